@@ -1,0 +1,32 @@
+#include "app/Application.h"
+
+#include "pages/FileChannels.h"
+#include "platform/Lifetime.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace Application {
+
+void prepare()
+{
+    FileChannels::registerUnit();
+    Lifetime::runStartSteps();
+    QApplication::setApplicationName(Title);
+    QApplication::setApplicationDisplayName(Title);
+}
+
+QString helpFilePath()
+{
+    const QString override = qEnvironmentVariable("KRO_HELP_FILE");
+    if (!override.isEmpty())
+        return override;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(HelpFile);
+}
+
+void finish()
+{
+    Lifetime::runEndSteps();
+}
+
+} // namespace Application

@@ -1,0 +1,32 @@
+#include "app/Forms.h"
+
+#include "app/Aboutr.h"
+#include "app/MainForm.h"
+#include "markup/Basefont.h"
+#include "markup/Brseldlg.h"
+#include "markup/Extend.h"
+#include "markup/Fontsize.h"
+#include "markup/Headdlg.h"
+#include "pages/Newdlg.h"
+#include "pages/Timerdlg.h"
+
+void createForms()
+{
+    MainForm = new TMainForm;
+    // The dialogs, in their fixed order; each lives until the program ends and keeps the
+    // values the user last gave it.
+    HeadingDlg = new THeadingDlg(MainForm);
+    NewPageDlg = new TNewPageDlg(MainForm);
+    BRTypeDlg = new TBRTypeDlg(MainForm);
+    FontSizeDlg = new TFontSizeDlg(MainForm);
+    BaseFontDlg = new TBaseFontDlg(MainForm);
+    ExtendedDlg = new TExtendedDlg(MainForm);
+    AboutBoxr = new TAboutBoxr(MainForm);
+    DelayDlg = new TDelayDlg(MainForm);
+}
+
+void destroyForms()
+{
+    delete MainForm;
+    MainForm = nullptr;
+}

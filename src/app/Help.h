@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The calls to the help viewer with the help file KRO.HLP. The result is ignored and a
+// missing viewer or file shows no error.
+enum class HelpCommand { Context, Contents, HelpOnHelp, PartialKey };
+
+void RequestHelp(HelpCommand command, int context = 0);
+void RequestHelp(HelpCommand command, const QString &key);

@@ -1,0 +1,764 @@
+#include "app/MainForm.h"
+
+#include "app/Aboutr.h"
+#include "app/Glyphs.h"
+#include "app/Help.h"
+#include "pages/EditingForm.h"
+#include "pages/FileCommands.h"
+#include "pages/Newdlg.h"
+#include "pages/PageCommands.h"
+#include "platform/Memo.h"
+#include "platform/Modal.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusTipEvent>
+
+TMainForm *MainForm = nullptr;
+
+namespace {
+
+constexpr int SpeedBarMinWidth = 629;
+constexpr int SpeedBarHeight = 33;
+constexpr int StatusLineHeight = 22;
+constexpr int StatusPanelWidth = 58;
+constexpr int ExtraPanelTop = 32;
+
+const QString MoreButtonsHint = QStringLiteral("Display More Buttons");
+const QString FewerButtonsHint = QStringLiteral("Display Fewer Buttons");
+
+// The page group: enabled while a page is open.
+const char *const PageGroup[]
+    = { "BreakBut",   "ParagraphBut", "ColorBut",    "ImageBut",    "LineBut", "ExtraMenuBut",
+        "DefListBut", "ListBut",      "FontSizeBut", "BaseFontBut", "WbrBut",  "ExtendedBut" };
+
+// The selection group: enabled while the active page has a selection.
+const char *const SelectionGroup[]
+    = { "EditCutItem",  "EditCopyItem", "HeadingBut",   "CenterBut",    "BoldBut",  "ItalicsBut",
+        "UnderlineBut", "BlinkBut",     "CodeBut",      "PreFormatBut", "QuoteBut", "AddressBut",
+        "AnchorBut",    "LinkBut",      "StripTagsBut", "NobrBut",      "CiteBut",  "CommentBut",
+        "EmphasisBut",  "StrongBut",    "SampleBut",    "VarBut",       "TTBut" };
+
+// The file group: enabled while a page is open.
+const char *const FileGroup[] = { "SaveBut",       "CloseBut",       "SaveAllBut",
+                                  "FileSaveItem",  "FileSaveAsItem", "FileSaveCopyAsItem",
+                                  "FilePrintItem", "WindowMenu",     "EditMenuMenu" };
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("KRO - Kromark"));
+    QFont frameFont(QStringLiteral("Sans Serif"), 8);
+    frameFont.setStyleHint(QFont::SansSerif);
+    frameFont.setBold(true);
+    setFont(frameFont);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->installEventFilter(this);
+    setCentralWidget(client);
+
+    clientArea = new QMdiArea(client);
+    clientArea->setObjectName(QStringLiteral("MdiArea"));
+    clientArea->setBackground(palette().brush(QPalette::Dark));
+    clientArea->setActivationOrder(QMdiArea::CreationOrder);
+
+    auto *blackLine = new Panel(client);
+    blackLine->setObjectName(QStringLiteral("Panel2"));
+    blackLine->setBevelOuter(Panel::Bevel::None);
+    blackLine->setColor(Qt::black);
+
+    createSpeedBar();
+    createStatusLine();
+    createExtraPanel();
+    createMenus();
+
+    formPrinter = new QPrinter(QPrinter::HighResolution);
+    OpenDialog = new QFileDialog(this);
+    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    SaveDialog = new QFileDialog(this);
+    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    for (auto *dialog : { OpenDialog, SaveDialog })
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateWindowMenu(); });
+    FormCreate();
+
+    // The client area is 629 by 417 pixels at start, under the menu bar.
+    resize(629, 417 + menuBar()->sizeHint().height());
+}
+
+TMainForm::~TMainForm()
+{
+    delete formPrinter;
+}
+
+void TMainForm::FormCreate()
+{
+    FirstPaintDone = false;
+    FileCommands::prepareDialogs(*this);
+}
+
+SpeedButton *TMainForm::addButton(QWidget *parent, const char *name, int x, int y,
+                                  const QString &hint)
+{
+    auto *button = new SpeedButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->move(x, y);
+    button->setIcon(glyphFor(button->objectName()));
+    button->setHint(hint);
+    return button;
+}
+
+// A plain button runs its page operation on the active page; nothing without a page.
+void TMainForm::routeClick(SpeedButton *button, const char *item)
+{
+    const QString name = QString::fromLatin1(item);
+    connect(button, &QToolButton::clicked, this, [this, name] {
+        if (auto *page = activePage())
+            page->runCommand(name, this);
+    });
+}
+
+// The mouse-up buttons act on the release of any mouse button pressed on them and hand
+// that button on: the left applies the last choices at once, the others ask first.
+void TMainForm::routeMouseUp(SpeedButton *button, const char *item)
+{
+    const QString name = QString::fromLatin1(item);
+    connect(button, &SpeedButton::mouseUp, this, [this, name](Qt::MouseButton released) {
+        if (auto *page = activePage())
+            page->runCommand(name, this, released);
+    });
+}
+
+void TMainForm::createSpeedBar()
+{
+    SpeedBar = new Panel(centralWidget());
+    SpeedBar->setObjectName(QStringLiteral("SpeedBar"));
+    SpeedBar->setBevelInner(Panel::Bevel::Lowered);
+    SpeedBar->installEventFilter(this);
+
+    struct Button
+    {
+        const char *name;
+        int x;
+        const char *hint;
+        const char *item; // page command, or null for the frame's own
+        bool mouseUp;
+    };
+    static const Button buttons[] = {
+        { "NewBut", 4, "Create New Page", nullptr, false },
+        { "OpenBut", 28, "Open Existing Page", nullptr, false },
+        { "SaveBut", 52, "Save Current Page", nullptr, false },
+        { "CloseBut", 76, "Close Current Page", nullptr, false },
+        { "SaveAllBut", 100, "Save all Open Files", nullptr, false },
+        { "BreakBut", 136, "Insert a Line Break (CR) at Cursor", "InsertLineBreak1", true },
+        { "ParagraphBut", 160, "Insert a Paragraph Break (Empty Line) at Cursor",
+          "InsertParagraph1", false },
+        { "HeadingBut", 192,
+          "Left Button: Make Selected Text into a Heading.  Right Button: Edit Default "
+          "Heading Size",
+          "CreateHeading1", true },
+        { "CenterBut", 216, "Show the Selected Text Centered on the page", "CenterText1", false },
+        { "BoldBut", 248, "Show the Selected Text in Bold Type", "BoldText1", false },
+        { "ItalicsBut", 272, "Show the Selected Text in Italics Type", "ItalicsText1", false },
+        { "UnderlineBut", 296, "Show the Selected Text in Underline Type", "UnderlineText1",
+          false },
+        { "PreFormatBut", 328, "Make the Selected Text into Preformatted, monospaced text",
+          "PreformattedType1", false },
+        { "QuoteBut", 352, "Show the Selected Text as a Quotation", "QuoteType1", false },
+        { "AddressBut", 384, "Show the Selected Text as a mail Address", "MakeAddress1", false },
+        { "AnchorBut", 408, "Make Selected Text an Anchor", "MakeAnchor1", false },
+        { "LinkBut", 432,
+          "Create a Link to Another Document, a Local Anchor, or to an Animation or Sound "
+          "File",
+          "MakeLink1", false },
+        { "ColorBut", 464, "Change the Colour of the Background, Text and Links", nullptr, false },
+        { "ImageBut", 488, "Insert an Image into the Page", "InsertImage1", false },
+        { "LineBut", 512,
+          "Left Button: Insert a Ruled Line Across the Page.  Right Button: Edit Default "
+          "Line Attributes",
+          "InsertRuledLine1", true },
+        { "StripTagsBut", 544, "Remove HTML Tags from the Selected Text", "StripTags1", false },
+        { "HelpBut", 568, "", nullptr, false },
+    };
+    for (const auto &b : buttons) {
+        auto *button = addButton(SpeedBar, b.name, b.x, 4, QString::fromLatin1(b.hint));
+        if (b.item)
+            b.mouseUp ? routeMouseUp(button, b.item) : routeClick(button, b.item);
+    }
+
+    auto *separator = new BevelLine(SpeedBar);
+    separator->setObjectName(QStringLiteral("Bevel1"));
+    separator->setGeometry(129, 4, 4, 25);
+
+    auto *help = SpeedBar->findChild<SpeedButton *>(QStringLiteral("HelpBut"));
+    help->setAccessibleName(QStringLiteral("Help"));
+    auto clicked = [this](const char *name, void (TMainForm::*handler)()) {
+        auto *button = SpeedBar->findChild<SpeedButton *>(QString::fromLatin1(name));
+        connect(button, &QToolButton::clicked, this, handler);
+    };
+    clicked("NewBut", &TMainForm::FileNew);
+    clicked("OpenBut", &TMainForm::FileOpen);
+    connect(SpeedBar->findChild<SpeedButton *>(QStringLiteral("SaveBut")), &QToolButton::clicked,
+            this, [this] { FileSave(); });
+    clicked("CloseBut", &TMainForm::CloseButClick);
+    clicked("SaveAllBut", &TMainForm::FileSaveAllItemClick);
+    clicked("HelpBut", &TMainForm::HelpContents);
+    connect(SpeedBar->findChild<SpeedButton *>(QStringLiteral("ColorBut")), &QToolButton::clicked,
+            this, [this] {
+                auto *page = activePage();
+                if (const PageOperation colours = pageColoursOperation(); page && colours)
+                    colours(*page, this, Qt::LeftButton);
+            });
+
+    auto *panel4 = new Panel(SpeedBar);
+    panel4->setObjectName(QStringLiteral("Panel4"));
+    panel4->setBevelOuter(Panel::Bevel::None);
+    ExtraMenuBut = addButton(panel4, "ExtraMenuBut", 2, 4, MoreButtonsHint);
+    ExtraMenuBut->setGroupIndex(1);
+    ExtraMenuBut->setAllowAllUp(true);
+    connect(ExtraMenuBut, &QToolButton::clicked, this, &TMainForm::ExtraMenuButClick);
+
+    for (const auto &b : buttons) {
+        if (qstrcmp(b.name, "NewBut") && qstrcmp(b.name, "OpenBut") && qstrcmp(b.name, "HelpBut"))
+            controlNamed(b.name)->setEnabled(false);
+    }
+    ExtraMenuBut->setEnabled(false);
+}
+
+void TMainForm::createExtraPanel()
+{
+    Panel3 = new Panel(centralWidget());
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setBevelOuter(Panel::Bevel::None);
+    Panel3->setColor(Qt::black);
+    Panel3->resize(60, 203);
+
+    Panel1 = new Panel(centralWidget());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setBevelInner(Panel::Bevel::Lowered);
+    Panel1->resize(57, 201);
+
+    struct Button
+    {
+        const char *name;
+        const char *hint;
+        const char *item;
+        bool mouseUp;
+    };
+    // Two columns by eight rows, left column first in each row.
+    static const Button buttons[] = {
+        { "DefListBut", "Make the Selected Text into a Definition List", "CreateDefinitionList1",
+          false },
+        { "ListBut",
+          "Make the Selected Text into an Unnumbered, Numbered or Directory List, or into a "
+          "Menu",
+          "CreateItemList1", false },
+        { "FontSizeBut", "Change the Font Size of the text following this point", "ChangeFontSize1",
+          false },
+        { "BaseFontBut", "Change the Base (default) Font Size of the text folowing this point",
+          "ChangeBaseFontSize1", false },
+        { "NobrBut", "Force the Selected Text to be displayed Without any Line Breaks (No-Breaks)",
+          "MakeNoBreaks1", false },
+        { "WbrBut", "Insert an optional line break (CR).", "InsertWBR1", false },
+        { "CiteBut", "Show the Selected Text as a Name or Title of a cited work", "MakeCitation1",
+          false },
+        { "CommentBut",
+          "Make the Selected Text into a Comment.  The Web Browser will not display Commented "
+          "Text",
+          "MakeComment1", false },
+        { "EmphasisBut", "Show the Selected Text as Emphasied Text", "MakeEmphasized1", false },
+        { "StrongBut", "Show the Selected Text as Strong Text", "MakeStrong1", false },
+        { "SampleBut", "Show the Selected Text as Sample Text", "MakeSample1", false },
+        { "VarBut", "Show the Selected Text as a Variable", "MakeVariable1", false },
+        { "TTBut", "Show the Selected Text as Typewriter Text", "MakeTypewriterStyle1", false },
+        { "ExtendedBut",
+          "Left Button: Insert a Extended Character into the text.  Right Button: Change "
+          "current Extended Character",
+          "InsertAnExtendedCharacter1", true },
+        { "BlinkBut", "Show the Selected Text as Flashing Text", "BlinkText1", false },
+        { "CodeBut", "Show the Selected Text as an Example of Code. (Monospaced font)", "CodeType1",
+          false },
+    };
+    // Buttons that start disabled; the others start enabled but cannot be reached until a
+    // page exists, as the panel is hidden and its button disabled.
+    static const QStringList startDisabled
+        = { "DefListBut", "ListBut", "CommentBut",  "EmphasisBut", "StrongBut", "SampleBut",
+            "VarBut",     "TTBut",   "ExtendedBut", "BlinkBut",    "CodeBut" };
+    int index = 0;
+    for (const auto &b : buttons) {
+        const int x = index % 2 == 0 ? 4 : 28;
+        const int y = 4 + (index / 2) * 24;
+        auto *button = addButton(Panel1, b.name, x, y, QString::fromLatin1(b.hint));
+        b.mouseUp ? routeMouseUp(button, b.item) : routeClick(button, b.item);
+        button->setEnabled(!startDisabled.contains(QLatin1String(b.name)));
+        ++index;
+    }
+    Panel3->hide();
+    Panel1->hide();
+}
+
+void TMainForm::createStatusLine()
+{
+    StatusLine = new Panel(centralWidget());
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setBevelInner(Panel::Bevel::Lowered);
+    StatusLine->setCaptionAlignment(Qt::AlignLeft);
+    QFont regular = font();
+    regular.setBold(false);
+    StatusLine->setFont(regular);
+    QPalette p = StatusLine->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    StatusLine->setPalette(p);
+    StatusLine->setAccessibleName(QStringLiteral("Status line"));
+
+    auto *bevel2 = new BevelLine(StatusLine);
+    bevel2->setObjectName(QStringLiteral("Bevel2"));
+    ModifiedPanel = new Panel(StatusLine);
+    ModifiedPanel->setObjectName(QStringLiteral("ModifiedPanel"));
+    auto *bevel3 = new BevelLine(StatusLine);
+    bevel3->setObjectName(QStringLiteral("Bevel3"));
+    CursorPosPanel = new Panel(StatusLine);
+    CursorPosPanel->setObjectName(QStringLiteral("CursorPosPanel"));
+    for (auto *panel : { ModifiedPanel, CursorPosPanel }) {
+        panel->setBevelOuter(Panel::Bevel::None);
+        panel->setFont(regular);
+        panel->setPalette(p);
+    }
+}
+
+void TMainForm::createMenus()
+{
+    auto addItem = [](QMenu *menu, const char *name, const char *caption, const char *hint) {
+        auto *item = menu->addAction(QString::fromLatin1(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        item->setStatusTip(QString::fromLatin1(hint));
+        return item;
+    };
+    auto addMenu = [this](const char *name, const char *caption) {
+        auto *menu = menuBar()->addMenu(QString::fromLatin1(caption));
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    menuBar()->setObjectName(QStringLiteral("MainMenu"));
+
+    auto *file = addMenu("FileMenu", "&File");
+    connect(addItem(file, "FileNewItem", "&New", "Create a new file"), &QAction::triggered, this,
+            &TMainForm::FileNew);
+    connect(addItem(file, "FileOpenItem", "&Open...", "Open an existing file"), &QAction::triggered,
+            this, &TMainForm::FileOpen);
+    connect(addItem(file, "FileSaveItem", "&Save", "Save current file"), &QAction::triggered, this,
+            [this] { FileSave(); });
+    connect(addItem(file, "FileSaveAsItem", "Save &As...", "Save current file under a new name"),
+            &QAction::triggered, this, [this] { FileSaveAs(); });
+    // Save All Files does what the toolbar's Save All does.
+    connect(addItem(file, "SaveAllFiles1", "Save All Files", ""), &QAction::triggered, this,
+            &TMainForm::FileSaveAllItemClick);
+    connect(addItem(file, "FileSaveCopyAsItem", "Save &Copy As...", ""), &QAction::triggered, this,
+            &TMainForm::FileSaveCopyAsItemClick);
+    connect(addItem(file, "Close1", "Close", ""), &QAction::triggered, this,
+            &TMainForm::CloseButClick);
+    file->addSeparator()->setObjectName(QStringLiteral("N1"));
+    connect(addItem(file, "FilePrintItem", "&Print", "Print current file"), &QAction::triggered,
+            this, &TMainForm::FilePrint);
+    connect(addItem(file, "FilePrintSetupItem", "P&rint Setup...", "Change printer setup"),
+            &QAction::triggered, this, &TMainForm::FilePrintSetup);
+    file->addSeparator()->setObjectName(QStringLiteral("N4"));
+    connect(addItem(file, "FileExitItem", "E&xit", "Exit this application"), &QAction::triggered,
+            this, &TMainForm::FileExit);
+
+    auto *edit = addMenu("EditMenuMenu", "&Edit");
+    connect(addItem(edit, "EditCutItem", "Cu&t", "Delete selected item"), &QAction::triggered, this,
+            &TMainForm::EditCut);
+    connect(addItem(edit, "EditCopyItem", "&Copy", "Copy selected item to clipboard"),
+            &QAction::triggered, this, &TMainForm::EditCopy);
+    connect(addItem(edit, "EditPasteItem", "&Paste", "Paste contents of clipboard"),
+            &QAction::triggered, this, &TMainForm::EditPaste);
+    edit->menuAction()->setEnabled(false);
+
+    windowMenu = addMenu("WindowMenu", "&Window");
+    connect(addItem(windowMenu, "WindowTileItem", "&Tile", "Tile all windows"), &QAction::triggered,
+            this, &TMainForm::WindowTile);
+    connect(addItem(windowMenu, "WindowCascadeItem", "&Cascade", "Cascade all windows"),
+            &QAction::triggered, this, &TMainForm::WindowCascade);
+    connect(addItem(windowMenu, "WindowArrangeItem", "&Arrange All", "Arrange minimized windows"),
+            &QAction::triggered, this, &TMainForm::WindowArrange);
+    windowMenu->menuAction()->setEnabled(false);
+    connect(windowMenu, &QMenu::aboutToShow, this, &TMainForm::updateWindowMenu);
+
+    auto *help = addMenu("HelpMenu", "&Help");
+    connect(addItem(help, "HelpContentsItem", "&Contents", "Display the help contents screen"),
+            &QAction::triggered, this, &TMainForm::HelpContents);
+    connect(
+        addItem(help, "HelpSearchItem", "&Search for Help On...", "Search help file for a topic"),
+        &QAction::triggered, this, &TMainForm::HelpSearch);
+    connect(addItem(help, "HelpHowToUseItem", "&How to Use Help", "Help on using the help system"),
+            &QAction::triggered, this, &TMainForm::HelpHowToUse);
+    help->addSeparator()->setObjectName(QStringLiteral("N3"));
+    connect(addItem(help, "HelpAboutItem", "&About...", "Show program information"),
+            &QAction::triggered, this, &TMainForm::HelpAbout);
+}
+
+// The window list below the Window menu's own items: one entry per open page, the
+// active one checked.
+void TMainForm::updateWindowMenu()
+{
+    for (auto *action : windowListActions)
+        windowMenu->removeAction(action);
+    qDeleteAll(windowListActions);
+    windowListActions.clear();
+    const auto open = pages();
+    if (open.isEmpty())
+        return;
+    windowListActions.append(windowMenu->addSeparator());
+    int number = 1;
+    for (auto *page : open) {
+        auto *entry
+            = windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(page->caption()));
+        entry->setCheckable(true);
+        entry->setChecked(page == activePage());
+        QMdiSubWindow *window = page->subWindow();
+        connect(entry, &QAction::triggered, this,
+                [this, window] { clientArea->setActiveSubWindow(window); });
+        windowListActions.append(entry);
+    }
+}
+
+QWidget *TMainForm::controlNamed(const char *name) const
+{
+    return findChild<QWidget *>(QString::fromLatin1(name));
+}
+
+namespace {
+// Menu items are actions, buttons are widgets: the groups name both.
+void setControlEnabled(const TMainForm &frame, const char *name, bool enable)
+{
+    const QString key = QString::fromLatin1(name);
+    if (auto *widget = frame.findChild<SpeedButton *>(key)) {
+        widget->setEnabled(enable);
+        return;
+    }
+    if (auto *menu = frame.findChild<QMenu *>(key)) {
+        menu->menuAction()->setEnabled(enable);
+        return;
+    }
+    if (auto *action = frame.findChild<QAction *>(key))
+        action->setEnabled(enable);
+}
+} // namespace
+
+void TMainForm::FileButsStatus(bool enable)
+{
+    for (const char *name : FileGroup)
+        setControlEnabled(*this, name, enable);
+}
+
+void TMainForm::MainButsStatus(bool enable)
+{
+    for (const char *name : PageGroup)
+        setControlEnabled(*this, name, enable);
+    UpdateEditMenus();
+}
+
+void TMainForm::UpdateEditMenus()
+{
+    TEditingForm *page = activePage();
+    if (!page)
+        return;
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    setControlEnabled(*this, "EditPasteItem", pageCount() > 0 && clipboard && clipboard->hasText());
+    const bool selected = page->SourcePage->SelLength() != 0;
+    for (const char *name : SelectionGroup)
+        setControlEnabled(*this, name, selected);
+}
+
+void TMainForm::ShowHint(const QString &hint)
+{
+    StatusLine->setCaption(hint);
+}
+
+TEditingForm *TMainForm::activePage() const
+{
+    QMdiSubWindow *window = clientArea->activeSubWindow();
+    auto *page = window ? qobject_cast<TEditingForm *>(window->widget()) : nullptr;
+    return page && page->isOpen() ? page : nullptr;
+}
+
+QList<TEditingForm *> TMainForm::pages() const
+{
+    QList<TEditingForm *> open;
+    for (auto *window : clientArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto *page = qobject_cast<TEditingForm *>(window->widget()); page && page->isOpen())
+            open.append(page);
+    }
+    return open;
+}
+
+int TMainForm::pageCount() const
+{
+    return int(pages().size());
+}
+
+void TMainForm::FileNew()
+{
+    NewPage::FileNew(*this);
+}
+
+void TMainForm::FileOpen()
+{
+    FileCommands::FileOpen(*this);
+}
+
+bool TMainForm::FileSave()
+{
+    return FileCommands::FileSave(*this);
+}
+
+bool TMainForm::FileSaveAs()
+{
+    return FileCommands::FileSaveAs(*this);
+}
+
+void TMainForm::FileSaveAllItemClick()
+{
+    FileCommands::FileSaveAllItemClick(*this);
+}
+
+void TMainForm::FileSaveCopyAsItemClick()
+{
+    FileCommands::FileSaveCopyAsItemClick(*this);
+}
+
+void TMainForm::CloseButClick()
+{
+    if (auto *page = activePage()) {
+        page->SourcePage->setSelLength(0);
+        page->closePage();
+    }
+}
+
+void TMainForm::FilePrint()
+{
+    FileCommands::FilePrint(*this);
+}
+
+void TMainForm::FilePrintSetup()
+{
+    FileCommands::FilePrintSetup(*this);
+}
+
+void TMainForm::FileExit()
+{
+    close();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // Every page is asked first; the first Cancel stops the exit with every window open.
+    for (auto *page : pages()) {
+        clientArea->setActiveSubWindow(page->subWindow());
+        if (!page->FormCloseQuery()) {
+            event->ignore();
+            return;
+        }
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Other top-level windows (the help viewer) must not keep the program running.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    // The pages were asked already and are no longer modified, so no question comes twice.
+    for (auto *page : pages())
+        page->closePage();
+    return true;
+}
+
+void TMainForm::EditCut()
+{
+    if (auto *page = activePage()) {
+        Memo::ChangeBatch batch(*page->SourcePage);
+        page->SourcePage->cut();
+    }
+}
+
+void TMainForm::EditCopy()
+{
+    if (auto *page = activePage())
+        page->SourcePage->copy();
+}
+
+void TMainForm::EditPaste()
+{
+    if (auto *page = activePage()) {
+        Memo::ChangeBatch batch(*page->SourcePage);
+        page->SourcePage->paste();
+    }
+}
+
+void TMainForm::WindowTile()
+{
+    clientArea->tileSubWindows();
+}
+
+void TMainForm::WindowCascade()
+{
+    clientArea->cascadeSubWindows();
+}
+
+// Lines the minimised pages up along the bottom of the client area, left to right.
+void TMainForm::WindowArrange()
+{
+    int x = 0;
+    int y = clientArea->viewport()->height();
+    for (auto *window : clientArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > clientArea->viewport()->width()) {
+            x = 0;
+            y -= size.height();
+        }
+        window->move(x, y - size.height());
+        x += size.width();
+    }
+}
+
+void TMainForm::HelpContents()
+{
+    RequestHelp(HelpCommand::Contents);
+}
+
+void TMainForm::HelpSearch()
+{
+    RequestHelp(HelpCommand::PartialKey, QString());
+}
+
+void TMainForm::HelpHowToUse()
+{
+    RequestHelp(HelpCommand::HelpOnHelp);
+}
+
+void TMainForm::HelpAbout()
+{
+    Modal::exec(AboutBoxr);
+}
+
+void TMainForm::ExtraMenuButClick()
+{
+    if (Panel1->isHidden()) {
+        Panel3->show();
+        Panel1->show();
+        Panel3->raise();
+        Panel1->raise();
+        ExtraMenuBut->setDown(true);
+        ExtraMenuBut->setHint(FewerButtonsHint);
+    } else {
+        Panel1->hide();
+        Panel3->hide();
+        ExtraMenuBut->setDown(false);
+        ExtraMenuBut->setHint(MoreButtonsHint);
+    }
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    // Hints of the controls and menu items go to the status line; no hint windows pop up.
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    FormPaint();
+}
+
+// The command-line files are opened once, after the first paint has finished: pages
+// made inside a paint would be painted half-built.
+void TMainForm::FormPaint()
+{
+    if (FirstPaintDone || firstPaintRunning)
+        return;
+    firstPaintRunning = true;
+    QMetaObject::invokeMethod(
+        this, [this] { FileCommands::FormPaint(*this); }, Qt::QueuedConnection);
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == centralWidget())
+            FormResize();
+        else if (watched == SpeedBar)
+            SpeedBarResize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Lays the client regions out: toolbar, black line, page area and status line from top to
+// bottom, with the extra panel flush with the right edge.
+void TMainForm::FormResize()
+{
+    QWidget *client = centralWidget();
+    const int width = client->width();
+    const int height = client->height();
+    SpeedBar->setGeometry(0, 0, width, SpeedBarHeight);
+    findChild<Panel *>(QStringLiteral("Panel2"))->setGeometry(0, SpeedBarHeight, width, 2);
+    const int pagesTop = SpeedBarHeight + 2;
+    clientArea->setGeometry(0, pagesTop, width, qMax(0, height - pagesTop - StatusLineHeight));
+    StatusLine->setGeometry(0, height - StatusLineHeight, width, StatusLineHeight);
+
+    const int right = StatusLine->width() - 2;
+    CursorPosPanel->setGeometry(right - StatusPanelWidth, 2, StatusPanelWidth,
+                                StatusLineHeight - 4);
+    auto *bevel3 = StatusLine->findChild<BevelLine *>(QStringLiteral("Bevel3"));
+    bevel3->setGeometry(CursorPosPanel->x() - 2, 2, 2, StatusLineHeight - 4);
+    ModifiedPanel->setGeometry(bevel3->x() - StatusPanelWidth, 2, StatusPanelWidth,
+                               StatusLineHeight - 4);
+    auto *bevel2 = StatusLine->findChild<BevelLine *>(QStringLiteral("Bevel2"));
+    bevel2->setGeometry(ModifiedPanel->x() - 2, 2, 2, StatusLineHeight - 4);
+
+    Panel1->move(width - Panel1->width(), ExtraPanelTop);
+    Panel3->move(width - Panel3->width(), ExtraPanelTop);
+}
+
+// The toolbar never gets narrower than its buttons; in a narrow frame its right end lies
+// beyond the frame's edge.
+void TMainForm::SpeedBarResize()
+{
+    if (SpeedBar->width() < SpeedBarMinWidth) {
+        SpeedBar->resize(SpeedBarMinWidth, SpeedBar->height());
+        return;
+    }
+    auto *panel4 = SpeedBar->findChild<Panel *>(QStringLiteral("Panel4"));
+    panel4->setGeometry(SpeedBar->width() - 30 - 2, 2, 30, SpeedBar->height() - 4);
+}

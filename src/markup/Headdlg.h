@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QObject;
+class QPushButton;
+class RadioGroup;
+class TEditingForm;
+
+// The heading level that CreateHeading1 uses; the chosen item is the remembered default.
+class THeadingDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit THeadingDlg(QWidget *parent = nullptr);
+
+    // The chosen level, 1 (largest) to 6 (smallest).
+    int headingLevel() const;
+
+    RadioGroup *RadioGroup1 = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+    QPushButton *HelpBtn = nullptr;
+
+private:
+    void HelpBtnClick();
+};
+
+extern THeadingDlg *HeadingDlg;
+
+// Wraps the selection in a heading of the remembered level; any button but the left one
+// asks for the level first. Without a selection it does nothing.
+void CreateHeading1(TEditingForm &page, QObject *sender, Qt::MouseButton button);

@@ -1,0 +1,122 @@
+#include "markup/StripTags.h"
+
+#include "app/MainForm.h"
+#include "markup/Wrap.h"
+#include "pages/EditingForm.h"
+#include "platform/Memo.h"
+#include "platform/PendingMessages.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+StrippedLine stripTagsInLine(const QString &line, qsizetype column, qsizetype selected)
+{
+    StrippedLine result;
+    const qsizetype size = line.size();
+    column = qBound<qsizetype>(0, column, size);
+    const qsizetype end = qMin(size, column + qMax<qsizetype>(0, selected));
+    result.text.reserve(size);
+    result.text.append(QStringView(line).first(column));
+
+    // The nearest ">" at or after the scan, found once and reused by every "<" before it, so
+    // a line full of stray "<" is still scanned in one pass.
+    qsizetype close = -1;
+    qsizetype copiedUpTo = column;
+    for (qsizetype at = column; at < end; ++at) {
+        if (line.at(at) != u'<')
+            continue;
+        if (close < at) {
+            close = line.indexOf(u'>', at);
+            if (close < 0)
+                break;
+        }
+        // Every later "<" before it would find the same ">", so no further tag fits.
+        if (close >= end)
+            break;
+        result.text.append(QStringView(line).sliced(copiedUpTo, at - copiedUpTo));
+        result.removed += close - at + 1;
+        copiedUpTo = close + 1;
+        at = close;
+    }
+    result.text.append(QStringView(line).sliced(copiedUpTo));
+    result.passed = end - column;
+    return result;
+}
+
+namespace {
+
+// While tags are stripped the page, its window and the frame refuse to close: pending
+// messages are let through during the scan, and a close request among them must wait.
+class CloseHold : public QObject
+{
+public:
+    explicit CloseHold(TEditingForm &page) : held { &page, page.subWindow(), &page.frame() }
+    {
+        for (QObject *target : held) {
+            if (target)
+                target->installEventFilter(this);
+        }
+    }
+    ~CloseHold() override
+    {
+        for (QObject *target : held) {
+            if (target)
+                target->removeEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QObject> held[3];
+};
+
+} // namespace
+
+void StripTags1(TEditingForm &page, QObject *, Qt::MouseButton)
+{
+    Memo &memo = *page.SourcePage;
+    const qsizetype start = memo.SelStart();
+    const qsizetype length = memo.SelLength();
+    {
+        CloseHold hold(page);
+        // One change notification and one undo step for the whole strip, after the new
+        // selection is set: the page's change handling (and a save reminder it may show)
+        // never runs while lines are being rewritten.
+        Memo::ChangeBatch batch(memo);
+        qsizetype removed = 0;
+        if (length > 0) {
+            memo.beginUndoAction();
+            qsizetype line = memo.lineFromChar(start);
+            qsizetype column = start - memo.lineIndex(line);
+            qsizetype passed = 0;
+            while (passed < length && line < memo.lineCount()) {
+                Platform::dispatchPendingMessages();
+                const StrippedLine stripped
+                    = stripTagsInLine(memo.lineText(line), column, length - passed);
+                memo.replaceLine(line, stripped.text);
+                passed += stripped.passed;
+                removed += stripped.removed;
+                if (passed < length) {
+                    // The line end is two characters of the selection.
+                    passed += 2;
+                    ++line;
+                    column = 0;
+                }
+            }
+            memo.endUndoAction();
+        }
+        memo.setSelStart(start);
+        memo.setSelLength(length - removed);
+    }
+    PromoteMenuItem(page, QStringLiteral("StripTags1"));
+    page.frame().UpdateEditMenus();
+}

@@ -1,0 +1,251 @@
+#include "pages/EditingForm.h"
+
+#include "app/MainForm.h"
+#include "pages/PageCommands.h"
+#include "pages/Timerdlg.h"
+#include "platform/Memo.h"
+#include "platform/Modal.h"
+#include "platform/Panel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int ReminderMinutes = 15;
+constexpr int MinuteMs = 60000;
+} // namespace
+
+TEditingForm::TEditingForm(TMainForm &frame) : mainForm(frame)
+{
+    setObjectName(QStringLiteral("EditingForm"));
+
+    auto *notebook = new QStackedWidget(this);
+    notebook->setObjectName(QStringLiteral("Notebook"));
+    auto *sheet = new QWidget(notebook);
+    sheet->setObjectName(QStringLiteral("SourcePageSheet"));
+    sheet->setAccessibleName(QStringLiteral("SourcePage"));
+    notebook->addWidget(sheet);
+
+    auto *panel = new Panel(sheet);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setBorderWidth(2);
+    panel->setBevelOuter(Panel::Bevel::Raised);
+    panel->setBevelInner(Panel::Bevel::Lowered);
+
+    SourcePage = new Memo(panel);
+    SourcePage->setObjectName(QStringLiteral("SourcePage"));
+    SourcePage->setAccessibleName(QStringLiteral("Page source"));
+
+    auto fill = [](QWidget *parent, QWidget *child, int margin) {
+        auto *layout = new QVBoxLayout(parent);
+        layout->setContentsMargins(margin, margin, margin, margin);
+        layout->setSpacing(0);
+        layout->addWidget(child);
+    };
+    fill(this, notebook, 0);
+    fill(sheet, panel, 0);
+    fill(panel, SourcePage, 4);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    buildPopupMenu();
+    SourcePage->setPopupMenu(PopupMenu);
+
+    SaveTimer = new QTimer(this);
+    SaveTimer->setObjectName(QStringLiteral("SaveTimer"));
+    SaveTimer->setInterval(MinuteMs);
+
+    connect(SourcePage, &Memo::changed, this, &TEditingForm::SourcePageChange);
+    connect(SourcePage, &Memo::keyUp, this, &TEditingForm::SourcePageKeyUp);
+    connect(SourcePage, &Memo::mouseUp, this, &TEditingForm::SourcePageMouseUp);
+    connect(SaveTimer, &QTimer::timeout, this, &TEditingForm::SaveTimerTimer);
+
+    // FormCreate: the page is a child window of the frame, never saved yet.
+    MinutesSinceSave = 0;
+    FileName.clear();
+    window = frame.mdiArea()->addSubWindow(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(518, 359);
+    setCaption(QStringLiteral("New Page"));
+    window->show();
+    SourcePage->setFocus();
+}
+
+TEditingForm::~TEditingForm() = default;
+
+QString TEditingForm::caption() const
+{
+    return window->windowTitle();
+}
+
+void TEditingForm::setCaption(const QString &caption)
+{
+    window->setWindowTitle(caption);
+    setWindowTitle(caption);
+}
+
+void TEditingForm::buildPopupMenu()
+{
+    for (const auto &command : pageCommands()) {
+        auto *item = PopupMenu->addAction(QString::fromLatin1(command.caption));
+        item->setObjectName(QString::fromLatin1(command.item));
+        item->setVisible(false);
+        const QString name = item->objectName();
+        connect(item, &QAction::triggered, this, [this, name] { runCommand(name, this); });
+    }
+    PopupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    // The fixed items start the frame's file commands on the active page, this one.
+    auto addFixed = [this](const char *name, const char *caption, auto command) {
+        auto *item = PopupMenu->addAction(QString::fromLatin1(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [this, command] { (mainForm.*command)(); });
+    };
+    addFixed("pmSavePage", "Save Page", &TMainForm::FileSave);
+    addFixed("pmClosePage", "Close Page", &TMainForm::CloseButClick);
+    addFixed("OpenNew", "Open New", &TMainForm::FileOpen);
+    addFixed("SaveAs", "Save As...", &TMainForm::FileSaveAs);
+}
+
+void TEditingForm::runCommand(const QString &item, QObject *sender, Qt::MouseButton button)
+{
+    const PageCommand *command = findPageCommand(item);
+    if (command && command->operation)
+        command->operation(*this, sender, button);
+}
+
+qsizetype TEditingForm::CurrentLine() const
+{
+    return SourcePage->lineFromChar(SourcePage->SelStart());
+}
+
+void TEditingForm::RefreshStatus()
+{
+    const qsizetype line = CurrentLine();
+    const qsizetype lineStart = SourcePage->lineIndex(line);
+    const qsizetype column = SourcePage->SelStart() - lineStart + SourcePage->SelLength();
+    mainForm.CursorPosPanel->setCaption(QStringLiteral("%1:%2").arg(line + 1).arg(column + 1));
+    mainForm.ModifiedPanel->setCaption(SourcePage->Modified() ? QStringLiteral("Modified")
+                                                              : QString());
+}
+
+void TEditingForm::SourcePageKeyUp()
+{
+    RefreshStatus();
+    mainForm.UpdateEditMenus();
+}
+
+void TEditingForm::SourcePageMouseUp()
+{
+    RefreshStatus();
+    mainForm.UpdateEditMenus();
+}
+
+void TEditingForm::SaveTimerTimer()
+{
+    // Only minutes in which the user is working in this page count: not those in which a
+    // dialog, another window or another program has the focus.
+    if (SourcePage->hasFocus() && QApplication::activeWindow() == mainForm.window())
+        ++MinutesSinceSave;
+}
+
+void TEditingForm::SourcePageChange()
+{
+    RefreshStatus();
+    if (!SaveTimer->isActive() && SourcePage->Modified()) {
+        SaveTimer->start();
+        return;
+    }
+    if (MinutesSinceSave < ReminderMinutes || reminderUp)
+        return;
+    showSaveReminder();
+}
+
+void TEditingForm::showSaveReminder()
+{
+    reminderUp = true;
+    const int answer = Modal::exec(DelayDlg);
+    if (answer == TDelayDlg::Yes)
+        mainForm.FileSave();
+    MinutesSinceSave = 0;
+    reminderUp = false;
+
+    // What was typed while the reminder was up goes in after the selection, as if typed
+    // there; a selection stays selected and grows by the caught text.
+    const qsizetype start = SourcePage->SelStart();
+    const qsizetype length = SourcePage->SelLength();
+    const QString caught = DelayDlg->EnteredText->text();
+    DelayDlg->EnteredText->clear();
+    SourcePage->setSelStart(start + length);
+    SourcePage->setSelText(caught);
+    if (length > 0) {
+        SourcePage->setSelStart(start);
+        SourcePage->setSelLength(length + caught.size());
+    } else {
+        SourcePage->setSelStart(start + caught.size());
+    }
+}
+
+bool TEditingForm::FormCloseQuery()
+{
+    bool mayClose = true;
+    if (SourcePage->Modified()) {
+        const auto answer
+            = Modal::message(Modal::MessageKind::Confirmation,
+                             QStringLiteral("Do you wish to save changes to document \"") + FileName
+                                 + QLatin1Char('?'),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes) {
+            // Saved through the frame's Save, which asks for a name when the page has none;
+            // a cancelled or failed save keeps the page open and modified.
+            mainForm.mdiArea()->setActiveSubWindow(window);
+            mayClose = mainForm.FileSave() && !SourcePage->Modified();
+        } else if (answer == QMessageBox::No) {
+            SourcePage->SetModified(false);
+        } else {
+            mayClose = false;
+        }
+    }
+    if (mayClose && mainForm.pageCount() == 1)
+        mainForm.MainButsStatus(false);
+    return mayClose;
+}
+
+void TEditingForm::FormClose()
+{
+    SourcePage->setSelLength(0);
+    if (mainForm.pageCount() == 1) {
+        mainForm.MainButsStatus(false);
+        mainForm.FileButsStatus(false);
+        mainForm.UpdateEditMenus();
+        mainForm.Panel1->hide();
+        mainForm.Panel3->hide();
+        mainForm.CursorPosPanel->setCaption(QString());
+        mainForm.ModifiedPanel->setCaption(QString());
+    }
+}
+
+void TEditingForm::closeEvent(QCloseEvent *event)
+{
+    if (closed || !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    closed = true;
+    event->accept();
+}
+
+bool TEditingForm::closePage()
+{
+    if (closed)
+        return true;
+    window->close();
+    return closed;
+}

@@ -1,0 +1,423 @@
+#include "pages/FileCommands.h"
+
+#include "app/MainForm.h"
+#include "pages/EditingForm.h"
+#include "pages/FileChannels.h"
+#include "pages/FilePaths.h"
+#include "platform/FormPrinter.h"
+#include "platform/Memo.h"
+#include "platform/Modal.h"
+#include "platform/Panel.h"
+#include "platform/PendingMessages.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <new>
+
+namespace FileCommands {
+namespace {
+
+const QString SourceFile = QStringLiteral("SourceFile");
+const QString DefaultExtension = QStringLiteral("htm");
+const QString AddedExtension = QStringLiteral(".HTM");
+const QString TooLarge = QStringLiteral(
+    "Sorry - this file is too large for KRO to display at this time.  Try splitting the "
+    "file into smaller pieces, then working on each piece seperatly.");
+const char *const RememberedName = "rememberedFileName";
+
+// Only one load runs at a time: every load reads through the one channel "SourceFile".
+bool loadRunning = false;
+
+// The filter of the Open and Save dialogs, "caption|patterns|caption|patterns...", as the
+// dialog's name filters. The captions show unchanged; "*.*" means every file, with or
+// without a dot in its name.
+QStringList nameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts);
+        for (QString &pattern : patterns) {
+            if (pattern == u"*.*")
+                pattern = QStringLiteral("*");
+        }
+        filters.append(QStringLiteral("%1 (%2)").arg(parts.at(i), patterns.join(u' ')));
+    }
+    return filters;
+}
+
+const QStringList &fileFilters()
+{
+    static const QStringList filters = nameFilters(QStringLiteral(
+        "(*.*)     All files|*.*|(*.htm) HTML Page|*.htm|(*.txt)   Text|*.txt;*.doc"));
+    return filters;
+}
+
+// The dialogs remember the file chosen last; they open in its directory with its name.
+QString rememberedName(const QFileDialog *dialog)
+{
+    return dialog->property(RememberedName).toString();
+}
+
+void prepareDialog(QFileDialog *dialog, const QString &path)
+{
+    const QString directory = FilePaths::directoryForDialog(path);
+    if (!directory.isEmpty())
+        dialog->setDirectory(directory);
+    dialog->selectFile(FilePaths::namePart(path));
+}
+
+// Shows dialog; gives the chosen file, or an empty text when it was cancelled.
+QString chooseFile(QFileDialog *dialog)
+{
+    if (Modal::exec(dialog) != QDialog::Accepted)
+        return {};
+    const QString chosen = dialog->selectedFiles().value(0);
+    dialog->setProperty(RememberedName, chosen);
+    return chosen;
+}
+
+// The caption of a page read from or saved to path. Where the file system ignores case
+// the full path is in capitals, which the caption shows in small letters.
+QString captionFor(const QString &path)
+{
+    const QString name = FilePaths::namePart(path);
+    return FilePaths::hostLetterCase() == FilePaths::LetterCase::Upper ? name.toLower() : name;
+}
+
+bool confirmReplace(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const auto answer = Modal::message(
+        Modal::MessageKind::Warning,
+        path + QStringLiteral("\nThis file already exists.\nReplace existing file?"),
+        QMessageBox::Yes | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes;
+}
+
+// Another program may have written, replaced or deleted the page's file since it was read
+// or saved; a deleted file is simply written again.
+bool confirmChangedOnDisk(const TEditingForm &page, const QString &path)
+{
+    const TextFileFormat &format = page.fileFormat;
+    if (!format.identity.known
+        || FilePaths::fullPath(format.identityPath) != FilePaths::fullPath(path))
+        return true;
+    const FileIdentity now = TextFile::identityOf(path);
+    if (!now.known || now == format.identity)
+        return true;
+    const auto answer = Modal::message(
+        Modal::MessageKind::Warning,
+        path
+            + QStringLiteral("\nThis file has been changed by another program since "
+                             "it was opened or last saved.\nReplace it with this page?"),
+        QMessageBox::Yes | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes;
+}
+
+// The memo's document as it stores it: UTF-8 with CR LF line ends, NUL characters included.
+QByteArrayView documentBytes(const Memo &memo)
+{
+    const auto length = memo.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const auto *data = reinterpret_cast<const char *>(
+        memo.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, length);
+}
+
+// Saving F: the Save dialog as last used, then the question before replacing a file.
+QString chooseSaveName(TMainForm &frame)
+{
+    prepareDialog(frame.SaveDialog, rememberedName(frame.SaveDialog));
+    const QString chosen = chooseFile(frame.SaveDialog);
+    if (chosen.isEmpty() || !confirmReplace(chosen))
+        return {};
+    return chosen;
+}
+
+void openPage(TMainForm &frame, const QString &fileName)
+{
+    auto *page = new TEditingForm(frame);
+    bool ok = false;
+    LoadPage(fileName, ok, *page);
+    if (ok) {
+        page->subWindow()->show();
+        frame.MainButsStatus(true);
+        frame.FileButsStatus(true);
+    }
+}
+
+bool failLoad(TEditingForm &page, const QString &message)
+{
+    if (!message.isEmpty())
+        Modal::message(Modal::MessageKind::Error, message, QMessageBox::Ok);
+    page.SourcePage->clearMemo();
+    page.frame().StatusLine->setCaption(QString());
+    page.closePage();
+    return false;
+}
+
+bool loadInto(const QString &fileName, TEditingForm &page)
+{
+    TMainForm &frame = page.frame();
+    Memo &memo = *page.SourcePage;
+    page.FileName = FilePaths::fullPath(fileName);
+    frame.StatusLine->setCaption(QStringLiteral("Loading File..."));
+    Platform::dispatchPendingMessages();
+
+    TextFileError error;
+    FileChannels::OpenChannel(page.FileName, SourceFile, FileChannels::TextKind,
+                              FileChannels::ReadMode, &error);
+    auto *channel = static_cast<FileChannels::TextChannel *>(FileChannels::FindChannel(SourceFile));
+    if (!channel) {
+        return failLoad(page,
+                        error.code == EFBIG
+                            ? TooLarge
+                            : error.message(QStringLiteral("This file cannot be opened.")));
+    }
+    QString text = channel->takeText();
+    page.fileFormat = channel->format();
+    FileChannels::CloseChannel(SourceFile);
+
+    memo.setUpdatesEnabled(false);
+    bool held = true;
+    try {
+        memo.setMemoText(text);
+    } catch (const std::bad_alloc &) {
+        held = false;
+    }
+    text.clear();
+    memo.setUpdatesEnabled(true);
+    if (!held)
+        return failLoad(page, TooLarge);
+    if (memo.lineCount() == 0)
+        return failLoad(page, QString());
+
+    memo.setSelStart(0);
+    page.setCaption(captionFor(page.FileName));
+    frame.UpdateEditMenus();
+    frame.StatusLine->setCaption(QString());
+    memo.SetModified(false);
+    page.RefreshStatus();
+    return true;
+}
+
+} // namespace
+
+void LoadPage(const QString &fileName, bool &ok, TEditingForm &page)
+{
+    ok = false;
+    if (loadRunning)
+        return;
+    loadRunning = true;
+    ok = loadInto(fileName, page);
+    loadRunning = false;
+}
+
+bool SavePage(const QString &fileName, TEditingForm &page)
+{
+    TMainForm &frame = page.frame();
+    frame.StatusLine->setCaption(QStringLiteral("Saving File..."));
+    if (!confirmChangedOnDisk(page, fileName)) {
+        frame.StatusLine->setCaption(QString());
+        return false;
+    }
+    const QByteArray bytes = TextFile::encode(documentBytes(*page.SourcePage), page.fileFormat);
+    FileIdentity written;
+    TextFileError error;
+    if (!TextFile::write(fileName, bytes, written, error)) {
+        Modal::message(Modal::MessageKind::Error,
+                       error.message(QStringLiteral("This file could not be saved.")),
+                       QMessageBox::Ok);
+        return false;
+    }
+    frame.StatusLine->setCaption(QString());
+    page.SourcePage->SetModified(false);
+    page.FileName = fileName;
+    page.MinutesSinceSave = 0;
+    page.fileFormat.identityPath = fileName;
+    page.fileFormat.identity = written;
+    page.RefreshStatus();
+    return true;
+}
+
+QString PageFullPath(const TEditingForm &page)
+{
+    if (page.FileName.isEmpty())
+        return QDir::currentPath() + FilePaths::separator(FilePaths::hostStyle());
+    return FilePaths::fullPath(page.FileName);
+}
+
+void prepareDialogs(TMainForm &frame)
+{
+    for (QFileDialog *dialog : { frame.OpenDialog, frame.SaveDialog }) {
+        dialog->setDefaultSuffix(DefaultExtension);
+        // The captions show as they are; the patterns they carry are the dialog's own.
+        dialog->setOption(QFileDialog::HideNameFilterDetails);
+        dialog->setNameFilters(fileFilters());
+    }
+    frame.OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    frame.OpenDialog->setFileMode(QFileDialog::AnyFile);
+    frame.OpenDialog->setWindowTitle(QStringLiteral("Open"));
+    frame.OpenDialog->selectNameFilter(fileFilters().at(1));
+    frame.SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    frame.SaveDialog->setFileMode(QFileDialog::AnyFile);
+    frame.SaveDialog->setWindowTitle(QStringLiteral("Save As"));
+    // The commands ask before replacing a file themselves.
+    frame.SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    frame.SaveDialog->selectNameFilter(fileFilters().at(0));
+    frame.SaveDialog->selectFile(QStringLiteral("*.htm"));
+}
+
+void FormPaint(TMainForm &frame)
+{
+    if (frame.FirstPaintDone)
+        return;
+    for (const QString &argument : std::as_const(frame.commandLineFiles)) {
+        if (QFileInfo::exists(argument))
+            openPage(frame, argument);
+    }
+    frame.FirstPaintDone = true;
+}
+
+void FileOpen(TMainForm &frame)
+{
+    if (loadRunning)
+        return;
+    prepareDialog(frame.OpenDialog, rememberedName(frame.OpenDialog));
+    const QString chosen = chooseFile(frame.OpenDialog);
+    if (chosen.isEmpty())
+        return;
+    for (const TEditingForm *page : frame.pages()) {
+        if (FilePaths::sameFile(page->FileName, chosen)) {
+            Modal::message(Modal::MessageKind::Warning,
+                           QStringLiteral("You have already opened this file."), QMessageBox::Ok);
+            return;
+        }
+    }
+    if (!QFileInfo::exists(chosen)
+        && Modal::message(Modal::MessageKind::Confirmation,
+                          chosen + QStringLiteral("\nThis file does not exist.\nCreate the file?"),
+                          QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
+    openPage(frame, chosen);
+}
+
+bool FileSave(TMainForm &frame)
+{
+    TEditingForm *page = frame.activePage();
+    if (!page)
+        return false;
+    const QString path = PageFullPath(*page);
+    if (!FilePaths::namePart(path).isEmpty()) {
+        frame.SaveDialog->setProperty(RememberedName, path);
+        return SavePage(path, *page);
+    }
+    prepareDialog(frame.SaveDialog, rememberedName(frame.SaveDialog));
+    frame.SaveDialog->selectFile(QStringLiteral("*.htm"));
+    const QString chosen = chooseFile(frame.SaveDialog);
+    if (chosen.isEmpty())
+        return false;
+    QString name = FilePaths::fullPath(chosen);
+    if (FilePaths::extension(name).isEmpty())
+        name += AddedExtension;
+    // The name may carry an extension the user never typed; replacing a file needs a Yes.
+    if (!confirmReplace(name) || !SavePage(name, *page))
+        return false;
+    frame.SaveDialog->setProperty(RememberedName, name);
+    page->setCaption(captionFor(name));
+    return true;
+}
+
+bool FileSaveAs(TMainForm &frame)
+{
+    TEditingForm *page = frame.activePage();
+    if (!page || loadRunning)
+        return false;
+    const QString chosen = chooseSaveName(frame);
+    if (chosen.isEmpty() || !SavePage(chosen, *page))
+        return false;
+    FileChannels::CloseChannel(SourceFile);
+
+    // The page is read back from the file just written, as the file now holds it.
+    Memo &memo = *page->SourcePage;
+    const qsizetype selStart = memo.SelStart();
+    const qsizetype selLength = memo.SelLength();
+    memo.clearMemo();
+    bool ok = false;
+    LoadPage(chosen, ok, *page);
+    if (ok) {
+        memo.setSelStart(selStart);
+        memo.setSelLength(selLength);
+    }
+    return true;
+}
+
+void FileSaveAllItemClick(TMainForm &frame)
+{
+    for (TEditingForm *page : frame.pages()) {
+        if (!page->isOpen())
+            continue;
+        QString path = PageFullPath(*page);
+        if (FilePaths::namePart(path).isEmpty()) {
+            frame.mdiArea()->setActiveSubWindow(page->subWindow());
+            if (!FileSaveAs(frame))
+                return;
+            continue;
+        }
+        frame.SaveDialog->setProperty(RememberedName, path);
+        if (FilePaths::extension(path).isEmpty()) {
+            path += AddedExtension;
+            // The added extension may name a file of its own that the user never chose.
+            if (!confirmReplace(path))
+                return;
+        }
+        if (!SavePage(path, *page))
+            return;
+    }
+}
+
+void FileSaveCopyAsItemClick(TMainForm &frame)
+{
+    TEditingForm *page = frame.activePage();
+    if (!page)
+        return;
+    const QString chosen = chooseSaveName(frame);
+    if (!chosen.isEmpty())
+        SavePage(chosen, *page);
+}
+
+void FilePrint(TMainForm &frame)
+{
+    QPrintDialog dialog(frame.printer(), &frame);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    if (Modal::exec(&dialog) != QDialog::Accepted)
+        return;
+    // The client area: toolbar, pages and status line, without the menu bar.
+    QWidget *client = frame.centralWidget() ? frame.centralWidget() : &frame;
+    if (!FormPrinter::print(*client, *frame.printer())) {
+        Modal::message(Modal::MessageKind::Error,
+                       QStringLiteral("The picture could not be printed.\n%1")
+                           .arg(frame.printer()->outputFileName().isEmpty()
+                                    ? frame.printer()->printerName()
+                                    : frame.printer()->outputFileName()),
+                       QMessageBox::Ok);
+    }
+}
+
+void FilePrintSetup(TMainForm &frame)
+{
+    QPageSetupDialog dialog(frame.printer(), &frame);
+    dialog.setObjectName(QStringLiteral("PrintSetupDialog"));
+    Modal::exec(&dialog);
+}
+
+} // namespace FileCommands

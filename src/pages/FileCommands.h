@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class TEditingForm;
+class TMainForm;
+
+// Reading pages from files and writing them back; the frame's file commands.
+namespace FileCommands {
+
+// Reads FileName into page; ok is true when the file was shown in it. A file that cannot
+// be shown leaves no page: the page is closed.
+void LoadPage(const QString &fileName, bool &ok, TEditingForm &page);
+// Writes the page's whole text to fileName. Returns false, after telling the user why,
+// when the write failed; the page then stays modified with its FileName.
+bool SavePage(const QString &fileName, TEditingForm &page);
+QString PageFullPath(const TEditingForm &page);
+
+// Sets the frame's Open and Save dialogs up (filters, default extension) once, as the
+// frame is made.
+void prepareDialogs(TMainForm &frame);
+
+// Opens the command-line files on the frame's first paint.
+void FormPaint(TMainForm &frame);
+void FileOpen(TMainForm &frame);
+// The Save commands return false when they were cancelled or the write failed.
+bool FileSave(TMainForm &frame);
+bool FileSaveAs(TMainForm &frame);
+void FileSaveAllItemClick(TMainForm &frame);
+void FileSaveCopyAsItemClick(TMainForm &frame);
+void FilePrint(TMainForm &frame);
+void FilePrintSetup(TMainForm &frame);
+
+} // namespace FileCommands

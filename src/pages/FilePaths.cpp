@@ -1,0 +1,164 @@
+#include "pages/FilePaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+namespace FilePaths {
+namespace {
+
+bool isSeparator(QChar c, PathStyle style)
+{
+    return style == PathStyle::Windows ? (c == u'\\' || c == u':') : c == u'/';
+}
+
+qsizetype lastSeparator(const QString &path, PathStyle style)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (isSeparator(path.at(i), style))
+            return i;
+    }
+    return -1;
+}
+
+QString upperCased(QString text)
+{
+    for (QChar &c : text)
+        c = c.toUpper();
+    return text;
+}
+
+bool isDriveLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Splits a Windows path into its root ("C:\" or "\\server\share\") and the steps after it.
+QString windowsFullPath(QString name, const QString &currentDirectory)
+{
+    name.replace(u'/', u'\\');
+    QString current = currentDirectory;
+    current.replace(u'/', u'\\');
+    const QString currentDrive
+        = current.size() >= 2 && current.at(1) == u':' ? current.left(2) : QStringLiteral("C:");
+    QString root;
+    QString rest;
+    if (name.startsWith(QStringLiteral("\\\\"))) {
+        const qsizetype server = name.indexOf(u'\\', 2);
+        const qsizetype share = server < 0 ? -1 : name.indexOf(u'\\', server + 1);
+        root = (share < 0 ? name : name.left(share)) + u'\\';
+        rest = share < 0 ? QString() : name.mid(share + 1);
+    } else if (name.size() >= 2 && name.at(1) == u':' && isDriveLetter(name.at(0))) {
+        root = name.left(2) + u'\\';
+        rest = name.mid(2);
+        if (!rest.startsWith(u'\\') && root.left(2).compare(currentDrive, Qt::CaseInsensitive) == 0)
+            rest = current.mid(2) + u'\\' + rest;
+    } else if (name.startsWith(u'\\')) {
+        root = currentDrive + u'\\';
+        rest = name;
+    } else {
+        root = currentDrive + u'\\';
+        rest = current.mid(2) + u'\\' + name;
+    }
+
+    QStringList steps;
+    for (const QString &step : rest.split(u'\\', Qt::SkipEmptyParts)) {
+        if (step == u".")
+            continue;
+        if (step == u"..") {
+            if (!steps.isEmpty())
+                steps.removeLast();
+            continue;
+        }
+        steps.append(step);
+    }
+    return root + steps.join(u'\\');
+}
+
+} // namespace
+
+PathStyle hostStyle()
+{
+#ifdef Q_OS_WIN
+    return PathStyle::Windows;
+#else
+    return PathStyle::Posix;
+#endif
+}
+
+LetterCase hostLetterCase()
+{
+#ifdef Q_OS_WIN
+    return LetterCase::Upper;
+#else
+    return LetterCase::Kept;
+#endif
+}
+
+QChar separator(PathStyle style)
+{
+    return style == PathStyle::Windows ? u'\\' : u'/';
+}
+
+QString namePart(const QString &path, PathStyle style)
+{
+    return path.mid(lastSeparator(path, style) + 1);
+}
+
+QString directoryPart(const QString &path, PathStyle style)
+{
+    return path.left(lastSeparator(path, style) + 1);
+}
+
+QString extension(const QString &path, PathStyle style)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || lastSeparator(path, style) > dot)
+        return {};
+    return path.mid(dot);
+}
+
+QString directoryForDialog(const QString &path, PathStyle style)
+{
+    QString directory = directoryPart(path, style);
+    const bool root = style == PathStyle::Windows
+        ? (directory.size() <= 3 && directory.endsWith(QStringLiteral(":\\"))) || directory == u"\\"
+            || directory.endsWith(u':')
+        : directory == u"/";
+    if (!root && !directory.isEmpty() && directory.back() == separator(style))
+        directory.chop(1);
+    return directory;
+}
+
+QString fullPath(const QString &name, const QString &currentDirectory, PathStyle style,
+                 LetterCase letterCase)
+{
+    const QString path = style == PathStyle::Windows
+        ? windowsFullPath(name, currentDirectory)
+        : QDir::cleanPath(QDir(currentDirectory).absoluteFilePath(name));
+    return letterCase == LetterCase::Upper ? upperCased(path) : path;
+}
+
+QString fullPath(const QString &name)
+{
+    return fullPath(name, QDir::currentPath(), hostStyle(), hostLetterCase());
+}
+
+bool sameFile(const QString &first, const QString &second)
+{
+    const QString a = QFileInfo(first).canonicalFilePath();
+    const QString b = QFileInfo(second).canonicalFilePath();
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (a == b)
+        return true;
+    // One file reached by two spellings on a file system that ignores case, or by two links.
+    struct stat sa, sb;
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0
+        && ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev
+        && sa.st_ino == sb.st_ino;
+}
+
+} // namespace FilePaths

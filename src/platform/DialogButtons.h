@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QPushButton;
+
+// The buttons that close or explain a dialog. OK is the default button and accepts, after
+// running okClick when given; Cancel rejects; the dialog connects the Help button to its own
+// topic.
+struct DialogButtons
+{
+    QPushButton *ok = nullptr;
+    QPushButton *cancel = nullptr;
+    QPushButton *help = nullptr;
+};
+
+// A plain Help button shows its caption only; a picture button shows the help glyph too.
+enum class HelpButtonLook { Plain, Picture };
+
+DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
+                                HelpButtonLook helpLook, std::function<void()> okClick = {});

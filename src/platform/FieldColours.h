@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+// Input fields of the dialogs show whether they take input by their colour: the window
+// colour (white) while enabled, silver while disabled. Call after the enabled state changes;
+// the colour follows field->isEnabled().
+void applyFieldColour(QWidget *field);
+
+// Enables or disables field and recolours it to match.
+void setFieldEnabled(QWidget *field, bool enabled);

@@ -1,0 +1,332 @@
+#include "platform/Memo.h"
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+constexpr long Utf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+}
+
+Memo::Memo(QWidget *parent) : QsciScintilla(parent)
+{
+    setUtf8(true);
+    setEolMode(EolWindows);
+    setEolVisibility(false);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
+    setWrapMode(WrapNone);
+    setFolding(NoFoldStyle);
+    for (int margin = 0; margin < 5; ++margin)
+        setMarginWidth(margin, 0);
+    setMarginLineNumbers(0, false);
+    setIndentationsUseTabs(true);
+    setTabWidth(8);
+    setAutoIndent(false);
+    setBraceMatching(NoBraceMatch);
+    setCaretLineVisible(false);
+    setScrollWidthTracking(true);
+    setScrollWidth(1);
+    SendScintilla(SCI_SETHSCROLLBAR, 1L);
+    SendScintilla(SCI_SETVSCROLLBAR, 1L);
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    setFont(font);
+    // The page's popup replaces the control's own context menu.
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    SendScintilla(SCI_USEPOPUP, 0L);
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  long(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
+                       | SC_PERFORMED_REDO));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int, int, int, int, int, int, int) {
+                onModified(position, type);
+            });
+}
+
+void Memo::onModified(int, int modificationType)
+{
+    if (!(modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+        return;
+    modifiedFlag = true;
+    if (batchDepth > 0) {
+        changePending = true;
+        return;
+    }
+    Q_EMIT changed();
+}
+
+Memo::ChangeBatch::ChangeBatch(Memo &memo) : memo(memo)
+{
+    ++memo.batchDepth;
+}
+
+Memo::ChangeBatch::~ChangeBatch()
+{
+    if (--memo.batchDepth == 0 && memo.changePending) {
+        memo.changePending = false;
+        Q_EMIT memo.changed();
+    }
+}
+
+long Memo::toByte(qsizetype position) const
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (position <= 0)
+        return 0;
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, long(position), Utf16Index);
+    const long lineStartUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long byte
+        = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart, long(position - lineStartUnits));
+    // A position past the end of the text gives 0 from the query above.
+    if (byte == 0 && position > 0)
+        return length;
+    return byte;
+}
+
+qsizetype Memo::fromByte(long bytePosition) const
+{
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, bytePosition);
+    const long lineStartUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+    return lineStartUnits + SendScintilla(SCI_COUNTCODEUNITS, lineStart, bytePosition);
+}
+
+qsizetype Memo::SelStart() const
+{
+    return fromByte(SendScintilla(SCI_GETSELECTIONSTART));
+}
+
+qsizetype Memo::SelLength() const
+{
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    return fromByte(end) - fromByte(start);
+}
+
+void Memo::setSelStart(qsizetype position)
+{
+    const long byte = toByte(position);
+    SendScintilla(SCI_SETEMPTYSELECTION, byte);
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+void Memo::setSelLength(qsizetype length)
+{
+    const qsizetype start = SelStart();
+    SendScintilla(SCI_SETSEL, toByte(start), toByte(start + qMax<qsizetype>(0, length)));
+}
+
+QString Memo::SelText() const
+{
+    return selectedText();
+}
+
+void Memo::setSelText(const QString &text)
+{
+    ChangeBatch batch(*this);
+    const QByteArray utf8 = withCrLf(text).toUtf8();
+    SendScintilla(SCI_REPLACESEL, utf8.constData());
+}
+
+qsizetype Memo::lineFromChar(qsizetype position) const
+{
+    return SendScintilla(SCI_LINEFROMINDEXPOSITION, long(qMax<qsizetype>(0, position)), Utf16Index);
+}
+
+qsizetype Memo::lineIndex(qsizetype line) const
+{
+    if (line < 0 || line >= documentLines())
+        return -1;
+    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, long(line), Utf16Index);
+}
+
+qsizetype Memo::documentLines() const
+{
+    return SendScintilla(SCI_GETLINECOUNT);
+}
+
+qsizetype Memo::lineCount() const
+{
+    const qsizetype lines = documentLines();
+    const long lastStart = SendScintilla(SCI_POSITIONFROMLINE, long(lines - 1));
+    const bool lastEmpty = lastStart == SendScintilla(SCI_GETLENGTH);
+    return lastEmpty ? lines - 1 : lines;
+}
+
+long Memo::lineStartByte(qsizetype line) const
+{
+    return SendScintilla(SCI_POSITIONFROMLINE, long(line));
+}
+
+long Memo::lineEndByte(qsizetype line) const
+{
+    return SendScintilla(SCI_GETLINEENDPOSITION, long(line));
+}
+
+QString Memo::lineText(qsizetype line) const
+{
+    if (line < 0 || line >= lineCount())
+        return {};
+    const long start = lineStartByte(line);
+    const long end = lineEndByte(line);
+    // The range query writes a terminating NUL after the text.
+    QByteArray bytes(end - start + 1, Qt::Uninitialized);
+    SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
+    bytes.chop(1);
+    return QString::fromUtf8(bytes);
+}
+
+void Memo::replaceLine(qsizetype line, const QString &text)
+{
+    if (line < 0 || line >= lineCount())
+        return;
+    ChangeBatch batch(*this);
+    const QByteArray utf8 = text.toUtf8();
+    SendScintilla(SCI_SETTARGETRANGE, lineStartByte(line), lineEndByte(line));
+    SendScintilla(SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
+}
+
+void Memo::insertBytes(long bytePosition, const QByteArray &utf8)
+{
+    SendScintilla(SCI_INSERTTEXT, bytePosition, utf8.constData());
+}
+
+void Memo::insertLine(qsizetype line, const QString &text)
+{
+    if (line >= lineCount()) {
+        appendLine(text);
+        return;
+    }
+    ChangeBatch batch(*this);
+    insertBytes(lineStartByte(qMax<qsizetype>(0, line)), (text + QStringLiteral("\r\n")).toUtf8());
+}
+
+void Memo::appendLine(const QString &text)
+{
+    ChangeBatch batch(*this);
+    const long length = SendScintilla(SCI_GETLENGTH);
+    QByteArray utf8;
+    // The last line may still lack its line end when the text was set without one.
+    if (lineCount() > 0 && lineStartByte(documentLines() - 1) != length)
+        utf8 = "\r\n";
+    utf8 += (text + QStringLiteral("\r\n")).toUtf8();
+    SendScintilla(SCI_APPENDTEXT, long(utf8.size()), utf8.constData());
+}
+
+qsizetype Memo::textLength() const
+{
+    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, long(documentLines()), Utf16Index);
+}
+
+QString Memo::memoText() const
+{
+    return text();
+}
+
+QString Memo::withCrLf(const QString &text)
+{
+    qsizetype loneEnds = 0;
+    const qsizetype n = text.size();
+    const QChar *d = text.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == u'\r') {
+            if (i + 1 < n && d[i + 1] == u'\n')
+                ++i;
+            else
+                ++loneEnds;
+        } else if (d[i] == u'\n') {
+            ++loneEnds;
+        }
+    }
+    if (loneEnds == 0)
+        return text;
+    QString out;
+    out.reserve(n + loneEnds);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == u'\r' || d[i] == u'\n') {
+            out += QStringLiteral("\r\n");
+            if (d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+                ++i;
+        } else {
+            out += d[i];
+        }
+    }
+    return out;
+}
+
+void Memo::setMemoText(const QString &text)
+{
+    ChangeBatch batch(*this);
+    const QByteArray utf8 = withCrLf(text).toUtf8();
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, long(utf8.size()), utf8.constData());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+}
+
+void Memo::clearMemo()
+{
+    setMemoText(QString());
+    SetModified(false);
+}
+
+void Memo::SetModified(bool modified)
+{
+    modifiedFlag = modified;
+    if (!modified)
+        SendScintilla(SCI_SETSAVEPOINT);
+}
+
+// Key presses, drops and input-method commits may each make several document changes
+// (a typed character replacing a selection is a delete and an insert); the page sees one.
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    ChangeBatch batch(*this);
+    QsciScintilla::keyPressEvent(event);
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent *event)
+{
+    ChangeBatch batch(*this);
+    QsciScintilla::inputMethodEvent(event);
+}
+
+void Memo::dropEvent(QDropEvent *event)
+{
+    ChangeBatch batch(*this);
+    QsciScintilla::dropEvent(event);
+}
+
+void Memo::keyReleaseEvent(QKeyEvent *event)
+{
+    QsciScintilla::keyReleaseEvent(event);
+    if (!event->isAutoRepeat())
+        Q_EMIT keyUp(event->key());
+}
+
+void Memo::mousePressEvent(QMouseEvent *event)
+{
+    ChangeBatch batch(*this);
+    QsciScintilla::mousePressEvent(event);
+}
+
+void Memo::mouseReleaseEvent(QMouseEvent *event)
+{
+    {
+        ChangeBatch batch(*this);
+        QsciScintilla::mouseReleaseEvent(event);
+    }
+    Q_EMIT mouseUp(event->button());
+}
+
+void Memo::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (popupMenu)
+        popupMenu->popup(event->globalPos());
+    event->accept();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+class QMenu;
+
+// The page's multi-line edit control. Positions count UTF-16 code units from the start of
+// the text with every line end counting two (CR LF), which is how the document stores line
+// ends; every conversion to the control's byte positions goes through its UTF-16 line index.
+class Memo : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    explicit Memo(QWidget *parent = nullptr);
+
+    qsizetype SelStart() const;
+    qsizetype SelLength() const;
+    // The caret moves to position and the selection becomes empty.
+    void setSelStart(qsizetype position);
+    // Selects length characters from the current SelStart.
+    void setSelLength(qsizetype length);
+    QString SelText() const;
+    // Replaces the selection; the caret stands after text and changed() fires once.
+    void setSelText(const QString &text);
+
+    qsizetype lineFromChar(qsizetype position) const;
+    qsizetype lineIndex(qsizetype line) const;
+
+    // The lines as a list of texts: a final line end does not start another line, so an
+    // empty memo holds no line and "a\r\nb\r\n" holds two.
+    qsizetype lineCount() const;
+    QString lineText(qsizetype line) const;
+    void replaceLine(qsizetype line, const QString &text);
+    void insertLine(qsizetype line, const QString &text);
+    void appendLine(const QString &text);
+
+    qsizetype textLength() const;
+    QString memoText() const;
+    // Replaces the whole text in one step, storing every line end as CR LF; undo history
+    // is not kept for it, so a large page costs no copy in the undo buffer.
+    void setMemoText(const QString &text);
+    void clearMemo();
+
+    // Set by every change of the text, cleared only by the file commands and the close
+    // query; undoing back to a saved state leaves it set.
+    bool Modified() const { return modifiedFlag; }
+    void SetModified(bool modified);
+
+    void setPopupMenu(QMenu *menu) { popupMenu = menu; }
+
+    // Collects the change notifications of one edit made of several steps (a replace is a
+    // delete and an insert) into one changed().
+    class ChangeBatch
+    {
+    public:
+        explicit ChangeBatch(Memo &memo);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch &) = delete;
+        ChangeBatch &operator=(const ChangeBatch &) = delete;
+
+    private:
+        Memo &memo;
+    };
+
+    // Standard conversions of text to the document's form: lone CR and LF become CR LF.
+    static QString withCrLf(const QString &text);
+
+Q_SIGNALS:
+    void changed();
+    void keyUp(int key);
+    void mouseUp(Qt::MouseButton button);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    long toByte(qsizetype position) const;
+    qsizetype fromByte(long bytePosition) const;
+    long lineStartByte(qsizetype line) const;
+    long lineEndByte(qsizetype line) const;
+    qsizetype documentLines() const;
+    void insertBytes(long bytePosition, const QByteArray &utf8);
+    void onModified(int position, int modificationType);
+
+    QMenu *popupMenu = nullptr;
+    bool modifiedFlag = false;
+    int batchDepth = 0;
+    bool changePending = false;
+};

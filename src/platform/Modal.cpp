@@ -1,0 +1,182 @@
+#include "platform/Modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <deque>
+
+namespace Modal {
+namespace {
+
+struct TestState
+{
+    bool active = false;
+    std::deque<Responder> responders;
+    QList<MessageRecord> messages;
+    int unanswered = 0;
+};
+
+TestState &state()
+{
+    static TestState s;
+    return s;
+}
+
+QString captionOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning:
+        return QStringLiteral("Warning");
+    case MessageKind::Error:
+        return QStringLiteral("Error");
+    case MessageKind::Information:
+        return QStringLiteral("Information");
+    case MessageKind::Confirmation:
+        return QStringLiteral("Confirm");
+    }
+    return {};
+}
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Finds the button of a dialog that a user would press to accept or reject it.
+QAbstractButton *buttonFor(QDialog *dialog, bool accepting)
+{
+    const auto role = accepting ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;
+    for (auto *box : dialog->findChildren<QDialogButtonBox *>()) {
+        for (auto *button : box->buttons()) {
+            if (box->buttonRole(button) == role)
+                return button;
+        }
+    }
+    const QString name = accepting ? QStringLiteral("OK") : QStringLiteral("Cancel");
+    for (auto *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text().remove(QLatin1Char('&')).compare(name, Qt::CaseInsensitive) == 0)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int exec(QDialog *dialog)
+{
+    auto &s = state();
+    if (!s.active)
+        return dialog->exec();
+
+    // Shown for real (offscreen), so show and activate events reach the dialog as they
+    // would for a user, but decided by the responder instead of a nested loop.
+    dialog->setResult(QDialog::Rejected);
+    dialog->show();
+    dialog->activateWindow();
+    QApplication::setActiveWindow(dialog);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (s.responders.empty()) {
+        ++s.unanswered;
+        qWarning("Modal: no responder for dialog %s", qPrintable(dialog->objectName()));
+    } else {
+        Responder responder = std::move(s.responders.front());
+        s.responders.pop_front();
+        responder(dialog);
+    }
+    if (dialog->isVisible())
+        dialog->reject();
+    return dialog->result();
+}
+
+QMessageBox::StandardButton message(MessageKind kind, const QString &text,
+                                    QMessageBox::StandardButtons buttons)
+{
+    auto &s = state();
+    if (s.active)
+        s.messages.append({ kind, text, buttons });
+
+    QMessageBox box(iconOf(kind), captionOf(kind), text, buttons, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    if (buttons.testFlag(QMessageBox::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
+    exec(&box);
+    auto *clicked = box.clickedButton();
+    if (clicked)
+        return box.standardButton(clicked);
+    return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::NoButton;
+}
+
+void respond(Responder responder)
+{
+    auto &s = state();
+    s.active = true;
+    s.responders.push_back(std::move(responder));
+}
+
+Responder answer(QMessageBox::StandardButton button)
+{
+    return [button](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        Q_ASSERT_X(box, "Modal::answer", "the shown dialog is not a message box");
+        if (auto *b = box ? box->button(button) : nullptr)
+            b->click();
+    };
+}
+
+Responder accept()
+{
+    return [](QDialog *dialog) {
+        if (auto *button = buttonFor(dialog, true))
+            button->click();
+        else
+            dialog->accept();
+    };
+}
+
+Responder reject()
+{
+    return [](QDialog *dialog) {
+        if (auto *button = buttonFor(dialog, false))
+            button->click();
+        else
+            dialog->reject();
+    };
+}
+
+qsizetype pendingResponders()
+{
+    return qsizetype(state().responders.size());
+}
+
+int unansweredDialogs()
+{
+    return state().unanswered;
+}
+
+const QList<MessageRecord> &messages()
+{
+    return state().messages;
+}
+
+void resetForTest()
+{
+    auto &s = state();
+    s.active = true;
+    s.responders.clear();
+    s.messages.clear();
+    s.unanswered = 0;
+}
+
+} // namespace Modal

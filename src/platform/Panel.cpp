@@ -1,0 +1,80 @@
+#include "platform/Panel.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <qdrawutil.h>
+
+Panel::Panel(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setColor(palette().color(QPalette::Button));
+}
+
+void Panel::setCaption(const QString &text)
+{
+    if (caption == text)
+        return;
+    caption = text;
+    setAccessibleName(text);
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    update();
+}
+
+void Panel::setBevelOuter(Bevel bevel)
+{
+    outer = bevel;
+    update();
+}
+
+void Panel::setBevelInner(Bevel bevel)
+{
+    inner = bevel;
+    update();
+}
+
+void Panel::setBorderWidth(int width)
+{
+    borderWidth = width;
+    update();
+}
+
+void Panel::setColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+void Panel::setCaptionAlignment(Qt::Alignment a)
+{
+    alignment = a;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect r = rect();
+    auto drawBevel = [&](Bevel bevel) {
+        if (bevel == Bevel::None)
+            return;
+        qDrawShadeRect(&painter, r, palette(), bevel == Bevel::Lowered, 1);
+        r.adjust(1, 1, -1, -1);
+    };
+    drawBevel(outer);
+    r.adjust(borderWidth, borderWidth, -borderWidth, -borderWidth);
+    drawBevel(inner);
+    if (!caption.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(r.adjusted(2, 0, -2, 0), int(alignment | Qt::AlignVCenter), caption);
+    }
+}
+
+BevelLine::BevelLine(QWidget *parent) : QWidget(parent) { }
+
+void BevelLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    qDrawShadeRect(&painter, rect(), palette(), true, 1);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <sys/types.h>
+
+// Page files on disk: reading them whatever they hold, and writing them back byte for byte
+// in the form they were read, without ever leaving a damaged file behind.
+
+enum class TextEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Windows1252 };
+enum class LineEnding { CrLf, Lf, Cr };
+
+// What makes a file the same file: a replaced or rewritten file differs in one of these.
+struct FileIdentity
+{
+    bool known = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+
+    bool operator==(const FileIdentity &) const = default;
+};
+
+// How a page's file is written back: its encoding, byte-order mark and line ends, and the
+// state of the file when it was last read or written, to notice another program's changes.
+struct TextFileFormat
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool byteOrderMark = false;
+    LineEnding lineEnding = LineEnding::CrLf;
+    QString identityPath;
+    FileIdentity identity;
+};
+
+// A failed step, with the file it concerns and the system's reason.
+struct TextFileError
+{
+    QString fileName;
+    QString reason;
+    int code = 0;
+
+    bool failed() const { return code != 0; }
+    // "name" and the reason on the next line, as a message box shows it.
+    QString message(const QString &what) const;
+};
+
+namespace TextFile {
+
+// Decodes a file's bytes: UTF-8 (with or without a byte-order mark) when valid, UTF-16 with
+// a byte-order mark, otherwise Windows-1252 one character per byte. A run of Ctrl-Z ending
+// the file is dropped; line ends stay as they were, and a text that does not end with one
+// gets a CR LF. The format receives the encoding and the first line end (CR LF when none).
+QString decode(QByteArrayView bytes, TextFileFormat &format);
+
+// Encodes document text (UTF-8 with CR LF line ends) for the file: every line end in the
+// format's convention, characters its encoding lacks as "&#N;".
+QByteArray encode(QByteArrayView documentUtf8, const TextFileFormat &format);
+
+// The identity of the file at path now (following symbolic links); unknown when missing.
+FileIdentity identityOf(const QString &path);
+
+// Reads a whole page file. Only regular files are read; a missing file is created empty
+// when missingCreated is given (and set to true), otherwise it is an error. progress runs
+// between the chunks of a long read.
+bool read(const QString &path, QByteArray &bytes, FileIdentity &identity, TextFileError &error,
+          bool *missingCreated = nullptr, const std::function<void()> &progress = {});
+
+// Files larger than this are not read into a page.
+inline constexpr qint64 MaximumSize = qint64(1) << 30;
+
+// Replaces the file at path with bytes. A symbolic link is written through to its target;
+// the file keeps its mode, owner, group and extended attributes. The new content goes to a
+// temporary file beside the target, flushed to disk and renamed over it; where that cannot
+// be done (the directory takes no new file, the file has further hard links, the rename is
+// refused) the file is rewritten in place after room for the new content is reserved.
+// identity receives the written file's identity.
+bool write(const QString &path, QByteArrayView bytes, FileIdentity &identity, TextFileError &error);
+
+// The system calls whose failure is hard to provoke, replaceable by tests.
+struct Hooks
+{
+    int (*fsync)(int fd);
+    int (*rename)(const char *from, const char *to);
+    int (*fallocate)(int fd, off_t offset, off_t length);
+};
+Hooks &hooks();
+void resetHooks();
+
+} // namespace TextFile

@@ -1,0 +1,239 @@
+#include "TestMain.h"
+
+#include "PageFixture.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QTest>
+
+using namespace PageFixture;
+
+namespace {
+
+bool enabled(const QString &name)
+{
+    if (auto *button = MainForm->findChild<SpeedButton *>(name))
+        return button->isEnabled();
+    if (auto *menu = MainForm->findChild<QMenu *>(name))
+        return menu->menuAction()->isEnabled();
+    auto *action = MainForm->findChild<QAction *>(name);
+    if (!action)
+        qFatal("no control %s", qPrintable(name));
+    return action->isEnabled();
+}
+
+SpeedButton *button(const char *name)
+{
+    return MainForm->findChild<SpeedButton *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// The frame: its controls' start states, the three button-state groups, the extra panel,
+// layout at resize, hints and the routing of commands to the active page.
+class MainFormTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    }
+    void cleanup() { closeAllPages(); }
+
+    void startsWithPageControlsDisabled_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("on");
+        for (const char *name :
+             { "NewBut", "OpenBut", "HelpBut", "FileMenu", "HelpMenu", "FileNewItem", "Close1",
+               "SaveAllFiles1", "FilePrintSetupItem", "FontSizeBut", "NobrBut" })
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        for (const char *name : { "SaveBut", "CloseBut", "SaveAllBut", "BreakBut", "BoldBut",
+                                  "HeadingBut", "StripTagsBut", "ExtraMenuBut", "EditMenuMenu",
+                                  "WindowMenu", "CommentBut", "ExtendedBut", "CodeBut" })
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+    void startsWithPageControlsDisabled()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, on);
+        QCOMPARE(enabled(control), on);
+    }
+
+    void frameHasItsGivenGeometry()
+    {
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("KRO - Kromark"));
+        QCOMPARE(MainForm->SpeedBar->height(), 33);
+        QCOMPARE(MainForm->StatusLine->height(), 22);
+        QCOMPARE(MainForm->ModifiedPanel->width(), 58);
+        QCOMPARE(MainForm->CursorPosPanel->width(), 58);
+        QCOMPARE(button("BoldBut")->geometry(), QRect(248, 4, 25, 25));
+        QCOMPARE(button("StripTagsBut")->x(), 544);
+        QCOMPARE(button("CodeBut")->pos(), QPoint(28, 172));
+        QVERIFY(MainForm->Panel1->isHidden());
+        QVERIFY(MainForm->StatusLine->Caption().isEmpty());
+        QVERIFY(MainForm->CursorPosPanel->Caption().isEmpty());
+    }
+
+    void documentCommandsWithoutPageDoNothing()
+    {
+        MainForm->FileSave();
+        MainForm->CloseButClick();
+        QCOMPARE(MainForm->pageCount(), 0);
+        QCOMPARE(Modal::unansweredDialogs(), 0);
+    }
+
+    void groupsFollowPagesAndSelection()
+    {
+        TEditingForm *page = newPage(QStringLiteral("some words here"));
+        QVERIFY(enabled("SaveBut"));
+        QVERIFY(enabled("WindowMenu"));
+        QVERIFY(enabled("BreakBut"));
+        QVERIFY(!enabled("BoldBut"));
+
+        page->SourcePage->setSelStart(0);
+        QTest::keyClick(page->SourcePage, Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY2(enabled("BoldBut"), "a selection made with the keyboard enables at the release");
+        QVERIFY(enabled("EditCopyItem"));
+
+        // A command that changes the selection leaves the group until the next release.
+        page->SourcePage->setSelStart(3);
+        QVERIFY(enabled("BoldBut"));
+        QTest::mouseClick(page->SourcePage->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!enabled("BoldBut"));
+    }
+
+    void pasteFollowsTheClipboardAtTheLastRelease()
+    {
+        TEditingForm *page = newPage(QStringLiteral("x"));
+        QGuiApplication::clipboard()->clear();
+        MainForm->UpdateEditMenus();
+        QVERIFY(!enabled("EditPasteItem"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
+        QVERIFY(!enabled("EditPasteItem"));
+        QTest::keyClick(page->SourcePage, Qt::Key_End);
+        QVERIFY(enabled("EditPasteItem"));
+        MainForm->EditPaste();
+        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("xcopied"));
+        QCOMPARE(MainForm->ModifiedPanel->Caption(), QStringLiteral("Modified"));
+    }
+
+    void extraPanelFoldsOutAndIn()
+    {
+        newPage(QString());
+        SpeedButton *extra = MainForm->ExtraMenuBut;
+        QVERIFY(extra->isEnabled());
+        extra->click();
+        QVERIFY(MainForm->Panel1->isVisible());
+        QVERIFY(MainForm->Panel3->isVisible());
+        QVERIFY(extra->Down());
+        QCOMPARE(extra->hint(), QStringLiteral("Display Fewer Buttons"));
+        extra->click();
+        QVERIFY(MainForm->Panel1->isHidden());
+        QVERIFY(!extra->Down());
+        QCOMPARE(extra->hint(), QStringLiteral("Display More Buttons"));
+
+        // Closing the last page hides the panel but leaves its button down.
+        extra->click();
+        closeAllPages();
+        QVERIFY(MainForm->Panel1->isHidden());
+        QVERIFY(MainForm->Panel3->isHidden());
+        QVERIFY(extra->Down());
+        QVERIFY(!extra->isEnabled());
+        newPage(QString());
+        extra->click();
+        QVERIFY(MainForm->Panel1->isVisible());
+        extra->click();
+    }
+
+    void resizeKeepsToolbarAndPanelInPlace_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("toolbar");
+        QTest::newRow("narrow") << 400 << 629;
+        QTest::newRow("wide") << 900 << 900;
+    }
+    void resizeKeepsToolbarAndPanelInPlace()
+    {
+        QFETCH(int, width);
+        QFETCH(int, toolbar);
+        const QSize before = MainForm->size();
+        MainForm->resize(width, before.height());
+        QCOMPARE(MainForm->centralWidget()->width(), width);
+        QCOMPARE(MainForm->SpeedBar->width(), toolbar);
+        QCOMPARE(MainForm->Panel1->geometry().right() + 1, width);
+        QCOMPARE(MainForm->Panel3->geometry().right() + 1, width);
+        QCOMPARE(MainForm->Panel1->y(), 32);
+        QCOMPARE(MainForm->ExtraMenuBut->mapTo(MainForm->SpeedBar, QPoint()).x() + 25 + 5, toolbar);
+        MainForm->resize(before);
+    }
+
+    void hintsGoToTheStatusLine()
+    {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(button("BoldBut"), &enter);
+        QCOMPARE(MainForm->StatusLine->Caption(),
+                 QStringLiteral("Show the Selected Text in Bold Type"));
+        QVERIFY(button("BoldBut")->toolTip().isEmpty());
+        auto *save = MainForm->findChild<QAction *>(QStringLiteral("FileSaveItem"));
+        QCOMPARE(save->statusTip(), QStringLiteral("Save current file"));
+        QVERIFY(save->shortcut().isEmpty());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(button("BoldBut"), &leave);
+        QVERIFY(MainForm->StatusLine->Caption().isEmpty());
+    }
+
+    void windowMenuListsThePages()
+    {
+        TEditingForm *first = newPage(QString());
+        first->setCaption(QStringLiteral("one.htm"));
+        TEditingForm *second = newPage(QString());
+        second->setCaption(QStringLiteral("two.htm"));
+        auto *menu = MainForm->findChild<QMenu *>(QStringLiteral("WindowMenu"));
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QStringList captions;
+        for (auto *action : menu->actions())
+            captions << action->text();
+        QVERIFY(captions.contains(QStringLiteral("&1 one.htm")));
+        QVERIFY(captions.contains(QStringLiteral("&2 two.htm")));
+        menu->actions().last()->trigger();
+        QCOMPARE(MainForm->activePage(), second);
+        menu->actions().at(menu->actions().size() - 2)->trigger();
+        QCOMPARE(MainForm->activePage(), first);
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        for (auto *b : MainForm->findChildren<SpeedButton *>())
+            QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+    }
+
+    void aboutBoxShowsProductAndVersion()
+    {
+        QString shown;
+        Modal::respond([&shown](QDialog *dialog) {
+            shown = dialog->windowTitle();
+            QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("Version"))
+                        ->text()
+                        .contains(QStringLiteral("V 1.1 b4, September 12, 1995")));
+            QCOMPARE(dialog->size(), QSize(298, 181));
+            Modal::accept()(dialog);
+        });
+        MainForm->HelpAbout();
+        QCOMPARE(shown, QStringLiteral("About Kromark"));
+        QCOMPARE(Modal::pendingResponders(), 0);
+    }
+};
+
+KRO_TEST(MainFormTest)
+#include "tst_mainform.moc"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/MainForm.h"
+#include "pages/EditingForm.h"
+#include "platform/Memo.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStringList>
+
+// A page of the frame holding text with the given selection, made the active page so the
+// toolbar acts on it. Its popup and memo are the real ones.
+inline TEditingForm *openPage(const QString &text, qsizetype selStart = 0, qsizetype selLength = 0)
+{
+    auto *page = new TEditingForm(*MainForm);
+    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+    page->SourcePage->setMemoText(text);
+    page->SourcePage->SetModified(false);
+    page->SourcePage->setSelStart(selStart);
+    page->SourcePage->setSelLength(selLength);
+    return page;
+}
+
+inline void closeTestPage(TEditingForm *page)
+{
+    page->SourcePage->SetModified(false);
+    page->closePage();
+}
+
+// The names of the popup's items that show, top to bottom.
+inline QStringList visibleItems(const TEditingForm &page)
+{
+    QStringList names;
+    for (const QAction *item : page.PopupMenu->actions()) {
+        if (item->isVisible())
+            names << item->objectName();
+    }
+    return names;
+}
+
+inline QStringList allItems(const TEditingForm &page)
+{
+    QStringList names;
+    for (const QAction *item : page.PopupMenu->actions())
+        names << item->objectName();
+    return names;
+}
+
+inline QAction *popupItem(const TEditingForm &page, const QString &name)
+{
+    for (QAction *item : page.PopupMenu->actions()) {
+        if (item->objectName() == name)
+            return item;
+    }
+    return nullptr;
+}
+
+inline const QStringList &fixedItems()
+{
+    static const QStringList names { "N1", "pmSavePage", "pmClosePage", "OpenNew", "SaveAs" };
+    return names;
+}

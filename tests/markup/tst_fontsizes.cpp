@@ -1,0 +1,226 @@
+#include "SelectionFixture.h"
+#include "TestMain.h"
+#include "ToolbarFixture.h"
+
+#include "markup/Basefont.h"
+#include "markup/Fontsize.h"
+#include "platform/RadioGroup.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QStringList relativeCaptions()
+{
+    QStringList captions;
+    for (int row = 0; row < FontSizeDlg->RelativeSize->count(); ++row)
+        captions << FontSizeDlg->RelativeSize->itemCaption(row);
+    return captions;
+}
+
+// The vertical middle of a widget in the font size dialog's own coordinates.
+int middleInDialog(QWidget *widget)
+{
+    return widget->mapTo(FontSizeDlg, QPoint(0, widget->height() / 2)).y();
+}
+
+} // namespace
+
+class FontSizesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void fontSize_data();
+    void fontSize();
+    void cancelInsertsNothing();
+    void relativeButtonAgainChangesNothing();
+    void baseFontSize();
+    void relativeScaleFollowsBase_data();
+    void relativeScaleFollowsBase();
+    void baseSizesInTurn();
+
+private:
+    void chooseBase(int item, Close close);
+
+    TEditingForm *page = nullptr;
+};
+
+// The dialogs keep their controls for the run; every test starts from the start-up state.
+void FontSizesTest::init()
+{
+    BaseFontDlg->FontSize->item(2)->click();
+    FontSizeDlg->RelativeButton->click();
+    FontSizeDlg->FontSize->setItemIndex(2);
+    page = openPage("say it loud", 4, 2);
+}
+
+void FontSizesTest::cleanup()
+{
+    closeTestPage(page);
+    Modal::resetForTest();
+}
+
+void FontSizesTest::chooseBase(int item, Close close)
+{
+    answerNext<TBaseFontDlg>([item](TBaseFontDlg &dialog) { dialog.FontSize->item(item)->click(); },
+                             close);
+    releaseOverButton("BaseFontBut", Qt::LeftButton);
+}
+
+void FontSizesTest::fontSize_data()
+{
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<int>("item"); // -1: left as it is
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("first use") << false << -1 << "say <FONT SIZE=+0>it</FONT> loud";
+    QTest::newRow("relative +2") << false << 4 << "say <FONT SIZE=+2>it</FONT> loud";
+    QTest::newRow("relative -2") << false << 0 << "say <FONT SIZE=-2>it</FONT> loud";
+    QTest::newRow("absolute 5") << true << 4 << "say <FONT SIZE=5>it loud";
+    QTest::newRow("absolute unchanged") << true << -1 << "say <FONT SIZE=3>it loud";
+}
+
+// A relative size wraps the selection; an absolute one goes in front of it with no closing
+// tag. Either way the same text stays selected.
+void FontSizesTest::fontSize()
+{
+    QFETCH(bool, absolute);
+    QFETCH(int, item);
+    QFETCH(QString, text);
+
+    answerNext<TFontSizeDlg>(
+        [absolute, item](TFontSizeDlg &dialog) {
+            if (absolute)
+                dialog.SizeButton->click();
+            QCOMPARE(dialog.FontSize->isEnabled(), absolute);
+            QCOMPARE(dialog.RelativeSize->isEnabled(), !absolute);
+            RadioGroup *scale = absolute ? dialog.FontSize : dialog.RelativeSize;
+            if (item >= 0)
+                scale->item(item)->click();
+        },
+        Close::Ok);
+    releaseOverButton("FontSizeBut", Qt::LeftButton);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(page->SourcePage->memoText(), text);
+    QCOMPARE(page->SourcePage->SelText(), "it");
+    QCOMPARE(visibleItems(*page).first(), "ChangeFontSize1");
+}
+
+// Cancel inserts nothing and promotes nothing, but the mode and size chosen stay.
+void FontSizesTest::cancelInsertsNothing()
+{
+    answerNext<TFontSizeDlg>(
+        [](TFontSizeDlg &dialog) {
+            dialog.SizeButton->click();
+            dialog.FontSize->item(6)->click();
+        },
+        Close::Cancel);
+    releaseOverButton("FontSizeBut", Qt::LeftButton);
+    QCOMPARE(page->SourcePage->memoText(), "say it loud");
+    QCOMPARE(visibleItems(*page), fixedItems());
+
+    answerNext<TFontSizeDlg>({}, Close::Ok);
+    page->runCommand("ChangeFontSize1", page);
+    QCOMPARE(page->SourcePage->memoText(), "say <FONT SIZE=7>it loud");
+}
+
+void FontSizesTest::relativeButtonAgainChangesNothing()
+{
+    FontSizeDlg->RelativeSize->item(5)->click();
+    FontSizeDlg->RelativeButton->click();
+    QVERIFY(FontSizeDlg->RelativeSize->isEnabled());
+    QVERIFY(!FontSizeDlg->FontSize->isEnabled());
+    QCOMPARE(FontSizeDlg->RelativeSize->ItemIndex(), 5);
+
+    // The mirror image: switching modes leaves exactly one scale enabled.
+    FontSizeDlg->SizeButton->click();
+    FontSizeDlg->SizeButton->click();
+    QVERIFY(FontSizeDlg->FontSize->isEnabled());
+    QVERIFY(!FontSizeDlg->RelativeSize->isEnabled());
+}
+
+void FontSizesTest::baseFontSize()
+{
+    chooseBase(3, Close::Ok);
+    QCOMPARE(page->SourcePage->memoText(), "say <BASEFONT SIZE=4>it loud");
+    QCOMPARE(page->SourcePage->SelText(), "it");
+    QCOMPARE(visibleItems(*page).first(), "ChangeBaseFontSize1");
+
+    page->SourcePage->setSelStart(0);
+    answerNext<TBaseFontDlg>({}, Close::Ok);
+    page->runCommand("ChangeBaseFontSize1", page);
+    QCOMPARE(page->SourcePage->memoText(), "<BASEFONT SIZE=4>say <BASEFONT SIZE=4>it loud");
+    QCOMPARE(page->SourcePage->SelStart(), 17);
+}
+
+void FontSizesTest::relativeScaleFollowsBase_data()
+{
+    QTest::addColumn<int>("baseItem");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("baseLabelTop");
+    QTest::addColumn<bool>("smallestShown");
+    QTest::addColumn<bool>("largestShown");
+
+    QTest::newRow("base 1") << 0 << QStringList { "+0", "+1", "+2", "+3", "+4", "+5", "+6" } << 35
+                            << false << true;
+    QTest::newRow("base 3") << 2 << QStringList { "-2", "-1", "+0", "+1", "+2", "+3", "+4" } << 69
+                            << true << true;
+    QTest::newRow("base 4") << 3 << QStringList { "-3", "-2", "-1", "+0", "+1", "+2", "+3" } << 86
+                            << true << true;
+    QTest::newRow("base 7") << 6 << QStringList { "-6", "-5", "-4", "-3", "-2", "-1", "+0" } << 137
+                            << true << false;
+}
+
+// A base size relabels the relative scale at once, chooses its "+0" row and puts the base
+// label beside that row, even when the base dialog is then cancelled; the font size dialog
+// then offers and inserts the new steps.
+void FontSizesTest::relativeScaleFollowsBase()
+{
+    QFETCH(int, baseItem);
+    QFETCH(QStringList, captions);
+    QFETCH(int, baseLabelTop);
+    QFETCH(bool, smallestShown);
+    QFETCH(bool, largestShown);
+
+    FontSizeDlg->RelativeSize->item(6)->click();
+    chooseBase(baseItem, Close::Cancel);
+    QCOMPARE(page->SourcePage->memoText(), "say it loud");
+    QCOMPARE(relativeCaptions(), captions);
+    QCOMPARE(FontSizeDlg->RelativeSize->ItemIndex(), baseItem);
+    QCOMPARE(FontSizeDlg->BaseLabel->y(), baseLabelTop);
+    QVERIFY(qAbs(middleInDialog(FontSizeDlg->BaseLabel)
+                 - middleInDialog(FontSizeDlg->RelativeSize->item(baseItem)))
+            <= 2);
+    QCOMPARE(FontSizeDlg->SmallestLabel->isVisibleTo(FontSizeDlg), smallestShown);
+    QCOMPARE(FontSizeDlg->LargestLabel->isVisibleTo(FontSizeDlg), largestShown);
+
+    answerNext<TFontSizeDlg>([](TFontSizeDlg &dialog) { dialog.RelativeSize->item(0)->click(); },
+                             Close::Ok);
+    releaseOverButton("FontSizeBut", Qt::LeftButton);
+    QCOMPARE(page->SourcePage->memoText(),
+             "say <FONT SIZE=" + captions.first() + ">it</FONT> loud");
+}
+
+// 1, then 7, then 4: each choice replaces the scale of the one before completely.
+void FontSizesTest::baseSizesInTurn()
+{
+    chooseBase(0, Close::Ok);
+    chooseBase(6, Close::Ok);
+    QVERIFY(FontSizeDlg->SmallestLabel->isVisibleTo(FontSizeDlg));
+    QVERIFY(!FontSizeDlg->LargestLabel->isVisibleTo(FontSizeDlg));
+    chooseBase(3, Close::Cancel);
+    QCOMPARE(relativeCaptions(), (QStringList { "-3", "-2", "-1", "+0", "+1", "+2", "+3" }));
+    QCOMPARE(FontSizeDlg->BaseLabel->y(), 86);
+    QVERIFY(FontSizeDlg->SmallestLabel->isVisibleTo(FontSizeDlg));
+    QVERIFY(FontSizeDlg->LargestLabel->isVisibleTo(FontSizeDlg));
+    QCOMPARE(page->SourcePage->memoText(), "say <BASEFONT SIZE=1><BASEFONT SIZE=7>it loud");
+}
+
+KRO_TEST(FontSizesTest)
+#include "tst_fontsizes.moc"

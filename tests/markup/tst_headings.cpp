@@ -1,0 +1,221 @@
+#include "SelectionFixture.h"
+#include "TestMain.h"
+#include "ToolbarFixture.h"
+
+#include "markup/Brseldlg.h"
+#include "markup/Headdlg.h"
+#include "platform/Panel.h"
+#include "platform/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTest>
+
+class HeadingsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void dialogsStartState();
+    void headingFromToolbar_data();
+    void headingFromToolbar();
+    void headingWithoutSelection();
+    void headingFromPopup();
+    void lineBreak_data();
+    void lineBreak();
+    void useClearEnablesMargins();
+    void lineBreakKeepsSelection();
+
+private:
+    TEditingForm *page = nullptr;
+};
+
+// Both dialogs keep their controls for the run; every test starts from the start-up choices.
+void HeadingsTest::init()
+{
+    HeadingDlg->RadioGroup1->setItemIndex(1);
+    if (BRTypeDlg->UseClear->isChecked())
+        BRTypeDlg->UseClear->click();
+    BRTypeDlg->Left->setChecked(true);
+    page = openPage("one two three", 4, 3);
+}
+
+void HeadingsTest::cleanup()
+{
+    closeTestPage(page);
+    Modal::resetForTest();
+}
+
+void HeadingsTest::dialogsStartState()
+{
+    QCOMPARE(HeadingDlg->windowTitle(), "Headings");
+    QCOMPARE(HeadingDlg->RadioGroup1->title(), "Heading Type");
+    QCOMPARE(HeadingDlg->RadioGroup1->count(), 6);
+    QCOMPARE(HeadingDlg->RadioGroup1->itemCaption(0), "Heading Size 1   (Largest)");
+    QCOMPARE(HeadingDlg->RadioGroup1->itemCaption(5), "Heading Size 6   (Smallest)");
+    QCOMPARE(BRTypeDlg->windowTitle(), "Line Break Type");
+    QVERIFY(!BRTypeDlg->Panel1->isEnabled());
+    QVERIFY(BRTypeDlg->Left->isChecked());
+    for (QWidget *margin : { BRTypeDlg->Left, BRTypeDlg->Right, BRTypeDlg->Both })
+        QVERIFY(!margin->isEnabled());
+}
+
+void HeadingsTest::headingFromToolbar_data()
+{
+    QTest::addColumn<Qt::MouseButton>("mouseButton");
+    QTest::addColumn<int>("chosenItem"); // -1: the dialog is not touched
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("afterClick");
+    QTest::addColumn<QString>("afterNextLeftClick");
+
+    QTest::newRow("left, never asked") << Qt::LeftButton << -1 << true << "one <H2>two</H2> three"
+                                       << "one <H2><H2>two</H2></H2> three";
+    QTest::newRow("right, size 4, OK") << Qt::RightButton << 3 << true << "one <H4>two</H4> three"
+                                       << "one <H4><H4>two</H4></H4> three";
+    QTest::newRow("middle, size 1, OK") << Qt::MiddleButton << 0 << true << "one <H1>two</H1> three"
+                                        << "one <H1><H1>two</H1></H1> three";
+    QTest::newRow("right, size 5, Cancel") << Qt::RightButton << 4 << false << "one two three"
+                                           << "one <H5>two</H5> three";
+}
+
+// The left button applies the remembered level at once; the others ask, and the choice stays
+// for later left clicks even when the dialog was cancelled.
+void HeadingsTest::headingFromToolbar()
+{
+    QFETCH(Qt::MouseButton, mouseButton);
+    QFETCH(int, chosenItem);
+    QFETCH(bool, ok);
+    QFETCH(QString, afterClick);
+    QFETCH(QString, afterNextLeftClick);
+
+    if (mouseButton != Qt::LeftButton) {
+        answerNext<THeadingDlg>(
+            [chosenItem](THeadingDlg &dialog) { dialog.RadioGroup1->item(chosenItem)->click(); },
+            ok ? Close::Ok : Close::Cancel);
+    }
+    const UnansweredDialogs unanswered;
+    releaseOverButton("HeadingBut", mouseButton);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(unanswered.count(), 0);
+    QCOMPARE(page->SourcePage->memoText(), afterClick);
+    QCOMPARE(page->SourcePage->SelText(), "two");
+    QCOMPARE(visibleItems(*page).contains("CreateHeading1"), ok);
+
+    releaseOverButton("HeadingBut", Qt::LeftButton);
+    QCOMPARE(unanswered.count(), 0);
+    QCOMPARE(page->SourcePage->memoText(), afterNextLeftClick);
+    QCOMPARE(page->SourcePage->SelText(), "two");
+}
+
+// Without a selection the heading does nothing at all, not even ask.
+void HeadingsTest::headingWithoutSelection()
+{
+    page->SourcePage->setSelStart(4);
+    const UnansweredDialogs unanswered;
+    page->runCommand("CreateHeading1", MainForm, Qt::RightButton);
+    page->runCommand("CreateHeading1", page);
+    QCOMPARE(unanswered.count(), 0);
+    QCOMPARE(page->SourcePage->memoText(), "one two three");
+    QVERIFY(!page->SourcePage->Modified());
+    QCOMPARE(visibleItems(*page), fixedItems());
+}
+
+// The popup item is a left click: no dialog, the remembered level, and its item on top.
+void HeadingsTest::headingFromPopup()
+{
+    HeadingDlg->RadioGroup1->setItemIndex(5);
+    PromoteMenuItem(*page, "CreateHeading1");
+    PromoteMenuItem(*page, "BoldText1");
+    const UnansweredDialogs unanswered;
+    popupItem(*page, "CreateHeading1")->trigger();
+    QCOMPARE(unanswered.count(), 0);
+    QCOMPARE(page->SourcePage->memoText(), "one <H6>two</H6> three");
+    QCOMPARE(page->SourcePage->SelText(), "two");
+}
+
+void HeadingsTest::lineBreak_data()
+{
+    QTest::addColumn<bool>("useClear");
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<QString>("tag");
+
+    QTest::newRow("plain") << false << "Left"
+                           << "<BR>";
+    QTest::newRow("clear left") << true << "Left"
+                                << "<BR CLEAR=left>";
+    QTest::newRow("clear right") << true << "Right"
+                                 << "<BR CLEAR=right>";
+    QTest::newRow("clear both") << true << "Both"
+                                << "<BR CLEAR=all>";
+}
+
+// A right release asks and inserts the chosen break at the caret; later left releases and
+// the popup item insert the same break without asking.
+void HeadingsTest::lineBreak()
+{
+    QFETCH(bool, useClear);
+    QFETCH(QString, margin);
+    QFETCH(QString, tag);
+
+    page->SourcePage->setSelStart(4);
+    answerNext<TBRTypeDlg>(
+        [useClear, margin](TBRTypeDlg &dialog) {
+            if (useClear)
+                dialog.UseClear->click();
+            dialog.findChild<QRadioButton *>(margin)->click();
+        },
+        Close::Ok);
+    releaseOverButton("BreakBut", Qt::RightButton);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(page->SourcePage->memoText(), "one " + tag + "two three");
+    QCOMPARE(page->SourcePage->SelStart(), 4 + tag.size());
+    QCOMPARE(page->SourcePage->SelLength(), 0);
+
+    const UnansweredDialogs unanswered;
+    releaseOverButton("BreakBut", Qt::LeftButton);
+    page->runCommand("InsertLineBreak1", page);
+    QCOMPARE(unanswered.count(), 0);
+    QCOMPARE(page->SourcePage->memoText(), "one " + tag + tag + tag + "two three");
+    QCOMPARE(visibleItems(*page).first(), "InsertLineBreak1");
+}
+
+// The check box enables and disables the three margins; unchecked, the break is plain again
+// but the margin chosen before comes back with the next check. Cancel keeps the changes.
+void HeadingsTest::useClearEnablesMargins()
+{
+    answerNext<TBRTypeDlg>(
+        [](TBRTypeDlg &dialog) {
+            dialog.UseClear->click();
+            QVERIFY(dialog.Panel1->isEnabled());
+            for (QWidget *margin : { dialog.Left, dialog.Right, dialog.Both })
+                QVERIFY(margin->isEnabled());
+            dialog.Right->click();
+            dialog.UseClear->click();
+            for (QWidget *margin : { dialog.Left, dialog.Right, dialog.Both })
+                QVERIFY(!margin->isEnabled());
+            QVERIFY(dialog.Right->isChecked());
+        },
+        Close::Cancel);
+    releaseOverButton("BreakBut", Qt::RightButton);
+    QCOMPARE(page->SourcePage->memoText(), "one two three");
+    QVERIFY(BRTypeDlg->Right->isChecked());
+
+    releaseOverButton("BreakBut", Qt::LeftButton);
+    QCOMPARE(page->SourcePage->memoText(), "one <BR>two three");
+    BRTypeDlg->UseClear->click();
+    releaseOverButton("BreakBut", Qt::LeftButton);
+    QCOMPARE(page->SourcePage->memoText(), "one <BR><BR CLEAR=right>two three");
+}
+
+void HeadingsTest::lineBreakKeepsSelection()
+{
+    releaseOverButton("BreakBut", Qt::LeftButton);
+    QCOMPARE(page->SourcePage->memoText(), "one <BR>two three");
+    QCOMPARE(page->SourcePage->SelText(), "two");
+}
+
+KRO_TEST(HeadingsTest)
+#include "tst_headings.moc"

@@ -1,0 +1,205 @@
+#include "SelectionFixture.h"
+#include "TestMain.h"
+
+#include "markup/Wrap.h"
+#include "platform/SpeedButton.h"
+
+#include <QTest>
+
+enum class Route { PopupItem, ToolbarButton };
+Q_DECLARE_METATYPE(Route)
+
+namespace {
+
+struct SimpleCommand
+{
+    const char *item;
+    const char *button;
+    const char *openTag;
+    const char *closeTag;
+    bool needsSelection;
+};
+
+const SimpleCommand simpleCommands[] = {
+    { "InsertParagraph1", "ParagraphBut", "<P>", "", false },
+    { "BoldText1", "BoldBut", "<B>", "</B>", true },
+    { "ItalicsText1", "ItalicsBut", "<I>", "</I>", true },
+    { "UnderlineText1", "UnderlineBut", "<U>", "</U>", true },
+    { "BlinkText1", "BlinkBut", "<BLINK>", "</BLINK>", true },
+    { "CodeType1", "CodeBut", "<CODE>", "</CODE>", true },
+    { "PreformattedType1", "PreFormatBut", "<PRE>", "</PRE>", true },
+    { "QuoteType1", "QuoteBut", "<BLOCKQUOTE>", "</BLOCKQUOTE>", true },
+    { "MakeAddress1", "AddressBut", "<ADDRESS>", "</ADDRESS>", true },
+    { "CenterText1", "CenterBut", "<CENTER>", "</CENTER>", true },
+    { "MakeEmphasized1", "EmphasisBut", "<EM>", "</EM>", true },
+    { "MakeStrong1", "StrongBut", "<STRONG>", "</STRONG>", true },
+    { "MakeSample1", "SampleBut", "<SAMP>", "</SAMP>", true },
+    { "MakeTypewriterStyle1", "TTBut", "<TT>", "</TT>", true },
+    { "MakeVariable1", "VarBut", "<VAR>", "</VAR>", true },
+    { "MakeCitation1", "CiteBut", "<CITE>", "</CITE>", true },
+    { "MakeComment1", "CommentBut", "<!-- ", " -->", true },
+    { "MakeNoBreaks1", "NobrBut", "<NOBR>", "</NOBR>", true },
+    { "InsertWBR1", "WbrBut", "<WBR>", "", false },
+};
+
+// Each command twice: from its toolbar button and from its popup item.
+void addCommandRows()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<int>("command");
+    for (int i = 0; i < int(std::size(simpleCommands)); ++i) {
+        QTest::addRow("%s toolbar", simpleCommands[i].item) << Route::ToolbarButton << i;
+        QTest::addRow("%s popup", simpleCommands[i].item) << Route::PopupItem << i;
+    }
+}
+
+SpeedButton *toolbarButton(const char *name)
+{
+    return MainForm->findChild<SpeedButton *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class SimpleTagsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void wrapsSelection_data();
+    void wrapsSelection();
+    void withoutSelection_data();
+    void withoutSelection();
+    void commandActsOnActivePage();
+
+private:
+    // Runs the command as the user would: the toolbar button once UpdateEditMenus has seen
+    // the selection, or the popup item as shown after an earlier use of the command.
+    void runCommand(Route route, const SimpleCommand &command);
+
+    TEditingForm *page = nullptr;
+};
+
+void SimpleTagsTest::initTestCase()
+{
+    MainForm->show();
+}
+
+void SimpleTagsTest::cleanup()
+{
+    if (page)
+        closeTestPage(page);
+    page = nullptr;
+}
+
+void SimpleTagsTest::runCommand(Route route, const SimpleCommand &command)
+{
+    if (route == Route::ToolbarButton) {
+        // As New and Open do for a page they make: enables the page's buttons and those the
+        // selection allows.
+        MainForm->MainButsStatus(true);
+        SpeedButton *button = toolbarButton(command.button);
+        QVERIFY2(button, command.button);
+        QCOMPARE(button->isEnabled(), !command.needsSelection || page->SourcePage->SelLength() > 0);
+        button->click();
+        return;
+    }
+    QAction *item = popupItem(*page, command.item);
+    QVERIFY(item);
+    item->trigger();
+}
+
+void SimpleTagsTest::wrapsSelection_data()
+{
+    addCommandRows();
+}
+
+// The selected word ends up between the tags, the text around it unchanged, the word
+// selected again and the command's item on top of the popup.
+void SimpleTagsTest::wrapsSelection()
+{
+    QFETCH(Route, route);
+    QFETCH(int, command);
+    const SimpleCommand &c = simpleCommands[command];
+    const QString openTag = QString::fromLatin1(c.openTag);
+
+    page = openPage("one two\r\nthree", 4, 3);
+    // A popup item shows once its command was used; another command used since then sits
+    // above it.
+    if (route == Route::PopupItem) {
+        PromoteMenuItem(*page, c.item);
+        PromoteMenuItem(*page, c.item == QLatin1String("BoldText1") ? "ItalicsText1" : "BoldText1");
+    }
+    const QStringList popupBefore = visibleItems(*page);
+
+    runCommand(route, c);
+
+    QCOMPARE(page->SourcePage->memoText(),
+             "one " + openTag + "two" + QString::fromLatin1(c.closeTag) + "\r\nthree");
+    QCOMPARE(page->SourcePage->SelStart(), 4 + openTag.size());
+    QCOMPARE(page->SourcePage->SelText(), "two");
+    QVERIFY(page->SourcePage->Modified());
+    if (route == Route::PopupItem)
+        QCOMPARE(visibleItems(*page), popupBefore);
+    else
+        QCOMPARE(visibleItems(*page), QStringList { c.item } + fixedItems());
+}
+
+void SimpleTagsTest::withoutSelection_data()
+{
+    addCommandRows();
+}
+
+// Paragraph and word break go in at the caret, which stands after them; every other command
+// leaves text, caret and popup exactly as they were, even chosen from its showing item.
+void SimpleTagsTest::withoutSelection()
+{
+    QFETCH(Route, route);
+    QFETCH(int, command);
+    const SimpleCommand &c = simpleCommands[command];
+
+    page = openPage("one two", 4, 0);
+    if (route == Route::PopupItem)
+        PromoteMenuItem(*page, c.item);
+    MainForm->UpdateEditMenus();
+    const QStringList popupBefore = allItems(*page);
+
+    if (route == Route::ToolbarButton && c.needsSelection) {
+        QVERIFY(!toolbarButton(c.button)->isEnabled());
+        return;
+    }
+    runCommand(route, c);
+
+    if (c.needsSelection) {
+        QCOMPARE(page->SourcePage->memoText(), "one two");
+        QCOMPARE(page->SourcePage->SelStart(), 4);
+        QCOMPARE(page->SourcePage->SelLength(), 0);
+        QVERIFY(!page->SourcePage->Modified());
+        QCOMPARE(allItems(*page), popupBefore);
+    } else {
+        const QString tag = QString::fromLatin1(c.openTag);
+        QCOMPARE(page->SourcePage->memoText(), "one " + tag + "two");
+        QCOMPARE(page->SourcePage->SelStart(), 4 + tag.size());
+        QCOMPARE(page->SourcePage->SelLength(), 0);
+        QCOMPARE(visibleItems(*page).first(), c.item);
+    }
+}
+
+// The frame runs its buttons on the active page only; the other page and its popup stay.
+void SimpleTagsTest::commandActsOnActivePage()
+{
+    TEditingForm *other = openPage("keep this", 0, 4);
+    page = openPage("bold this", 0, 4);
+    MainForm->UpdateEditMenus();
+    toolbarButton("BoldBut")->click();
+
+    QCOMPARE(page->SourcePage->memoText(), "<B>bold</B> this");
+    QCOMPARE(other->SourcePage->memoText(), "keep this");
+    QCOMPARE(visibleItems(*other), fixedItems());
+    closeTestPage(other);
+}
+
+KRO_TEST(SimpleTagsTest)
+#include "tst_simpletags.moc"

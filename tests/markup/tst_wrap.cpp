@@ -1,0 +1,251 @@
+#include "SelectionFixture.h"
+#include "TestMain.h"
+
+#include "markup/Wrap.h"
+#include "pages/PageCommands.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+
+class WrapTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void escapeAttribute_data();
+    void escapeAttribute();
+
+    void wrapSelection_data();
+    void wrapSelection();
+    void wrapSelectionMarksPageModified();
+
+    void newPagePopupShowsOnlyFixedItems();
+    void findMenuItem_data();
+    void findMenuItem();
+    void sixthCommandHidesOldest();
+    void visibleItemKeepsItsPlace();
+    void unknownNameLeavesPopup();
+    void promotionKeepsInvariants();
+
+private:
+    TEditingForm *page = nullptr;
+};
+
+void WrapTest::cleanup()
+{
+    if (page)
+        closeTestPage(page);
+    page = nullptr;
+}
+
+void WrapTest::escapeAttribute_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("plain") << "Home page"
+                           << "Home page";
+    QTest::newRow("quote") << R"(say "hi")"
+                           << "say &quot;hi&quot;";
+    QTest::newRow("ampersand") << "Tom & Jerry"
+                               << "Tom &amp; Jerry";
+    QTest::newRow("entity escaped again") << "&amp;"
+                                          << "&amp;amp;";
+    QTest::newRow("angle brackets pass") << "<B>a</B>"
+                                         << "<B>a</B>";
+    QTest::newRow("non-latin passes") << "Grüße 😀"
+                                      << "Grüße 😀";
+    QTest::newRow("long result kept whole") << QString(200, u'"') + QString(100, u'x')
+                                            << QString("&quot;").repeated(200) + QString(100, u'x');
+}
+
+void WrapTest::escapeAttribute()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(EscapeAttribute(text), expected);
+}
+
+void WrapTest::wrapSelection_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("openTag");
+    QTest::addColumn<QString>("closeTag");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("word mid-line") << "one two three" << 4 << 3 << "<B>"
+                                   << "</B>"
+                                   << "one <B>two</B> three";
+    QTest::newRow("single tag before selection") << "one two" << 4 << 3 << "<P>"
+                                                 << ""
+                                                 << "one <P>two";
+    QTest::newRow("caret, single tag") << "one two" << 4 << 0 << "<P>"
+                                       << ""
+                                       << "one <P>two";
+    QTest::newRow("caret, pair") << "ab" << 1 << 0 << "<B>"
+                                 << "</B>"
+                                 << "a<B></B>b";
+    QTest::newRow("whole text") << "abc" << 0 << 3 << "<I>"
+                                << "</I>"
+                                << "<I>abc</I>";
+    // Each line end inside the selection counts two.
+    QTest::newRow("several lines") << "ab\r\ncd\r\nef" << 1 << 8 << "<PRE>"
+                                   << "</PRE>"
+                                   << "a<PRE>b\r\ncd\r\ne</PRE>f";
+    QTest::newRow("after surrogate pairs") << "😀😀 word" << 5 << 4 << "<EM>"
+                                           << "</EM>"
+                                           << "😀😀 <EM>word</EM>";
+    QTest::newRow("selection over 255") << "x" + QString(300, u'a') + "y" << 1 << 300 << "<CODE>"
+                                        << "</CODE>"
+                                        << "x<CODE>" + QString(300, u'a') + "</CODE>y";
+    const QString longTag = "<A HREF=\"" + QString(290, u'p') + "\">";
+    QTest::newRow("tag over 255 kept whole") << "go here" << 3 << 4 << longTag << "</A>"
+                                             << "go " + longTag + "here</A>";
+}
+
+void WrapTest::wrapSelection()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(QString, openTag);
+    QFETCH(QString, closeTag);
+    QFETCH(QString, expected);
+
+    page = openPage(text, selStart, selLength);
+    const QString selected = page->SourcePage->SelText();
+    WrapSelection(*page, openTag, closeTag);
+
+    QCOMPARE(page->SourcePage->memoText(), expected);
+    QCOMPARE(page->SourcePage->SelStart(), selStart + openTag.size());
+    QCOMPARE(page->SourcePage->SelLength(), selLength);
+    QCOMPARE(page->SourcePage->SelText(), selected);
+}
+
+void WrapTest::wrapSelectionMarksPageModified()
+{
+    page = openPage("one two", 4, 3);
+    QSignalSpy changes(page->SourcePage, &Memo::changed);
+    WrapSelection(*page, "<B>", "</B>");
+    QVERIFY(page->SourcePage->Modified());
+    QCOMPARE(changes.count(), 2);
+}
+
+void WrapTest::newPagePopupShowsOnlyFixedItems()
+{
+    page = openPage(QString());
+    QCOMPARE(visibleItems(*page), fixedItems());
+
+    QStringList expected;
+    for (const auto &command : pageCommands())
+        expected << QString::fromLatin1(command.item);
+    QCOMPARE(allItems(*page), expected + fixedItems());
+}
+
+void WrapTest::findMenuItem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("first") << "InsertLineBreak1" << 0;
+    QTest::newRow("middle") << "BoldText1" << 4;
+    QTest::newRow("last command") << "InsertAnExtendedCharacter1" << 30;
+    QTest::newRow("separator") << "N1" << 31;
+    QTest::newRow("file item") << "pmSavePage" << -1;
+    QTest::newRow("last file item") << "SaveAs" << -1;
+    QTest::newRow("other case") << "boldtext1" << -1;
+    QTest::newRow("unknown") << "Nothing1" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void WrapTest::findMenuItem()
+{
+    QFETCH(QString, name);
+    QFETCH(int, position);
+    page = openPage(QString());
+    QCOMPARE(FindMenuItem(*page, name), position);
+}
+
+void WrapTest::sixthCommandHidesOldest()
+{
+    page = openPage(QString());
+    const QStringList used { "BoldText1",   "ItalicsText1", "CenterText1",
+                             "MakeStrong1", "InsertWBR1",   "CodeType1" };
+    for (const QString &name : used)
+        PromoteMenuItem(*page, name);
+
+    QCOMPARE(
+        visibleItems(*page),
+        QStringList({ "CodeType1", "InsertWBR1", "MakeStrong1", "CenterText1", "ItalicsText1" })
+            + fixedItems());
+    QVERIFY(!popupItem(*page, "BoldText1")->isVisible());
+
+    PromoteMenuItem(*page, "BoldText1");
+    QCOMPARE(visibleItems(*page),
+             QStringList({ "BoldText1", "CodeType1", "InsertWBR1", "MakeStrong1", "CenterText1" })
+                 + fixedItems());
+    QCOMPARE(page->PopupMenu->actions().size(), 36);
+}
+
+void WrapTest::visibleItemKeepsItsPlace()
+{
+    page = openPage(QString());
+    for (const char *name : { "BoldText1", "ItalicsText1", "CenterText1" })
+        PromoteMenuItem(*page, name);
+    const QStringList before = allItems(*page);
+
+    PromoteMenuItem(*page, "BoldText1");
+    QCOMPARE(allItems(*page), before);
+    QCOMPARE(visibleItems(*page).first(), "CenterText1");
+}
+
+void WrapTest::unknownNameLeavesPopup()
+{
+    page = openPage(QString());
+    PromoteMenuItem(*page, "BoldText1");
+    const QStringList before = allItems(*page);
+    const QStringList shown = visibleItems(*page);
+    for (const char *name : { "Nothing1", "N1", "pmSavePage", "" })
+        PromoteMenuItem(*page, name);
+    QCOMPARE(allItems(*page), before);
+    QCOMPARE(visibleItems(*page), shown);
+}
+
+// Against a model of the recently used list: the visible command items are always one run
+// at the top, newest first, at most five, and the fixed items keep the last five places.
+void WrapTest::promotionKeepsInvariants()
+{
+    page = openPage(QString());
+    QStringList commandNames;
+    for (const auto &command : pageCommands())
+        commandNames << QString::fromLatin1(command.item);
+
+    QRandomGenerator random(31);
+    QStringList recent;
+    for (int step = 0; step < 400; ++step) {
+        // A small pool makes repeats of showing items frequent.
+        const QString name = commandNames.at(random.bounded(step % 2 ? 8 : 31));
+        PromoteMenuItem(*page, name);
+        if (!recent.contains(name)) {
+            recent.prepend(name);
+            if (recent.size() > 5)
+                recent.removeLast();
+        }
+
+        const QList<QAction *> items = page->PopupMenu->actions();
+        QCOMPARE(items.size(), 36);
+        QCOMPARE(allItems(*page).mid(31), fixedItems());
+        for (qsizetype i = 0; i < 31; ++i)
+            QCOMPARE(items.at(i)->isVisible(), i < recent.size());
+        QCOMPARE(visibleItems(*page), recent + fixedItems());
+    }
+}
+
+KRO_TEST(WrapTest)
+#include "tst_wrap.moc"

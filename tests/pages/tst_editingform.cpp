@@ -1,0 +1,247 @@
+#include "TestMain.h"
+
+#include "PageFixture.h"
+#include "pages/Timerdlg.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace PageFixture;
+
+namespace {
+
+QString cursorPos()
+{
+    return MainForm->CursorPosPanel->Caption();
+}
+
+// A reminder answered after the user typed text into it without looking.
+Modal::Responder typeThenAnswer(const QString &typed, TDelayDlg::Result answer)
+{
+    return [typed, answer](QDialog *dialog) {
+        auto *reminder = qobject_cast<TDelayDlg *>(dialog);
+        QVERIFY(reminder);
+        QCOMPARE(QApplication::focusWidget(), reminder->EnteredText);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        (answer == TDelayDlg::Yes ? reminder->OKBtn : reminder->CancelBtn)->click();
+    };
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+// The page window: status reporting, the popup's fixed part, the save reminder and the
+// close query.
+class EditingFormTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    }
+    void cleanup() { closeAllPages(); }
+
+    void newPageIsAnEmptyChildWindow()
+    {
+        TEditingForm *page = newPage();
+        QCOMPARE(page->caption(), QStringLiteral("New Page"));
+        QCOMPARE(page->subWindow()->size(), QSize(518, 359));
+        QVERIFY(page->FileName.isEmpty());
+        QCOMPARE(page->MinutesSinceSave, 0);
+        QVERIFY(!page->SaveTimer->isActive());
+        QStringList visible;
+        for (auto *item : page->PopupMenu->actions()) {
+            if (item->isVisible())
+                visible << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        QCOMPARE(visible,
+                 (QStringList { "-", "Save Page", "Close Page", "Open New", "Save As..." }));
+        QCOMPARE(page->PopupMenu->actions().size(), 36);
+    }
+
+    void statusShowsLineAndColumn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("shown");
+        const QString fiveLines = QStringLiteral("l1\r\nl2\r\nl3\r\nl4\r\nline five\r\n");
+        QTest::newRow("empty page") << QString() << 0 << 0 << "1:1";
+        QTest::newRow("two selected on line 5 from column index 2")
+            << fiveLines << 18 << 2 << "5:5";
+        QTest::newRow("from line 2 ten characters into line 3")
+            << QStringLiteral("first\r\nsecond\r\nthird line\r\n") << 7 << 18 << "2:19";
+    }
+    void statusShowsLineAndColumn()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, shown);
+        TEditingForm *page = newPage(text);
+        page->SourcePage->setSelStart(start);
+        page->SourcePage->setSelLength(length);
+        page->RefreshStatus();
+        QCOMPARE(cursorPos(), shown);
+    }
+
+    void typingShowsPositionAndModified()
+    {
+        TEditingForm *page = newPage();
+        QTest::keyClick(page->SourcePage, Qt::Key_Home);
+        QCOMPARE(cursorPos(), QStringLiteral("1:1"));
+        QVERIFY(MainForm->ModifiedPanel->Caption().isEmpty());
+        QTest::keyClicks(page->SourcePage, QStringLiteral("abc"));
+        QCOMPARE(cursorPos(), QStringLiteral("1:4"));
+        QCOMPARE(MainForm->ModifiedPanel->Caption(), QStringLiteral("Modified"));
+        QVERIFY(page->SaveTimer->isActive());
+        QCOMPARE(page->SaveTimer->interval(), 60000);
+    }
+
+    void reminderPutsCaughtKeysAtTheCaret()
+    {
+        TEditingForm *page = newPage(QStringLiteral("Hello"));
+        page->SourcePage->setSelStart(5);
+        QTest::keyClick(page->SourcePage, Qt::Key_Space); // starts the timer
+        page->MinutesSinceSave = 15;
+        Modal::respond(typeThenAnswer(QStringLiteral("abc"), TDelayDlg::No));
+        QTest::keyClick(page->SourcePage, Qt::Key_X);
+        QCOMPARE(Modal::pendingResponders(), 0);
+        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("Hello xabc"));
+        QCOMPARE(page->SourcePage->SelStart(), 10);
+        QCOMPARE(page->SourcePage->SelLength(), 0);
+        QCOMPARE(page->MinutesSinceSave, 0);
+        QVERIFY(DelayDlg->EnteredText->text().isEmpty());
+
+        // The count starts again: the next keystroke shows nothing.
+        QTest::keyClick(page->SourcePage, Qt::Key_Y);
+        QCOMPARE(Modal::unansweredDialogs(), 0);
+    }
+
+    void reminderWithNothingTypedKeepsTheSelection()
+    {
+        TEditingForm *page = newPage(QStringLiteral("one two three"));
+        page->SourcePage->setMemoText(QStringLiteral("one two three")); // starts the timer
+        page->MinutesSinceSave = 15;
+        page->SourcePage->setSelStart(4);
+        page->SourcePage->setSelLength(3);
+        Modal::respond(typeThenAnswer(QString(), TDelayDlg::No));
+        page->SourcePage->appendLine(QStringLiteral("more"));
+        QCOMPARE(page->SourcePage->SelStart(), 4);
+        QCOMPARE(page->SourcePage->SelLength(), 3);
+    }
+
+    void reminderYesSavesBeforeInsertingTheKeys()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        TEditingForm *page = newPage(QStringLiteral("Saved"));
+        page->FileName = path;
+        page->SourcePage->setSelStart(5);
+        QTest::keyClick(page->SourcePage, Qt::Key_Exclam);
+        page->MinutesSinceSave = 15;
+        Modal::respond(typeThenAnswer(QStringLiteral("xyz"), TDelayDlg::Yes));
+        QTest::keyClick(page->SourcePage, Qt::Key_Question);
+        QVERIFY(readFile(path).startsWith(QStringLiteral("Saved!?")));
+        QVERIFY(!readFile(path).contains(QStringLiteral("xyz")));
+        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("Saved!?xyz"));
+        QVERIFY(page->SourcePage->Modified());
+        QCOMPARE(page->MinutesSinceSave, 0);
+    }
+
+    void closeQueryAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Cancel keeps the page") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("No closes without writing") << int(QMessageBox::No) << true;
+    }
+    void closeQueryAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QTemporaryDir dir;
+        TEditingForm *page = newPage(QStringLiteral("text"));
+        page->FileName = dir.filePath(QStringLiteral("never.htm"));
+        page->SourcePage->SetModified(true);
+        Modal::respond(Modal::answer(QMessageBox::StandardButton(answer)));
+        MainForm->CloseButClick();
+        QCOMPARE(Modal::messages().size(), 1);
+        QCOMPARE(Modal::messages().constFirst().text,
+                 QStringLiteral("Do you wish to save changes to document \"") + page->FileName
+                     + QLatin1Char('?'));
+        QCOMPARE(MainForm->pageCount(), closes ? 0 : 1);
+        QVERIFY(!QFile::exists(page->FileName));
+        if (!closes) {
+            QVERIFY(page->SourcePage->Modified());
+            QVERIFY(MainForm->findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
+        }
+    }
+
+    void closeQueryYesOnANeverSavedPageAsksForAName()
+    {
+        TEditingForm *page = newPage(QStringLiteral("unsaved"));
+        page->SourcePage->SetModified(true);
+        Modal::respond(Modal::answer(QMessageBox::Yes));
+        Modal::respond(Modal::reject()); // the Save dialog, cancelled
+        MainForm->CloseButClick();
+        QCOMPARE(Modal::pendingResponders(), 0);
+        QCOMPARE(MainForm->pageCount(), 1);
+        QVERIFY(page->SourcePage->Modified());
+    }
+
+    void closingTheLastPageResetsTheFrame()
+    {
+        TEditingForm *page = newPage(QStringLiteral("x"));
+        MainForm->ExtraMenuButClick();
+        QTest::keyClick(page->SourcePage, Qt::Key_End);
+        QVERIFY(!cursorPos().isEmpty());
+        MainForm->CloseButClick();
+        QCOMPARE(MainForm->pageCount(), 0);
+        QVERIFY(cursorPos().isEmpty());
+        QVERIFY(MainForm->ModifiedPanel->Caption().isEmpty());
+        QVERIFY(MainForm->Panel1->isHidden());
+        QVERIFY(!MainForm->findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
+        QVERIFY(!MainForm->findChild<SpeedButton *>(QStringLiteral("BreakBut"))->isEnabled());
+        MainForm->ExtraMenuBut->setDown(false);
+        MainForm->ExtraMenuBut->setHint(QStringLiteral("Display More Buttons"));
+    }
+
+    void exitAsksEveryPageAndStopsAtCancel()
+    {
+        QTemporaryDir dir;
+        TEditingForm *first = newPage(QStringLiteral("first"));
+        first->FileName = dir.filePath(QStringLiteral("first.htm"));
+        first->SourcePage->SetModified(true);
+        TEditingForm *second = newPage(QStringLiteral("second"));
+        second->FileName = dir.filePath(QStringLiteral("second.htm"));
+        second->SourcePage->SetModified(true);
+        Modal::respond(Modal::answer(QMessageBox::Yes));
+        Modal::respond(Modal::answer(QMessageBox::Cancel));
+        MainForm->FileExit();
+        QVERIFY(MainForm->isVisible());
+        QCOMPARE(MainForm->pageCount(), 2);
+        QVERIFY(QFile::exists(first->FileName));
+        QVERIFY(!first->SourcePage->Modified());
+        QVERIFY(second->SourcePage->Modified());
+        QVERIFY(!QFile::exists(second->FileName));
+    }
+};
+
+KRO_TEST(EditingFormTest)
+#include "tst_editingform.moc"

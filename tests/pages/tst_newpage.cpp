@@ -1,0 +1,206 @@
+#include "TestMain.h"
+
+#include "app/MainForm.h"
+#include "pages/EditingForm.h"
+#include "pages/Newdlg.h"
+#include "platform/Memo.h"
+#include "platform/Modal.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString Credit = QStringLiteral("<!-- This page was created using Kromark V1.1b3 -->");
+
+// Answers the New dialog as a user would: types both texts and clicks OK.
+Modal::Responder typeAndAccept(const QString &title, const QString &heading)
+{
+    return [title, heading](QDialog *) {
+        NewPageDlg->TitleEdit->setText(title);
+        NewPageDlg->HeadingEdit->setText(heading);
+        NewPageDlg->OKBtn->click();
+    };
+}
+
+void clickNewBut()
+{
+    MainForm->findChild<SpeedButton *>(QStringLiteral("NewBut"))->click();
+}
+
+} // namespace
+
+class NewPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void skeleton_data();
+    void skeleton();
+    void newWritesSkeletonIntoPage_data();
+    void newWritesSkeletonIntoPage();
+    void emptyTitleWarnsAndKeepsDialogOpen();
+    void secondNewOffersPreviousTexts();
+
+private:
+    QList<TEditingForm *> pagesBefore;
+};
+
+void NewPageTest::initTestCase()
+{
+    MainForm->show();
+}
+
+void NewPageTest::init()
+{
+    Modal::resetForTest();
+    pagesBefore = MainForm->pages();
+}
+
+void NewPageTest::cleanup()
+{
+    for (TEditingForm *page : MainForm->pages()) {
+        if (!pagesBefore.contains(page)) {
+            page->SourcePage->SetModified(false);
+            page->closePage();
+        }
+    }
+    QCOMPARE(Modal::pendingResponders(), 0);
+}
+
+void NewPageTest::skeleton_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("caret");
+
+    const QStringList head { "<HTML>", "<HEAD>", "<TITLE>Hello</TITLE>", "</HEAD>", "<BODY>" };
+    const QStringList tail { "", "", "", "</BODY>", "</HTML>", "", Credit };
+    QTest::newRow("no heading") << "Hello"
+                                << "" << head + tail << 55;
+    QTest::newRow("heading") << "Hello"
+                             << "Welcome" << head + QStringList { "<H1>Welcome</H1>" } + tail << 73;
+
+    // Long texts stay whole, closing tag included, and the caret counts them in full.
+    const QString longTitle(300, u't');
+    const QString longHeading(280, u'h');
+    QStringList longLines = head + QStringList { "<H1>" + longHeading + "</H1>" } + tail;
+    longLines[2] = "<TITLE>" + longTitle + "</TITLE>";
+    QTest::newRow("long texts") << longTitle << longHeading << longLines << 61 + 300 + 280;
+}
+
+void NewPageTest::skeleton()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, lines);
+    QFETCH(int, caret);
+
+    const NewPage::Skeleton result = NewPage::skeleton(title, heading);
+    QCOMPARE(result.lines, lines);
+    QCOMPARE(result.caret, caret);
+}
+
+void NewPageTest::newWritesSkeletonIntoPage_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("no heading") << "" << 12 << 55;
+    QTest::newRow("heading of 7") << "Welcome" << 13 << 73;
+}
+
+void NewPageTest::newWritesSkeletonIntoPage()
+{
+    QFETCH(QString, heading);
+    QFETCH(int, lineCount);
+    QFETCH(int, caret);
+
+    bool titleFocused = false;
+    Modal::respond([&](QDialog *dialog) {
+        titleFocused = dialog->focusWidget() == NewPageDlg->TitleEdit;
+        typeAndAccept("Hello", heading)(dialog);
+    });
+    clickNewBut();
+
+    QVERIFY(titleFocused);
+    QCOMPARE(MainForm->pageCount(), pagesBefore.size() + 1);
+    TEditingForm *page = MainForm->activePage();
+    QVERIFY(page && !pagesBefore.contains(page));
+    QCOMPARE(page->caption(), "New Page");
+    QVERIFY(page->FileName.isEmpty());
+
+    Memo &memo = *page->SourcePage;
+    QCOMPARE(memo.lineCount(), lineCount);
+    QCOMPARE(memo.memoText(), NewPage::skeleton("Hello", heading).lines.join("\r\n") + "\r\n");
+    QCOMPARE(memo.SelStart(), caret);
+    QCOMPARE(memo.SelLength(), 0);
+    QCOMPARE(memo.lineIndex(memo.lineFromChar(caret)), caret);
+    QCOMPARE(memo.lineText(memo.lineFromChar(caret)), QString());
+    QVERIFY(memo.Modified());
+    QVERIFY(memo.updatesEnabled());
+    // The status line shows where the caret stands, not where the text was written.
+    QCOMPARE(MainForm->CursorPosPanel->Caption(), QString("%1:1").arg(lineCount - 6));
+    QCOMPARE(MainForm->ModifiedPanel->Caption(), "Modified");
+
+    for (const char *name : { "SaveBut", "CloseBut", "ParagraphBut", "WbrBut" })
+        QVERIFY2(MainForm->findChild<SpeedButton *>(name)->isEnabled(), name);
+}
+
+void NewPageTest::emptyTitleWarnsAndKeepsDialogOpen()
+{
+    bool stayedOpen = false;
+    bool titleFocused = false;
+    Modal::respond([&](QDialog *dialog) {
+        NewPageDlg->TitleEdit->clear();
+        NewPageDlg->HeadingEdit->setText("Welcome");
+        NewPageDlg->OKBtn->click();
+        stayedOpen = dialog->isVisible();
+        titleFocused = dialog->focusWidget() == NewPageDlg->TitleEdit;
+        NewPageDlg->CancelBtn->click();
+    });
+    Modal::respond(Modal::answer(QMessageBox::Ok));
+    clickNewBut();
+
+    QVERIFY(stayedOpen);
+    QVERIFY(titleFocused);
+    QCOMPARE(Modal::messages().size(), 1);
+    const Modal::MessageRecord &warning = Modal::messages().first();
+    QCOMPARE(warning.kind, Modal::MessageKind::Warning);
+    QCOMPARE(warning.text, "You must specify a Title for your document");
+    QCOMPARE(warning.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(MainForm->pages(), pagesBefore);
+}
+
+void NewPageTest::secondNewOffersPreviousTexts()
+{
+    Modal::respond(typeAndAccept("First title", "First heading"));
+    clickNewBut();
+
+    QString offeredTitle;
+    QString offeredHeading;
+    Modal::respond([&](QDialog *dialog) {
+        offeredTitle = NewPageDlg->TitleEdit->text();
+        offeredHeading = NewPageDlg->HeadingEdit->text();
+        Modal::accept()(dialog);
+    });
+    MainForm->FileNew();
+
+    QCOMPARE(offeredTitle, "First title");
+    QCOMPARE(offeredHeading, "First heading");
+    QCOMPARE(MainForm->pageCount(), pagesBefore.size() + 2);
+    QVERIFY(MainForm->activePage()->SourcePage->memoText().contains(
+        "<TITLE>First title</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<H1>First heading</H1>"));
+}
+
+KRO_TEST(NewPageTest)
+#include "tst_newpage.moc"

@@ -1,0 +1,136 @@
+#include "TestMain.h"
+
+#include "platform/Memo.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The memo's position model: every line end counts two, UTF-16 code units elsewhere.
+class MemoTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        memo = new Memo;
+        memo->resize(400, 300);
+        memo->show();
+    }
+    void cleanup() { delete memo; }
+
+    void positionsCountCrLfAsTwo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("lineStart");
+        QTest::newRow("ascii") << "ab\r\ncd\r\nef" << 2 << 8;
+        QTest::newRow("lone LF stored as CR LF") << "ab\ncd" << 1 << 4;
+        QTest::newRow("lone CR stored as CR LF") << "ab\rcd" << 1 << 4;
+        QTest::newRow("accented and euro") << QStringLiteral("é€\r\nx") << 1 << 4;
+        QTest::newRow("surrogate pair counts two") << QStringLiteral("😀a\r\nx") << 1 << 5;
+    }
+    void positionsCountCrLfAsTwo()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, line);
+        QFETCH(int, lineStart);
+        memo->setMemoText(text);
+        QCOMPARE(memo->lineIndex(line), lineStart);
+        QCOMPARE(memo->lineFromChar(lineStart), line);
+        QCOMPARE(memo->lineFromChar(lineStart - 2), line - 1);
+        memo->setSelStart(lineStart);
+        QCOMPARE(memo->SelStart(), lineStart);
+        memo->setSelLength(1);
+        QCOMPARE(memo->SelText(), memo->lineText(line).left(1));
+    }
+
+    void selectionRoundTripsThroughNonAscii()
+    {
+        memo->setMemoText(QStringLiteral("ä😀ö\r\nzweite"));
+        memo->setSelStart(1);
+        memo->setSelLength(3);
+        QCOMPARE(memo->SelText(), QStringLiteral("😀ö"));
+        memo->setSelText(QStringLiteral("<B>"));
+        QCOMPARE(memo->lineText(0), QStringLiteral("ä<B>"));
+        QCOMPARE(memo->SelStart(), 4);
+        QCOMPARE(memo->SelLength(), 0);
+    }
+
+    void linesAsAList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("one line without end") << "a" << 1;
+        QTest::newRow("one line with end") << "a\r\n" << 1;
+        QTest::newRow("two lines") << "a\r\nb" << 2;
+        QTest::newRow("empty line between") << "a\r\n\r\nb\r\n" << 3;
+    }
+    void linesAsAList()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        memo->setMemoText(text);
+        QCOMPARE(memo->lineCount(), count);
+    }
+
+    void lineEditsKeepOtherLines()
+    {
+        memo->setMemoText(QStringLiteral("one\r\ntwo\r\nthree\r\n"));
+        memo->replaceLine(1, QStringLiteral("TWO, longer"));
+        memo->insertLine(0, QStringLiteral("zero"));
+        memo->appendLine(QStringLiteral("four"));
+        QCOMPARE(memo->memoText(),
+                 QStringLiteral("zero\r\none\r\nTWO, longer\r\nthree\r\nfour\r\n"));
+        memo->setMemoText(QStringLiteral("no end"));
+        memo->appendLine(QStringLiteral("next"));
+        QCOMPARE(memo->memoText(), QStringLiteral("no end\r\nnext\r\n"));
+    }
+
+    void replacingTheSelectionIsOneChange()
+    {
+        memo->setMemoText(QStringLiteral("hello world"));
+        QSignalSpy changes(memo, &Memo::changed);
+        memo->setSelStart(0);
+        memo->setSelLength(5);
+        memo->setSelText(QStringLiteral("bye"));
+        QCOMPARE(changes.count(), 1);
+        QTest::keyClick(memo, Qt::Key_A);
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(memo->memoText(), QStringLiteral("byea world"));
+    }
+
+    void modifiedFlagIsClearedOnlyOnRequest()
+    {
+        memo->setMemoText(QStringLiteral("text"));
+        QVERIFY(memo->Modified());
+        memo->SetModified(false);
+        QVERIFY(!memo->Modified());
+        QTest::keyClick(memo, Qt::Key_X);
+        QVERIFY(memo->Modified());
+        memo->undo();
+        QVERIFY2(memo->Modified(), "undoing back to the saved text keeps the page modified");
+    }
+
+    void keyAndMouseReleasesAreReported()
+    {
+        memo->setMemoText(QStringLiteral("text"));
+        QSignalSpy keys(memo, &Memo::keyUp);
+        QSignalSpy mice(memo, &Memo::mouseUp);
+        QTest::keyClick(memo, Qt::Key_Right);
+        QCOMPARE(keys.count(), 1);
+        // Shift is a key of its own: selecting with Shift+Right reports two releases.
+        QTest::keyClick(memo, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(keys.count(), 3);
+        QTest::mouseClick(memo->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(mice.count(), 1);
+        QCOMPARE(mice.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    }
+
+private:
+    Memo *memo = nullptr;
+};
+
+KRO_TEST(MemoTest)
+#include "tst_memo.moc"

@@ -1,0 +1,441 @@
+#include "TestMain.h"
+
+#include "platform/Memo.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(TextEncoding)
+Q_DECLARE_METATYPE(LineEnding)
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Everything but the file itself: a write must leave no temporary file behind.
+QStringList othersIn(const QString &directory, const QString &name)
+{
+    QStringList entries = QDir(directory).entryList(QDir::AllEntries | QDir::Hidden
+                                                    | QDir::NoDotAndDotDot | QDir::System);
+    entries.removeAll(name);
+    return entries;
+}
+
+int failingCall(int)
+{
+    errno = EIO;
+    return -1;
+}
+int failingRename(const char *, const char *)
+{
+    errno = EXDEV;
+    return -1;
+}
+int failingFallocate(int, off_t, off_t)
+{
+    return ENOSPC;
+}
+
+} // namespace
+
+class TextFileTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { TextFile::resetHooks(); }
+
+    void roundTrip_data();
+    void roundTrip();
+    void windows1252Characters();
+    void unencodableCharacters();
+
+    void readRefusesWhatIsNoRegularFile_data();
+    void readRefusesWhatIsNoRegularFile();
+    void readMissingFile();
+
+    void writeKeepsMode_data();
+    void writeKeepsMode();
+    void writeThroughSymbolicLink();
+    void writeKeepsHardLinks();
+    void writeKeepsExtendedAttributes();
+    void failedFlushKeepsOldContent();
+    void refusedRenameRewritesInPlace();
+    void noRoomKeepsOldContent();
+    void readOnlyDirectoryRewritesInPlace();
+    void readOnlyFileIsReported();
+    void identityNoticesChange();
+
+private:
+    QTemporaryDir dir;
+};
+
+// What the page shows and saves: decoded, stored with CR LF as the memo stores it, encoded
+// back. An unchanged page saves byte for byte, except that a missing final line end is added.
+void TextFileTest::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<LineEnding>("ending");
+    QTest::addColumn<QString>("text");
+
+    const auto utf8 = TextEncoding::Utf8;
+    const auto cp1252 = TextEncoding::Windows1252;
+    QTest::newRow("CR LF") << QByteArray("<P>\r\nb\r\n") << QByteArray("<P>\r\nb\r\n") << utf8
+                           << LineEnding::CrLf << QStringLiteral("<P>\r\nb\r\n");
+    QTest::newRow("LF stays LF") << QByteArray("a\nb\n") << QByteArray("a\nb\n") << utf8
+                                 << LineEnding::Lf << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("CR stays CR") << QByteArray("a\rb\r") << QByteArray("a\rb\r") << utf8
+                                 << LineEnding::Cr << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("mixed take the first")
+        << QByteArray("a\nb\r\nc\rd\n") << QByteArray("a\nb\nc\nd\n") << utf8 << LineEnding::Lf
+        << QStringLiteral("a\r\nb\r\nc\r\nd\r\n");
+    QTest::newRow("final line end added") << QByteArray("a\nb") << QByteArray("a\nb\n") << utf8
+                                          << LineEnding::Lf << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("no line end at all") << QByteArray("abc") << QByteArray("abc\r\n") << utf8
+                                        << LineEnding::CrLf << QStringLiteral("abc\r\n");
+    QTest::newRow("long line whole")
+        << QByteArray(300, 'x') + "\r\ny\r\n"
+        << QByteArray(300, 'x') + "\r\ny\r\n"
+        << utf8 << LineEnding::CrLf << QString(300, u'x') + QStringLiteral("\r\ny\r\n");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n")
+                           << QByteArray("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n") << utf8
+                           << LineEnding::Lf << QStringLiteral("caf\u00e9 \u20ac \U0001F600\r\n");
+    QTest::newRow("UTF-8 mark kept")
+        << QByteArray("\xef\xbb\xbf\xc3\xa9\r\n") << QByteArray("\xef\xbb\xbf\xc3\xa9\r\n") << utf8
+        << LineEnding::CrLf << QStringLiteral("\u00e9\r\n");
+    QTest::newRow("two marks: the second is text")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n") << utf8 << LineEnding::CrLf
+        << QStringLiteral("\ufeffx\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80 \x93q\x94\r\n")
+                                  << QByteArray("caf\xe9 \x80 \x93q\x94\r\n") << cp1252
+                                  << LineEnding::CrLf
+                                  << QStringLiteral("caf\u00e9 \u20ac \u201cq\u201d\r\n");
+    QTest::newRow("undefined 1252 bytes")
+        << QByteArray("\x81\x8d\x8f\x90\x9d\n") << QByteArray("\x81\x8d\x8f\x90\x9d\n") << cp1252
+        << LineEnding::Lf << QStringLiteral("\u0081\u008d\u008f\u0090\u009d\r\n");
+    QTest::newRow("overlong UTF-8 is 1252")
+        << QByteArray("\xc0\xaf\n") << QByteArray("\xc0\xaf\n") << cp1252 << LineEnding::Lf
+        << QStringLiteral("\u00c0\u00af\r\n");
+    QTest::newRow("surrogate in UTF-8 is 1252")
+        << QByteArray("\xed\xa0\x80\n") << QByteArray("\xed\xa0\x80\n") << cp1252 << LineEnding::Lf
+        << QStringLiteral("\u00ed\u00a0\u20ac\r\n");
+    QTest::newRow("cut-off UTF-8 is 1252")
+        << QByteArray("a\xe2\x82") << QByteArray("a\xe2\x82\r\n") << cp1252 << LineEnding::CrLf
+        << QStringLiteral("a\u00e2\u201a\r\n");
+    QTest::newRow("NUL survives") << QByteArray("a\0b\r\n", 5) << QByteArray("a\0b\r\n", 5) << utf8
+                                  << LineEnding::CrLf << QString::fromUtf16(u"a\0b\r\n", 5);
+    QTest::newRow("inner Ctrl-Z kept")
+        << QByteArray("a\x1a"
+                      "b\r\n")
+        << QByteArray("a\x1a"
+                      "b\r\n")
+        << utf8 << LineEnding::CrLf << QStringLiteral("a\u001ab\r\n");
+    QTest::newRow("final Ctrl-Z run dropped")
+        << QByteArray("a\r\n\x1a\x1a") << QByteArray("a\r\n") << utf8 << LineEnding::CrLf
+        << QStringLiteral("a\r\n");
+    QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe"
+                                             "a\0\xe9\0\n\0",
+                                             8)
+                               << QByteArray("\xff\xfe"
+                                             "a\0\xe9\0\n\0",
+                                             8)
+                               << TextEncoding::Utf16LittleEndian << LineEnding::Lf
+                               << QStringLiteral("a\u00e9\r\n");
+    QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0a\0\r\0\n", 8)
+                               << QByteArray("\xfe\xff\0a\0\r\0\n", 8)
+                               << TextEncoding::Utf16BigEndian << LineEnding::CrLf
+                               << QStringLiteral("a\r\n");
+    QTest::newRow("empty") << QByteArray() << QByteArray() << utf8 << LineEnding::CrLf << QString();
+    QTest::newRow("only Ctrl-Z") << QByteArray("\x1a") << QByteArray() << utf8 << LineEnding::CrLf
+                                 << QString();
+}
+
+void TextFileTest::roundTrip()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, saved);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(LineEnding, ending);
+    QFETCH(QString, text);
+
+    TextFileFormat format;
+    const QString decoded = TextFile::decode(file, format);
+    QCOMPARE(format.encoding, encoding);
+    QCOMPARE(format.lineEnding, ending);
+    const QString page = Memo::withCrLf(decoded);
+    QCOMPARE(page, text);
+    QCOMPARE(TextFile::encode(page.toUtf8(), format), saved);
+}
+
+void TextFileTest::windows1252Characters()
+{
+    TextFileFormat format;
+    QByteArray all;
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        all += char(byte);
+    const QString text = TextFile::decode(all, format);
+    QCOMPARE(format.encoding, TextEncoding::Windows1252);
+    QCOMPARE(text.size(), all.size() + 2);
+    QCOMPARE(text.at(0), QChar(0x20ac));
+    QCOMPARE(text.at(0x9f - 0x80), QChar(0x0178));
+    QCOMPARE(text.at(0xa0 - 0x80), QChar(0xa0));
+    QCOMPARE(TextFile::encode(text.toUtf8(), format), all + "\r\n");
+}
+
+void TextFileTest::unencodableCharacters()
+{
+    TextFileFormat format;
+    format.encoding = TextEncoding::Windows1252;
+    const QString text = QStringLiteral("\u0101\U0001F600\u0080\u00e9\r\n");
+    QCOMPARE(TextFile::encode(text.toUtf8(), format), QByteArray("&#257;&#128512;&#128;\xe9\r\n"));
+}
+
+void TextFileTest::readRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("device") << QStringLiteral("/dev/zero");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+}
+
+void TextFileTest::readRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, path);
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    if (!QFileInfo::exists(fifo))
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (!path.startsWith(u'/'))
+        path = dir.filePath(path);
+
+    QByteArray bytes;
+    FileIdentity identity;
+    TextFileError error;
+    bool created = false;
+    QVERIFY(!TextFile::read(path, bytes, identity, error, &created));
+    QVERIFY(!created);
+    QCOMPARE(error.fileName, path);
+    QVERIFY(!error.reason.isEmpty());
+    QVERIFY(error.message(QStringLiteral("x")).contains(path));
+}
+
+void TextFileTest::readMissingFile()
+{
+    const QString path = dir.filePath(QStringLiteral("missing.htm"));
+    QByteArray bytes;
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY(!TextFile::read(path, bytes, identity, error));
+    QCOMPARE(error.code, ENOENT);
+    QVERIFY(!QFileInfo::exists(path));
+
+    bool created = false;
+    QVERIFY(TextFile::read(path, bytes, identity, error, &created));
+    QVERIFY(created);
+    QVERIFY(bytes.isEmpty());
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void TextFileTest::writeKeepsMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("0640") << 0640;
+    QTest::newRow("2755") << 02755;
+    QTest::newRow("0600 sticky") << 01600;
+}
+
+void TextFileTest::writeKeepsMode()
+{
+    QFETCH(int, mode);
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("mode.htm"));
+    put(path, "old");
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+    if (modeOf(path) != mode_t(mode))
+        QSKIP("The file system does not keep this mode.");
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(path, "new content", identity, error), qPrintable(error.reason));
+    QCOMPARE(contents(path), QByteArray("new content"));
+    QCOMPARE(modeOf(path), mode_t(mode));
+    QCOMPARE(othersIn(here.path(), QStringLiteral("mode.htm")), QStringList());
+}
+
+void TextFileTest::writeThroughSymbolicLink()
+{
+    QTemporaryDir here;
+    const QString target = here.filePath(QStringLiteral("target.htm"));
+    const QString link = here.filePath(QStringLiteral("link.htm"));
+    put(target, "old");
+    QVERIFY(QFile::link(QStringLiteral("target.htm"), link));
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(link, "new", identity, error), qPrintable(error.reason));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contents(target), QByteArray("new"));
+    QCOMPARE(QDir(here.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+             QStringList({ QStringLiteral("link.htm"), QStringLiteral("target.htm") }));
+}
+
+void TextFileTest::writeKeepsHardLinks()
+{
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("one.htm"));
+    const QString other = here.filePath(QStringLiteral("two.htm"));
+    put(path, "old content that is longer");
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QCOMPARE(contents(path), QByteArray("new"));
+    QCOMPARE(contents(other), QByteArray("new"));
+}
+
+void TextFileTest::writeKeepsExtendedAttributes()
+{
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("attributes.htm"));
+    put(path, "old");
+    const QByteArray name = QFile::encodeName(path);
+    if (::setxattr(name.constData(), "user.kro.test", "value", 5, 0) != 0)
+        QSKIP("The file system takes no user attributes.");
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    char value[16] = {};
+    QCOMPARE(::getxattr(name.constData(), "user.kro.test", value, sizeof value), ssize_t(5));
+    QCOMPARE(QByteArray(value), QByteArray("value"));
+}
+
+void TextFileTest::failedFlushKeepsOldContent()
+{
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("page.htm"));
+    put(path, "old");
+    TextFile::hooks().fsync = &failingCall;
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY(!TextFile::write(path, "new", identity, error));
+    QCOMPARE(error.code, EIO);
+    QCOMPARE(error.fileName, path);
+    QVERIFY(error.reason.contains(QStringLiteral("flushed")));
+    QCOMPARE(contents(path), QByteArray("old"));
+    QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
+}
+
+void TextFileTest::refusedRenameRewritesInPlace()
+{
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("page.htm"));
+    put(path, "old content");
+    ::chmod(QFile::encodeName(path).constData(), 0640);
+    TextFile::hooks().rename = &failingRename;
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QCOMPARE(contents(path), QByteArray("new"));
+    QCOMPARE(modeOf(path), mode_t(0640));
+    QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
+
+    // A new file cannot be rewritten in place: the refusal is reported.
+    FileIdentity unused;
+    QVERIFY(!TextFile::write(here.filePath(QStringLiteral("new.htm")), "x", unused, error));
+    QCOMPARE(error.code, EXDEV);
+    QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
+}
+
+void TextFileTest::noRoomKeepsOldContent()
+{
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("page.htm"));
+    put(path, "old content");
+    TextFile::hooks().rename = &failingRename;
+    TextFile::hooks().fallocate = &failingFallocate;
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY(!TextFile::write(path, QByteArray(100000, 'n'), identity, error));
+    QCOMPARE(error.code, ENOSPC);
+    QCOMPARE(contents(path), QByteArray("old content"));
+    QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
+}
+
+void TextFileTest::readOnlyDirectoryRewritesInPlace()
+{
+    if (::geteuid() == 0)
+        QSKIP("Folder permissions do not bind the superuser.");
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("page.htm"));
+    put(path, "old");
+    QVERIFY(QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::ExeOwner));
+    FileIdentity identity;
+    TextFileError error;
+    const bool written = TextFile::write(path, "new", identity, error);
+    QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(written, qPrintable(error.reason));
+    QCOMPARE(contents(path), QByteArray("new"));
+}
+
+void TextFileTest::readOnlyFileIsReported()
+{
+    if (::geteuid() == 0)
+        QSKIP("File permissions do not bind the superuser.");
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("page.htm"));
+    put(path, "old");
+    QVERIFY(QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    FileIdentity identity;
+    TextFileError error;
+    const bool written = TextFile::write(path, "new", identity, error);
+    QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!written);
+    QCOMPARE(error.code, EACCES);
+    QCOMPARE(contents(path), QByteArray("old"));
+}
+
+void TextFileTest::identityNoticesChange()
+{
+    const QString path = dir.filePath(QStringLiteral("identity.htm"));
+    FileIdentity written;
+    TextFileError error;
+    QVERIFY(TextFile::write(path, "one", written, error));
+    QCOMPARE(TextFile::identityOf(path), written);
+    QVERIFY(TextFile::write(path, "two!", written, error));
+    const FileIdentity before = written;
+    put(path, "changed elsewhere");
+    QVERIFY(TextFile::identityOf(path) != before);
+    QFile::remove(path);
+    QVERIFY(!TextFile::identityOf(path).known);
+}
+
+KRO_TEST(TextFileTest)
+#include "tst_textfile.moc"

@@ -1,0 +1,140 @@
+#include "TestMain.h"
+
+#include "PageFixture.h"
+#include "app/Aboutr.h"
+#include "app/Help.h"
+#include "pages/Timerdlg.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+using namespace PageFixture;
+
+namespace {
+
+QString screenshotPath(const QString &name)
+{
+    QString dir = qEnvironmentVariable("KRO_SCREENSHOTS");
+    if (dir.isEmpty())
+        dir = QDir::current().filePath(QStringLiteral("screenshots"));
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(name + QStringLiteral(".png"));
+}
+
+// What the X server shows of a window, decorations of the window manager aside.
+QImage onScreen(QWidget *window)
+{
+    QCoreApplication::processEvents();
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+void save(const QImage &image, const QString &name)
+{
+    QVERIFY(image.save(screenshotPath(name)));
+}
+
+// Tells a picture that shows something from a blank or single-coloured one.
+int distinctColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
+} // namespace
+
+// The whole program under a real X server: what a person sees of the frame and its windows.
+class SmokeTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    }
+    void cleanupTestCase() { closeAllPages(); }
+
+    void frameShowsToolbarAndStatusLine()
+    {
+        const QImage frame = onScreen(MainForm);
+        save(frame, QStringLiteral("frame"));
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("KRO - Kromark"));
+        QVERIFY(distinctColours(frame) > 8);
+        // The black line under the toolbar.
+        const QPoint line = MainForm->centralWidget()->mapTo(MainForm, QPoint(300, 34));
+        QCOMPARE(QColor(frame.pixel(line)), QColor(Qt::black));
+    }
+
+    void pageWithExtraPanel()
+    {
+        TEditingForm *page = newPage(QStringLiteral("<HTML>\r\n<BODY>\r\nHello, world\r\n"
+                                                    "</BODY>\r\n</HTML>\r\n"));
+        page->SourcePage->setSelStart(16);
+        page->SourcePage->setSelLength(5);
+        MainForm->UpdateEditMenus();
+        MainForm->ExtraMenuButClick();
+        QTest::qWait(100);
+        const QImage frame = onScreen(MainForm);
+        save(frame, QStringLiteral("frame-with-page-and-extra-panel"));
+        // Panel3 shows as a black edge left of the extra panel.
+        const QPoint edge = MainForm->Panel3->mapTo(MainForm, QPoint(1, 100));
+        QCOMPARE(QColor(frame.pixel(edge)), QColor(Qt::black));
+        MainForm->ExtraMenuButClick();
+    }
+
+    void aboutBox()
+    {
+        QImage shot;
+        Modal::respond([&shot](QDialog *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            shot = dialog->grab().toImage();
+            Modal::accept()(dialog);
+        });
+        MainForm->HelpAbout();
+        save(shot, QStringLiteral("about"));
+        QVERIFY(distinctColours(shot) > 4);
+    }
+
+    void saveReminder()
+    {
+        QImage shot;
+        Modal::respond([&shot](QDialog *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            shot = dialog->grab().toImage();
+            Modal::reject()(dialog);
+        });
+        Modal::exec(DelayDlg);
+        save(shot, QStringLiteral("reminder"));
+        QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(317, 101));
+    }
+
+    void helpViewer()
+    {
+        RequestHelp(HelpCommand::Contents);
+        QWidget *viewer = nullptr;
+        for (auto *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("HelpViewer") && window->isVisible())
+                viewer = window;
+        }
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        save(viewer->grab().toImage(), QStringLiteral("help-contents"));
+        RequestHelp(HelpCommand::Context, 10);
+        QTest::qWait(50);
+        save(viewer->grab().toImage(), QStringLiteral("help-context-10"));
+        viewer->close();
+    }
+};
+
+KRO_TEST(SmokeTest)
+#include "tst_smoke.moc"

@@ -1,0 +1,45 @@
+#include "TestMain.h"
+
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "platform/Modal.h"
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+namespace TestRegistry {
+std::vector<Entry> &entries()
+{
+    static std::vector<Entry> all;
+    return all;
+}
+} // namespace TestRegistry
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // No dialog may wait for a user that is not there: every one is answered by a queued
+    // responder or rejected at once.
+    Modal::resetForTest();
+    Application::prepare();
+    createForms();
+
+    // "-class Name" picks one class; any other arguments go to Qt Test.
+    QStringList args = QCoreApplication::arguments();
+    QString only;
+    if (const auto at = args.indexOf(QStringLiteral("-class")); at >= 0 && at + 1 < args.size()) {
+        only = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    int failed = 0;
+    for (const auto &entry : TestRegistry::entries()) {
+        if (!only.isEmpty() && only != QLatin1String(entry.name))
+            continue;
+        std::unique_ptr<QObject> test(entry.make());
+        failed += QTest::qExec(test.get(), args) != 0;
+    }
+    destroyForms();
+    Application::finish();
+    return failed == 0 ? 0 : 1;
+}
