@@ -13,7 +13,6 @@ void prepare()
     FileChannels::registerUnit();
     Lifetime::runStartSteps();
     QApplication::setApplicationName(Title);
-    QApplication::setApplicationDisplayName(Title);
 }
 
 QString helpFilePath()

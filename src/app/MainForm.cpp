@@ -323,7 +323,7 @@ void TMainForm::createStatusLine()
     QPalette p = StatusLine->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     StatusLine->setPalette(p);
-    StatusLine->setAccessibleName(QStringLiteral("Status line"));
+    StatusLine->setAccessibleLabel(QStringLiteral("Status line"));
 
     auto *bevel2 = new BevelLine(StatusLine);
     bevel2->setObjectName(QStringLiteral("Bevel2"));
@@ -333,6 +333,8 @@ void TMainForm::createStatusLine()
     bevel3->setObjectName(QStringLiteral("Bevel3"));
     CursorPosPanel = new Panel(StatusLine);
     CursorPosPanel->setObjectName(QStringLiteral("CursorPosPanel"));
+    ModifiedPanel->setAccessibleLabel(QStringLiteral("Not modified"));
+    CursorPosPanel->setAccessibleLabel(QStringLiteral("Caret position"));
     for (auto *panel : { ModifiedPanel, CursorPosPanel }) {
         panel->setBevelOuter(Panel::Bevel::None);
         panel->setFont(regular);

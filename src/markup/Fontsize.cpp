@@ -27,8 +27,8 @@ QLabel *makeLabel(QDialog *dialog, const char *name, const QString &caption)
     return label;
 }
 
-// A radio button whose caption is a separate label beside it; clicking the label chooses
-// the button, as it would its own caption.
+// A radio button without caption of its own and a label beside it that names it, for the
+// eye and for assistive technology.
 QRadioButton *makeCaptionedRadio(QDialog *dialog, const char *name, const char *labelName,
                                  const QString &caption, QLabel *&label, QPoint at)
 {

@@ -1,11 +1,42 @@
 #include "platform/Panel.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <qdrawutil.h>
 
+namespace {
+
+// Panels read to assistive technology as static text: their caption, such as the hint
+// or the caret position they show.
+class AccessiblePanel : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePanel(Panel *panel) : QAccessibleWidget(panel, QAccessible::StaticText) { }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<Panel *>(widget())->accessibleText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *accessiblePanelFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Panel") && object && object->isWidgetType())
+        return new AccessiblePanel(static_cast<Panel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 Panel::Panel(QWidget *parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessiblePanelFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAutoFillBackground(true);
     setColor(palette().color(QPalette::Button));
 }
@@ -15,7 +46,6 @@ void Panel::setCaption(const QString &text)
     if (caption == text)
         return;
     caption = text;
-    setAccessibleName(text);
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
     update();

@@ -14,6 +14,9 @@ public:
 
     QString Caption() const { return caption; }
     void setCaption(const QString &text);
+    // What assistive technology calls the panel while its caption is empty.
+    void setAccessibleLabel(const QString &label) { accessibleLabel = label; }
+    QString accessibleText() const { return caption.isEmpty() ? accessibleLabel : caption; }
     void setBevelOuter(Bevel bevel);
     void setBevelInner(Bevel bevel);
     void setBorderWidth(int width);
@@ -25,6 +28,7 @@ protected:
 
 private:
     QString caption;
+    QString accessibleLabel;
     Bevel outer = Bevel::Raised;
     Bevel inner = Bevel::None;
     int borderWidth = 0;

@@ -4,7 +4,10 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
 
 RadioGroup::RadioGroup(QWidget *parent)
@@ -82,6 +85,17 @@ int RadioGroup::itemTop(int index)
     column->activate();
     auto *button = item(index);
     return button ? button->y() : 0;
+}
+
+void RadioGroup::paintEvent(QPaintEvent *event)
+{
+    // The field colour fills the frame only; the caption stands on the dialog's face.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside
+        = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    QPainter(this).fillRect(inside, palette().base());
+    QGroupBox::paintEvent(event);
 }
 
 void RadioGroup::changeEvent(QEvent *event)

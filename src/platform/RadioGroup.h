@@ -36,6 +36,7 @@ Q_SIGNALS:
     void itemClicked(int index);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

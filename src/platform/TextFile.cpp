@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -73,6 +74,13 @@ bool isValidUtf8(QByteArrayView bytes)
         p += length;
     }
     return true;
+}
+
+// A byte-order mark that is part of the text stays in it.
+QString fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 QString fromWindows1252(QByteArrayView bytes)
@@ -452,7 +460,7 @@ QString decode(QByteArrayView bytes, TextFileFormat &format)
         if (isValidUtf8(body)) {
             format.encoding = TextEncoding::Utf8;
             format.byteOrderMark = mark;
-            text = QString::fromUtf8(body);
+            text = fromUtf8(body);
         } else {
             format.encoding = TextEncoding::Windows1252;
             format.byteOrderMark = false;
@@ -473,10 +481,10 @@ QByteArray encode(QByteArrayView documentUtf8, const TextFileFormat &format)
         return format.byteOrderMark ? text.prepend("\xef\xbb\xbf") : text;
     case TextEncoding::Utf16LittleEndian:
     case TextEncoding::Utf16BigEndian:
-        return toUtf16(QString::fromUtf8(text), format.encoding == TextEncoding::Utf16BigEndian,
+        return toUtf16(fromUtf8(text), format.encoding == TextEncoding::Utf16BigEndian,
                        format.byteOrderMark);
     case TextEncoding::Windows1252:
-        return toWindows1252(QString::fromUtf8(text));
+        return toWindows1252(fromUtf8(text));
     }
     return text;
 }

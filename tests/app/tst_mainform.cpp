@@ -4,6 +4,7 @@
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -216,6 +217,16 @@ private Q_SLOTS:
     {
         for (auto *b : MainForm->findChildren<SpeedButton *>())
             QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+
+        // The status panels read out what they show.
+        TEditingForm *page = newPage(QStringLiteral("abc"));
+        page->RefreshStatus();
+        auto *position = QAccessible::queryAccessibleInterface(MainForm->CursorPosPanel);
+        QVERIFY(position);
+        QCOMPARE(position->role(), QAccessible::StaticText);
+        QCOMPARE(position->text(QAccessible::Name), QStringLiteral("1:1"));
+        auto *status = QAccessible::queryAccessibleInterface(MainForm->StatusLine);
+        QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Status line"));
     }
 
     void aboutBoxShowsProductAndVersion()

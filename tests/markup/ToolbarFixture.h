@@ -8,7 +8,8 @@
 #include <functional>
 
 // Presses and releases a mouse button over a toolbar button, as a user would: the frame is
-// shown with its fold-out panel, and the button is enabled for the active page's selection.
+// shown with its fold-out panel, and the button is enabled for the open page and the active
+// page's selection, as opening a page and selecting in it leave the toolbar.
 inline void releaseOverButton(const char *name, Qt::MouseButton mouseButton)
 {
     MainForm->show();
@@ -16,7 +17,7 @@ inline void releaseOverButton(const char *name, Qt::MouseButton mouseButton)
     QVERIFY2(button, name);
     if (!button->isVisibleTo(MainForm))
         MainForm->ExtraMenuButClick();
-    MainForm->UpdateEditMenus();
+    MainForm->MainButsStatus(true);
     QVERIFY2(button->isEnabled(), name);
     QTest::mouseClick(button, mouseButton);
 }

@@ -2,12 +2,18 @@
 #include "TestMain.h"
 #include "ToolbarFixture.h"
 
+#include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
+#include "markup/Extend.h"
+#include "markup/Fontsize.h"
 #include "markup/Headdlg.h"
+#include "markup/Wrap.h"
+#include "platform/HelpViewer.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -28,6 +34,8 @@ private Q_SLOTS:
     void lineBreak();
     void useClearEnablesMargins();
     void lineBreakKeepsSelection();
+    void helpButtons_data();
+    void helpButtons();
 
 private:
     TEditingForm *page = nullptr;
@@ -215,6 +223,40 @@ void HeadingsTest::lineBreakKeepsSelection()
     releaseOverButton("BreakBut", Qt::LeftButton);
     QCOMPARE(page->SourcePage->memoText(), "one <BR>two three");
     QCOMPARE(page->SourcePage->SelText(), "two");
+}
+
+void HeadingsTest::helpButtons_data()
+{
+    QTest::addColumn<QDialog *>("dialog");
+    QTest::addColumn<int>("context");
+
+    QTest::newRow("headings") << static_cast<QDialog *>(HeadingDlg) << 10;
+    QTest::newRow("line break") << static_cast<QDialog *>(BRTypeDlg) << 10;
+    QTest::newRow("font size") << static_cast<QDialog *>(FontSizeDlg) << 15;
+    QTest::newRow("base font") << static_cast<QDialog *>(BaseFontDlg) << 15;
+    QTest::newRow("extended") << static_cast<QDialog *>(ExtendedDlg) << 17;
+}
+
+// Each markup dialog's Help button shows its topic and leaves the dialog open.
+void HeadingsTest::helpButtons()
+{
+    QFETCH(QDialog *, dialog);
+    QFETCH(int, context);
+
+    answerNext<QDialog>(
+        [](QDialog &shown) {
+            shown.findChild<QPushButton *>("HelpBtn")->click();
+            QVERIFY(shown.isVisible());
+        },
+        Close::Cancel);
+    Modal::exec(dialog);
+    auto *viewer = MainForm->findChild<HelpViewer *>();
+    if (!viewer)
+        QSKIP("no help file");
+    const HelpTopic *topic = viewer->helpFile().topicForContext(context);
+    QVERIFY(topic);
+    QCOMPARE(viewer->currentTopic(), topic->id);
+    viewer->hide();
 }
 
 KRO_TEST(HeadingsTest)

@@ -5,6 +5,7 @@
 #include "markup/StripTags.h"
 
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -90,7 +91,7 @@ void StripTagsTest::stripsSelection_data()
                               << 0 << 20 << "Say hello now\r\n"
                               << "Say hello now";
     QTest::newRow("three lines")
-        << "<H1>Top</H1>\r\n<P>Some <I>text</I>\r\nend<BR>\r\nafter <B>x</B>" << 0 << 38
+        << "<H1>Top</H1>\r\n<P>Some <I>text</I>\r\nend<BR>\r\nafter <B>x</B>" << 0 << 42
         << "Top\r\nSome text\r\nend\r\nafter <B>x</B>"
         << "Top\r\nSome text\r\nend";
     QTest::newRow("line ends selected too") << "<P>a\r\n<P>b\r\n<P>c" << 0 << 12 << "a\r\nb\r\n<P>c"
@@ -103,7 +104,7 @@ void StripTagsTest::stripsSelection_data()
     QTest::newRow("stray < before a tag") << "if a < b then <B>bold</B>" << 0 << 25 << "if a bold"
                                           << "if a bold";
     QTest::newRow("tag split across lines")
-        << "text <A\r\nHREF=x> more" << 0 << 20 << "text <A\r\nHREF=x> more"
+        << "text <A\r\nHREF=x> more" << 0 << 21 << "text <A\r\nHREF=x> more"
         << "text <A\r\nHREF=x> more";
     QTest::newRow("selection ends inside a tag")
         << "one <B>two</B> three" << 0 << 13 << "one two</B> three"
@@ -118,8 +119,8 @@ void StripTagsTest::stripsSelection_data()
                                << QString(250, u'x') + "bold" + QString(300, u'y') + "i"
                                << QString(250, u'x') + "bold" + QString(300, u'y') + "i";
     QTest::newRow("long line, tail unselected")
-        << QString(300, u'x') + "<B>b</B>" + QString(100, u'z') + "<I>i</I>" << 0 << 308
-        << QString(300, u'x') + "b" + QString(100, u'z') + "<I>i</I>"
+        << QString(300, u'x') + "<B>b</B>" + QString(100, u'z') + "<I>i</I>" << 0 << 307
+        << QString(300, u'x') + "b</B>" + QString(100, u'z') + "<I>i</I>"
         << QString(300, u'x') + "b</B";
     QTest::newRow("not Latin-1") << "<B>\u00e9t\u00e9</B> \U0001F600<I>x</I>" << 0 << 22
                                  << "\u00e9t\u00e9 \U0001F600x"

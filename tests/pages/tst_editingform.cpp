@@ -113,6 +113,24 @@ private Q_SLOTS:
         QCOMPARE(page->SaveTimer->interval(), 60000);
     }
 
+    void onlyFocusedMinutesCount()
+    {
+        TEditingForm *page = newPage(QStringLiteral("x"));
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        page->SourcePage->setFocus();
+        QMetaObject::invokeMethod(page->SaveTimer, "timeout");
+        QCOMPARE(page->MinutesSinceSave, 1);
+
+        // Another window in front: the minute is not counted.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QMetaObject::invokeMethod(page->SaveTimer, "timeout");
+        QCOMPARE(page->MinutesSinceSave, 1);
+    }
+
     void reminderPutsCaughtKeysAtTheCaret()
     {
         TEditingForm *page = newPage(QStringLiteral("Hello"));

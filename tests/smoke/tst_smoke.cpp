@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 
@@ -90,6 +91,15 @@ private Q_SLOTS:
         const QPoint edge = MainForm->Panel3->mapTo(MainForm, QPoint(1, 100));
         QCOMPARE(QColor(frame.pixel(edge)), QColor(Qt::black));
         MainForm->ExtraMenuButClick();
+
+        // The popup after one command: its item on top, then the fixed part.
+        page->runCommand(QStringLiteral("BoldText1"), MainForm);
+        page->PopupMenu->popup(page->SourcePage->mapToGlobal(QPoint(40, 40)));
+        QVERIFY(QTest::qWaitForWindowExposed(page->PopupMenu));
+        const QImage popup = page->PopupMenu->grab().toImage();
+        save(popup, QStringLiteral("popup"));
+        QVERIFY(page->PopupMenu->actions().constFirst()->isVisible());
+        page->PopupMenu->close();
     }
 
     void aboutBox()

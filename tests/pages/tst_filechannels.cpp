@@ -1,0 +1,142 @@
+#include "TestMain.h"
+
+#include "pages/FileChannels.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace FileChannels;
+
+class FileChannelsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsLinesThenEnds();
+    void unknownNames();
+    void namesKeepTwelveCharacters();
+    void missingFileIsCreatedEmpty();
+    void irregularFileMakesNoChannel();
+    void sameNameClosesOlderFirst();
+    void endStepClosesOpenChannels();
+
+private:
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+void FileChannelsTest::readsLinesThenEnds()
+{
+    const QByteArray longLine(300, 'x');
+    OpenChannel(file(QStringLiteral("three.htm"), "one\r\n" + longLine + "\nthree\x1a\x1a"),
+                QStringLiteral("SourceFile"), TextKind, 0);
+    QVERIFY(FindChannel(QStringLiteral("SourceFile")));
+    QCOMPARE(FindChannel(QStringLiteral("SourceFile"))->Mode, ReadMode);
+    QString line;
+    QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), LineRead);
+    QCOMPARE(line, QStringLiteral("one"));
+    QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), LineRead);
+    QCOMPARE(line, QString::fromLatin1(longLine));
+    QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), LineRead);
+    QCOMPARE(line, QStringLiteral("three"));
+    QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), NotReadable);
+    QCOMPARE(CloseChannel(QStringLiteral("SourceFile")), 0);
+    QVERIFY(!FindChannel(QStringLiteral("SourceFile")));
+}
+
+void FileChannelsTest::unknownNames()
+{
+    QString line;
+    QCOMPARE(ReadChannelLine(QStringLiteral("Nothing"), line), NoSuchChannel);
+    QCOMPARE(CloseChannel(QStringLiteral("Nothing")), NoSuchChannel);
+    OpenChannel(file(QStringLiteral("kind.txt"), "x"), QStringLiteral("Odd"), 3, 1);
+    QVERIFY(!FindChannel(QStringLiteral("Odd")));
+}
+
+void FileChannelsTest::namesKeepTwelveCharacters()
+{
+    OpenChannel(file(QStringLiteral("long.txt"), "x\r\n"), QStringLiteral("ChannelName01"),
+                TextKind, ReadMode);
+    Channel *channel = FindChannel(QStringLiteral("ChannelName02"));
+    QVERIFY(channel);
+    QCOMPARE(channel->Name, QStringLiteral("ChannelName0"));
+    QVERIFY(!FindChannel(QStringLiteral("channelname0")));
+    QCOMPARE(CloseChannel(QStringLiteral("ChannelName0xyz")), 0);
+}
+
+void FileChannelsTest::missingFileIsCreatedEmpty()
+{
+    const QString path = dir.filePath(QStringLiteral("missing.htm"));
+    OpenChannel(path, QStringLiteral("SourceFile"), TextKind, ReadMode);
+    QVERIFY(QFileInfo::exists(path));
+    QString line;
+    QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), NotReadable);
+    QCOMPARE(CloseChannel(QStringLiteral("SourceFile")), 0);
+}
+
+// An existing file that cannot be read is never created anew, and the caller hears why.
+void FileChannelsTest::irregularFileMakesNoChannel()
+{
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const quint8 kind : { TextKind, ByteKind }) {
+        TextFileError error;
+        OpenChannel(fifo, QStringLiteral("Pipe"), kind, ReadMode, &error);
+        QVERIFY(!FindChannel(QStringLiteral("Pipe")));
+        QCOMPARE(error.fileName, fifo);
+        QVERIFY(!error.reason.isEmpty());
+    }
+    QVERIFY(!QFileInfo(fifo).isFile());
+}
+
+void FileChannelsTest::sameNameClosesOlderFirst()
+{
+    const QString first = file(QStringLiteral("first.txt"), "1\r\n");
+    const QString second = file(QStringLiteral("second.txt"), "2\r\n");
+    OpenChannel(first, QStringLiteral("Twice"), TextKind, ReadMode);
+    OpenChannel(second, QStringLiteral("Twice"), ByteKind, ReadMode);
+    QCOMPARE(FindChannel(QStringLiteral("Twice"))->FilePath, first);
+    QCOMPARE(CloseChannel(QStringLiteral("Twice")), 0);
+    QCOMPARE(FindChannel(QStringLiteral("Twice"))->FilePath, second);
+    QString bytes;
+    QCOMPARE(ReadChannelLine(QStringLiteral("Twice"), bytes, 0, 8), 3);
+    QCOMPARE(bytes, QStringLiteral("2\r\n"));
+    QCOMPARE(CloseChannel(QStringLiteral("Twice")), 0);
+    QCOMPARE(CloseChannel(QStringLiteral("Twice")), NoSuchChannel);
+}
+
+void FileChannelsTest::endStepClosesOpenChannels()
+{
+    const QString text = dir.filePath(QStringLiteral("written.txt"));
+    const QString bytes = dir.filePath(QStringLiteral("bytes.bin"));
+    OpenChannel(text, QStringLiteral("Text"), TextKind, WriteMode);
+    OpenChannel(bytes, QStringLiteral("Bytes"), ByteKind, 0);
+    ChannelBuffer buffer { QStringLiteral("caf\u00e9"), QByteArray("abcdef") };
+    QCOMPARE(FindChannel(QStringLiteral("Text"))->Write(buffer, 0, 0), 0);
+    QCOMPARE(FindChannel(QStringLiteral("Bytes"))->Write(buffer, 0, 4), 0);
+    QString line;
+    QCOMPARE(ReadChannelLine(QStringLiteral("Text"), line), NotReadable);
+
+    CloseAllChannels();
+    QVERIFY(!FindChannel(QStringLiteral("Text")));
+    QFile written(text);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("caf\xc3\xa9\r\n"));
+    QFile binary(bytes);
+    QVERIFY(binary.open(QIODevice::ReadOnly));
+    QCOMPARE(binary.readAll(), QByteArray("abcd"));
+    startUnit();
+}
+
+KRO_TEST(FileChannelsTest)
+#include "tst_filechannels.moc"
