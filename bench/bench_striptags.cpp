@@ -1,6 +1,6 @@
 // Strips the tags from a 5 MB selection of typical markup in a 50 MB page, and compares the
-// time with writing the same lines back into the memo unchanged. A second selection of a
-// fifth of the size and a page of a fifth of the size show what the time grows with.
+// time with writing the same lines back into the memo unchanged. A selection of a fifth of
+// the size and a page of a fifth of the size show what the time grows with.
 
 #include "app/Application.h"
 #include "app/Forms.h"
@@ -39,6 +39,7 @@ struct Run
 {
     double stripMs;
     double writeBackMs;
+    double perLineWriteMs;
     qsizetype lines;
 };
 
@@ -62,31 +63,36 @@ Run measure(qsizetype pageBytes, qsizetype selectionBytes)
     StripTags1(*page, page, Qt::LeftButton);
     const double stripMs = timer.nsecsElapsed() / 1e6;
 
+    // Writing the same lines back unchanged, in one edit as the strip does.
     memo.setMemoText(text);
     timer.start();
-    {
-        Memo::ChangeBatch batch(memo);
-        memo.beginUndoAction();
-        for (qsizetype line = firstLine; line < lastLine; ++line)
-            memo.replaceLine(line, memo.lineText(line));
-        memo.endUndoAction();
-    }
+    memo.setSelStart(start);
+    memo.setSelLength(length);
+    memo.setSelText(memo.SelText());
     const double writeBackMs = timer.nsecsElapsed() / 1e6;
+
+    // And one edit per line, for a sample of the lines: each edit costs in proportion to its
+    // distance from the start of the text.
+    constexpr qsizetype Sample = 20;
+    timer.start();
+    for (qsizetype line = firstLine; line < firstLine + Sample; ++line)
+        memo.replaceLine(line, memo.lineText(line));
+    const double perLineMs = timer.nsecsElapsed() / 1e6 / Sample;
 
     memo.SetModified(false);
     page->closePage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return { stripMs, writeBackMs, lastLine - firstLine };
+    return { stripMs, writeBackMs, perLineMs, lastLine - firstLine };
 }
 
 void report(const char *what, qsizetype pageBytes, qsizetype selectionBytes)
 {
     const Run run = measure(pageBytes, selectionBytes);
-    std::printf("%-34s page %3lld MB, selection %lld MB (%lld lines): strip %8.1f ms, "
-                "write back %8.1f ms, ratio %.2f\n",
-                what, static_cast<long long>(pageBytes >> 20),
-                static_cast<long long>(selectionBytes >> 20), static_cast<long long>(run.lines),
-                run.stripMs, run.writeBackMs, run.stripMs / run.writeBackMs);
+    std::printf("%-30s %6lld lines: strip %8.1f ms, write back %8.1f ms (ratio %.2f); "
+                "one edit per line %.2f ms a line\n",
+                what, static_cast<long long>(run.lines), run.stripMs, run.writeBackMs,
+                run.stripMs / run.writeBackMs, run.perLineWriteMs);
+    std::fflush(stdout);
 }
 
 } // namespace

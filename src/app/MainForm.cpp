@@ -85,15 +85,6 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     createExtraPanel();
     createMenus();
 
-    formPrinter = new QPrinter(QPrinter::HighResolution);
-    OpenDialog = new QFileDialog(this);
-    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-    SaveDialog = new QFileDialog(this);
-    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-    for (auto *dialog : { OpenDialog, SaveDialog })
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateWindowMenu(); });
     FormCreate();
 
     // The client area is 629 by 417 pixels at start, under the menu bar.
@@ -108,7 +99,33 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     FirstPaintDone = false;
-    FileCommands::prepareDialogs(*this);
+}
+
+QFileDialog *TMainForm::OpenDialog()
+{
+    if (!openDialog) {
+        openDialog = new QFileDialog(this);
+        openDialog->setObjectName(QStringLiteral("OpenDialog"));
+        FileCommands::prepareOpenDialog(*openDialog);
+    }
+    return openDialog;
+}
+
+QFileDialog *TMainForm::SaveDialog()
+{
+    if (!saveDialog) {
+        saveDialog = new QFileDialog(this);
+        saveDialog->setObjectName(QStringLiteral("SaveDialog"));
+        FileCommands::prepareSaveDialog(*saveDialog);
+    }
+    return saveDialog;
+}
+
+QPrinter *TMainForm::printer()
+{
+    if (!formPrinter)
+        formPrinter = new QPrinter(QPrinter::HighResolution);
+    return formPrinter;
 }
 
 SpeedButton *TMainForm::addButton(QWidget *parent, const char *name, int x, int y,

@@ -68,9 +68,11 @@ public:
     Panel *Panel3 = nullptr;
     SpeedButton *ExtraMenuBut = nullptr;
 
-    QFileDialog *OpenDialog = nullptr;
-    QFileDialog *SaveDialog = nullptr;
-    QPrinter *printer() const { return formPrinter; }
+    // The common dialogs and the printer are made at their first use, as they are slow to
+    // make, and then kept for the run with everything they remember.
+    QFileDialog *OpenDialog();
+    QFileDialog *SaveDialog();
+    QPrinter *printer();
 
     bool FirstPaintDone = false;
     QStringList commandLineFiles;
@@ -99,6 +101,8 @@ private:
     QWidget *controlNamed(const char *name) const;
 
     QMdiArea *clientArea = nullptr;
+    QFileDialog *openDialog = nullptr;
+    QFileDialog *saveDialog = nullptr;
     QPrinter *formPrinter = nullptr;
     QMenu *windowMenu = nullptr;
     QList<QAction *> windowListActions;

@@ -90,19 +90,29 @@ void StripTags1(TEditingForm &page, QObject *, Qt::MouseButton)
         CloseHold hold(page);
         // One change notification and one undo step for the whole strip, after the new
         // selection is set: the page's change handling (and a save reminder it may show)
-        // never runs while lines are being rewritten.
+        // never runs halfway.
         Memo::ChangeBatch batch(memo);
         qsizetype removed = 0;
         if (length > 0) {
-            memo.beginUndoAction();
-            qsizetype line = memo.lineFromChar(start);
+            // The lines are stripped one by one and written back as one block: every single
+            // edit of the control costs time in proportion to its distance from the start of
+            // the text, so one edit per line would make the strip grow with the page.
+            const qsizetype firstLine = memo.lineFromChar(start);
+            qsizetype line = firstLine;
             qsizetype column = start - memo.lineIndex(line);
             qsizetype passed = 0;
+            QString block;
+            qsizetype replaced = 0; // how much of the text the block stands for
             while (passed < length && line < memo.lineCount()) {
                 Platform::dispatchPendingMessages();
-                const StrippedLine stripped
-                    = stripTagsInLine(memo.lineText(line), column, length - passed);
-                memo.replaceLine(line, stripped.text);
+                if (line > firstLine) {
+                    block += QStringLiteral("\r\n");
+                    replaced += 2;
+                }
+                const QString text = memo.lineText(line);
+                const StrippedLine stripped = stripTagsInLine(text, column, length - passed);
+                block += stripped.text;
+                replaced += text.size();
                 passed += stripped.passed;
                 removed += stripped.removed;
                 if (passed < length) {
@@ -112,7 +122,9 @@ void StripTags1(TEditingForm &page, QObject *, Qt::MouseButton)
                     column = 0;
                 }
             }
-            memo.endUndoAction();
+            memo.setSelStart(memo.lineIndex(firstLine));
+            memo.setSelLength(replaced);
+            memo.setSelText(block);
         }
         memo.setSelStart(start);
         memo.setSelLength(length - removed);

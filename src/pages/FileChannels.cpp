@@ -92,7 +92,7 @@ bool TextChannel::open(TextFileError &error)
     fileFormat.identityPath = FilePath;
     // A file made because none existed is empty and not open for reading.
     readable = !created;
-    text = TextFile::decode(bytes, fileFormat);
+    document = TextFile::decode(std::move(bytes), fileFormat);
     return true;
 }
 
@@ -104,18 +104,14 @@ void TextChannel::Done()
 
 qint32 TextChannel::Read(ChannelBuffer &buffer, qint16, qint16)
 {
-    if (Mode != ReadMode || !readable || position >= text.size())
+    if (Mode != ReadMode || !readable || position >= document.size())
         return NotReadable;
-    // CR LF, a lone CR and a lone LF each end a line.
-    const QChar *d = text.constData();
-    const qsizetype n = text.size();
-    qsizetype end = position;
-    while (end < n && d[end] != u'\r' && d[end] != u'\n')
-        ++end;
-    buffer.text = text.mid(position, end - position);
-    if (end < n && d[end] == u'\r' && end + 1 < n && d[end + 1] == u'\n')
-        ++end;
-    position = end + 1;
+    // The decoded document ends every line, the last one included, with CR LF.
+    qsizetype end = document.indexOf("\r\n", position);
+    if (end < 0)
+        end = document.size();
+    buffer.text = QString::fromUtf8(QByteArrayView(document).sliced(position, end - position));
+    position = end + 2;
     return LineRead;
 }
 
@@ -127,10 +123,10 @@ qint32 TextChannel::Write(ChannelBuffer &buffer, qint16, qint16)
     return output.write(line) == line.size() ? 0 : EIO;
 }
 
-QString TextChannel::takeText()
+QByteArray TextChannel::takeDocument()
 {
-    QString rest = position == 0 ? std::move(text) : text.mid(position);
-    text.clear();
+    QByteArray rest = position == 0 ? std::move(document) : document.sliced(position);
+    document = QByteArray();
     position = 0;
     return rest;
 }

@@ -64,12 +64,13 @@ public:
     qint32 Read(ChannelBuffer &buffer, qint16 a, qint16 b) override;
     qint32 Write(ChannelBuffer &buffer, qint16 a, qint16 b) override;
 
-    // The text not read yet, taken in one piece; the channel's text has then ended.
-    QString takeText();
+    // The text not read yet, taken in one piece as document UTF-8 with CR LF line ends; the
+    // channel's text has then ended.
+    QByteArray takeDocument();
     const TextFileFormat &format() const { return fileFormat; }
 
 private:
-    QString text;
+    QByteArray document;
     qsizetype position = 0;
     bool readable = false;
     TextFileFormat fileFormat;

@@ -124,19 +124,11 @@ bool confirmChangedOnDisk(const TEditingForm &page, const QString &path)
 }
 
 // The memo's document as it stores it: UTF-8 with CR LF line ends, NUL characters included.
-QByteArrayView documentBytes(const Memo &memo)
-{
-    const auto length = memo.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    const auto *data = reinterpret_cast<const char *>(
-        memo.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return QByteArrayView(data, length);
-}
-
 // Saving F: the Save dialog as last used, then the question before replacing a file.
 QString chooseSaveName(TMainForm &frame)
 {
-    prepareDialog(frame.SaveDialog, rememberedName(frame.SaveDialog));
-    const QString chosen = chooseFile(frame.SaveDialog);
+    prepareDialog(frame.SaveDialog(), rememberedName(frame.SaveDialog()));
+    const QString chosen = chooseFile(frame.SaveDialog());
     if (chosen.isEmpty() || !confirmReplace(chosen))
         return {};
     return chosen;
@@ -182,18 +174,18 @@ bool loadInto(const QString &fileName, TEditingForm &page)
                             ? TooLarge
                             : error.message(QStringLiteral("This file cannot be opened.")));
     }
-    QString text = channel->takeText();
+    QByteArray text = channel->takeDocument();
     page.fileFormat = channel->format();
     FileChannels::CloseChannel(SourceFile);
 
     memo.setUpdatesEnabled(false);
     bool held = true;
     try {
-        memo.setMemoText(text);
+        memo.setDocumentUtf8(text);
     } catch (const std::bad_alloc &) {
         held = false;
     }
-    text.clear();
+    text = QByteArray();
     memo.setUpdatesEnabled(true);
     if (!held)
         return failLoad(page, TooLarge);
@@ -229,7 +221,7 @@ bool SavePage(const QString &fileName, TEditingForm &page)
         frame.StatusLine->setCaption(QString());
         return false;
     }
-    const QByteArray bytes = TextFile::encode(documentBytes(*page.SourcePage), page.fileFormat);
+    const QByteArray bytes = TextFile::encode(page.SourcePage->documentUtf8(), page.fileFormat);
     FileIdentity written;
     TextFileError error;
     if (!TextFile::write(fileName, bytes, written, error)) {
@@ -255,25 +247,35 @@ QString PageFullPath(const TEditingForm &page)
     return FilePaths::fullPath(page.FileName);
 }
 
-void prepareDialogs(TMainForm &frame)
+namespace {
+void prepareFileDialog(QFileDialog &dialog)
 {
-    for (QFileDialog *dialog : { frame.OpenDialog, frame.SaveDialog }) {
-        dialog->setDefaultSuffix(DefaultExtension);
-        // The captions show as they are; the patterns they carry are the dialog's own.
-        dialog->setOption(QFileDialog::HideNameFilterDetails);
-        dialog->setNameFilters(fileFilters());
-    }
-    frame.OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    frame.OpenDialog->setFileMode(QFileDialog::AnyFile);
-    frame.OpenDialog->setWindowTitle(QStringLiteral("Open"));
-    frame.OpenDialog->selectNameFilter(fileFilters().at(1));
-    frame.SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    frame.SaveDialog->setFileMode(QFileDialog::AnyFile);
-    frame.SaveDialog->setWindowTitle(QStringLiteral("Save As"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(DefaultExtension);
+    // The captions show as they are; the patterns they carry are the dialog's own.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(fileFilters());
+    dialog.setFileMode(QFileDialog::AnyFile);
+}
+} // namespace
+
+void prepareOpenDialog(QFileDialog &dialog)
+{
+    prepareFileDialog(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setWindowTitle(QStringLiteral("Open"));
+    dialog.selectNameFilter(fileFilters().at(1));
+}
+
+void prepareSaveDialog(QFileDialog &dialog)
+{
+    prepareFileDialog(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setWindowTitle(QStringLiteral("Save As"));
     // The commands ask before replacing a file themselves.
-    frame.SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    frame.SaveDialog->selectNameFilter(fileFilters().at(0));
-    frame.SaveDialog->selectFile(QStringLiteral("*.htm"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectNameFilter(fileFilters().at(0));
+    dialog.selectFile(QStringLiteral("*.htm"));
 }
 
 void FormPaint(TMainForm &frame)
@@ -291,8 +293,8 @@ void FileOpen(TMainForm &frame)
 {
     if (loadRunning)
         return;
-    prepareDialog(frame.OpenDialog, rememberedName(frame.OpenDialog));
-    const QString chosen = chooseFile(frame.OpenDialog);
+    prepareDialog(frame.OpenDialog(), rememberedName(frame.OpenDialog()));
+    const QString chosen = chooseFile(frame.OpenDialog());
     if (chosen.isEmpty())
         return;
     for (const TEditingForm *page : frame.pages()) {
@@ -318,12 +320,12 @@ bool FileSave(TMainForm &frame)
         return false;
     const QString path = PageFullPath(*page);
     if (!FilePaths::namePart(path).isEmpty()) {
-        frame.SaveDialog->setProperty(RememberedName, path);
+        frame.SaveDialog()->setProperty(RememberedName, path);
         return SavePage(path, *page);
     }
-    prepareDialog(frame.SaveDialog, rememberedName(frame.SaveDialog));
-    frame.SaveDialog->selectFile(QStringLiteral("*.htm"));
-    const QString chosen = chooseFile(frame.SaveDialog);
+    prepareDialog(frame.SaveDialog(), rememberedName(frame.SaveDialog()));
+    frame.SaveDialog()->selectFile(QStringLiteral("*.htm"));
+    const QString chosen = chooseFile(frame.SaveDialog());
     if (chosen.isEmpty())
         return false;
     QString name = FilePaths::fullPath(chosen);
@@ -332,7 +334,7 @@ bool FileSave(TMainForm &frame)
     // The name may carry an extension the user never typed; replacing a file needs a Yes.
     if (!confirmReplace(name) || !SavePage(name, *page))
         return false;
-    frame.SaveDialog->setProperty(RememberedName, name);
+    frame.SaveDialog()->setProperty(RememberedName, name);
     page->setCaption(captionFor(name));
     return true;
 }
@@ -373,7 +375,7 @@ void FileSaveAllItemClick(TMainForm &frame)
                 return;
             continue;
         }
-        frame.SaveDialog->setProperty(RememberedName, path);
+        frame.SaveDialog()->setProperty(RememberedName, path);
         if (FilePaths::extension(path).isEmpty()) {
             path += AddedExtension;
             // The added extension may name a file of its own that the user never chose.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class TEditingForm;
 class TMainForm;
 
@@ -16,9 +17,10 @@ void LoadPage(const QString &fileName, bool &ok, TEditingForm &page);
 bool SavePage(const QString &fileName, TEditingForm &page);
 QString PageFullPath(const TEditingForm &page);
 
-// Sets the frame's Open and Save dialogs up (filters, default extension) once, as the
-// frame is made.
-void prepareDialogs(TMainForm &frame);
+// Set the frame's Open and Save dialogs up (filters, default extension) once, as they are
+// made.
+void prepareOpenDialog(QFileDialog &dialog);
+void prepareSaveDialog(QFileDialog &dialog);
 
 // Opens the command-line files on the frame's first paint.
 void FormPaint(TMainForm &frame);

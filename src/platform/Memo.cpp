@@ -1,15 +1,25 @@
 #include "platform/Memo.h"
 
+#include "platform/LineEnds.h"
+
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStringDecoder>
 
 namespace {
 constexpr long Utf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+
+// Text of document bytes, with NUL characters and a leading byte-order mark kept as text.
+QString textOf(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
 }
+} // namespace
 
 Memo::Memo(QWidget *parent) : QsciScintilla(parent)
 {
@@ -37,25 +47,38 @@ Memo::Memo(QWidget *parent) : QsciScintilla(parent)
     // The page's popup replaces the control's own context menu.
     setContextMenuPolicy(Qt::DefaultContextMenu);
     SendScintilla(SCI_USEPOPUP, 0L);
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  long(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
-                       | SC_PERFORMED_REDO));
+    // Only the notifications before a change: those after it make the control's own
+    // accessibility support count the characters from the start of the text to the
+    // change, which makes every edit deep in a large page slow.
+    SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int, int, int, int, int, int, int) {
-                onModified(position, type);
+            [this](int, int type, const char *, int, int, int, int, int, int, int) {
+                onModified(type);
             });
 }
 
-void Memo::onModified(int, int modificationType)
+// Told before each change: the change event goes out once the edit is complete, at the end
+// of the batch it belongs to, or for an edit made outside any batch as soon as the event
+// loop runs.
+void Memo::onModified(int modificationType)
 {
-    if (!(modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+    if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     modifiedFlag = true;
-    if (batchDepth > 0) {
-        changePending = true;
-        return;
+    changePending = true;
+    if (batchDepth == 0 && !flushQueued) {
+        flushQueued = true;
+        QMetaObject::invokeMethod(this, &Memo::flushChange, Qt::QueuedConnection);
     }
-    Q_EMIT changed();
+}
+
+void Memo::flushChange()
+{
+    flushQueued = false;
+    if (batchDepth == 0 && changePending) {
+        changePending = false;
+        Q_EMIT changed();
+    }
 }
 
 Memo::ChangeBatch::ChangeBatch(Memo &memo) : memo(memo)
@@ -65,10 +88,8 @@ Memo::ChangeBatch::ChangeBatch(Memo &memo) : memo(memo)
 
 Memo::ChangeBatch::~ChangeBatch()
 {
-    if (--memo.batchDepth == 0 && memo.changePending) {
-        memo.changePending = false;
-        Q_EMIT memo.changed();
-    }
+    if (--memo.batchDepth == 0)
+        memo.flushChange();
 }
 
 long Memo::toByte(qsizetype position) const
@@ -122,14 +143,21 @@ void Memo::setSelLength(qsizetype length)
 
 QString Memo::SelText() const
 {
-    return selectedText();
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    return textOf(rangeUtf8(start, end));
 }
 
 void Memo::setSelText(const QString &text)
 {
     ChangeBatch batch(*this);
-    const QByteArray utf8 = withCrLf(text).toUtf8();
-    SendScintilla(SCI_REPLACESEL, utf8.constData());
+    const QByteArray utf8 = withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs);
+    SendScintilla(SCI_SETTARGETRANGE, SendScintilla(SCI_GETSELECTIONSTART),
+                  SendScintilla(SCI_GETSELECTIONEND));
+    SendScintilla(SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
+    const long end = SendScintilla(SCI_GETTARGETEND);
+    SendScintilla(SCI_SETEMPTYSELECTION, end);
+    SendScintilla(SCI_SCROLLCARET);
 }
 
 qsizetype Memo::lineFromChar(qsizetype position) const
@@ -173,11 +201,7 @@ QString Memo::lineText(qsizetype line) const
         return {};
     const long start = lineStartByte(line);
     const long end = lineEndByte(line);
-    // The range query writes a terminating NUL after the text.
-    QByteArray bytes(end - start + 1, Qt::Uninitialized);
-    SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
-    bytes.chop(1);
-    return QString::fromUtf8(bytes);
+    return textOf(rangeUtf8(start, end));
 }
 
 void Memo::replaceLine(qsizetype line, const QString &text)
@@ -185,14 +209,16 @@ void Memo::replaceLine(qsizetype line, const QString &text)
     if (line < 0 || line >= lineCount())
         return;
     ChangeBatch batch(*this);
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs);
     SendScintilla(SCI_SETTARGETRANGE, lineStartByte(line), lineEndByte(line));
     SendScintilla(SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
 }
 
+// Through the target, which takes a length: a NUL character in the text is kept.
 void Memo::insertBytes(long bytePosition, const QByteArray &utf8)
 {
-    SendScintilla(SCI_INSERTTEXT, bytePosition, utf8.constData());
+    SendScintilla(SCI_SETTARGETRANGE, bytePosition, bytePosition);
+    SendScintilla(SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
 }
 
 void Memo::insertLine(qsizetype line, const QString &text)
@@ -202,7 +228,8 @@ void Memo::insertLine(qsizetype line, const QString &text)
         return;
     }
     ChangeBatch batch(*this);
-    insertBytes(lineStartByte(qMax<qsizetype>(0, line)), (text + QStringLiteral("\r\n")).toUtf8());
+    insertBytes(lineStartByte(qMax<qsizetype>(0, line)),
+                withCrLfLineEnds((text + QStringLiteral("\r\n")).toUtf8(), FinalLineEnd::AsIs));
 }
 
 void Memo::appendLine(const QString &text)
@@ -213,7 +240,7 @@ void Memo::appendLine(const QString &text)
     // The last line may still lack its line end when the text was set without one.
     if (lineCount() > 0 && lineStartByte(documentLines() - 1) != length)
         utf8 = "\r\n";
-    utf8 += (text + QStringLiteral("\r\n")).toUtf8();
+    utf8 += withCrLfLineEnds((text + QStringLiteral("\r\n")).toUtf8(), FinalLineEnd::AsIs);
     SendScintilla(SCI_APPENDTEXT, long(utf8.size()), utf8.constData());
 }
 
@@ -222,49 +249,43 @@ qsizetype Memo::textLength() const
     return SendScintilla(SCI_INDEXPOSITIONFROMLINE, long(documentLines()), Utf16Index);
 }
 
-QString Memo::memoText() const
+QByteArrayView Memo::documentUtf8() const
 {
-    return text();
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, length);
 }
 
-QString Memo::withCrLf(const QString &text)
+// Only a range that spans the control's gap makes it move text, not the whole document.
+QByteArrayView Memo::rangeUtf8(long start, long end) const
 {
-    qsizetype loneEnds = 0;
-    const qsizetype n = text.size();
-    const QChar *d = text.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (d[i] == u'\r') {
-            if (i + 1 < n && d[i + 1] == u'\n')
-                ++i;
-            else
-                ++loneEnds;
-        } else if (d[i] == u'\n') {
-            ++loneEnds;
-        }
-    }
-    if (loneEnds == 0)
-        return text;
-    QString out;
-    out.reserve(n + loneEnds);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (d[i] == u'\r' || d[i] == u'\n') {
-            out += QStringLiteral("\r\n");
-            if (d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n')
-                ++i;
-        } else {
-            out += d[i];
-        }
-    }
-    return out;
+    if (end <= start)
+        return {};
+    const auto *data
+        = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
+    return QByteArrayView(data, end - start);
+}
+
+QString Memo::memoText() const
+{
+    return textOf(documentUtf8());
 }
 
 void Memo::setMemoText(const QString &text)
 {
+    setDocumentUtf8(withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs));
+}
+
+void Memo::setDocumentUtf8(const QByteArray &document)
+{
     ChangeBatch batch(*this);
-    const QByteArray utf8 = withCrLf(text).toUtf8();
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, long(utf8.size()), utf8.constData());
+    // Building the UTF-16 line index in one pass afterwards is cheaper than keeping it up
+    // to date line by line while the text goes in.
+    SendScintilla(SCI_RELEASELINECHARACTERINDEX, Utf16Index);
+    SendScintilla(SCI_APPENDTEXT, long(document.size()), document.constData());
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
 }

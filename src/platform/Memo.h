@@ -36,9 +36,15 @@ public:
 
     qsizetype textLength() const;
     QString memoText() const;
+    // The document as the control holds it: UTF-8 with CR LF line ends. The view is valid
+    // until the next change of the text.
+    QByteArrayView documentUtf8() const;
     // Replaces the whole text in one step, storing every line end as CR LF; undo history
     // is not kept for it, so a large page costs no copy in the undo buffer.
     void setMemoText(const QString &text);
+    // The same for text already in the document's form (UTF-8, every line end CR LF), as
+    // a page file is loaded: the bytes go to the control as they are.
+    void setDocumentUtf8(const QByteArray &document);
     void clearMemo();
 
     // Set by every change of the text, cleared only by the file commands and the close
@@ -62,9 +68,6 @@ public:
         Memo &memo;
     };
 
-    // Standard conversions of text to the document's form: lone CR and LF become CR LF.
-    static QString withCrLf(const QString &text);
-
 Q_SIGNALS:
     void changed();
     void keyUp(int key);
@@ -84,12 +87,15 @@ private:
     qsizetype fromByte(long bytePosition) const;
     long lineStartByte(qsizetype line) const;
     long lineEndByte(qsizetype line) const;
+    QByteArrayView rangeUtf8(long start, long end) const;
     qsizetype documentLines() const;
     void insertBytes(long bytePosition, const QByteArray &utf8);
-    void onModified(int position, int modificationType);
+    void onModified(int modificationType);
+    void flushChange();
 
     QMenu *popupMenu = nullptr;
     bool modifiedFlag = false;
     int batchDepth = 0;
     bool changePending = false;
+    bool flushQueued = false;
 };

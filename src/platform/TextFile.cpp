@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "platform/LineEnds.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,15 +85,27 @@ QString fromUtf8(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
-QString fromWindows1252(QByteArrayView bytes)
+// Each byte as one character, written as UTF-8.
+QByteArray windows1252AsUtf8(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    QByteArray out(bytes.size() * 3, Qt::Uninitialized);
+    char *o = out.data();
     for (const char byte : bytes) {
         const auto c = static_cast<unsigned char>(byte);
-        *out++ = (c >= 0x80 && c < 0xa0) ? Cp1252High[c - 0x80] : char16_t(c);
+        const char16_t u = (c >= 0x80 && c < 0xa0) ? Cp1252High[c - 0x80] : char16_t(c);
+        if (u < 0x80) {
+            *o++ = char(u);
+        } else if (u < 0x800) {
+            *o++ = char(0xc0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3f));
+        } else {
+            *o++ = char(0xe0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3f));
+            *o++ = char(0x80 | (u & 0x3f));
+        }
     }
-    return text;
+    out.truncate(o - out.data());
+    return out;
 }
 
 QString fromUtf16(QByteArrayView bytes, bool bigEndian)
@@ -104,15 +118,15 @@ QString fromUtf16(QByteArrayView bytes, bool bigEndian)
     return text;
 }
 
-LineEnding firstLineEnding(const QString &text)
+LineEnding firstLineEnding(QByteArrayView text)
 {
+    const char *d = text.data();
     const qsizetype n = text.size();
-    const QChar *d = text.constData();
     for (qsizetype i = 0; i < n; ++i) {
-        if (d[i] == u'\n')
+        if (d[i] == '\n')
             return LineEnding::Lf;
-        if (d[i] == u'\r')
-            return (i + 1 < n && d[i + 1] == u'\n') ? LineEnding::CrLf : LineEnding::Cr;
+        if (d[i] == '\r')
+            return (i + 1 < n && d[i + 1] == '\n') ? LineEnding::CrLf : LineEnding::Cr;
     }
     return LineEnding::CrLf;
 }
@@ -436,41 +450,45 @@ void resetHooks()
     hooks() = defaultHooks();
 }
 
-QString decode(QByteArrayView bytes, TextFileFormat &format)
+QByteArray decode(QByteArray bytes, TextFileFormat &format)
 {
-    QString text;
-    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
     const bool utf16 = bytes.size() >= 2 && bytes.size() % 2 == 0
         && ((b[0] == 0xff && b[1] == 0xfe) || (b[0] == 0xfe && b[1] == 0xff));
+    QByteArray text;
     if (utf16) {
         const bool bigEndian = b[0] == 0xfe;
         format.encoding
             = bigEndian ? TextEncoding::Utf16BigEndian : TextEncoding::Utf16LittleEndian;
         format.byteOrderMark = true;
-        text = fromUtf16(bytes.sliced(2), bigEndian);
-        qsizetype end = text.size();
-        while (end > 0 && text.at(end - 1) == QChar(CtrlZ))
+        QString decoded = fromUtf16(QByteArrayView(bytes).sliced(2), bigEndian);
+        bytes = QByteArray();
+        qsizetype end = decoded.size();
+        while (end > 0 && decoded.at(end - 1) == QChar(CtrlZ))
             --end;
-        text.truncate(end);
+        decoded.truncate(end);
+        text = decoded.toUtf8();
     } else {
-        while (!bytes.isEmpty() && bytes.back() == char(CtrlZ))
-            bytes.chop(1);
+        qsizetype end = bytes.size();
+        while (end > 0 && bytes.at(end - 1) == char(CtrlZ))
+            --end;
+        bytes.truncate(end);
         const bool mark = bytes.startsWith("\xef\xbb\xbf");
-        const QByteArrayView body = mark ? bytes.sliced(3) : bytes;
-        if (isValidUtf8(body)) {
+        if (isValidUtf8(QByteArrayView(bytes).sliced(mark ? 3 : 0))) {
             format.encoding = TextEncoding::Utf8;
             format.byteOrderMark = mark;
-            text = fromUtf8(body);
+            if (mark)
+                bytes.remove(0, 3);
+            text = std::move(bytes);
         } else {
             format.encoding = TextEncoding::Windows1252;
             format.byteOrderMark = false;
-            text = fromWindows1252(bytes);
+            text = windows1252AsUtf8(bytes);
+            bytes = QByteArray();
         }
     }
     format.lineEnding = firstLineEnding(text);
-    if (!text.isEmpty() && !text.endsWith(u'\r') && !text.endsWith(u'\n'))
-        text += QStringLiteral("\r\n");
-    return text;
+    return withCrLfLineEnds(std::move(text), FinalLineEnd::Added);
 }
 
 QByteArray encode(QByteArrayView documentUtf8, const TextFileFormat &format)

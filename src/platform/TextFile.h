@@ -48,11 +48,12 @@ struct TextFileError
 
 namespace TextFile {
 
-// Decodes a file's bytes: UTF-8 (with or without a byte-order mark) when valid, UTF-16 with
-// a byte-order mark, otherwise Windows-1252 one character per byte. A run of Ctrl-Z ending
-// the file is dropped; line ends stay as they were, and a text that does not end with one
-// gets a CR LF. The format receives the encoding and the first line end (CR LF when none).
-QString decode(QByteArrayView bytes, TextFileFormat &format);
+// Decodes a file's bytes into the document's form: UTF-8 text in which every line end is
+// CR LF, ending with one. The file is UTF-8 (with or without a byte-order mark) when valid,
+// UTF-16 with a byte-order mark, otherwise Windows-1252 one character per byte. A run of
+// Ctrl-Z ending the file is dropped. The format receives the encoding and the first line
+// end (CR LF when none). A UTF-8 page with CR LF line ends is taken over without a copy.
+QByteArray decode(QByteArray bytes, TextFileFormat &format);
 
 // Encodes document text (UTF-8 with CR LF line ends) for the file: every line end in the
 // format's convention, characters its encoding lacks as "&#N;".

@@ -256,7 +256,8 @@ void HeadingsTest::helpButtons()
     const HelpTopic *topic = viewer->helpFile().topicForContext(context);
     QVERIFY(topic);
     QCOMPARE(viewer->currentTopic(), topic->id);
-    viewer->hide();
+    // The viewer is made again by the next request; none is left for the later tests.
+    delete viewer;
 }
 
 KRO_TEST(HeadingsTest)

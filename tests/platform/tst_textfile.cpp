@@ -187,12 +187,11 @@ void TextFileTest::roundTrip()
     QFETCH(QString, text);
 
     TextFileFormat format;
-    const QString decoded = TextFile::decode(file, format);
+    const QByteArray document = TextFile::decode(file, format);
     QCOMPARE(format.encoding, encoding);
     QCOMPARE(format.lineEnding, ending);
-    const QString page = Memo::withCrLf(decoded);
-    QCOMPARE(page, text);
-    QCOMPARE(TextFile::encode(page.toUtf8(), format), saved);
+    QCOMPARE(document, text.toUtf8());
+    QCOMPARE(TextFile::encode(document, format), saved);
 }
 
 void TextFileTest::windows1252Characters()
@@ -201,7 +200,7 @@ void TextFileTest::windows1252Characters()
     QByteArray all;
     for (int byte = 0x80; byte < 0x100; ++byte)
         all += char(byte);
-    const QString text = TextFile::decode(all, format);
+    const QString text = QString::fromUtf8(TextFile::decode(all, format));
     QCOMPARE(format.encoding, TextEncoding::Windows1252);
     QCOMPARE(text.size(), all.size() + 2);
     QCOMPARE(text.at(0), QChar(0x20ac));

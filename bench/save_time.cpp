@@ -1,0 +1,34 @@
+// Times saving a loaded page: the page's file is read through LoadPage, then written back
+// with the frame's Save, which encodes, flushes and replaces the file.
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/MainForm.h"
+#include "pages/EditingForm.h"
+#include "pages/FileCommands.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Application::prepare();
+    createForms();
+    for (int i = 1; i < argc; ++i) {
+        auto *page = new TEditingForm(*MainForm);
+        QElapsedTimer clock;
+        clock.start();
+        bool ok = false;
+        FileCommands::LoadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
+        const qint64 loadMs = clock.restart();
+        MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+        const bool saved = ok && FileCommands::FileSave(*MainForm);
+        std::printf("%s: load %lld ms, save %lld ms%s\n", argv[i], loadMs,
+                    static_cast<long long>(clock.elapsed()), saved ? "" : " (failed)");
+    }
+    destroyForms();
+    Application::finish();
+    return 0;
+}

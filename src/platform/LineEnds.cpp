@@ -1,0 +1,53 @@
+#include "platform/LineEnds.h"
+
+#include <cstring>
+
+namespace {
+
+// Lone CRs and LFs, found with memchr: pages are long, line ends few.
+qsizetype loneLineEnds(const char *d, qsizetype n)
+{
+    qsizetype lone = 0;
+    for (const char *p = d; (p = static_cast<const char *>(std::memchr(p, '\n', d + n - p))); ++p) {
+        if (p == d || p[-1] != '\r')
+            ++lone;
+    }
+    for (const char *p = d; (p = static_cast<const char *>(std::memchr(p, '\r', d + n - p))); ++p) {
+        if (p + 1 == d + n || p[1] != '\n')
+            ++lone;
+    }
+    return lone;
+}
+
+} // namespace
+
+QByteArray withCrLfLineEnds(QByteArray text, FinalLineEnd final)
+{
+    const char *d = text.constData();
+    const qsizetype n = text.size();
+    const qsizetype lone = loneLineEnds(d, n);
+    const bool endAdded
+        = final == FinalLineEnd::Added && n > 0 && d[n - 1] != '\n' && d[n - 1] != '\r';
+    if (lone == 0) {
+        if (endAdded)
+            text += "\r\n";
+        return text;
+    }
+    QByteArray out(n + lone + (endAdded ? 2 : 0), Qt::Uninitialized);
+    char *o = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == '\r' || d[i] == '\n') {
+            *o++ = '\r';
+            *o++ = '\n';
+            if (d[i] == '\r' && i + 1 < n && d[i + 1] == '\n')
+                ++i;
+        } else {
+            *o++ = d[i];
+        }
+    }
+    if (endAdded) {
+        *o++ = '\r';
+        *o++ = '\n';
+    }
+    return out;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+// The document's form of line ends: CR LF, whatever the text came with.
+enum class FinalLineEnd { AsIs, Added };
+
+// Every lone CR and lone LF of the UTF-8 text becomes CR LF; with FinalLineEnd::Added a
+// text that does not end with a line end gets one. A text that needs no change, as most
+// pages, is returned without a copy.
+QByteArray withCrLfLineEnds(QByteArray text, FinalLineEnd final);
