@@ -27,6 +27,15 @@ void createForms()
 
 void destroyForms()
 {
+    // The dialogs belong to the frame and go with it.
     delete MainForm;
     MainForm = nullptr;
+    HeadingDlg = nullptr;
+    NewPageDlg = nullptr;
+    BRTypeDlg = nullptr;
+    FontSizeDlg = nullptr;
+    BaseFontDlg = nullptr;
+    ExtendedDlg = nullptr;
+    AboutBoxr = nullptr;
+    DelayDlg = nullptr;
 }

@@ -94,9 +94,8 @@ void StripTags1(TEditingForm &page, QObject *, Qt::MouseButton)
         Memo::ChangeBatch batch(memo);
         qsizetype removed = 0;
         if (length > 0) {
-            // The lines are stripped one by one and written back as one block: every single
-            // edit of the control costs time in proportion to its distance from the start of
-            // the text, so one edit per line would make the strip grow with the page.
+            // The lines are stripped one by one and written back as one block, so the strip
+            // is one edit and one undo step, however many lines it spans.
             const qsizetype firstLine = memo.lineFromChar(start);
             qsizetype line = firstLine;
             qsizetype column = start - memo.lineIndex(line);

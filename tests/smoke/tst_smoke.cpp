@@ -128,6 +128,31 @@ private Q_SLOTS:
         QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(317, 101));
     }
 
+    void dialogs_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : { "NewPageDlg", "HeadingDlg", "BRTypeDlg", "FontSizeDlg",
+                                  "BaseFontDlg", "ExtendedDlg", "OpenDialog", "SaveDialog" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void dialogs()
+    {
+        QFETCH(QString, name);
+        MainForm->OpenDialog();
+        MainForm->SaveDialog();
+        auto *dialog = MainForm->findChild<QDialog *>(name);
+        QVERIFY(dialog);
+        QImage shot;
+        Modal::respond([&shot](QDialog *shown) {
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            shot = shown->grab().toImage();
+            shown->reject();
+        });
+        Modal::exec(dialog);
+        save(shot, name);
+        QVERIFY(distinctColours(shot) > 4);
+    }
+
     void helpViewer()
     {
         RequestHelp(HelpCommand::Contents);
