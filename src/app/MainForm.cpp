@@ -37,23 +37,6 @@ constexpr int ExtraPanelTop = 32;
 const QString MoreButtonsHint = QStringLiteral("Display More Buttons");
 const QString FewerButtonsHint = QStringLiteral("Display Fewer Buttons");
 
-// The page group: enabled while a page is open.
-const char *const PageGroup[]
-    = { "BreakBut",   "ParagraphBut", "ColorBut",    "ImageBut",    "LineBut", "ExtraMenuBut",
-        "DefListBut", "ListBut",      "FontSizeBut", "BaseFontBut", "WbrBut",  "ExtendedBut" };
-
-// The selection group: enabled while the active page has a selection.
-const char *const SelectionGroup[]
-    = { "EditCutItem",  "EditCopyItem", "HeadingBut",   "CenterBut",    "BoldBut",  "ItalicsBut",
-        "UnderlineBut", "BlinkBut",     "CodeBut",      "PreFormatBut", "QuoteBut", "AddressBut",
-        "AnchorBut",    "LinkBut",      "StripTagsBut", "NobrBut",      "CiteBut",  "CommentBut",
-        "EmphasisBut",  "StrongBut",    "SampleBut",    "VarBut",       "TTBut" };
-
-// The file group: enabled while a page is open.
-const char *const FileGroup[] = { "SaveBut",       "CloseBut",       "SaveAllBut",
-                                  "FileSaveItem",  "FileSaveAsItem", "FileSaveCopyAsItem",
-                                  "FilePrintItem", "WindowMenu",     "EditMenuMenu" };
-
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
@@ -84,6 +67,22 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     createStatusLine();
     createExtraPanel();
     createMenus();
+
+    // The page group: enabled while a page is open.
+    pageGroup = resolveGroup({ "BreakBut", "ParagraphBut", "ColorBut", "ImageBut", "LineBut",
+                               "ExtraMenuBut", "DefListBut", "ListBut", "FontSizeBut",
+                               "BaseFontBut", "WbrBut", "ExtendedBut" });
+    // The selection group: enabled while the active page has a selection.
+    selectionGroup = resolveGroup(
+        { "EditCutItem",  "EditCopyItem", "HeadingBut",   "CenterBut",    "BoldBut",  "ItalicsBut",
+          "UnderlineBut", "BlinkBut",     "CodeBut",      "PreFormatBut", "QuoteBut", "AddressBut",
+          "AnchorBut",    "LinkBut",      "StripTagsBut", "NobrBut",      "CiteBut",  "CommentBut",
+          "EmphasisBut",  "StrongBut",    "SampleBut",    "VarBut",       "TTBut" });
+    // The file group: enabled while a page is open.
+    fileGroup
+        = resolveGroup({ "SaveBut", "CloseBut", "SaveAllBut", "FileSaveItem", "FileSaveAsItem",
+                         "FileSaveCopyAsItem", "FilePrintItem", "WindowMenu", "EditMenuMenu" });
+    pasteItem = resolveGroup({ "EditPasteItem" });
 
     FormCreate();
 
@@ -462,34 +461,41 @@ QWidget *TMainForm::controlNamed(const char *name) const
     return findChild<QWidget *>(QString::fromLatin1(name));
 }
 
-namespace {
-// Menu items are actions, buttons are widgets: the groups name both.
-void setControlEnabled(const TMainForm &frame, const char *name, bool enable)
+// Menu items are actions, buttons are widgets: the groups name both. They are looked up
+// once, as the groups are set at every key release in a page.
+TMainForm::ControlGroup TMainForm::resolveGroup(std::initializer_list<const char *> names) const
 {
-    const QString key = QString::fromLatin1(name);
-    if (auto *widget = frame.findChild<SpeedButton *>(key)) {
-        widget->setEnabled(enable);
-        return;
+    ControlGroup group;
+    for (const char *name : names) {
+        const QString key = QString::fromLatin1(name);
+        if (auto *button = findChild<SpeedButton *>(key))
+            group.buttons.append(button);
+        else if (auto *menu = findChild<QMenu *>(key))
+            group.items.append(menu->menuAction());
+        else if (auto *item = findChild<QAction *>(key))
+            group.items.append(item);
+        else
+            qFatal("no control named %s", name);
     }
-    if (auto *menu = frame.findChild<QMenu *>(key)) {
-        menu->menuAction()->setEnabled(enable);
-        return;
-    }
-    if (auto *action = frame.findChild<QAction *>(key))
-        action->setEnabled(enable);
+    return group;
 }
-} // namespace
+
+void TMainForm::ControlGroup::setEnabled(bool enable) const
+{
+    for (auto *button : buttons)
+        button->setEnabled(enable);
+    for (auto *item : items)
+        item->setEnabled(enable);
+}
 
 void TMainForm::FileButsStatus(bool enable)
 {
-    for (const char *name : FileGroup)
-        setControlEnabled(*this, name, enable);
+    fileGroup.setEnabled(enable);
 }
 
 void TMainForm::MainButsStatus(bool enable)
 {
-    for (const char *name : PageGroup)
-        setControlEnabled(*this, name, enable);
+    pageGroup.setEnabled(enable);
     UpdateEditMenus();
 }
 
@@ -499,10 +505,8 @@ void TMainForm::UpdateEditMenus()
     if (!page)
         return;
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    setControlEnabled(*this, "EditPasteItem", pageCount() > 0 && clipboard && clipboard->hasText());
-    const bool selected = page->SourcePage->SelLength() != 0;
-    for (const char *name : SelectionGroup)
-        setControlEnabled(*this, name, selected);
+    pasteItem.setEnabled(pageCount() > 0 && clipboard && clipboard->hasText());
+    selectionGroup.setEnabled(page->SourcePage->SelLength() != 0);
 }
 
 void TMainForm::ShowHint(const QString &hint)

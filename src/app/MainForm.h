@@ -85,6 +85,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct ControlGroup
+    {
+        QList<QWidget *> buttons;
+        QList<QAction *> items;
+        void setEnabled(bool enable) const;
+    };
+    ControlGroup resolveGroup(std::initializer_list<const char *> names) const;
+
     void FormCreate();
     void FormPaint();
     bool FormCloseQuery();
@@ -100,6 +108,10 @@ private:
     void updateWindowMenu();
     QWidget *controlNamed(const char *name) const;
 
+    ControlGroup fileGroup;
+    ControlGroup pageGroup;
+    ControlGroup selectionGroup;
+    ControlGroup pasteItem;
     QMdiArea *clientArea = nullptr;
     QFileDialog *openDialog = nullptr;
     QFileDialog *saveDialog = nullptr;
