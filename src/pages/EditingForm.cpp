@@ -1,5 +1,6 @@
 #include "pages/EditingForm.h"
 
+#include "app/Glyphs.h"
 #include "app/MainForm.h"
 #include "pages/PageCommands.h"
 #include "pages/Timerdlg.h"
@@ -72,6 +73,8 @@ TEditingForm::TEditingForm(TMainForm &frame) : mainForm(frame)
     FileName.clear();
     window = frame.mdiArea()->addSubWindow(this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // A page window shows the page picture of the New button, not the toolkit's logo.
+    window->setWindowIcon(glyphFor(QStringLiteral("NewBut")));
     window->resize(518, 359);
     setCaption(QStringLiteral("New Page"));
     window->show();

@@ -40,8 +40,11 @@ Memo::Memo(QWidget *parent) : QsciScintilla(parent)
     setCaretLineVisible(false);
     setScrollWidthTracking(true);
     setScrollWidth(1);
+    // Both scroll bars always show, as on a plain memo.
     SendScintilla(SCI_SETHSCROLLBAR, 1L);
     SendScintilla(SCI_SETVSCROLLBAR, 1L);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     setFont(font);
     // The page's popup replaces the control's own context menu.
