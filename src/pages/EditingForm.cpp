@@ -119,8 +119,17 @@ void TEditingForm::buildPopupMenu()
 void TEditingForm::runCommand(const QString &item, QObject *sender, Qt::MouseButton button)
 {
     const PageCommand *command = findPageCommand(item);
-    if (command && command->operation)
-        command->operation(*this, sender, button);
+    if (!command || !command->operation)
+        return;
+    // A command edits in several steps computed from one selection; a reminder due on one
+    // of them waits until the command is done, so keystrokes caught in it cannot land
+    // between an opening and a closing tag.
+    ++commandsRunning;
+    command->operation(*this, sender, button);
+    if (--commandsRunning == 0 && reminderDue) {
+        reminderDue = false;
+        showSaveReminder();
+    }
 }
 
 qsizetype TEditingForm::CurrentLine() const
@@ -167,6 +176,10 @@ void TEditingForm::SourcePageChange()
     }
     if (MinutesSinceSave < ReminderMinutes || reminderUp)
         return;
+    if (commandsRunning > 0) {
+        reminderDue = true;
+        return;
+    }
     showSaveReminder();
 }
 

@@ -66,6 +66,8 @@ private:
     TMainForm &mainForm;
     QMdiSubWindow *window = nullptr;
     bool reminderUp = false;
+    bool reminderDue = false;
+    int commandsRunning = 0;
     bool closed = false;
     friend class TMainForm;
 };

@@ -182,6 +182,20 @@ private Q_SLOTS:
         QCOMPARE(page->MinutesSinceSave, 0);
     }
 
+    void reminderWaitsUntilTheCommandIsDone()
+    {
+        TEditingForm *page = newPage(QStringLiteral("a word here"));
+        page->SourcePage->setMemoText(QStringLiteral("a word here")); // starts the timer
+        page->MinutesSinceSave = 15;
+        page->SourcePage->setSelStart(2);
+        page->SourcePage->setSelLength(4);
+        Modal::respond(typeThenAnswer(QStringLiteral("xy"), TDelayDlg::No));
+        page->runCommand(QStringLiteral("BoldText1"), page);
+        QCOMPARE(Modal::pendingResponders(), 0);
+        // The tags surround the word; the caught keys follow the reselected word.
+        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("a <B>wordxy</B> here"));
+    }
+
     void closeQueryAnswers_data()
     {
         QTest::addColumn<int>("answer");
