@@ -206,8 +206,12 @@ bool loadInto(const QString &fileName, TEditingForm &page)
 void LoadPage(const QString &fileName, bool &ok, TEditingForm &page)
 {
     ok = false;
-    if (loadRunning)
+    // Only one load runs at a time; a page made for a second one does not stay behind empty.
+    if (loadRunning) {
+        page.SourcePage->clearMemo();
+        page.closePage();
         return;
+    }
     loadRunning = true;
     ok = loadInto(fileName, page);
     loadRunning = false;
@@ -275,6 +279,8 @@ void prepareSaveDialog(QFileDialog &dialog)
     // The commands ask before replacing a file themselves.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectNameFilter(fileFilters().at(0));
+    // The name Save As starts from before any file was chosen.
+    dialog.setProperty(RememberedName, QStringLiteral("*.htm"));
     dialog.selectFile(QStringLiteral("*.htm"));
 }
 
@@ -339,28 +345,42 @@ bool FileSave(TMainForm &frame)
     return true;
 }
 
-bool FileSaveAs(TMainForm &frame)
+namespace {
+
+// Save All goes on past a page whose saving the user cancelled, not past a failed write.
+enum class Outcome { Saved, Cancelled, Failed };
+
+Outcome saveAs(TMainForm &frame, TEditingForm &page)
 {
-    TEditingForm *page = frame.activePage();
-    if (!page || loadRunning)
-        return false;
+    if (loadRunning)
+        return Outcome::Cancelled;
     const QString chosen = chooseSaveName(frame);
-    if (chosen.isEmpty() || !SavePage(chosen, *page))
-        return false;
+    if (chosen.isEmpty())
+        return Outcome::Cancelled;
+    if (!SavePage(chosen, page))
+        return Outcome::Failed;
     FileChannels::CloseChannel(SourceFile);
 
     // The page is read back from the file just written, as the file now holds it.
-    Memo &memo = *page->SourcePage;
+    Memo &memo = *page.SourcePage;
     const qsizetype selStart = memo.SelStart();
     const qsizetype selLength = memo.SelLength();
     memo.clearMemo();
     bool ok = false;
-    LoadPage(chosen, ok, *page);
+    LoadPage(chosen, ok, page);
     if (ok) {
         memo.setSelStart(selStart);
         memo.setSelLength(selLength);
     }
-    return true;
+    return Outcome::Saved;
+}
+
+} // namespace
+
+bool FileSaveAs(TMainForm &frame)
+{
+    TEditingForm *page = frame.activePage();
+    return page && saveAs(frame, *page) == Outcome::Saved;
 }
 
 void FileSaveAllItemClick(TMainForm &frame)
@@ -370,8 +390,9 @@ void FileSaveAllItemClick(TMainForm &frame)
             continue;
         QString path = PageFullPath(*page);
         if (FilePaths::namePart(path).isEmpty()) {
+            // The Save dialog is shown for the page it names.
             frame.mdiArea()->setActiveSubWindow(page->subWindow());
-            if (!FileSaveAs(frame))
+            if (saveAs(frame, *page) == Outcome::Failed)
                 return;
             continue;
         }
@@ -380,7 +401,7 @@ void FileSaveAllItemClick(TMainForm &frame)
             path += AddedExtension;
             // The added extension may name a file of its own that the user never chose.
             if (!confirmReplace(path))
-                return;
+                continue;
         }
         if (!SavePage(path, *page))
             return;

@@ -341,6 +341,15 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
     if (fd < 0)
         return fail(error, target, errno,
                     QStringLiteral("The file could not be opened for writing"));
+    // Reserving room and writing clear the setuid and setgid bits for an unprivileged
+    // process; they are put back afterwards.
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return fail(error, target, code,
+                    QStringLiteral("The file could not be opened for writing"));
+    }
     if (!bytes.isEmpty()) {
         const int reserved = TextFile::hooks().fallocate(fd, 0, off_t(bytes.size()));
         if (reserved != 0) {
@@ -353,6 +362,12 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
         const int code = errno;
         ::close(fd);
         return fail(error, target, code, QStringLiteral("The file could not be written"));
+    }
+    if ((st.st_mode & (S_ISUID | S_ISGID)) && ::fchmod(fd, st.st_mode & 07777) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return fail(error, target, code,
+                    QStringLiteral("The file's permissions could not be kept"));
     }
     if (TextFile::hooks().fsync(fd) != 0) {
         const int code = errno;
@@ -405,11 +420,12 @@ Replace replaceAtomically(const QString &target, const struct stat *old, QByteAr
         if (!copyAttributes(encodedName(target), fd))
             return abandon(errno, QStringLiteral("The file's attributes could not be kept"));
     }
-    // After the owner: changing the owner clears the setuid and setgid bits.
-    if (::fchmod(fd, old ? (old->st_mode & 07777) : creationMode()) != 0)
-        return abandon(errno, QStringLiteral("The file's permissions could not be kept"));
     if (!writeAll(fd, bytes))
         return abandon(errno, QStringLiteral("The file could not be written"));
+    // After the owner and the content: changing the owner clears the setuid and setgid
+    // bits, and so does an unprivileged process's write.
+    if (::fchmod(fd, old ? (old->st_mode & 07777) : creationMode()) != 0)
+        return abandon(errno, QStringLiteral("The file's permissions could not be kept"));
     if (TextFile::hooks().fsync(fd) != 0)
         return abandon(errno, QStringLiteral("The file could not be flushed to disk"));
     if (::close(fd) != 0) {
@@ -612,6 +628,10 @@ bool write(const QString &path, QByteArrayView bytes, FileIdentity &identity, Te
         return fail(error, path, errno, {});
     if (exists && !S_ISREG(st.st_mode))
         return notRegular(error, path, st.st_mode);
+    // A file the user may not write stays as it is, even where its folder would let a new
+    // file take its place.
+    if (exists && ::access(encodedName(target).constData(), W_OK) != 0)
+        return fail(error, path, errno, QStringLiteral("The file may not be written"));
 
     // Further hard links must keep seeing the file, so it is rewritten, not replaced.
     Replace outcome = exists && st.st_nlink > 1

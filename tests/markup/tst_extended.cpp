@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Presses a grid button in the dialog, as a click does.
@@ -26,6 +28,66 @@ QList<int> downButtons()
     return down;
 }
 
+// Every button of the grid: its place (row 0 is the top row of eight; rows 1 to 5 and
+// columns 1 to 12 the letter block) and the entity it inserts.
+struct GridButton
+{
+    int number;
+    int row;
+    int column;
+    const char *entity;
+};
+
+const GridButton gridButtons[] = {
+    { 1, 1, 1, "&AElig;" },    { 2, 2, 1, "&Aacute;" },   { 3, 3, 1, "&Acirc;" },
+    { 4, 4, 1, "&Agrave;" },   { 5, 5, 1, "&Aring;" },    { 6, 1, 2, "&Atilde;" },
+    { 7, 2, 2, "&Auml;" },     { 8, 3, 2, "&Ccedil;" },   { 9, 4, 2, "&ETH;" },
+    { 10, 5, 2, "&Eacute;" },  { 11, 1, 3, "&Ecirc;" },   { 12, 2, 3, "&Egrave;" },
+    { 13, 3, 3, "&Euml;" },    { 14, 4, 3, "&Iacute;" },  { 15, 5, 3, "&Icirc;" },
+    { 16, 1, 4, "&Igrave;" },  { 17, 2, 4, "&Iuml;" },    { 18, 3, 4, "&Ntilde;" },
+    { 19, 4, 4, "&Oacute;" },  { 20, 5, 4, "&Ocirc;" },   { 21, 1, 5, "&Ograve;" },
+    { 22, 2, 5, "&Oslash;" },  { 23, 3, 5, "&Otilde;" },  { 24, 4, 5, "&Ouml;" },
+    { 25, 5, 5, "&THORN;" },   { 26, 1, 6, "&Uacute;" },  { 27, 2, 6, "&Ucirc;" },
+    { 28, 3, 6, "&Ugrave;" },  { 29, 4, 6, "&Uuml;" },    { 30, 5, 6, "&Yacute;" },
+    { 31, 2, 7, "&aacute;" },  { 32, 3, 7, "&acirc;" },   { 33, 1, 7, "&aelig;" },
+    { 34, 4, 7, "&agrave;" },  { 35, 5, 7, "&aring;" },   { 36, 1, 8, "&atilde;" },
+    { 37, 2, 8, "&auml;" },    { 38, 3, 8, "&ccedil;" },  { 39, 5, 8, "&eacute;" },
+    { 40, 1, 9, "&ecirc;" },   { 41, 2, 9, "&egrave;" },  { 42, 4, 8, "&eth;" },
+    { 43, 3, 9, "&euml;" },    { 44, 4, 9, "&iacute;" },  { 45, 5, 9, "&icirc;" },
+    { 46, 1, 10, "&igrave;" }, { 47, 2, 10, "&iuml;" },   { 48, 3, 10, "&ntilde;" },
+    { 49, 4, 10, "&oacute;" }, { 50, 5, 10, "&ocirc;" },  { 51, 1, 11, "&ograve;" },
+    { 52, 2, 11, "&oslash;" }, { 53, 0, 6, "&szlig;" },   { 54, 5, 11, "&thorn;" },
+    { 55, 1, 12, "&uacute;" }, { 56, 2, 12, "&ucirc;" },  { 57, 3, 12, "&ugrave;" },
+    { 58, 4, 12, "&uuml;" },   { 59, 5, 12, "&yacute;" }, { 60, 0, 7, "&yuml;" },
+    { 61, 0, 1, "&lt;" },      { 62, 0, 2, "&gt;" },      { 63, 0, 3, "&amp;" },
+    { 64, 0, 8, "" },          { 65, 0, 4, "&reg;" },     { 66, 0, 5, "&copy;" },
+    { 67, 3, 11, "&otilde;" }, { 68, 4, 11, "&ouml;" },
+};
+
+// The 1-based rank of value among the distinct values.
+int rankAmong(QList<int> values, int value)
+{
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return int(values.indexOf(value)) + 1;
+}
+
+// Where a button stands in the grid, read from the geometry of all 68: its row among the
+// distinct tops, its column among the lefts of the buttons in the same row.
+QPoint gridPlace(int number)
+{
+    QList<int> tops;
+    for (int other = 1; other <= 68; ++other)
+        tops << ExtendedDlg->speedButton(other)->y();
+    const int top = ExtendedDlg->speedButton(number)->y();
+    QList<int> lefts;
+    for (int other = 1; other <= 68; ++other) {
+        if (ExtendedDlg->speedButton(other)->y() == top)
+            lefts << ExtendedDlg->speedButton(other)->x();
+    }
+    return { rankAmong(lefts, ExtendedDlg->speedButton(number)->x()), rankAmong(tops, top) - 1 };
+}
+
 } // namespace
 
 class ExtendedTest : public QObject
@@ -39,6 +101,9 @@ private Q_SLOTS:
     void firstLeftClickAsks();
     void chosenEntity_data();
     void chosenEntity();
+    void everyButton_data();
+    void everyButton();
+    void gridLayout();
     void rightClickAlwaysAsks();
     void noneEmptiesCurrentEntity();
     void cancelKeepsEntityButPromotes();
@@ -114,6 +179,44 @@ void ExtendedTest::chosenEntity()
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->SourcePage->memoText(), "caf" + entity + entity + entity + "e au lait");
     QCOMPARE(page->SourcePage->SelText(), "e");
+}
+
+void ExtendedTest::everyButton_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("entity");
+    for (const GridButton &b : gridButtons) {
+        QTest::addRow("SpeedButton%d", b.number)
+            << b.number << b.row << b.column << QString::fromLatin1(b.entity);
+    }
+}
+
+// Each of the 68 buttons stands in its place and, confirmed, inserts its own entity ("None"
+// nothing at all).
+void ExtendedTest::everyButton()
+{
+    QFETCH(int, button);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, entity);
+
+    QCOMPARE(gridPlace(button), QPoint(column, row));
+    answerNext<TExtendedDlg>([button](TExtendedDlg &dialog) { press(dialog, button); }, Close::Ok);
+    releaseOverButton("ExtendedBut", Qt::RightButton);
+    QCOMPARE(ExtendedDlg->CurrentEntity, entity);
+    QCOMPARE(page->SourcePage->memoText(), "caf" + entity + "e au lait");
+}
+
+// The letter columns stand in pairs with a gap between pairs; "None" is twice as wide.
+void ExtendedTest::gridLayout()
+{
+    const auto left = [](int number) { return ExtendedDlg->speedButton(number)->x(); };
+    const int inPair = left(6) - left(1);
+    QVERIFY(left(11) - left(6) > inPair);
+    QCOMPARE(left(16) - left(11), inPair);
+    QCOMPARE(ExtendedDlg->speedButton(64)->width(), 2 * ExtendedDlg->speedButton(61)->width());
 }
 
 void ExtendedTest::rightClickAlwaysAsks()

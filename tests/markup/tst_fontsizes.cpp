@@ -44,6 +44,7 @@ private Q_SLOTS:
     void relativeScaleFollowsBase_data();
     void relativeScaleFollowsBase();
     void baseSizesInTurn();
+    void baseSizeByKeyboard();
 
 private:
     void chooseBase(int item, Close close);
@@ -220,6 +221,24 @@ void FontSizesTest::baseSizesInTurn()
     QVERIFY(FontSizeDlg->SmallestLabel->isVisibleTo(FontSizeDlg));
     QVERIFY(FontSizeDlg->LargestLabel->isVisibleTo(FontSizeDlg));
     QCOMPARE(page->SourcePage->memoText(), "say <BASEFONT SIZE=1><BASEFONT SIZE=7>it loud");
+}
+
+// Moving through the sizes with the arrow keys chooses them as clicks do, and the relative
+// scale follows each.
+void FontSizesTest::baseSizeByKeyboard()
+{
+    answerNext<TBaseFontDlg>(
+        [](TBaseFontDlg &dialog) {
+            dialog.FontSize->item(2)->setFocus();
+            QTest::keyClick(dialog.FontSize->item(2), Qt::Key_Down);
+            QTest::keyClick(dialog.FontSize->item(3), Qt::Key_Down);
+        },
+        Close::Ok);
+    releaseOverButton("BaseFontBut", Qt::LeftButton);
+    QCOMPARE(page->SourcePage->memoText(), "say <BASEFONT SIZE=5>it loud");
+    QCOMPARE(relativeCaptions(), (QStringList { "-4", "-3", "-2", "-1", "+0", "+1", "+2" }));
+    QCOMPARE(FontSizeDlg->RelativeSize->ItemIndex(), 4);
+    QCOMPARE(FontSizeDlg->BaseLabel->y(), 4 * 17 + 35);
 }
 
 KRO_TEST(FontSizesTest)

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void lineBreakKeepsSelection();
     void helpButtons_data();
     void helpButtons();
+    void okFocusedOnOpen_data();
+    void okFocusedOnOpen();
 
 private:
     TEditingForm *page = nullptr;
@@ -258,6 +260,32 @@ void HeadingsTest::helpButtons()
     QCOMPARE(viewer->currentTopic(), topic->id);
     // The viewer is made again by the next request; none is left for the later tests.
     delete viewer;
+}
+
+void HeadingsTest::okFocusedOnOpen_data()
+{
+    QTest::addColumn<QDialog *>("dialog");
+
+    QTest::newRow("line break") << static_cast<QDialog *>(BRTypeDlg);
+    QTest::newRow("font size") << static_cast<QDialog *>(FontSizeDlg);
+    QTest::newRow("base font") << static_cast<QDialog *>(BaseFontDlg);
+}
+
+// These dialogs open with the focus on OK, also when another control had it last time, so
+// Enter confirms the remembered choice at once.
+void HeadingsTest::okFocusedOnOpen()
+{
+    QFETCH(QDialog *, dialog);
+
+    QWidget *focused = nullptr;
+    answerNext<QDialog>(
+        [](QDialog &shown) { shown.findChild<QPushButton *>("CancelBtn")->setFocus(); },
+        Close::Cancel);
+    answerNext<QDialog>([&focused](QDialog &shown) { focused = shown.focusWidget(); },
+                        Close::Cancel);
+    Modal::exec(dialog);
+    Modal::exec(dialog);
+    QCOMPARE(focused, dialog->findChild<QPushButton *>("OKBtn"));
 }
 
 KRO_TEST(HeadingsTest)

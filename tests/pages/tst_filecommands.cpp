@@ -6,6 +6,7 @@
 #include "platform/Panel.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -61,12 +62,15 @@ private Q_SLOTS:
     void dialogsCarryTheFilter();
     void commandLineOpensEachExistingFile();
     void loadAndSaveKeepTheFile();
+    void unchangedPageSavesEveryByte_data();
+    void unchangedPageSavesEveryByte();
     void openRefusesTheSameFileTwice();
     void openReportsWhatCannotBeRead();
     void firstSaveAsksBeforeReplacing();
     void saveAsAsksThenReadsBack();
     void saveCopyAsThenSaveWritesTheCopy();
     void saveAllAsksForNeverSavedPage();
+    void saveAllGoesOnPastACancelledPage();
     void changedOnDiskAsksFirst();
     void failedSaveKeepsPageModified();
     void printsTheFrameToPdf();
@@ -147,6 +151,55 @@ void FileCommandsTest::loadAndSaveKeepTheFile()
     QVERIFY(FileCommands::FileSave(*MainForm));
     QVERIFY(contents(path).endsWith("end\n&#257;"));
     QVERIFY(!memo.Modified());
+}
+
+// Real files through the page: read, shown, saved unchanged. Every byte comes back; mixed
+// line ends all take the first one's convention.
+void FileCommandsTest::unchangedPageSavesEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<int>("lines");
+    const QByteArray longLine(300, 'w');
+    QTest::newRow("CR LF") << QByteArray("<P>one\r\ntwo\r\n") << QByteArray() << 2;
+    QTest::newRow("LF") << QByteArray("<P>one\ntwo\n") << QByteArray() << 2;
+    QTest::newRow("CR") << QByteArray("<P>one\rtwo\r") << QByteArray() << 2;
+    QTest::newRow("mixed, LF first")
+        << QByteArray("a\nb\r\nc\rd\n") << QByteArray("a\nb\nc\nd\n") << 4;
+    QTest::newRow("mixed, CR LF first")
+        << QByteArray("a\r\nb\nc\rd\r\n") << QByteArray("a\r\nb\r\nc\r\nd\r\n") << 4;
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac\r\n") << QByteArray() << 1;
+    QTest::newRow("UTF-8 with mark")
+        << QByteArray("\xef\xbb\xbf\xc3\xa9t\xc3\xa9\n") << QByteArray() << 1;
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 na\xefve \x80 \x81\x8d\x8f\x90\x9d\r\n")
+                                  << QByteArray() << 1;
+    QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n\0\r\n", 8) << QByteArray() << 2;
+    QTest::newRow("Ctrl-Z inside") << QByteArray("a\x1a b\r\nc\r\n") << QByteArray() << 2;
+    QTest::newRow("trailing Ctrl-Z") << QByteArray("a\r\n\x1a\x1a") << QByteArray("a\r\n") << 1;
+    QTest::newRow("UTF-16 with mark") << QByteArray("\xff\xfe"
+                                                    "a\0\xe9\0\r\0\n\0",
+                                                    10)
+                                      << QByteArray() << 1;
+    QTest::newRow("300-character line")
+        << QByteArray(longLine + "\r\nnext\r\n") << QByteArray() << 2;
+    QTest::newRow("no final line end") << QByteArray("a\nb") << QByteArray("a\nb\n") << 2;
+}
+
+void FileCommandsTest::unchangedPageSavesEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, saved);
+    QFETCH(int, lines);
+    const QString path = file(QStringLiteral("round.htm"), bytes);
+    TEditingForm *page = load(path);
+    QVERIFY(page);
+    QCOMPARE(page->SourcePage->lineCount(), lines);
+    QVERIFY(!page->SourcePage->Modified());
+    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+    QVERIFY(FileCommands::FileSave(*MainForm));
+    QCOMPARE(contents(path), saved.isEmpty() ? bytes : saved);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"round"),
+             QStringList { QStringLiteral("round.htm") });
 }
 
 void FileCommandsTest::openRefusesTheSameFileTwice()
@@ -268,6 +321,22 @@ void FileCommandsTest::saveAllAsksForNeverSavedPage()
     QCOMPARE(fresh->FileName, freshPath);
     QCOMPARE(contents(dir.filePath(QStringLiteral("noext.HTM"))), QByteArray("named\n"));
     QCOMPARE(named->FileName, dir.filePath(QStringLiteral("noext.HTM")));
+}
+
+void FileCommandsTest::saveAllGoesOnPastACancelledPage()
+{
+    TEditingForm *first = PageFixture::newPage(QStringLiteral("first\r\n"));
+    TEditingForm *second = PageFixture::newPage(QStringLiteral("second\r\n"));
+    first->SourcePage->SetModified(true);
+    const QString secondPath = dir.filePath(QStringLiteral("second.htm"));
+    Modal::respond(Modal::reject());
+    Modal::respond(choose(secondPath));
+    FileCommands::FileSaveAllItemClick(*MainForm);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QVERIFY(first->FileName.isEmpty());
+    QVERIFY(first->SourcePage->Modified());
+    QCOMPARE(second->FileName, secondPath);
+    QCOMPARE(contents(secondPath), QByteArray("second\r\n"));
 }
 
 void FileCommandsTest::changedOnDiskAsksFirst()

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -87,7 +88,11 @@ private Q_SLOTS:
     void failedFlushKeepsOldContent();
     void refusedRenameRewritesInPlace();
     void noRoomKeepsOldContent();
+    void fullDiskKeepsOldContent_data();
+    void fullDiskKeepsOldContent();
+    void writeKeepsForeignOwner();
     void readOnlyDirectoryRewritesInPlace();
+    void readOnlyFileIsReported_data();
     void readOnlyFileIsReported();
     void identityNoticesChange();
 
@@ -266,17 +271,25 @@ void TextFileTest::readMissingFile()
 void TextFileTest::writeKeepsMode_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("0640") << 0640;
-    QTest::newRow("2755") << 02755;
-    QTest::newRow("0600 sticky") << 01600;
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("0640") << 0640 << false;
+    QTest::newRow("2755") << 02755 << false;
+    QTest::newRow("0600 sticky") << 01600 << false;
+    // Rewritten in place: the write itself must not cost the setgid bit.
+    QTest::newRow("2755 hard-linked") << 02755 << true;
 }
 
 void TextFileTest::writeKeepsMode()
 {
     QFETCH(int, mode);
+    QFETCH(bool, hardLinked);
     QTemporaryDir here;
     const QString path = here.filePath(QStringLiteral("mode.htm"));
     put(path, "old");
+    const QString other = here.filePath(QStringLiteral("other.htm"));
+    if (hardLinked)
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                 0);
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
     if (modeOf(path) != mode_t(mode))
         QSKIP("The file system does not keep this mode.");
@@ -285,7 +298,10 @@ void TextFileTest::writeKeepsMode()
     QVERIFY2(TextFile::write(path, "new content", identity, error), qPrintable(error.reason));
     QCOMPARE(contents(path), QByteArray("new content"));
     QCOMPARE(modeOf(path), mode_t(mode));
-    QCOMPARE(othersIn(here.path(), QStringLiteral("mode.htm")), QStringList());
+    QCOMPARE(othersIn(here.path(), QStringLiteral("mode.htm")),
+             hardLinked ? QStringList { QStringLiteral("other.htm") } : QStringList());
+    if (hardLinked)
+        QCOMPARE(contents(other), QByteArray("new content"));
 }
 
 void TextFileTest::writeThroughSymbolicLink()
@@ -387,6 +403,59 @@ void TextFileTest::noRoomKeepsOldContent()
     QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
 }
 
+// On a real small file system (TMPDIR on a tiny tmpfs): the disk fills during the write.
+void TextFileTest::fullDiskKeepsOldContent_data()
+{
+    QTest::addColumn<bool>("hardLinked");
+    QTest::newRow("replaced") << false;
+    QTest::newRow("rewritten in place") << true;
+}
+
+void TextFileTest::fullDiskKeepsOldContent()
+{
+    QFETCH(bool, hardLinked);
+    QTemporaryDir here;
+    struct statvfs disk;
+    QCOMPARE(::statvfs(QFile::encodeName(here.path()).constData(), &disk), 0);
+    const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+    if (free > (qint64(16) << 20))
+        QSKIP("Needs TMPDIR on a file system with little room.");
+    const QString path = here.filePath(QStringLiteral("page.htm"));
+    const QByteArray old(4096, 'o');
+    put(path, old);
+    if (hardLinked)
+        QVERIFY(::link(QFile::encodeName(path).constData(),
+                       QFile::encodeName(here.filePath(QStringLiteral("other.htm"))).constData())
+                == 0);
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY(!TextFile::write(path, QByteArray(free + 65536, 'n'), identity, error));
+    QCOMPARE(error.code, ENOSPC);
+    QVERIFY(error.message(QString()).contains(path));
+    QCOMPARE(contents(path), old);
+    QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")),
+             hardLinked ? QStringList { QStringLiteral("other.htm") } : QStringList());
+}
+
+void TextFileTest::writeKeepsForeignOwner()
+{
+    if (::geteuid() != 0)
+        QSKIP("Only the superuser can give a file to another user.");
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("theirs.htm"));
+    put(path, "old");
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    struct stat st;
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
+    QCOMPARE(st.st_gid, gid_t(65534));
+    QCOMPARE(contents(path), QByteArray("new"));
+}
+
 void TextFileTest::readOnlyDirectoryRewritesInPlace()
 {
     if (::geteuid() == 0)
@@ -403,14 +472,24 @@ void TextFileTest::readOnlyDirectoryRewritesInPlace()
     QCOMPARE(contents(path), QByteArray("new"));
 }
 
+void TextFileTest::readOnlyFileIsReported_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::newRow("read-only folder") << false;
+    // The folder would take a replacement, but the file itself is protected.
+    QTest::newRow("writable folder") << true;
+}
+
 void TextFileTest::readOnlyFileIsReported()
 {
+    QFETCH(bool, folderWritable);
     if (::geteuid() == 0)
         QSKIP("File permissions do not bind the superuser.");
     QTemporaryDir here;
     const QString path = here.filePath(QStringLiteral("page.htm"));
     put(path, "old");
-    QVERIFY(QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (!folderWritable)
+        QVERIFY(QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::ExeOwner));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
     FileIdentity identity;
     TextFileError error;
@@ -419,6 +498,7 @@ void TextFileTest::readOnlyFileIsReported()
     QVERIFY(!written);
     QCOMPARE(error.code, EACCES);
     QCOMPARE(contents(path), QByteArray("old"));
+    QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
 }
 
 void TextFileTest::identityNoticesChange()
