@@ -51,3 +51,22 @@ QByteArray withCrLfLineEnds(QByteArray text, FinalLineEnd final)
     }
     return out;
 }
+
+qsizetype widestLineColumns(QByteArrayView crlfText, int tabWidth)
+{
+    const char *d = crlfText.data();
+    const char *end = d + crlfText.size();
+    qsizetype widest = 0;
+    for (const char *line = d; line < end;) {
+        const char *lineEnd = static_cast<const char *>(std::memchr(line, '\n', end - line));
+        if (!lineEnd)
+            lineEnd = end;
+        qsizetype columns = lineEnd - line;
+        for (const char *tab = line;
+             (tab = static_cast<const char *>(std::memchr(tab, '\t', lineEnd - tab))); ++tab)
+            columns += tabWidth - 1;
+        widest = qMax(widest, columns);
+        line = lineEnd + 1;
+    }
+    return widest;
+}

@@ -9,3 +9,7 @@ enum class FinalLineEnd { AsIs, Added };
 // text that does not end with a line end gets one. A text that needs no change, as most
 // pages, is returned without a copy.
 QByteArray withCrLfLineEnds(QByteArray text, FinalLineEnd final);
+
+// The columns of the widest line of a CR LF text, a tab counting as a full tab stop of
+// tabWidth columns and every other byte as one.
+qsizetype widestLineColumns(QByteArrayView crlfText, int tabWidth);

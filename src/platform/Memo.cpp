@@ -38,7 +38,7 @@ Memo::Memo(QWidget *parent) : QsciScintilla(parent)
     setAutoIndent(false);
     setBraceMatching(NoBraceMatch);
     setCaretLineVisible(false);
-    setScrollWidthTracking(true);
+    setScrollWidthTracking(false);
     setScrollWidth(1);
     // Both scroll bars always show, as on a plain memo.
     SendScintilla(SCI_SETHSCROLLBAR, 1L);
@@ -80,8 +80,25 @@ void Memo::flushChange()
     flushQueued = false;
     if (batchDepth == 0 && changePending) {
         changePending = false;
+        const long caretLine
+            = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+        widenScrollTo(
+            SendScintilla(SCI_GETCOLUMN, SendScintilla(SCI_GETLINEENDPOSITION, caretLine)));
         Q_EMIT changed();
     }
+}
+
+// The horizontal scroll range covers the widest line: set from the whole text when it is
+// replaced, and widened when an edit makes the caret's line wider. The control's own width
+// tracking lays out every line it draws to measure it, which made a page of long lines load
+// half again as slowly.
+void Memo::widenScrollTo(qsizetype columns)
+{
+    if (columns <= scrollColumns)
+        return;
+    scrollColumns = columns;
+    const long charWidth = SendScintilla(SCI_TEXTWIDTH, long(STYLE_DEFAULT), "M");
+    SendScintilla(SCI_SETSCROLLWIDTH, long(qMin<qsizetype>((columns + 1) * charWidth, 1 << 30)));
 }
 
 Memo::ChangeBatch::ChangeBatch(Memo &memo) : memo(memo)
@@ -288,6 +305,8 @@ void Memo::setDocumentUtf8(const QByteArray &document)
     // to date line by line while the text goes in.
     SendScintilla(SCI_RELEASELINECHARACTERINDEX, Utf16Index);
     SendScintilla(SCI_APPENDTEXT, long(document.size()), document.constData());
+    scrollColumns = 0;
+    widenScrollTo(widestLineColumns(document, tabWidth()));
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);

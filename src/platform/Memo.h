@@ -92,10 +92,12 @@ private:
     void insertBytes(long bytePosition, const QByteArray &utf8);
     void onModified(int modificationType);
     void flushChange();
+    void widenScrollTo(qsizetype columns);
 
     QMenu *popupMenu = nullptr;
     bool modifiedFlag = false;
     int batchDepth = 0;
     bool changePending = false;
     bool flushQueued = false;
+    qsizetype scrollColumns = 0;
 };

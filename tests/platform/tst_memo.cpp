@@ -113,6 +113,25 @@ private Q_SLOTS:
         QVERIFY2(memo->Modified(), "undoing back to the saved text keeps the page modified");
     }
 
+    void scrollRangeCoversTheWidestLine()
+    {
+        const auto rangeOf = [this] {
+            QCoreApplication::processEvents();
+            return memo->SendScintilla(QsciScintillaBase::SCI_GETSCROLLWIDTH);
+        };
+        const long charWidth = memo->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                                   long(QsciScintillaBase::STYLE_DEFAULT), "M");
+        memo->setMemoText(QString(200, u'x') + QStringLiteral("\r\n\tshort\r\n"));
+        const long loaded = rangeOf();
+        QVERIFY(loaded >= 200 * charWidth);
+        QVERIFY(loaded < 220 * charWidth);
+
+        // Typing a line wider than all others widens the range; a tab counts a full stop.
+        memo->setSelStart(memo->lineIndex(1));
+        memo->setSelText(QString(250, u'\t'));
+        QVERIFY(rangeOf() >= 250 * 8 * charWidth);
+    }
+
     void keyAndMouseReleasesAreReported()
     {
         memo->setMemoText(QStringLiteral("text"));
