@@ -11,7 +11,7 @@
 #include <QStringDecoder>
 
 namespace {
-constexpr long Utf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+constexpr long Utf16LineIndex = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 
 // Text of document bytes, with NUL characters and a leading byte-order mark kept as text.
 QString textOf(QByteArrayView utf8)
@@ -27,7 +27,6 @@ Memo::Memo(QWidget *parent) : QsciScintilla(parent)
     setEolMode(EolWindows);
     setEolVisibility(false);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
     setWrapMode(WrapNone);
     setFolding(NoFoldStyle);
     for (int margin = 0; margin < 5; ++margin)
@@ -55,18 +54,27 @@ Memo::Memo(QWidget *parent) : QsciScintilla(parent)
     // change, which makes every edit deep in a large page slow.
     SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char *, int, int, int, int, int, int, int) {
-                onModified(type);
+            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+                onModified(type, position, length);
             });
 }
 
 // Told before each change: the change event goes out once the edit is complete, at the end
 // of the batch it belongs to, or for an edit made outside any batch as soon as the event
 // loop runs.
-void Memo::onModified(int modificationType)
+void Memo::onModified(int modificationType, long position, long length)
 {
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
+    settleIndex();
+    if (ownIndexInUse) {
+        if (modificationType & SC_MOD_BEFOREDELETE) {
+            ownIndex.deleted(position, length);
+        } else {
+            pendingInsertAt = position;
+            pendingInsertLength = length;
+        }
+    }
     modifiedFlag = true;
     changePending = true;
     if (batchDepth == 0 && !flushQueued) {
@@ -112,13 +120,38 @@ Memo::ChangeBatch::~ChangeBatch()
         memo.flushChange();
 }
 
+// A page has few characters outside ASCII: our own index of them serves, built in one fast
+// pass. A page full of them uses the control's UTF-16 line index instead.
+// The control tells of an insertion before its text is in place: the index takes the text
+// at the next notification or query, when it is.
+void Memo::settleIndex() const
+{
+    if (pendingInsertLength == 0)
+        return;
+    const QByteArrayView text = rangeUtf8(pendingInsertAt, pendingInsertAt + pendingInsertLength);
+    const long at = pendingInsertAt;
+    pendingInsertLength = 0;
+    if (!ownIndex.inserted(at, text))
+        const_cast<Memo *>(this)->useControlIndex();
+}
+
+void Memo::useControlIndex()
+{
+    ownIndexInUse = false;
+    ownIndex.clear();
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, Utf16LineIndex);
+}
+
 long Memo::toByte(qsizetype position) const
 {
     const long length = SendScintilla(SCI_GETLENGTH);
     if (position <= 0)
         return 0;
-    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, long(position), Utf16Index);
-    const long lineStartUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
+    settleIndex();
+    if (ownIndexInUse)
+        return long(qMin<qint64>(ownIndex.byteFromUtf16(position), length));
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, long(position), Utf16LineIndex);
+    const long lineStartUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, Utf16LineIndex);
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
     const long byte
         = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart, long(position - lineStartUnits));
@@ -130,8 +163,11 @@ long Memo::toByte(qsizetype position) const
 
 qsizetype Memo::fromByte(long bytePosition) const
 {
+    settleIndex();
+    if (ownIndexInUse)
+        return ownIndex.utf16FromByte(bytePosition);
     const long line = SendScintilla(SCI_LINEFROMPOSITION, bytePosition);
-    const long lineStartUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
+    const long lineStartUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, Utf16LineIndex);
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
     return lineStartUnits + SendScintilla(SCI_COUNTCODEUNITS, lineStart, bytePosition);
 }
@@ -182,14 +218,21 @@ void Memo::setSelText(const QString &text)
 
 qsizetype Memo::lineFromChar(qsizetype position) const
 {
-    return SendScintilla(SCI_LINEFROMINDEXPOSITION, long(qMax<qsizetype>(0, position)), Utf16Index);
+    settleIndex();
+    if (ownIndexInUse)
+        return SendScintilla(SCI_LINEFROMPOSITION, toByte(position));
+    return SendScintilla(SCI_LINEFROMINDEXPOSITION, long(qMax<qsizetype>(0, position)),
+                         Utf16LineIndex);
 }
 
 qsizetype Memo::lineIndex(qsizetype line) const
 {
     if (line < 0 || line >= documentLines())
         return -1;
-    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, long(line), Utf16Index);
+    settleIndex();
+    if (ownIndexInUse)
+        return fromByte(lineStartByte(line));
+    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, long(line), Utf16LineIndex);
 }
 
 qsizetype Memo::documentLines() const
@@ -266,7 +309,10 @@ void Memo::appendLine(const QString &text)
 
 qsizetype Memo::textLength() const
 {
-    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, long(documentLines()), Utf16Index);
+    settleIndex();
+    if (ownIndexInUse)
+        return fromByte(SendScintilla(SCI_GETLENGTH));
+    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, long(documentLines()), Utf16LineIndex);
 }
 
 QByteArrayView Memo::documentUtf8() const
@@ -300,14 +346,21 @@ void Memo::setDocumentUtf8(const QByteArray &document)
 {
     ChangeBatch batch(*this);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    // The index is built anew for the whole text once it is in: in one pass, rather than
+    // kept up to date line by line while the text goes in.
+    if (ownIndexInUse)
+        ownIndex.clear();
+    else
+        SendScintilla(SCI_RELEASELINECHARACTERINDEX, Utf16LineIndex);
+    ownIndexInUse = false;
+    pendingInsertLength = 0;
     SendScintilla(SCI_CLEARALL);
-    // Building the UTF-16 line index in one pass afterwards is cheaper than keeping it up
-    // to date line by line while the text goes in.
-    SendScintilla(SCI_RELEASELINECHARACTERINDEX, Utf16Index);
     SendScintilla(SCI_APPENDTEXT, long(document.size()), document.constData());
     scrollColumns = 0;
     widenScrollTo(widestLineColumns(document, tabWidth()));
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
+    ownIndexInUse = ownIndex.build(document);
+    if (!ownIndexInUse)
+        useControlIndex();
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/Utf16Index.h"
+
 #include <Qsci/qsciscintilla.h>
 
 class QMenu;
 
 // The page's multi-line edit control. Positions count UTF-16 code units from the start of
 // the text with every line end counting two (CR LF), which is how the document stores line
-// ends; every conversion to the control's byte positions goes through its UTF-16 line index.
+// ends; every conversion to the control's byte positions goes through a UTF-16 index in
+// O(log n): our own of the characters outside ASCII, or the control's line index for a page
+// full of them.
 class Memo : public QsciScintilla
 {
     Q_OBJECT
@@ -90,7 +94,9 @@ private:
     QByteArrayView rangeUtf8(long start, long end) const;
     qsizetype documentLines() const;
     void insertBytes(long bytePosition, const QByteArray &utf8);
-    void onModified(int modificationType);
+    void onModified(int modificationType, long position, long length);
+    void settleIndex() const;
+    void useControlIndex();
     void flushChange();
     void widenScrollTo(qsizetype columns);
 
@@ -100,4 +106,9 @@ private:
     bool changePending = false;
     bool flushQueued = false;
     qsizetype scrollColumns = 0;
+    // The index is brought up to date lazily, by queries too.
+    mutable Utf16Index ownIndex;
+    mutable bool ownIndexInUse = true;
+    mutable long pendingInsertAt = 0;
+    mutable long pendingInsertLength = 0;
 };

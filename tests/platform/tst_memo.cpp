@@ -2,6 +2,7 @@
 
 #include "platform/Memo.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,6 +56,58 @@ private Q_SLOTS:
         QCOMPARE(memo->lineText(0), QStringLiteral("ä<B>"));
         QCOMPARE(memo->SelStart(), 4);
         QCOMPARE(memo->SelLength(), 0);
+    }
+
+    // Edits of every kind, undo included, keep the positions equal to the control's own
+    // UTF-16 line index, whichever index the memo uses.
+    void positionsFollowEdits_data()
+    {
+        QTest::addColumn<int>("filler");
+        QTest::newRow("few characters outside ASCII") << 0;
+        QTest::newRow("a page full of them") << int(Utf16Index::MaximumEntries) + 300;
+    }
+    void positionsFollowEdits()
+    {
+        QFETCH(int, filler);
+        // Cyrillic lines of 300 letters, as many as needed.
+        memo->setMemoText((QString(300, u'ж') + QStringLiteral("\r\n")).repeated(filler / 300)
+                          + QStringLiteral("start é\r\n"));
+        memo->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+                            long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+        QRandomGenerator random(42);
+        const QString pieces[] = { "a", "é", "€", "😀", "\r\n", "<B>", "ü\r\nx" };
+        for (int step = 0; step < 150; ++step) {
+            const qsizetype length = memo->textLength();
+            qsizetype at = random.bounded(int(length) + 1);
+            // The caret never stands between the CR and the LF of a line end.
+            const QString text = memo->memoText();
+            if (at > 0 && at < text.size() && text.at(at - 1) == u'\r' && text.at(at) == u'\n')
+                ++at;
+            memo->setSelStart(at);
+            switch (random.bounded(4)) {
+            case 0:
+            case 1:
+                memo->setSelText(pieces[random.bounded(int(std::size(pieces)))]);
+                break;
+            case 2:
+                memo->setSelLength(random.bounded(1, 6));
+                memo->setSelText(QString());
+                break;
+            default:
+                memo->undo();
+                break;
+            }
+            const qsizetype lines = memo->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+            for (qsizetype line = qMax<qsizetype>(0, lines - 6); line < lines; ++line) {
+                const long expected
+                    = memo->SendScintilla(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, long(line),
+                                          long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+                QCOMPARE(memo->lineIndex(line), qsizetype(expected));
+                QCOMPARE(memo->lineFromChar(expected), line);
+            }
+            QCOMPARE(memo->SelStart() <= memo->textLength(), true);
+        }
+        QCOMPARE(memo->memoText().size(), memo->textLength());
     }
 
     void linesAsAList_data()

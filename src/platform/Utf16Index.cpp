@@ -1,0 +1,118 @@
+#include "platform/Utf16Index.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+int lengthOf(unsigned char lead)
+{
+    return lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+}
+
+// Two-, three- and four-byte characters are one, one and two UTF-16 code units.
+int unitsOf(int length)
+{
+    return length == 4 ? 2 : 1;
+}
+
+} // namespace
+
+void Utf16Index::collect(QByteArrayView text, qint64 offset, qint64 extraBefore,
+                         std::vector<Entry> &into)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *end = p + text.size();
+    qint64 extra = extraBefore;
+    while (p < end) {
+        // Plain ASCII, the bulk of a page, eight bytes at a time.
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
+        if (*p >= 0xc0) {
+            const int length = lengthOf(*p);
+            extra += length - unitsOf(length);
+            into.push_back({ offset + (p - reinterpret_cast<const unsigned char *>(text.data())),
+                             extra, length });
+        }
+        ++p;
+    }
+}
+
+bool Utf16Index::build(QByteArrayView document)
+{
+    entries.clear();
+    collect(document, 0, 0, entries);
+    if (entries.size() > MaximumEntries) {
+        clear();
+        return false;
+    }
+    return true;
+}
+
+void Utf16Index::clear()
+{
+    entries = std::vector<Entry>();
+}
+
+bool Utf16Index::inserted(qint64 bytePosition, QByteArrayView text)
+{
+    const auto at = std::lower_bound(entries.begin(), entries.end(), bytePosition,
+                                     [](const Entry &e, qint64 b) { return e.byte < b; });
+    const std::size_t index = std::size_t(at - entries.begin());
+    std::vector<Entry> added;
+    collect(text, bytePosition, extraBefore(index), added);
+    const qint64 addedExtra = added.empty() ? 0 : added.back().extra - extraBefore(index);
+    for (auto it = at; it != entries.end(); ++it) {
+        it->byte += text.size();
+        it->extra += addedExtra;
+    }
+    entries.insert(entries.begin() + qsizetype(index), added.begin(), added.end());
+    return entries.size() <= MaximumEntries;
+}
+
+void Utf16Index::deleted(qint64 bytePosition, qint64 length)
+{
+    const auto first = std::lower_bound(entries.begin(), entries.end(), bytePosition,
+                                        [](const Entry &e, qint64 b) { return e.byte < b; });
+    const auto last = std::lower_bound(first, entries.end(), bytePosition + length,
+                                       [](const Entry &e, qint64 b) { return e.byte < b; });
+    const std::size_t index = std::size_t(first - entries.begin());
+    const qint64 removedExtra = last == first ? 0 : (last - 1)->extra - extraBefore(index);
+    for (auto it = last; it != entries.end(); ++it) {
+        it->byte -= length;
+        it->extra -= removedExtra;
+    }
+    entries.erase(first, last);
+}
+
+qint64 Utf16Index::utf16FromByte(qint64 bytePosition) const
+{
+    // Every character that starts before the position counts with its extra bytes.
+    const auto after = std::lower_bound(entries.begin(), entries.end(), bytePosition,
+                                        [](const Entry &e, qint64 b) { return e.byte < b; });
+    return bytePosition - extraBefore(std::size_t(after - entries.begin()));
+}
+
+qint64 Utf16Index::byteFromUtf16(qint64 utf16Position) const
+{
+    // The characters that start before the position, found by their UTF-16 start.
+    const auto after = std::partition_point(entries.begin(), entries.end(), [&](const Entry &e) {
+        return e.byte - extraBefore(std::size_t(&e - entries.data())) < utf16Position;
+    });
+    const std::size_t count = std::size_t(after - entries.begin());
+    if (count == 0)
+        return utf16Position;
+    const Entry &last = entries[count - 1];
+    // A position between the two halves of a surrogate pair stands for the pair's end.
+    const qint64 lastStart = last.byte - extraBefore(count - 1);
+    if (utf16Position < lastStart + unitsOf(last.length))
+        return last.byte + last.length;
+    return utf16Position + last.extra;
+}

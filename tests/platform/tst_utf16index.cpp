@@ -1,0 +1,115 @@
+#include "TestMain.h"
+
+#include "platform/Utf16Index.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+void compareWithReference(const Utf16Index &index, const QByteArray &document)
+{
+    const QString text = QString::fromUtf8(document);
+    qint64 byte = 0;
+    for (qsizetype unit = 0; unit <= text.size(); ++unit) {
+        QCOMPARE(index.byteFromUtf16(unit), byte);
+        QCOMPARE(index.utf16FromByte(byte), unit);
+        if (unit == text.size())
+            break;
+        const char32_t c = text.at(unit).isHighSurrogate()
+            ? QChar::surrogateToUcs4(text.at(unit), text.at(unit + 1))
+            : char32_t(text.at(unit).unicode());
+        const qint64 length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (length == 4) {
+            ++unit; // the middle of the pair maps to its end
+            byte += length;
+            QCOMPARE(index.byteFromUtf16(unit), byte);
+        } else {
+            byte += length;
+        }
+    }
+}
+
+QByteArray randomText(QRandomGenerator &random, int characters)
+{
+    static const QString pieces[] = { QStringLiteral("a"),    QStringLiteral("<P>"),
+                                      QStringLiteral("\r\n"), QStringLiteral("é"),
+                                      QStringLiteral("€"),    QStringLiteral("😀"),
+                                      QStringLiteral(" "),    QStringLiteral("z") };
+    QString text;
+    for (int i = 0; i < characters; ++i)
+        text += pieces[random.bounded(int(std::size(pieces)))];
+    return text.toUtf8();
+}
+
+} // namespace
+
+// The memo's UTF-16 positions: checked against counting from the start after building and
+// after every one of many random edits.
+class Utf16IndexTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void builtIndexMatchesCounting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("ascii") << QStringLiteral("<HTML>\r\n</HTML>\r\n");
+        QTest::newRow("two-byte") << QStringLiteral("café\r\nnaïve");
+        QTest::newRow("three-byte") << QStringLiteral("€ 5\r\n€€");
+        QTest::newRow("surrogate pairs") << QStringLiteral("a😀b😀\r\n😀");
+        QTest::newRow("all at the start") << QStringLiteral("é€😀abc");
+    }
+    void builtIndexMatchesCounting()
+    {
+        QFETCH(QString, text);
+        Utf16Index index;
+        QVERIFY(index.build(text.toUtf8()));
+        compareWithReference(index, text.toUtf8());
+    }
+
+    void editsKeepTheIndexRight()
+    {
+        QRandomGenerator random(20261222);
+        QByteArray document = randomText(random, 200);
+        Utf16Index index;
+        QVERIFY(index.build(document));
+        for (int step = 0; step < 400; ++step) {
+            // Edits fall on character boundaries, as the control's do.
+            const QString text = QString::fromUtf8(document);
+            const qsizetype at = random.bounded(int(text.size()) + 1);
+            const qsizetype boundary
+                = at < text.size() && text.at(at).isLowSurrogate() ? at + 1 : at;
+            const qint64 byte = text.first(boundary).toUtf8().size();
+            if (random.bounded(2) == 0 || document.size() < 20) {
+                const QByteArray inserted = randomText(random, random.bounded(1, 12));
+                QVERIFY(index.inserted(byte, inserted));
+                document.insert(byte, inserted);
+            } else {
+                const QString rest = text.sliced(boundary);
+                qsizetype units = qMin<qsizetype>(rest.size(), random.bounded(1, 10));
+                if (units < rest.size() && rest.at(units).isLowSurrogate())
+                    ++units;
+                const qint64 length = rest.first(units).toUtf8().size();
+                index.deleted(byte, length);
+                document.remove(byte, length);
+            }
+            compareWithReference(index, document);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("after step %1").arg(step)));
+        }
+    }
+
+    void tooManyCharactersOutsideAsciiAreRefused()
+    {
+        Utf16Index index;
+        const QByteArray dense = QString(int(Utf16Index::MaximumEntries) + 1, u'é').toUtf8();
+        QVERIFY(!index.build(dense));
+        QVERIFY(index.build("ascii"));
+        QVERIFY(!index.inserted(0, dense));
+    }
+};
+
+KRO_TEST(Utf16IndexTest)
+#include "tst_utf16index.moc"
