@@ -35,15 +35,28 @@ QByteArray withCrLfLineEnds(QByteArray text, FinalLineEnd final)
     }
     QByteArray out(n + lone + (endAdded ? 2 : 0), Qt::Uninitialized);
     char *o = out.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (d[i] == '\r' || d[i] == '\n') {
-            *o++ = '\r';
-            *o++ = '\n';
-            if (d[i] == '\r' && i + 1 < n && d[i + 1] == '\n')
-                ++i;
-        } else {
-            *o++ = d[i];
-        }
+    // Whole lines are copied between the line ends, which memchr finds.
+    const char *end = d + n;
+    const auto next = [end](const char *from, char c) {
+        const void *found = std::memchr(from, c, end - from);
+        return found ? static_cast<const char *>(found) : end;
+    };
+    const char *p = d;
+    const char *nextCr = next(p, '\r');
+    const char *nextLf = next(p, '\n');
+    while (p < end) {
+        const char *lineEnd = qMin(nextCr, nextLf);
+        std::memcpy(o, p, lineEnd - p);
+        o += lineEnd - p;
+        if (lineEnd == end)
+            break;
+        *o++ = '\r';
+        *o++ = '\n';
+        p = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
+        if (nextCr < p)
+            nextCr = next(p, '\r');
+        if (nextLf < p)
+            nextLf = next(p, '\n');
     }
     if (endAdded) {
         *o++ = '\r';
