@@ -120,8 +120,6 @@ Memo::ChangeBatch::~ChangeBatch()
         memo.flushChange();
 }
 
-// A page has few characters outside ASCII: our own index of them serves, built in one fast
-// pass. A page full of them uses the control's UTF-16 line index instead.
 // The control tells of an insertion before its text is in place: the index takes the text
 // at the next notification or query, when it is.
 void Memo::settleIndex() const
@@ -135,6 +133,8 @@ void Memo::settleIndex() const
         const_cast<Memo *>(this)->useControlIndex();
 }
 
+// A page has few characters outside ASCII: our own index of them serves, built in one fast
+// pass. A page full of them uses the control's UTF-16 line index instead.
 void Memo::useControlIndex()
 {
     ownIndexInUse = false;
