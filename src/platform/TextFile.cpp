@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/Ascii.h"
 #include "platform/LineEnds.h"
 
 #include <QDir>
@@ -33,21 +34,10 @@ bool isValidUtf8(QByteArrayView bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = p + bytes.size();
     while (p < end) {
-        // Plain ASCII, the bulk of every page, eight bytes at a time.
-        while (end - p >= 8) {
-            quint64 word;
-            std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ull)
-                break;
-            p += 8;
-        }
+        p = skipAscii(p, end);
         if (p == end)
             break;
         const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
         int length;
         unsigned char low = 0x80, high = 0xbf;
         if (c >= 0xc2 && c <= 0xdf) {

@@ -1,5 +1,7 @@
 #include "platform/Utf16Index.h"
 
+#include "platform/Ascii.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -25,14 +27,7 @@ void Utf16Index::collect(QByteArrayView text, qint64 offset, qint64 extraBefore,
     const auto *end = p + text.size();
     qint64 extra = extraBefore;
     while (p < end) {
-        // Plain ASCII, the bulk of a page, eight bytes at a time.
-        while (end - p >= 8) {
-            quint64 word;
-            std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ull)
-                break;
-            p += 8;
-        }
+        p = skipAscii(p, end);
         if (p == end)
             break;
         if (*p >= 0xc0) {
