@@ -2,8 +2,11 @@
 # Installs the Debian packages that building, running and testing need, if any is missing.
 set -euo pipefail
 
+# librsvg2-bin renders the icon at build time; the last line is what checking the install
+# and building the Debian package take.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev
-          libgl-dev xvfb xauth fonts-dejavu-core)
+          libgl-dev xvfb xauth fonts-dejavu-core librsvg2-bin
+          desktop-file-utils appstream mandoc dpkg-dev file)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

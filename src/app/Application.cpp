@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace Application {
 
@@ -13,6 +14,9 @@ void prepare()
     FileChannels::registerUnit();
     Lifetime::runStartSteps();
     QApplication::setApplicationName(Title);
+    QApplication::setApplicationVersion(QStringLiteral(KRO_VERSION));
+    // Ties the windows to the menu entry, whose icon and name the desktop then shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KRO_APP_ID));
 }
 
 QString helpFilePath()
@@ -20,7 +24,16 @@ QString helpFilePath()
     const QString override = qEnvironmentVariable("KRO_HELP_FILE");
     if (!override.isEmpty())
         return override;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(HelpFile);
+    return helpFileFor(QCoreApplication::applicationDirPath());
+}
+
+QString helpFileFor(const QString &programDir)
+{
+    const QDir dir(programDir);
+    const QString beside = dir.filePath(HelpFile);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(dir.filePath(QStringLiteral(KRO_DATA_FROM_BIN "/") + HelpFile));
 }
 
 void finish()

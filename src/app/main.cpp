@@ -1,17 +1,59 @@
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <QScreen>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int print(std::FILE *stream, const QString &text, int status)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    const QString program = QFileInfo(QFile::decodeName(argv[0])).fileName();
+    CommandLine::Parsed command = CommandLine::parse(arguments, program);
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+        return print(stdout, CommandLine::helpText(program), 0);
+    case CommandLine::Action::ShowVersion:
+        return print(stdout, CommandLine::versionText(), 0);
+    case CommandLine::Action::Fail:
+        return print(stderr, command.error + QLatin1Char('\n'), CommandLine::UsageError);
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    // The toolkit sees only its own options, so a file named like one of them still opens.
+    std::vector<char *> toolkitArgv { argv[0] };
+    for (QByteArray &argument : command.toolkitArguments)
+        toolkitArgv.push_back(argument.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = int(toolkitArgv.size()) - 1;
+    QApplication app(toolkitArgc, toolkitArgv.data());
     Application::prepare();
+    QIcon icon;
+    for (const int size : { 16, 32, 48, 64 })
+        icon.addFile(QStringLiteral(":/icon/%1/" KRO_APP_ID ".png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     createForms();
 
-    MainForm->commandLineFiles = QCoreApplication::arguments().mid(1);
+    MainForm->commandLineFiles = command.files;
     const QRect screen = MainForm->screen()->availableGeometry();
     MainForm->move(screen.center() - MainForm->rect().center());
     MainForm->show();

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Checks what a desktop gets of the program: the installed file list, the menu entry, the
+# AppStream data, the manual page, the command line's exit codes and the Debian package.
+# BUILD_DIR names a configured and built tree (build/ by default).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$top/build}
+id=org.kromark.Kromark
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "check-desktop: $*" >&2
+    exit 1
+}
+
+# The files an install puts under its prefix, and nothing else.
+expected=$(sort <<EOF_FILES
+bin/kro
+share/applications/$id.desktop
+share/icons/hicolor/16x16/apps/$id.png
+share/icons/hicolor/32x32/apps/$id.png
+share/icons/hicolor/48x48/apps/$id.png
+share/icons/hicolor/64x64/apps/$id.png
+share/icons/hicolor/128x128/apps/$id.png
+share/icons/hicolor/256x256/apps/$id.png
+share/icons/hicolor/scalable/apps/$id.svg
+share/kro/KRO.HLP
+share/man/man1/kro.1.gz
+share/metainfo/$id.metainfo.xml
+EOF_FILES
+)
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
+diff <(echo "$expected") <(echo "$installed") || fail "the installed files differ from the list"
+
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+appstreamcli validate-tree --no-net "$prefix"
+mandoc -Tlint "$prefix/share/man/man1/kro.1.gz"
+for size in 16 32 48 64 128 256; do
+    file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" ||
+        fail "the $size pixel icon has the wrong size"
+done
+
+# The command line needs no display for what it answers itself.
+kro=$prefix/bin/kro
+run() {
+    set +e
+    env -u DISPLAY -u WAYLAND_DISPLAY "$kro" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    set -e
+}
+run --help
+[ "$status" -eq 0 ] && grep -q '^Usage: kro ' "$work/out" && [ ! -s "$work/err" ] ||
+    fail "--help: status $status"
+run --version
+[ "$status" -eq 0 ] && grep -q '^Kromark (kro) [0-9]' "$work/out" && [ ! -s "$work/err" ] ||
+    fail "--version: status $status"
+run page.htm --no-such-option
+[ "$status" -eq 2 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] &&
+    grep -q "unknown option '--no-such-option'" "$work/err" || fail "a bad option: status $status"
+
+# The package holds the same files under /usr and takes its library dependencies from
+# dpkg-shlibdeps.
+(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
+deb=$(ls "$work"/package/kro_*.deb)
+packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort)
+diff <(echo "$expected") <(echo "$packaged") || fail "the package's files differ from the list"
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqscintilla2-qt6 qt6-qpa-plugins; do
+    grep -q "$package" <<<"$depends" || fail "the package does not depend on $package"
+done
+echo "check-desktop: install, desktop entry, AppStream data, manual page, command line and package are sound"
