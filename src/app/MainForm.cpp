@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/Aboutr.h"
+#include "app/FileDrops.h"
 #include "app/Glyphs.h"
 #include "app/Help.h"
 #include "pages/EditingForm.h"
@@ -98,6 +99,7 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     FirstPaintDone = false;
+    acceptFileDrops(*this);
 }
 
 QFileDialog *TMainForm::OpenDialog()

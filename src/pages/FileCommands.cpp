@@ -303,20 +303,28 @@ void FileOpen(TMainForm &frame)
     const QString chosen = chooseFile(frame.OpenDialog());
     if (chosen.isEmpty())
         return;
+    OpenFile(frame, chosen);
+}
+
+void OpenFile(TMainForm &frame, const QString &fileName)
+{
+    if (loadRunning)
+        return;
     for (const TEditingForm *page : frame.pages()) {
-        if (FilePaths::sameFile(page->FileName, chosen)) {
+        if (FilePaths::sameFile(page->FileName, fileName)) {
             Modal::message(Modal::MessageKind::Warning,
                            QStringLiteral("You have already opened this file."), QMessageBox::Ok);
             return;
         }
     }
-    if (!QFileInfo::exists(chosen)
+    if (!QFileInfo::exists(fileName)
         && Modal::message(Modal::MessageKind::Confirmation,
-                          chosen + QStringLiteral("\nThis file does not exist.\nCreate the file?"),
+                          fileName
+                              + QStringLiteral("\nThis file does not exist.\nCreate the file?"),
                           QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
         return;
-    openPage(frame, chosen);
+    openPage(frame, fileName);
 }
 
 bool FileSave(TMainForm &frame)

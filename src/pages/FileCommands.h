@@ -25,6 +25,10 @@ void prepareSaveDialog(QFileDialog &dialog);
 // Opens the command-line files on the frame's first paint.
 void FormPaint(TMainForm &frame);
 void FileOpen(TMainForm &frame);
+// Opens fileName as a page the way Open does once a file is chosen: a file already open
+// gets a warning, a missing one the question whether to create it. Files dropped onto the
+// frame come this way too.
+void OpenFile(TMainForm &frame, const QString &fileName);
 // The Save commands return false when they were cancelled or the write failed.
 bool FileSave(TMainForm &frame);
 bool FileSaveAs(TMainForm &frame);

@@ -1,5 +1,6 @@
 #include "platform/Memo.h"
 
+#include "platform/DroppedFiles.h"
 #include "platform/LineEnds.h"
 
 #include <QContextMenuEvent>
@@ -392,8 +393,32 @@ void Memo::inputMethodEvent(QInputMethodEvent *event)
     QsciScintilla::inputMethodEvent(event);
 }
 
+// Files dragged from a file manager are left to the frame, which opens them as pages; only
+// text is dropped into the page.
+void Memo::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::dragEnterEvent(event);
+}
+
+void Memo::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::dragMoveEvent(event);
+}
+
 void Memo::dropEvent(QDropEvent *event)
 {
+    if (!droppedFiles(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
     ChangeBatch batch(*this);
     QsciScintilla::dropEvent(event);
 }
