@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(icon);
     createForms();
 
-    MainForm->commandLineFiles = command.files;
+    MainForm->setCommandLineFiles(command.files);
     const QRect screen = MainForm->screen()->availableGeometry();
     MainForm->move(screen.center() - MainForm->rect().center());
     MainForm->show();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QFileDialog;
 class TEditingForm;
-class TMainForm;
+class PageHost;
 
 // Reading pages from files and writing them back; the frame's file commands.
 namespace FileCommands {
@@ -23,18 +24,18 @@ void prepareOpenDialog(QFileDialog &dialog);
 void prepareSaveDialog(QFileDialog &dialog);
 
 // Opens the command-line files on the frame's first paint.
-void FormPaint(TMainForm &frame);
-void FileOpen(TMainForm &frame);
+void FormPaint(PageHost &frame, const QStringList &commandLineFiles);
+void FileOpen(PageHost &frame);
 // Opens fileName as a page the way Open does once a file is chosen: a file already open
 // gets a warning, a missing one the question whether to create it. Files dropped onto the
 // frame come this way too.
-void OpenFile(TMainForm &frame, const QString &fileName);
+void OpenFile(PageHost &frame, const QString &fileName);
 // The Save commands return false when they were cancelled or the write failed.
-bool FileSave(TMainForm &frame);
-bool FileSaveAs(TMainForm &frame);
-void FileSaveAllItemClick(TMainForm &frame);
-void FileSaveCopyAsItemClick(TMainForm &frame);
-void FilePrint(TMainForm &frame);
-void FilePrintSetup(TMainForm &frame);
+bool FileSave(PageHost &frame);
+bool FileSaveAs(PageHost &frame);
+void FileSaveAllItemClick(PageHost &frame);
+void FileSaveCopyAsItemClick(PageHost &frame);
+void FilePrint(PageHost &frame);
+void FilePrintSetup(PageHost &frame);
 
 } // namespace FileCommands

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "PageFixture.h"
+#include "pages/FileCommands.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 
@@ -11,8 +12,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace PageFixture;
 
@@ -33,6 +37,17 @@ bool enabled(const QString &name)
 SpeedButton *button(const char *name)
 {
     return MainForm->findChild<SpeedButton *>(QString::fromLatin1(name));
+}
+
+// A drag as a file manager or another program starts it.
+std::unique_ptr<QMimeData> dragOf(const QList<QUrl> &urls, const QString &text = QString())
+{
+    auto data = std::make_unique<QMimeData>();
+    if (!urls.isEmpty())
+        data->setUrls(urls);
+    if (!text.isEmpty())
+        data->setText(text);
+    return data;
 }
 
 } // namespace
@@ -74,16 +89,16 @@ private Q_SLOTS:
     void frameHasItsGivenGeometry()
     {
         QCOMPARE(MainForm->windowTitle(), QStringLiteral("KRO - Kromark"));
-        QCOMPARE(MainForm->SpeedBar->height(), 33);
-        QCOMPARE(MainForm->StatusLine->height(), 22);
-        QCOMPARE(MainForm->ModifiedPanel->width(), 58);
-        QCOMPARE(MainForm->CursorPosPanel->width(), 58);
+        QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->height(), 33);
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->height(), 22);
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->width(), 58);
+        QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->width(), 58);
         QCOMPARE(button("BoldBut")->geometry(), QRect(248, 4, 25, 25));
         QCOMPARE(button("StripTagsBut")->x(), 544);
         QCOMPARE(button("CodeBut")->pos(), QPoint(28, 172));
-        QVERIFY(MainForm->Panel1->isHidden());
-        QVERIFY(MainForm->StatusLine->Caption().isEmpty());
-        QVERIFY(MainForm->CursorPosPanel->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption().isEmpty());
     }
 
     void documentCommandsWithoutPageDoNothing()
@@ -126,34 +141,35 @@ private Q_SLOTS:
         QVERIFY(enabled("EditPasteItem"));
         MainForm->EditPaste();
         QCOMPARE(page->SourcePage->memoText(), QStringLiteral("xcopied"));
-        QCOMPARE(MainForm->ModifiedPanel->Caption(), QStringLiteral("Modified"));
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+                 QStringLiteral("Modified"));
     }
 
     void extraPanelFoldsOutAndIn()
     {
         newPage(QString());
-        SpeedButton *extra = MainForm->ExtraMenuBut;
+        SpeedButton *extra = PageFixture::frameControl<SpeedButton>("ExtraMenuBut");
         QVERIFY(extra->isEnabled());
         extra->click();
-        QVERIFY(MainForm->Panel1->isVisible());
-        QVERIFY(MainForm->Panel3->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isVisible());
         QVERIFY(extra->Down());
         QCOMPARE(extra->hint(), QStringLiteral("Display Fewer Buttons"));
         extra->click();
-        QVERIFY(MainForm->Panel1->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
         QVERIFY(!extra->Down());
         QCOMPARE(extra->hint(), QStringLiteral("Display More Buttons"));
 
         // Closing the last page hides the panel but leaves its button down.
         extra->click();
         closeAllPages();
-        QVERIFY(MainForm->Panel1->isHidden());
-        QVERIFY(MainForm->Panel3->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isHidden());
         QVERIFY(extra->Down());
         QVERIFY(!extra->isEnabled());
         newPage(QString());
         extra->click();
-        QVERIFY(MainForm->Panel1->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
         extra->click();
     }
 
@@ -171,11 +187,15 @@ private Q_SLOTS:
         const QSize before = MainForm->size();
         MainForm->resize(width, before.height());
         QCOMPARE(MainForm->centralWidget()->width(), width);
-        QCOMPARE(MainForm->SpeedBar->width(), toolbar);
-        QCOMPARE(MainForm->Panel1->geometry().right() + 1, width);
-        QCOMPARE(MainForm->Panel3->geometry().right() + 1, width);
-        QCOMPARE(MainForm->Panel1->y(), 32);
-        QCOMPARE(MainForm->ExtraMenuBut->mapTo(MainForm->SpeedBar, QPoint()).x() + 25 + 5, toolbar);
+        QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->width(), toolbar);
+        QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->geometry().right() + 1, width);
+        QCOMPARE(PageFixture::frameControl<Panel>("Panel3")->geometry().right() + 1, width);
+        QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->y(), 32);
+        QCOMPARE(PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
+                         ->mapTo(PageFixture::frameControl<Panel>("SpeedBar"), QPoint())
+                         .x()
+                     + 25 + 5,
+                 toolbar);
         MainForm->resize(before);
     }
 
@@ -183,7 +203,7 @@ private Q_SLOTS:
     {
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(button("BoldBut"), &enter);
-        QCOMPARE(MainForm->StatusLine->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
                  QStringLiteral("Show the Selected Text in Bold Type"));
         QVERIFY(button("BoldBut")->toolTip().isEmpty());
         auto *save = MainForm->findChild<QAction *>(QStringLiteral("FileSaveItem"));
@@ -191,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(save->shortcut().isEmpty());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(button("BoldBut"), &leave);
-        QVERIFY(MainForm->StatusLine->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->Caption().isEmpty());
     }
 
     void windowMenuListsThePages()
@@ -221,11 +241,13 @@ private Q_SLOTS:
         // The status panels read out what they show.
         TEditingForm *page = newPage(QStringLiteral("abc"));
         page->RefreshStatus();
-        auto *position = QAccessible::queryAccessibleInterface(MainForm->CursorPosPanel);
+        auto *position = QAccessible::queryAccessibleInterface(
+            PageFixture::frameControl<Panel>("CursorPosPanel"));
         QVERIFY(position);
         QCOMPARE(position->role(), QAccessible::StaticText);
         QCOMPARE(position->text(QAccessible::Name), QStringLiteral("1:1"));
-        auto *status = QAccessible::queryAccessibleInterface(MainForm->StatusLine);
+        auto *status
+            = QAccessible::queryAccessibleInterface(PageFixture::frameControl<Panel>("StatusLine"));
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Status line"));
     }
 
@@ -243,6 +265,70 @@ private Q_SLOTS:
         MainForm->HelpAbout();
         QCOMPARE(shown, QStringLiteral("About Kromark"));
         QCOMPARE(Modal::pendingResponders(), 0);
+    }
+
+    // Dropped onto a page, files open as pages through Open's own path: a file already
+    // open gets Open's warning, a directory Open's error, and the page's text is untouched.
+    void filesDroppedOnAPageOpenAsPages()
+    {
+        QTemporaryDir dir;
+        const auto write = [&dir](const char *name) {
+            const QString path = dir.filePath(QLatin1String(name));
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("<P>\r\n");
+            return path;
+        };
+        const QString first = write("first.htm");
+        const QString second = write("second.htm");
+        const QString folder = dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkdir(folder));
+        FileCommands::OpenFile(*MainForm, first);
+        QCOMPARE(MainForm->pageCount(), 1);
+        TEditingForm *page = MainForm->pages().first();
+        const QString text = page->SourcePage->memoText();
+
+        const auto data = dragOf({ QUrl::fromLocalFile(second), QUrl::fromLocalFile(first),
+                                   QUrl::fromLocalFile(folder) },
+                                 second);
+        QWidget *target = page->SourcePage->viewport();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        enter.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        Modal::respond(Modal::answer(QMessageBox::Ok));
+        Modal::respond(Modal::answer(QMessageBox::Ok));
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        // Nothing opens while the drop is being answered.
+        QCOMPARE(MainForm->pageCount(), 1);
+        QTRY_COMPARE(Modal::messages().size(), 2);
+
+        QCOMPARE(MainForm->pageCount(), 2);
+        QCOMPARE(MainForm->pages().at(1)->FileName, second);
+        QCOMPARE(page->SourcePage->memoText(), text);
+        QCOMPARE(Modal::messages().at(0).text,
+                 QStringLiteral("You have already opened this file."));
+        QCOMPARE(Modal::messages().at(1).kind, Modal::MessageKind::Error);
+        QVERIFY(Modal::messages().at(1).text.contains(folder));
+    }
+
+    void textDragIsLeftToThePage()
+    {
+        const auto data = dragOf({}, QStringLiteral("<B>"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        enter.ignore();
+        QApplication::sendEvent(MainForm, &enter);
+        QVERIFY(!enter.isAccepted());
     }
 };
 
