@@ -4,11 +4,11 @@
 #include "markup/Wrap.h"
 #include "pages/EditingForm.h"
 #include "platform/DialogButtons.h"
+#include "platform/DrawnIcon.h"
 #include "platform/Modal.h"
 #include "platform/SpeedButton.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <iterator>
 
@@ -87,16 +87,13 @@ bool showsCaption(int number)
 
 QIcon pictureOf(const QString &character, const QSize &size, const QFont &font)
 {
-    constexpr qreal Scale = 2.0;
-    QPixmap picture(size * Scale);
-    picture.setDevicePixelRatio(Scale);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, character);
-    return QIcon(picture);
+    return drawnIcon(
+        [character, size, font](QPainter &painter) {
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, character);
+        },
+        size);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "platform/GlyphPainting.h"
 
+#include "platform/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace GlyphPainting {
 
@@ -114,26 +115,7 @@ void textLines(QPainter &p, const QList<QLineF> &lines, const QColor &color, qre
 
 } // namespace GlyphPainting
 
-namespace {
-
-QPixmap render(GlyphPainter paint, qreal ratio)
-{
-    QPixmap pixmap(qRound(GlyphSize * ratio), qRound(GlyphSize * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    paint(p);
-    return pixmap;
-}
-
-} // namespace
-
 QIcon glyphIcon(GlyphPainter paint)
 {
-    QIcon icon;
-    icon.addPixmap(render(paint, 1));
-    icon.addPixmap(render(paint, 2));
-    return icon;
+    return drawnIcon(paint, QSize(GlyphSize, GlyphSize));
 }

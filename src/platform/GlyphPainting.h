@@ -10,12 +10,13 @@
 
 class QPainter;
 
-// The pictures of the toolbar and extra-panel buttons are drawn in code at 19 by 19 pixels
-// (and twice that for high-density screens). Each command draws its own with these strokes.
+// The pictures of the toolbar and extra-panel buttons are drawn in code on a 19 by 19 grid,
+// at the pixel size of the screen that shows them. Each command draws its own with these
+// strokes.
 inline constexpr int GlyphSize = 19;
 using GlyphPainter = void (*)(QPainter &painter);
 
-// The picture as an icon at both densities.
+// The picture as an icon, drawn when first shown at the density of its screen.
 QIcon glyphIcon(GlyphPainter paint);
 
 namespace GlyphPainting {

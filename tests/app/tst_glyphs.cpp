@@ -64,8 +64,11 @@ private Q_SLOTS:
         const QImage picture = pictureOf(name);
         QCOMPARE(picture.size(), QSize(GlyphSize, GlyphSize));
         QVERIFY(hasInk(picture));
-        const QImage sharp = glyphOf(name).pixmap(QSize(GlyphSize, GlyphSize), 2.0).toImage();
-        QCOMPARE(sharp.size(), QSize(2 * GlyphSize, 2 * GlyphSize));
+        // Drawn for the screen's density, whatever it is.
+        for (const int ratio : { 2, 3 }) {
+            const QImage sharp = icon.pixmap(QSize(GlyphSize, GlyphSize), ratio).toImage();
+            QCOMPARE(sharp.size(), QSize(ratio * GlyphSize, ratio * GlyphSize));
+        }
     }
 
     void picturesAreDistinct()

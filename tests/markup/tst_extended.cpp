@@ -105,6 +105,7 @@ private Q_SLOTS:
     void everyButton_data();
     void everyButton();
     void gridLayout();
+    void letterPicturesSharpAtHighDensity();
     void rightClickAlwaysAsks();
     void noneEmptiesCurrentEntity();
     void cancelKeepsEntityButPromotes();
@@ -218,6 +219,16 @@ void ExtendedTest::gridLayout()
     QVERIFY(left(11) - left(6) > inPair);
     QCOMPARE(left(16) - left(11), inPair);
     QCOMPARE(ExtendedDlg->speedButton(64)->width(), 2 * ExtendedDlg->speedButton(61)->width());
+}
+
+// A letter's picture is drawn at the screen's density, not scaled from a fixed one.
+void ExtendedTest::letterPicturesSharpAtHighDensity()
+{
+    const SpeedButton *letter = ExtendedDlg->speedButton(1);
+    for (const qreal ratio : { 1.0, 2.0, 3.0 }) {
+        const QPixmap picture = letter->icon().pixmap(letter->iconSize(), ratio);
+        QCOMPARE(picture.size(), letter->iconSize() * ratio);
+    }
 }
 
 void ExtendedTest::rightClickAlwaysAsks()
