@@ -105,6 +105,9 @@ TExtendedDlg::TExtendedDlg(QWidget *parent) : QDialog(parent)
 
     QFont characterFont = font();
     characterFont.setPixelSize(15);
+    // Hinting at this size flattens a tilde into a bar (Õ would read as Ō); the accents are
+    // what the pictures are for.
+    characterFont.setHintingPreference(QFont::PreferNoHinting);
     buttons.resize(std::size(entityButtons));
     for (const EntityButton &entry : entityButtons) {
         auto *button = new SpeedButton(this);
