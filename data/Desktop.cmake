@@ -31,6 +31,8 @@ add_custom_command(OUTPUT ${KRO_DATA_BUILD}/kro.1.gz
     COMMAND gzip -9 -n -c ${KRO_DATA}/kro.1 > ${KRO_DATA_BUILD}/kro.1.gz
     DEPENDS ${KRO_DATA}/kro.1 VERBATIM)
 add_custom_target(kro_manual ALL DEPENDS ${KRO_DATA_BUILD}/kro.1.gz)
+# Building the program alone builds what installing it takes.
+add_dependencies(kro kro_icons kro_manual)
 
 install(FILES ${KRO_DATA}/${KRO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KRO_DATA}/${KRO_APP_ID}.svg
