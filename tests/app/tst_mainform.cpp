@@ -125,7 +125,7 @@ private Q_SLOTS:
         // A command that changes the selection leaves the group until the next release.
         page->SourcePage->setSelStart(3);
         QVERIFY(enabled("BoldBut"));
-        QTest::mouseClick(page->SourcePage->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(page->SourcePage->textArea(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(!enabled("BoldBut"));
     }
 
@@ -291,7 +291,7 @@ private Q_SLOTS:
         const auto data = dragOf({ QUrl::fromLocalFile(second), QUrl::fromLocalFile(first),
                                    QUrl::fromLocalFile(folder) },
                                  second);
-        QWidget *target = page->SourcePage->viewport();
+        QWidget *target = page->SourcePage->textArea();
         const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
                               Qt::NoModifier);
