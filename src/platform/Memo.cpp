@@ -506,30 +506,32 @@ void Memo::Control::inputMethodEvent(QInputMethodEvent *event)
 
 // Files dragged from a file manager are left to the frame, which opens them as pages; only
 // text is dropped into the page.
+namespace {
+bool leftToFrame(QDropEvent *event)
+{
+    if (droppedFiles(event->mimeData()).isEmpty())
+        return false;
+    event->ignore();
+    return true;
+}
+} // namespace
+
 void Memo::Control::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    QsciScintilla::dragEnterEvent(event);
+    if (!leftToFrame(event))
+        QsciScintilla::dragEnterEvent(event);
 }
 
 void Memo::Control::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    QsciScintilla::dragMoveEvent(event);
+    if (!leftToFrame(event))
+        QsciScintilla::dragMoveEvent(event);
 }
 
 void Memo::Control::dropEvent(QDropEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty()) {
-        event->ignore();
+    if (leftToFrame(event))
         return;
-    }
     ChangeBatch batch(memo);
     QsciScintilla::dropEvent(event);
 }
