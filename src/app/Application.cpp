@@ -21,7 +21,7 @@ void prepare()
 
 QString helpFilePath()
 {
-    const QString override = qEnvironmentVariable("KRO_HELP_FILE");
+    QString override = qEnvironmentVariable("KRO_HELP_FILE");
     if (!override.isEmpty())
         return override;
     return helpFileFor(QCoreApplication::applicationDirPath());
@@ -30,7 +30,7 @@ QString helpFilePath()
 QString helpFileFor(const QString &programDir)
 {
     const QDir dir(programDir);
-    const QString beside = dir.filePath(HelpFile);
+    QString beside = dir.filePath(HelpFile);
     if (QFileInfo::exists(beside))
         return beside;
     return QDir::cleanPath(dir.filePath(QStringLiteral(KRO_DATA_FROM_BIN "/") + HelpFile));
