@@ -36,6 +36,13 @@ QImage onScreen(QWidget *window)
     return window->screen()->grabWindow(window->winId()).toImage();
 }
 
+// The colour a picture of the screen shows at a point given in the window's own coordinates,
+// at any device pixel ratio.
+QColor colourAt(const QImage &image, QPoint logical)
+{
+    return QColor(image.pixel(logical * image.devicePixelRatio()));
+}
+
 void save(const QImage &image, const QString &name)
 {
     QVERIFY(image.save(screenshotPath(name)));
@@ -76,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(distinctColours(frame) > 8);
         // The black line under the toolbar.
         const QPoint line = MainForm->centralWidget()->mapTo(MainForm, QPoint(300, 34));
-        QCOMPARE(QColor(frame.pixel(line)), QColor(Qt::black));
+        QCOMPARE(colourAt(frame, line), QColor(Qt::black));
     }
 
     void pageWithExtraPanel()
@@ -93,7 +100,7 @@ private Q_SLOTS:
         // Panel3 shows as a black edge left of the extra panel.
         const QPoint edge
             = PageFixture::frameControl<Panel>("Panel3")->mapTo(MainForm, QPoint(1, 100));
-        QCOMPARE(QColor(frame.pixel(edge)), QColor(Qt::black));
+        QCOMPARE(colourAt(frame, edge), QColor(Qt::black));
         MainForm->ExtraMenuButClick();
 
         // The popup after one command: its item on top, then the fixed part.
@@ -169,13 +176,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         save(viewer->grab().toImage(), QStringLiteral("help-contents"));
         RequestHelp(HelpCommand::Context, 10);
-        QTest::qWait(50);
         // The viewer shows the topic that the Headings and Line Break dialogs ask for.
         const std::optional<QString> help = readHelpText(qEnvironmentVariable("KRO_HELP_FILE"));
         QVERIFY(help);
         const HelpTopic *topic = parseHelpFile(*help).topicForContext(10);
         QVERIFY(topic);
-        QVERIFY(viewer->TopicText->toPlainText().startsWith(topic->title));
+        // A loaded machine may take a while to lay the topic out.
+        QTRY_VERIFY(viewer->TopicText->toPlainText().startsWith(topic->title));
         save(viewer->grab().toImage(), QStringLiteral("help-context-10"));
         viewer->close();
     }
