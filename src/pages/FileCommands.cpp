@@ -268,6 +268,9 @@ void prepareOpenDialog(QFileDialog &dialog)
     prepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setWindowTitle(QStringLiteral("Open"));
+    // The dialog would add the default extension to every typed name; FileOpen adds it only
+    // when the name as typed names no file.
+    dialog.setDefaultSuffix(QString());
     dialog.selectNameFilter(fileFilters().at(1));
 }
 
@@ -300,9 +303,13 @@ void FileOpen(TMainForm &frame)
     if (loadRunning)
         return;
     prepareDialog(frame.OpenDialog(), rememberedName(frame.OpenDialog()));
-    const QString chosen = chooseFile(frame.OpenDialog());
+    QString chosen = chooseFile(frame.OpenDialog());
     if (chosen.isEmpty())
         return;
+    if (!QFileInfo::exists(chosen) && FilePaths::extension(chosen).isEmpty()) {
+        chosen += QLatin1Char('.') + DefaultExtension;
+        frame.OpenDialog()->setProperty(RememberedName, chosen);
+    }
     for (const TEditingForm *page : frame.pages()) {
         if (FilePaths::sameFile(page->FileName, chosen)) {
             Modal::message(Modal::MessageKind::Warning,
