@@ -8,8 +8,8 @@
 
 namespace {
 
-// The one viewer of the run, made at the first request that finds a usable help file. It
-// belongs to the frame, so it closes with the program.
+// The one viewer of the run, made at the first request that finds a usable help file. It is
+// a window of its own beside the frame, and goes when the frame goes.
 HelpViewer *viewerOnHelpFile()
 {
     const std::optional<QString> text = readHelpText(Application::helpFilePath());
@@ -19,8 +19,10 @@ HelpViewer *viewerOnHelpFile()
     if (file.topics.isEmpty())
         return nullptr;
     static QPointer<HelpViewer> viewer;
-    if (!viewer)
+    if (!viewer) {
         viewer = new HelpViewer(MainForm);
+        QObject::connect(MainForm, &QObject::destroyed, viewer, [] { delete viewer; });
+    }
     viewer->setHelpFile(std::move(file));
     return viewer;
 }

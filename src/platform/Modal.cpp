@@ -1,5 +1,7 @@
 #include "platform/Modal.h"
 
+#include "platform/HelpViewer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -72,11 +74,25 @@ QAbstractButton *buttonFor(QDialog *dialog, bool accepting)
     return nullptr;
 }
 
+// The window a message box belongs to: the dialog that asks, or the program's active window.
+// The help viewer never owns one, as a box modal to it would leave the frame usable.
+QWidget *owner()
+{
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog;
+    QWidget *active = QApplication::activeWindow();
+    return qobject_cast<HelpViewer *>(active) ? nullptr : active;
+}
+
 } // namespace
 
 int exec(QDialog *dialog)
 {
     auto &s = state();
+    // Modal to the window it belongs to, the frame, and not to the whole program: the help
+    // viewer is a window of its own and stays usable beside the dialog, which its Help
+    // button needs. A dialog that belongs to no window blocks every window.
+    dialog->setWindowModality(dialog->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     if (!s.active)
         return dialog->exec();
 
@@ -107,7 +123,7 @@ QMessageBox::StandardButton message(MessageKind kind, const QString &text,
     if (s.active)
         s.messages.append({ kind, text, buttons });
 
-    QMessageBox box(iconOf(kind), captionOf(kind), text, buttons, QApplication::activeWindow());
+    QMessageBox box(iconOf(kind), captionOf(kind), text, buttons, owner());
     box.setObjectName(QStringLiteral("MessageBox"));
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
