@@ -1,11 +1,10 @@
 #include "platform/Modal.h"
 
-#include "platform/HelpViewer.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPushButton>
 #include <deque>
 
@@ -74,14 +73,21 @@ QAbstractButton *buttonFor(QDialog *dialog, bool accepting)
     return nullptr;
 }
 
+QList<QPointer<QWidget>> &besideWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
 // The window a message box belongs to: the dialog that asks, or the program's active window.
-// The help viewer never owns one, as a box modal to it would leave the frame usable.
+// A window beside the dialogs never owns one, as a box modal to it would leave the frame
+// usable.
 QWidget *owner()
 {
     if (QWidget *dialog = QApplication::activeModalWidget())
         return dialog;
     QWidget *active = QApplication::activeWindow();
-    return qobject_cast<HelpViewer *>(active) ? nullptr : active;
+    return besideWindows().contains(active) ? nullptr : active;
 }
 
 } // namespace
@@ -114,6 +120,12 @@ int exec(QDialog *dialog)
     if (dialog->isVisible())
         dialog->reject();
     return dialog->result();
+}
+
+void keepBesideDialogs(QWidget *window)
+{
+    besideWindows().removeAll(nullptr);
+    besideWindows().append(window);
 }
 
 QMessageBox::StandardButton message(MessageKind kind, const QString &text,

@@ -1,4 +1,6 @@
-#include "platform/HelpViewer.h"
+#include "help/HelpViewer.h"
+
+#include "platform/Modal.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -71,6 +73,7 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(nullptr, Qt::Window), owner(own
 {
     // Left open, it does not keep the program running once the frame has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    Modal::keepBesideDialogs(this);
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Kromark Help"));
     resize(620, 480);
