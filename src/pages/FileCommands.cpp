@@ -9,14 +9,15 @@
 #include "platform/Modal.h"
 #include "platform/PendingMessages.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <new>
 
@@ -437,10 +438,19 @@ void FilePrint(PageHost &frame)
     }
 }
 
+// The printer set-up: the print dialog's choice of printer, output file and printer and
+// page properties, confirmed with OK and printing nothing. OK sets the frame's printer, so
+// the next Print starts from that choice; with no printer installed it offers a PDF file.
 void FilePrintSetup(PageHost &frame)
 {
-    QPageSetupDialog dialog(frame.printer(), frame.frameWindow());
+    QPrintDialog dialog(frame.printer(), frame.frameWindow());
     dialog.setObjectName(QStringLiteral("PrintSetupDialog"));
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (auto *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
     Modal::exec(&dialog);
 }
 

@@ -6,11 +6,14 @@
 #include "pages/FileCommands.h"
 #include "platform/Panel.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void changedOnDiskAsksFirst();
     void failedSaveKeepsPageModified();
     void printsTheFrameToPdf();
+    void printSetupChoosesWhereTheNextPrintGoes();
 
 private:
     QString file(const QString &name, const QByteArray &bytes)
@@ -447,6 +451,37 @@ void FileCommandsTest::printsTheFrameToPdf()
     FileCommands::FilePrint(*MainForm);
     QVERIFY(contents(pdf).startsWith("%PDF"));
     QVERIFY(QFileInfo(pdf).size() > 1000);
+    MainForm->printer()->setOutputFileName(QString());
+}
+
+// Print Setup prints nothing; the printer and file chosen in it are where the next Print goes.
+// The test machine has no printer, so the choice is a PDF file, as it is for such a user.
+void FileCommandsTest::printSetupChoosesWhereTheNextPrintGoes()
+{
+    PageFixture::newPage(QStringLiteral("<P>page text</P>\r\n"));
+    const QString pdf = dir.filePath(QStringLiteral("setup.pdf"));
+    QString okCaption;
+    Modal::respond([&](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Setup"));
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        QVERIFY(printers);
+        QVERIFY(printers->count() > 0);
+        printers->setCurrentIndex(printers->count() - 1);
+        auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        QVERIFY(file);
+        QVERIFY(file->isEnabled());
+        file->setText(pdf);
+        okCaption = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->text();
+        Modal::accept()(dialog);
+    });
+    FileCommands::FilePrintSetup(*MainForm);
+    QCOMPARE(okCaption, QStringLiteral("OK"));
+    QVERIFY(!QFileInfo::exists(pdf));
+
+    Modal::respond(Modal::accept());
+    FileCommands::FilePrint(*MainForm);
+    QVERIFY(contents(pdf).startsWith("%PDF"));
+    QVERIFY(Modal::messages().isEmpty());
     MainForm->printer()->setOutputFileName(QString());
 }
 
