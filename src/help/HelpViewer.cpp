@@ -244,8 +244,11 @@ void HelpViewer::present()
     const QScreen *screen = owner ? owner->screen() : this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     // The frame of the window manager counts, so that the title bar and its close box show.
+    // Until the viewer has been shown it has none yet; the owner's is the best guess.
     const QRect frame = frameGeometry();
-    const QSize decoration = frame.size() - size();
+    QSize decoration = frame.size() - size();
+    if (decoration.isNull() && owner)
+        decoration = owner->window()->frameGeometry().size() - owner->window()->size();
     QPoint at = frame.topLeft();
     if (!placed) {
         placed = true;
