@@ -273,6 +273,31 @@ private Q_SLOTS:
         QCOMPARE(MainForm->activePage(), active);
     }
 
+    // Tile and Cascade leave a minimised page where Arrange All put it, uncovered.
+    void arrangingLeavesMinimisedPagesUncovered_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("tile") << QStringLiteral("WindowTileItem");
+        QTest::newRow("cascade") << QStringLiteral("WindowCascadeItem");
+    }
+    void arrangingLeavesMinimisedPagesUncovered()
+    {
+        QFETCH(QString, command);
+        for (int i = 0; i < 3; ++i)
+            newPage(QString());
+        QMdiSubWindow *icon = MainForm->pages().at(1)->subWindow();
+        icon->showMinimized();
+        MainForm->WindowArrange();
+        const QRect iconPlace = icon->geometry();
+        MainForm->findChild<QAction *>(command)->trigger();
+        QVERIFY(icon->isMinimized());
+        QCOMPARE(icon->geometry(), iconPlace);
+        for (auto *window : MainForm->mdiArea()->subWindowList()) {
+            if (window != icon)
+                QVERIFY(!window->geometry().intersects(iconPlace));
+        }
+    }
+
     void cascadeKeepsAUsableSize()
     {
         for (int i = 0; i < 6; ++i)
