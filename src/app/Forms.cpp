@@ -2,6 +2,11 @@
 
 #include "app/Aboutr.h"
 #include "app/MainForm.h"
+#include "links/Anchname.h"
+#include "links/Anchordg.h"
+#include "links/Linkedit.h"
+#include "links/Newanch.h"
+#include "links/Othersvc.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
@@ -15,8 +20,13 @@ void createForms()
     MainForm = new TMainForm;
     // The dialogs, in their fixed order; each lives until the program ends and keeps the
     // values the user last gave it.
+    LocalAnchorDlg = new TLocalAnchorDlg(MainForm);
     HeadingDlg = new THeadingDlg(MainForm);
+    LinkEditDlg = new TLinkEditDlg(MainForm);
+    NewAnchorDlg = new TNewAnchorDlg(MainForm);
     NewPageDlg = new TNewPageDlg(MainForm);
+    OtherServiceDlg = new TOtherServiceDlg(MainForm);
+    AnchorNameDlg = new TAnchorNameDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
     FontSizeDlg = new TFontSizeDlg(MainForm);
     BaseFontDlg = new TBaseFontDlg(MainForm);
@@ -30,8 +40,13 @@ void destroyForms()
     // The dialogs belong to the frame and go with it.
     delete MainForm;
     MainForm = nullptr;
+    LocalAnchorDlg = nullptr;
     HeadingDlg = nullptr;
+    LinkEditDlg = nullptr;
+    NewAnchorDlg = nullptr;
     NewPageDlg = nullptr;
+    OtherServiceDlg = nullptr;
+    AnchorNameDlg = nullptr;
     BRTypeDlg = nullptr;
     FontSizeDlg = nullptr;
     BaseFontDlg = nullptr;

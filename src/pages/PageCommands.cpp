@@ -1,5 +1,7 @@
 #include "pages/PageCommands.h"
 
+#include "links/Anchname.h"
+#include "links/Linkedit.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
@@ -24,8 +26,8 @@ const QList<PageCommand> commands = {
     { "PreformattedType1", "Make Preformatted", PreformattedType1 },
     { "QuoteType1", "Make Quote", QuoteType1 },
     { "MakeAddress1", "Make Address", MakeAddress1 },
-    { "MakeAnchor1", "Make Anchor", nullptr },
-    { "MakeLink1", "Make Link", nullptr },
+    { "MakeAnchor1", "Make Anchor", MakeAnchor1 },
+    { "MakeLink1", "Make Link", MakeLink1 },
     { "InsertImage1", "Insert Image", nullptr },
     { "InsertRuledLine1", "Insert Ruled Line", nullptr },
     { "StripTags1", "Strip Tags", StripTags1 },

@@ -1,34 +1,18 @@
 #include "pages/RelativeReference.h"
 
+#include "platform/Ascii.h"
+
 #include <QDir>
 
 using FilePaths::PathStyle;
 
 namespace {
 
-QChar asciiLower(QChar c)
-{
-    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
-}
-
-QString asciiLowerCased(QString text)
-{
-    for (QChar &c : text)
-        c = asciiLower(c);
-    return text;
-}
-
 // Windows compares the letters A to Z without regard to case and every other character
 // exactly; Posix compares exactly.
 bool sameHead(const QString &a, const QString &b, PathStyle style)
 {
-    if (style == PathStyle::Posix || a.size() != b.size())
-        return a == b;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (asciiLower(a.at(i)) != asciiLower(b.at(i)))
-            return false;
-    }
-    return true;
+    return style == PathStyle::Posix ? a == b : equalIgnoringAsciiCase(a, b);
 }
 
 // A Posix path as the file dialog gives it, with "//", "." and ".." steps taken out; the

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+
+// The drop-down histories of the anchor names, servers and full addresses. Entries compare
+// with the letters A to Z taken without regard to case, every other character exactly.
+
+qsizetype FindInHistory(const QStringList &history, const QString &text);
+
+// The anchor names: a text not yet in the list is appended; nothing reorders it.
+QStringList WithAppended(const QStringList &history, const QString &text);
+
+// The link editor's servers and addresses: a new text enters at the bottom; a text found
+// further down than the top moves to the top.
+QStringList WithPromoted(const QStringList &history, const QString &text);
+
+// Replaces the drop-down list of combo without touching the text it shows and without any
+// change signal, so the text about to be used stays as it is.
+void setHistory(QComboBox &combo, const QStringList &history);
+QStringList history(const QComboBox &combo);
