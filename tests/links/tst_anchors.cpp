@@ -223,8 +223,8 @@ void AnchorsTest::addAndDelete()
 
 void AnchorsTest::deleteOnEmptyListAsksNothing()
 {
-    answerNext<TLocalAnchorDlg>(
-        [](TLocalAnchorDlg &dialog) { dialog.DeleteButton->click(); }, Close::Cancel);
+    answerNext<TLocalAnchorDlg>([](TLocalAnchorDlg &dialog) { dialog.DeleteButton->click(); },
+                                Close::Cancel);
     Modal::exec(LocalAnchorDlg);
     QCOMPARE(Modal::messages().size(), 0);
     QCOMPARE(Modal::unansweredDialogs(), 0);

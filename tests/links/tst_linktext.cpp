@@ -38,27 +38,30 @@ void LinkTextTest::findAnchors_data()
 
     QTest::newRow("one") << "x <A NAME = \"top\">Top</A> y\r\n" << QStringList { "top" };
     QTest::newRow("two on a line, left to right")
-        << "<A NAME = \"a\">1</A><A NAME = \"b\">2</A>\r\n" << QStringList { "a", "b" };
+        << "<A NAME = \"a\">1</A><A NAME = \"b\">2</A>\r\n"
+        << QStringList { "a", "b" };
     QTest::newRow("page order over lines, twice listed twice")
         << "<A NAME = \"z\">\r\nplain\r\n<A NAME = \"y\"><A NAME = \"z\">\r\n"
         << QStringList { "z", "y", "z" };
     QTest::newRow("far along a line") << QString(400, u'x') + "<A NAME = \"far\">\r\n"
                                       << QStringList { "far" };
     QTest::newRow("other forms not listed")
-        << "<a name = \"l\"><A NAME=\"n\"><A NAME = 's'><A  NAME = \"w\">\r\n" << QStringList {};
+        << "<a name = \"l\"><A NAME=\"n\"><A NAME = 's'><A  NAME = \"w\">\r\n"
+        << QStringList {};
     QTest::newRow("escaping undone") << "<A NAME = \"Tom &amp; &quot;J&quot;\">\r\n"
                                      << QStringList { "Tom & \"J\"" };
     QTest::newRow("letters outside ASCII") << "<A NAME = \"caf\u00e9 \u20ac\">\r\n"
                                            << QStringList { "caf\u00e9 \u20ac" };
     QTest::newRow("empty name as written") << "<A NAME = \"\">\r\n" << QStringList { "" };
     QTest::newRow("start without end lists nothing")
-        << "<A NAME = \"broken\r\nnext\">\r\n<A NAME = \"ok\">\r\n" << QStringList { "ok" };
+        << "<A NAME = \"broken\r\nnext\">\r\n<A NAME = \"ok\">\r\n"
+        << QStringList { "ok" };
     QTest::newRow("end only before the start") << "\"> <A NAME = \"x\r\n" << QStringList {};
-    QTest::newRow("last start of a line without end")
-        << "<A NAME = \"a\"> <A NAME = \"b\r\n" << QStringList { "a" };
+    QTest::newRow("last start of a line without end") << "<A NAME = \"a\"> <A NAME = \"b\r\n"
+                                                      << QStringList { "a" };
     QTest::newRow("no line end at the end") << "<A NAME = \"last\">" << QStringList { "last" };
-    QTest::newRow("start inside a name, as written")
-        << "<A NAME = \"p<A NAME = \"q\">\r\n" << QStringList { "p<A NAME = \"q", "q" };
+    QTest::newRow("start inside a name, as written") << "<A NAME = \"p<A NAME = \"q\">\r\n"
+                                                     << QStringList { "p<A NAME = \"q", "q" };
 }
 
 void LinkTextTest::findAnchors()
@@ -88,10 +91,14 @@ void LinkTextTest::unescape_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("both") << "a &amp; &quot;b&quot;" << "a & \"b\"";
-    QTest::newRow("escaped escape") << "&amp;quot;" << "&quot;";
-    QTest::newRow("other entities stay") << "&lt;&#34;&AMP;" << "&lt;&#34;&AMP;";
-    QTest::newRow("unfinished") << "&amp &quot" << "&amp &quot";
+    QTest::newRow("both") << "a &amp; &quot;b&quot;"
+                          << "a & \"b\"";
+    QTest::newRow("escaped escape") << "&amp;quot;"
+                                    << "&quot;";
+    QTest::newRow("other entities stay") << "&lt;&#34;&AMP;"
+                                         << "&lt;&#34;&AMP;";
+    QTest::newRow("unfinished") << "&amp &quot"
+                                << "&amp &quot";
 }
 
 // Undoing the escaping gives back exactly the name that was escaped.
@@ -122,8 +129,8 @@ void LinkTextTest::histories_data()
     QTest::newRow("case beyond A to Z counts")
         << QStringList { "\u00e9" } << "\u00c9" << QStringList { "\u00e9", "\u00c9" }
         << QStringList { "\u00e9", "\u00c9" };
-    QTest::newRow("empty text is an entry") << QStringList {} << "" << QStringList { "" }
-                                            << QStringList { "" };
+    QTest::newRow("empty text is an entry")
+        << QStringList {} << "" << QStringList { "" } << QStringList { "" };
 }
 
 void LinkTextTest::histories()
@@ -144,20 +151,41 @@ void LinkTextTest::fullAddress_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("address");
 
-    QTest::newRow("web") << LinkType::WWW << false << "" << "www.x.org" << "docs/" << "a.htm"
+    QTest::newRow("web") << LinkType::WWW << false << ""
+                         << "www.x.org"
+                         << "docs/"
+                         << "a.htm"
                          << "http://www.x.org/docs/a.htm";
-    QTest::newRow("web, nothing yet") << LinkType::WWW << false << "" << "" << "" << ""
+    QTest::newRow("web, nothing yet") << LinkType::WWW << false << ""
+                                      << ""
+                                      << ""
+                                      << ""
                                       << "http://";
-    QTest::newRow("web, local") << LinkType::WWW << true << "" << "" << "docs/" << "a.htm"
+    QTest::newRow("web, local") << LinkType::WWW << true << ""
+                                << ""
+                                << "docs/"
+                                << "a.htm"
                                 << "docs/a.htm";
-    QTest::newRow("file with a server") << LinkType::File << false << "" << "host" << "p/"
-                                        << "f.txt" << "host/p/f.txt";
+    QTest::newRow("file with a server") << LinkType::File << false << ""
+                                        << "host"
+                                        << "p/"
+                                        << "f.txt"
+                                        << "host/p/f.txt";
     QTest::newRow("service prefix") << LinkType::OtherService << false << "ftp://"
-                                    << "ftp.x.org" << "pub/" << "" << "ftp://ftp.x.org/pub/";
-    QTest::newRow("anchor has no prefix") << LinkType::LocalAnchor << false << "ftp://" << ""
-                                          << "" << "a.htm" << "a.htm";
-    QTest::newRow("e-mail has no prefix") << LinkType::SendEmail << false << "" << "s" << ""
-                                          << "" << "s/";
+                                    << "ftp.x.org"
+                                    << "pub/"
+                                    << ""
+                                    << "ftp://ftp.x.org/pub/";
+    QTest::newRow("anchor has no prefix") << LinkType::LocalAnchor << false << "ftp://"
+                                          << ""
+                                          << ""
+                                          << "a.htm"
+                                          << "a.htm";
+    QTest::newRow("e-mail has no prefix") << LinkType::SendEmail << false << ""
+                                          << "s"
+                                          << ""
+                                          << ""
+                                          << "s/";
 }
 
 void LinkTextTest::fullAddress()
@@ -176,12 +204,18 @@ void LinkTextTest::htmlEnding_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("completed");
 
-    QTest::newRow("htm") << "http://x/index.htm" << "http://x/index.html";
-    QTest::newRow("upper case") << "INDEX.HTM" << "INDEX.HTMl";
-    QTest::newRow("html stays") << "index.html" << "index.html";
-    QTest::newRow("three letters whole") << "htm" << "html";
-    QTest::newRow("shorter") << "tm" << "tm";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("htm") << "http://x/index.htm"
+                         << "http://x/index.html";
+    QTest::newRow("upper case") << "INDEX.HTM"
+                                << "INDEX.HTMl";
+    QTest::newRow("html stays") << "index.html"
+                                << "index.html";
+    QTest::newRow("three letters whole") << "htm"
+                                         << "html";
+    QTest::newRow("shorter") << "tm"
+                             << "tm";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void LinkTextTest::htmlEnding()
@@ -195,10 +229,14 @@ void LinkTextTest::pathField_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("field");
 
-    QTest::newRow("backslashes") << "docs\\pics" << "docs/pics/";
-    QTest::newRow("final slash kept") << "docs/" << "docs/";
-    QTest::newRow("final backslash") << "docs\\" << "docs/";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("backslashes") << "docs\\pics"
+                                 << "docs/pics/";
+    QTest::newRow("final slash kept") << "docs/"
+                                      << "docs/";
+    QTest::newRow("final backslash") << "docs\\"
+                                     << "docs/";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void LinkTextTest::pathField()
