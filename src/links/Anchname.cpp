@@ -65,7 +65,7 @@ void TAnchorNameDlg::OKBtnClick()
         setHistory(*NameCombo, WithAppended(history(*NameCombo), name));
 }
 
-void MakeAnchor1(TEditingForm &page, QObject *, Qt::MouseButton)
+void MakeAnchor1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
 {
     if (page.SourcePage->SelLength() <= 0)
         return;
@@ -75,5 +75,5 @@ void MakeAnchor1(TEditingForm &page, QObject *, Qt::MouseButton)
     if (name.isEmpty())
         return;
     WrapSelection(page, AnchorOpenTag(name), QStringLiteral("</A>"));
-    PromoteMenuItem(page, QStringLiteral("MakeAnchor1"));
+    PromoteMenuItem(page, command);
 }

@@ -6,6 +6,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class TEditingForm;
+struct PageCommand;
 
 // Asks for the name of a new anchor; the combo box keeps the last name and, in its
 // drop-down list, the names given during the run.
@@ -31,4 +32,4 @@ extern TAnchorNameDlg *AnchorNameDlg;
 
 // Wraps the selection in a named anchor with the name asked for; without a selection, or
 // without a name, it does nothing.
-void MakeAnchor1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+void MakeAnchor1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);

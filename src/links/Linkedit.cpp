@@ -1,6 +1,6 @@
 #include "links/Linkedit.h"
 
-#include "app/Help.h"
+#include "help/Help.h"
 #include "links/Anchordg.h"
 #include "links/History.h"
 #include "links/Othersvc.h"
@@ -390,7 +390,7 @@ void TLinkEditDlg::SetServiceMode()
     }
 }
 
-void MakeLink1(TEditingForm &page, QObject *, Qt::MouseButton)
+void MakeLink1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
 {
     if (page.SourcePage->SelLength() <= 0)
         return;
@@ -402,5 +402,5 @@ void MakeLink1(TEditingForm &page, QObject *, Qt::MouseButton)
         return;
     WrapSelection(page, QStringLiteral("<A HREF=\"") + EscapeAttribute(address) + u'"' + u'>',
                   QStringLiteral("</A>"));
-    PromoteMenuItem(page, QStringLiteral("MakeLink1"));
+    PromoteMenuItem(page, command);
 }

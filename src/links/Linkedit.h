@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class RadioGroup;
 class TEditingForm;
+struct PageCommand;
 
 // Builds the address of a link: web, file, local anchor, e-mail or another service. Every
 // field, the type, the local check box and the server and full-address histories keep
@@ -81,4 +82,4 @@ extern TLinkEditDlg *LinkEditDlg;
 
 // Wraps the selection in a link to the address built in the link editor; without a
 // selection, or without an address, it does nothing.
-void MakeLink1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+void MakeLink1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);

@@ -1,5 +1,6 @@
 #include "../markup/SelectionFixture.h"
 #include "../markup/ToolbarFixture.h"
+#include "PageFixture.h"
 #include "TestMain.h"
 
 #include "links/Anchname.h"
@@ -127,7 +128,7 @@ void AnchorsTest::makeAnchorWithoutSelection()
 {
     page->SourcePage->setSelStart(4);
     const UnansweredDialogs unanswered;
-    page->runCommand("MakeAnchor1", page);
+    page->runCommand(PageFixture::command("MakeAnchor1"));
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->SourcePage->memoText(), "one two three");
 }

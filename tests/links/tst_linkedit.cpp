@@ -1,12 +1,13 @@
 #include "../markup/SelectionFixture.h"
 #include "../markup/ToolbarFixture.h"
+#include "PageFixture.h"
 #include "TestMain.h"
 
+#include "help/HelpViewer.h"
 #include "links/Anchordg.h"
 #include "links/History.h"
 #include "links/Linkedit.h"
 #include "links/Othersvc.h"
-#include "platform/HelpViewer.h"
 #include "platform/RadioGroup.h"
 
 #include <QCheckBox>
@@ -314,7 +315,7 @@ void LinkEditTest::histories()
             Close::Ok);
         page->SourcePage->setSelStart(0);
         page->SourcePage->setSelLength(3);
-        page->runCommand("MakeLink1", page);
+        page->runCommand(PageFixture::command("MakeLink1"));
         QVERIFY(page->SourcePage->memoText().startsWith(
             "<A HREF=\"http://" + QString::fromLatin1(server) + "/x.html\">"));
         QCOMPARE(editor().ServerNameCombo->currentText(), QString::fromLatin1(server));
@@ -325,7 +326,7 @@ void LinkEditTest::histories()
 
     // Other types leave both lists alone.
     answerNext<TLinkEditDlg>([](TLinkEditDlg &) { chooseType(LinkType::File); }, Close::Ok);
-    page->runCommand("MakeLink1", page);
+    page->runCommand(PageFixture::command("MakeLink1"));
     QCOMPARE(history(*editor().ServerNameCombo).size(), 2);
     QCOMPARE(history(*editor().FullAddressEdit).size(), 2);
 }
@@ -380,7 +381,7 @@ void LinkEditTest::localAnchor()
             QCOMPARE(fullAddress(), address);
         },
         Close::Ok);
-    page->runCommand("MakeLink1", page);
+    page->runCommand(PageFixture::command("MakeLink1"));
     QCOMPARE(page->SourcePage->memoText(), pageText + "one " + link + "two</A> three");
 
     answerNext<TLinkEditDlg>([address](TLinkEditDlg &) { QCOMPARE(fullAddress(), address); },
@@ -399,7 +400,7 @@ void LinkEditTest::email()
             QCOMPARE(fullAddress(), "mailto:me@x.org");
         },
         Close::Ok);
-    page->runCommand("MakeLink1", page);
+    page->runCommand(PageFixture::command("MakeLink1"));
     QCOMPARE(page->SourcePage->memoText(), "one <A HREF=\"mailto:me@x.org\">two</A> three");
 
     answerNext<TLinkEditDlg>([](TLinkEditDlg &d) { d.FullAddressEdit->setEditText("typed"); },
@@ -498,7 +499,7 @@ void LinkEditTest::browse()
             QCOMPARE(fullAddress(), "Sub/Page.htm");
         },
         Close::Ok);
-    page->runCommand("MakeLink1", page);
+    page->runCommand(PageFixture::command("MakeLink1"));
     QCOMPARE(page->SourcePage->memoText(), "one <A HREF=\"Sub/Page.htm\">two</A> three");
 }
 
