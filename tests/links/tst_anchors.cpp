@@ -147,9 +147,19 @@ void AnchorsTest::nameHistory()
             "<A NAME = \"" + EscapeAttribute(QString::fromUtf8(name)) + "\">"));
     }
     QCOMPARE(history(*AnchorNameDlg->NameCombo), QStringList({ "Intro", "Tom & \"J\"", "end" }));
+    // Enter in the name box is OK; the box itself adds nothing to its list.
+    Modal::respond([](QDialog *dialog) {
+        auto *name = static_cast<TAnchorNameDlg *>(dialog)->NameCombo->lineEdit();
+        name->selectAll();
+        QTest::keyClicks(name, "typed");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(Modal::exec(AnchorNameDlg), QDialog::Accepted);
+    QCOMPARE(history(*AnchorNameDlg->NameCombo),
+             QStringList({ "Intro", "Tom & \"J\"", "end", "typed" }));
     nameNext("Cancelled", Close::Cancel);
     Modal::exec(AnchorNameDlg);
-    QCOMPARE(history(*AnchorNameDlg->NameCombo).size(), 3);
+    QCOMPARE(history(*AnchorNameDlg->NameCombo).size(), 4);
 }
 
 // Showing the dialog lists the page's anchors in page order, with their names as written,
