@@ -2,6 +2,7 @@
 
 #include "links/AnchorScan.h"
 #include "links/History.h"
+#include "links/NamePrompt.h"
 #include "markup/Wrap.h"
 #include "pages/EditingForm.h"
 #include "platform/DialogButtons.h"
@@ -9,11 +10,9 @@
 #include "platform/Modal.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TAnchorNameDlg *AnchorNameDlg = nullptr;
 
@@ -22,32 +21,15 @@ TAnchorNameDlg::TAnchorNameDlg(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("AnchorNameDlg"));
     setWindowTitle(QStringLiteral("Anchor Name"));
 
-    NameCombo = new QComboBox(this);
-    NameCombo->setObjectName(QStringLiteral("NameCombo"));
-    NameCombo->setEditable(true);
-    // The list changes only through OK, and a name is never completed from it.
-    NameCombo->setInsertPolicy(QComboBox::NoInsert);
-    NameCombo->setCompleter(nullptr);
-    NameCombo->setMinimumWidth(260);
+    NameCombo = makeHistoryCombo(this, QStringLiteral("NameCombo"));
     Label1 = new QLabel(QStringLiteral("Please enter a Name for the Anchor"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setBuddy(NameCombo);
 
     const DialogButtons buttons = makeOkCancelButtons(
         this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"), [this] { OKBtnClick(); });
     OKBtn = buttons.ok;
     CancelBtn = buttons.cancel;
-
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(OKBtn);
-    buttonRow->addWidget(CancelBtn);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(NameCombo);
-    layout->addSpacing(6);
-    layout->addLayout(buttonRow);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutNamePrompt(*this, Label1, NameCombo, buttons);
 }
 
 void TAnchorNameDlg::showEvent(QShowEvent *event)

@@ -33,6 +33,16 @@ QStringList WithPromoted(const QStringList &history, const QString &text)
     return result;
 }
 
+QComboBox *makeHistoryCombo(QWidget *parent, const QString &name)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    return combo;
+}
+
 void setHistory(QComboBox &combo, const QStringList &history)
 {
     const QSignalBlocker blocker(combo);

@@ -32,18 +32,6 @@ TLinkEditDlg *LinkEditDlg = nullptr;
 
 namespace {
 
-QComboBox *makeCombo(QWidget *parent, const QString &name)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    // The lists change only through OK, and what the user types is never completed from
-    // them: the address is composed from the text as typed.
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    return combo;
-}
-
 QLineEdit *makeEdit(QWidget *parent, const QString &name)
 {
     auto *edit = new QLineEdit(parent);
@@ -69,7 +57,7 @@ TLinkEditDlg::TLinkEditDlg(QWidget *parent) : QDialog(parent)
 
     ServerGroup = new QGroupBox(QStringLiteral("Server"), this);
     ServerGroup->setObjectName(QStringLiteral("ServerGroup"));
-    ServerNameCombo = makeCombo(ServerGroup, QStringLiteral("ServerNameCombo"));
+    ServerNameCombo = makeHistoryCombo(ServerGroup, QStringLiteral("ServerNameCombo"));
     ServerNameCombo->setAccessibleName(QStringLiteral("Server"));
     connect(ServerNameCombo, &QComboBox::editTextChanged, this, &TLinkEditDlg::UpdateFullAddress);
     LocalCheck = new QCheckBox(QStringLiteral("Local To My Hard Disk"), ServerGroup);
@@ -103,13 +91,13 @@ TLinkEditDlg::TLinkEditDlg(QWidget *parent) : QDialog(parent)
 
     EmailGroup = new QGroupBox(QStringLiteral("Email Address"), this);
     EmailGroup->setObjectName(QStringLiteral("EmailGroup"));
-    EmailCombo = makeCombo(EmailGroup, QStringLiteral("EmailCombo"));
+    EmailCombo = makeHistoryCombo(EmailGroup, QStringLiteral("EmailCombo"));
     EmailCombo->setAccessibleName(QStringLiteral("Email Address"));
     connect(EmailCombo, &QComboBox::editTextChanged, this, &TLinkEditDlg::UpdateEmailAddress);
     auto *emailLayout = new QVBoxLayout(EmailGroup);
     emailLayout->addWidget(EmailCombo);
 
-    FullAddressEdit = makeCombo(this, QStringLiteral("FullAddressEdit"));
+    FullAddressEdit = makeHistoryCombo(this, QStringLiteral("FullAddressEdit"));
     auto *fullAddressLabel = new QLabel(QStringLiteral("Full Address:"), this);
     fullAddressLabel->setObjectName(QStringLiteral("FullAddressLabel"));
     fullAddressLabel->setBuddy(FullAddressEdit);
