@@ -347,11 +347,17 @@ void TLinkEditDlg::SetEmailMode()
     UpdateEmailAddress();
 }
 
-void TLinkEditDlg::SetAnchorMode(int localAnchorResult)
+// The address is typed into the full-address box alone.
+void TLinkEditDlg::disableAllGroups()
 {
     SetEmailMode();
     EmailGroup->setEnabled(false);
     recolourFields();
+}
+
+void TLinkEditDlg::SetAnchorMode(int localAnchorResult)
+{
+    disableAllGroups();
     const QString name
         = localAnchorResult == QDialog::Accepted && LocalAnchorDlg->AnchorList->count() > 0
         ? LocalAnchorDlg->selectedAnchor()
@@ -363,9 +369,7 @@ void TLinkEditDlg::SetServiceMode()
 {
     const QString prefix = ServicePrefix(*OtherServiceDlg);
     if (prefix == u"news:") {
-        SetEmailMode();
-        EmailGroup->setEnabled(false);
-        recolourFields();
+        disableAllGroups();
         setFullAddress(prefix);
     } else if (prefix == u"telnet://") {
         // The host is typed into the full-address box; the e-mail box has no part in it.
@@ -388,7 +392,8 @@ void MakeLink1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
     const QString address = LinkEditDlg->FullAddressEdit->currentText();
     if (address.isEmpty())
         return;
-    WrapSelection(page, QStringLiteral("<A HREF=\"") + EscapeAttribute(address) + u'"' + u'>',
+    WrapSelection(page,
+                  QStringLiteral("<A HREF=\"") + EscapeAttribute(address) + QStringLiteral("\">"),
                   QStringLiteral("</A>"));
     PromoteMenuItem(page, command);
 }

@@ -71,6 +71,7 @@ private:
 
     void setLocal(bool local);
     void applyLocalCheck();
+    void disableAllGroups();
     void recolourFields();
     void setFullAddress(const QString &address);
     void makeOpenDialog(const QString &directory);
