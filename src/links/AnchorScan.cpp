@@ -55,7 +55,8 @@ QStringList FindAnchors(QByteArrayView document)
             if (nameEnd < 0)
                 nameEnd = size;
         }
-        if (nameEnd >= lineEnd)
+        // An anchor without a name is no place to link to.
+        if (nameEnd >= lineEnd || nameEnd == nameStart)
             continue;
         names.append(
             UnescapeAttribute(QString::fromUtf8(document.sliced(nameStart, nameEnd - nameStart))));

@@ -16,5 +16,6 @@ QString UnescapeAttribute(const QString &value);
 
 // The names of the anchors in document (UTF-8, lines ending in CR LF), in page order and as
 // the user wrote them. The search is exact and case-sensitive; a name ends at the first "\">"
-// after its anchor start on the same line, and an anchor start without one lists nothing.
+// after its anchor start on the same line; an anchor start without one, or with an empty
+// name, lists nothing.
 QStringList FindAnchors(QByteArrayView document);

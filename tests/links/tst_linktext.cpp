@@ -52,7 +52,8 @@ void LinkTextTest::findAnchors_data()
                                      << QStringList { "Tom & \"J\"" };
     QTest::newRow("letters outside ASCII") << "<A NAME = \"caf\u00e9 \u20ac\">\r\n"
                                            << QStringList { "caf\u00e9 \u20ac" };
-    QTest::newRow("empty name as written") << "<A NAME = \"\">\r\n" << QStringList { "" };
+    QTest::newRow("empty name not listed") << "<A NAME = \"\">a</A> <A NAME = \"b\">\r\n"
+                                           << QStringList { "b" };
     QTest::newRow("start without end lists nothing")
         << "<A NAME = \"broken\r\nnext\">\r\n<A NAME = \"ok\">\r\n"
         << QStringList { "ok" };
