@@ -17,7 +17,7 @@ QPushButton *makeButton(QDialog *dialog, const QString &name, const QString &cap
 } // namespace
 
 DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
-                                  std::function<void()> okClick)
+                                  const std::function<void()> &okClick)
 {
     DialogButtons buttons;
     buttons.ok = makeButton(dialog, okName, QStringLiteral("OK"));
@@ -33,9 +33,9 @@ DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const 
 }
 
 DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
-                                HelpButtonLook helpLook, std::function<void()> okClick)
+                                HelpButtonLook helpLook, const std::function<void()> &okClick)
 {
-    DialogButtons buttons = makeOkCancelButtons(dialog, okName, cancelName, std::move(okClick));
+    DialogButtons buttons = makeOkCancelButtons(dialog, okName, cancelName, okClick);
     // A picture button carries the help glyph and a mnemonic, as the stock help button does.
     const bool picture = helpLook == HelpButtonLook::Picture;
     buttons.help = makeButton(dialog, QStringLiteral("HelpBtn"),

@@ -20,7 +20,7 @@ struct DialogButtons
 enum class HelpButtonLook { Plain, Picture };
 
 DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
-                                HelpButtonLook helpLook, std::function<void()> okClick = {});
+                                HelpButtonLook helpLook, const std::function<void()> &okClick = {});
 // The same for a dialog without help: help stays null.
 DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
-                                  std::function<void()> okClick = {});
+                                  const std::function<void()> &okClick = {});
