@@ -135,6 +135,7 @@ private Q_SLOTS:
     void browseCancelled();
     void fileAgainAfterEmail();
     void typedAddressLastsUntilRecomposed();
+    void pathFinishedOnlyWhenLeft();
     void helpButton();
 
 private:
@@ -570,6 +571,29 @@ void LinkEditTest::typedAddressLastsUntilRecomposed()
     editor().FullAddressEdit->setEditText("custom");
     type(editor().FileNameEdit, "l");
     QCOMPARE(fullAddress(), "http://a.html");
+}
+
+// The path is finished ("/" added) when the focus moves on within the dialog, not when the
+// user only switches to another window.
+void LinkEditTest::pathFinishedOnlyWhenLeft()
+{
+    answerNext<TLinkEditDlg>(
+        [](TLinkEditDlg &d) {
+            d.PathEdit->setFocus(Qt::TabFocusReason);
+            type(d.PathEdit, "docs\\pics");
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QCoreApplication::processEvents();
+            QCOMPARE(d.PathEdit->text(), "docs\\pics");
+            QApplication::setActiveWindow(&d);
+            QCoreApplication::processEvents();
+            d.FileNameEdit->setFocus(Qt::TabFocusReason);
+            QCOMPARE(d.PathEdit->text(), "docs/pics/");
+            QCOMPARE(fullAddress(), "http://docs/pics/");
+        },
+        Close::Cancel);
+    Modal::exec(LinkEditDlg);
 }
 
 void LinkEditTest::helpButton()
