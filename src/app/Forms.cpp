@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/CommandTable.h"
 #include "app/MainForm.h"
+#include "app/MoreWindows.h"
 #include "help/Help.h"
 #include "links/Anchname.h"
 #include "links/Anchordg.h"
@@ -37,6 +38,7 @@ void createForms()
     ExtendedDlg = new TExtendedDlg(MainForm);
     AboutBoxr = new TAboutBoxr(MainForm);
     DelayDlg = new TDelayDlg(MainForm);
+    MoreWindowsDlg = new TMoreWindowsDlg(MainForm);
 }
 
 void destroyForms()
@@ -57,4 +59,5 @@ void destroyForms()
     ExtendedDlg = nullptr;
     AboutBoxr = nullptr;
     DelayDlg = nullptr;
+    MoreWindowsDlg = nullptr;
 }
