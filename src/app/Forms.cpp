@@ -2,6 +2,8 @@
 
 #include "app/Aboutr.h"
 #include "app/MainForm.h"
+#include "editing/Finddlg.h"
+#include "editing/Gotodlg.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
@@ -23,6 +25,8 @@ void createForms()
     ExtendedDlg = new TExtendedDlg(MainForm);
     AboutBoxr = new TAboutBoxr(MainForm);
     DelayDlg = new TDelayDlg(MainForm);
+    FindDlg = new TFindDlg(MainForm);
+    GotoDlg = new TGotoDlg(MainForm);
 }
 
 void destroyForms()
@@ -38,4 +42,6 @@ void destroyForms()
     ExtendedDlg = nullptr;
     AboutBoxr = nullptr;
     DelayDlg = nullptr;
+    FindDlg = nullptr;
+    GotoDlg = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/Aboutr.h"
+#include "app/EditingItems.h"
 #include "app/Glyphs.h"
 #include "app/Help.h"
 #include "pages/EditingForm.h"
@@ -406,6 +407,7 @@ void TMainForm::createMenus()
             &QAction::triggered, this, &TMainForm::EditCopy);
     connect(addItem(edit, "EditPasteItem", "&Paste", "Paste contents of clipboard"),
             &QAction::triggered, this, &TMainForm::EditPaste);
+    editingItems = new EditingItems(*this, *edit);
     edit->menuAction()->setEnabled(false);
 
     windowMenu = addMenu("WindowMenu", "&Window");

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class BevelLine;
+class EditingItems;
 class Panel;
 class QFileDialog;
 class QMdiArea;
@@ -67,6 +68,8 @@ public:
     Panel *Panel1 = nullptr;
     Panel *Panel3 = nullptr;
     SpeedButton *ExtraMenuBut = nullptr;
+    // Undo, redo, find, replace, go to line and colouring, after Cut, Copy and Paste.
+    EditingItems *editingItems = nullptr;
 
     // The common dialogs and the printer are made at their first use, as they are slow to
     // make, and then kept for the run with everything they remember.

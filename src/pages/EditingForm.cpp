@@ -125,7 +125,12 @@ void TEditingForm::runCommand(const QString &item, QObject *sender, Qt::MouseBut
     // of them waits until the command is done, so keystrokes caught in it cannot land
     // between an opening and a closing tag.
     ++commandsRunning;
-    command->operation(*this, sender, button);
+    {
+        // Whatever the command inserts and reselects is one undo step, so one undo puts back
+        // the page and the selection from before it.
+        Memo::UndoGroup step(*SourcePage);
+        command->operation(*this, sender, button);
+    }
     if (--commandsRunning == 0 && reminderDue) {
         reminderDue = false;
         showSaveReminder();

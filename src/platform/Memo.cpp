@@ -2,6 +2,10 @@
 
 #include "platform/LineEnds.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexerhtml.h>
+
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -18,6 +22,44 @@ QString textOf(QByteArrayView utf8)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(utf8);
+}
+
+// A restrained palette on the memo's white: markup in the dark colours of the classic
+// sixteen, the text itself black.
+struct MarkupColour
+{
+    int style;
+    QRgb colour;
+};
+constexpr QRgb Navy = 0x000080, Maroon = 0x800000, Teal = 0x006666, Purple = 0x800080,
+               Grey = 0x808080, Olive = 0x606000;
+constexpr MarkupColour markupColours[] = {
+    { QsciLexerHTML::Tag, Navy },
+    { QsciLexerHTML::UnknownTag, Navy },
+    { QsciLexerHTML::XMLTagEnd, Navy },
+    { QsciLexerHTML::XMLStart, Navy },
+    { QsciLexerHTML::XMLEnd, Navy },
+    { QsciLexerHTML::Script, Navy },
+    { QsciLexerHTML::Attribute, Maroon },
+    { QsciLexerHTML::UnknownAttribute, Maroon },
+    { QsciLexerHTML::HTMLNumber, Teal },
+    { QsciLexerHTML::HTMLDoubleQuotedString, Teal },
+    { QsciLexerHTML::HTMLSingleQuotedString, Teal },
+    { QsciLexerHTML::HTMLValue, Teal },
+    { QsciLexerHTML::Entity, Purple },
+    { QsciLexerHTML::HTMLComment, Grey },
+    { QsciLexerHTML::SGMLComment, Grey },
+    { QsciLexerHTML::SGMLDefault, Olive },
+    { QsciLexerHTML::SGMLCommand, Olive },
+    { QsciLexerHTML::SGMLParameter, Olive },
+    { QsciLexerHTML::SGMLDoubleQuotedString, Olive },
+    { QsciLexerHTML::SGMLSingleQuotedString, Olive },
+    { QsciLexerHTML::CDATA, Olive },
+};
+
+long colourRef(QRgb rgb)
+{
+    return long(qRed(rgb)) | long(qGreen(rgb)) << 8 | long(qBlue(rgb)) << 16;
 }
 } // namespace
 
@@ -46,24 +88,67 @@ Memo::Memo(QWidget *parent) : QsciScintilla(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     setFont(font);
+    // The colours are set once; only the lexer that assigns them is switched.
+    for (const auto &markup : markupColours)
+        SendScintilla(SCI_STYLESETFORE, long(markup.style), colourRef(markup.colour));
+    plainLexer = SendScintilla(SCI_GETLEXER);
+    setColouring(true);
+    keepStreamSelections();
     // The page's popup replaces the control's own context menu.
     setContextMenuPolicy(Qt::DefaultContextMenu);
     SendScintilla(SCI_USEPOPUP, 0L);
     // Only the notifications before a change: those after it make the control's own
     // accessibility support count the characters from the start of the text to the
     // change, which makes every edit deep in a large page slow.
-    SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    // Container steps carry the selection of the undo groups.
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
-                onModified(type, position, length);
-            });
+            [this](int position, int type, const char *, int length, int, int, int, int, int token,
+                   int) { onModified(type, position, length, token); });
+}
+
+// Every command works on one start and one length: rectangular and multiple selections,
+// which they cannot express, are not offered (Alt+drag is taken as a plain drag).
+void Memo::keepStreamSelections()
+{
+    SendScintilla(SCI_SETMULTIPLESELECTION, 0L);
+    SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 0L);
+    SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0L);
+    // Undo and redo are the frame's Edit items, which restore the selection as well.
+    const QsciCommand::Command unbound[] = { QsciCommand::Undo,
+                                             QsciCommand::Redo,
+                                             QsciCommand::LineDownRectExtend,
+                                             QsciCommand::LineUpRectExtend,
+                                             QsciCommand::CharLeftRectExtend,
+                                             QsciCommand::CharRightRectExtend,
+                                             QsciCommand::HomeRectExtend,
+                                             QsciCommand::VCHomeRectExtend,
+                                             QsciCommand::LineEndRectExtend,
+                                             QsciCommand::PageUpRectExtend,
+                                             QsciCommand::PageDownRectExtend };
+    for (const auto command : unbound) {
+        if (QsciCommand *bound = standardCommands()->find(command)) {
+            bound->setKey(0);
+            bound->setAlternateKey(0);
+        }
+    }
 }
 
 // Told before each change: the change event goes out once the edit is complete, at the end
 // of the batch it belongs to, or for an edit made outside any batch as soon as the event
 // loop runs.
-void Memo::onModified(int modificationType, long position, long length)
+void Memo::onModified(int modificationType, long position, long length, long token)
 {
+    if (modificationType & SC_MOD_CONTAINER) {
+        if (token > 0 && std::size_t(token) <= stepSelections.size()) {
+            const StepSelection &step = stepSelections[std::size_t(token) - 1];
+            restoreSelection = (modificationType & SC_PERFORMED_UNDO)
+                ? std::pair(step.anchorBefore, step.caretBefore)
+                : std::pair(step.anchorAfter, step.caretAfter);
+        }
+        return;
+    }
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     settleIndex();
@@ -75,7 +160,8 @@ void Memo::onModified(int modificationType, long position, long length)
             pendingInsertLength = length;
         }
     }
-    modifiedFlag = true;
+    if (undoGroupDepth > 0)
+        undoGroupChanged = true;
     changePending = true;
     if (batchDepth == 0 && !flushQueued) {
         flushQueued = true;
@@ -118,6 +204,161 @@ Memo::ChangeBatch::~ChangeBatch()
 {
     if (--memo.batchDepth == 0)
         memo.flushChange();
+}
+
+Memo::UndoGroup::UndoGroup(Memo &memo) : memo(memo), batch(memo)
+{
+    if (memo.undoGroupDepth++ == 0) {
+        memo.undoGroupChanged = false;
+        memo.groupSelection.anchorBefore = memo.SendScintilla(SCI_GETANCHOR);
+        memo.groupSelection.caretBefore = memo.SendScintilla(SCI_GETCURRENTPOS);
+    }
+    memo.SendScintilla(SCI_BEGINUNDOACTION);
+}
+
+// A group that changed nothing leaves no step: an undo step of its own would undo nothing
+// and take the page away from its saved state.
+Memo::UndoGroup::~UndoGroup()
+{
+    if (--memo.undoGroupDepth == 0 && memo.undoGroupChanged) {
+        memo.groupSelection.anchorAfter = memo.SendScintilla(SCI_GETANCHOR);
+        memo.groupSelection.caretAfter = memo.SendScintilla(SCI_GETCURRENTPOS);
+        memo.stepSelections.push_back(memo.groupSelection);
+        memo.SendScintilla(SCI_ADDUNDOACTION, long(memo.stepSelections.size()), 0L);
+    }
+    memo.SendScintilla(SCI_ENDUNDOACTION);
+}
+
+bool Memo::canUndo() const
+{
+    return SendScintilla(SCI_CANUNDO) != 0;
+}
+
+bool Memo::canRedo() const
+{
+    return SendScintilla(SCI_CANREDO) != 0;
+}
+
+void Memo::undoStep()
+{
+    undoRedo(SCI_UNDO);
+}
+
+void Memo::redoStep()
+{
+    undoRedo(SCI_REDO);
+}
+
+// The control leaves the caret where the step's last change was; a step of a group puts
+// back the selection the group began or ended with.
+void Memo::undoRedo(int message)
+{
+    ChangeBatch batch(*this);
+    restoreSelection.reset();
+    SendScintilla(message);
+    if (restoreSelection) {
+        SendScintilla(SCI_SETSEL, restoreSelection->first, restoreSelection->second);
+        restoreSelection.reset();
+    }
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+void Memo::clearUndoHistory()
+{
+    unsavedBase = Modified();
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    stepSelections.clear();
+}
+
+long Memo::searchFlags(FindFlags flags) const
+{
+    long sci = 0;
+    if (flags & FindFlag::MatchCase)
+        sci |= SCFIND_MATCHCASE;
+    if (flags & FindFlag::WholeWord)
+        sci |= SCFIND_WHOLEWORD;
+    if (flags & FindFlag::RegularExpression)
+        sci |= SCFIND_REGEXP | SCFIND_CXX11REGEX;
+    return sci;
+}
+
+std::optional<Memo::Match> Memo::find(const QString &pattern, FindFlags flags, qsizetype from,
+                                      qsizetype to) const
+{
+    const QByteArray utf8 = pattern.toUtf8();
+    if (utf8.isEmpty())
+        return std::nullopt;
+    SendScintilla(SCI_SETSEARCHFLAGS, searchFlags(flags));
+    SendScintilla(SCI_SETTARGETRANGE, toByte(from), toByte(to));
+    // -1 when nothing matches, -2 for an invalid regular expression.
+    const long at = SendScintilla(SCI_SEARCHINTARGET, long(utf8.size()), utf8.constData());
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype start = fromByte(at);
+    return Match { start, fromByte(SendScintilla(SCI_GETTARGETEND)) - start };
+}
+
+bool Memo::replaceSelection(const QString &pattern, const QString &replacement, FindFlags flags)
+{
+    const QByteArray utf8 = pattern.toUtf8();
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    if (utf8.isEmpty() || start == end)
+        return false;
+    SendScintilla(SCI_SETSEARCHFLAGS, searchFlags(flags));
+    SendScintilla(SCI_SETTARGETRANGE, start, end);
+    if (SendScintilla(SCI_SEARCHINTARGET, long(utf8.size()), utf8.constData()) != start
+        || SendScintilla(SCI_GETTARGETEND) != end)
+        return false;
+    UndoGroup group(*this);
+    const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
+    SendScintilla(flags & FindFlag::RegularExpression ? SCI_REPLACETARGETRE : SCI_REPLACETARGET,
+                  long(with.size()), with.constData());
+    SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_GETTARGETEND));
+    SendScintilla(SCI_SCROLLCARET);
+    return true;
+}
+
+qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, FindFlags flags,
+                           const std::function<void(qsizetype)> &progress)
+{
+    const QByteArray utf8 = pattern.toUtf8();
+    if (utf8.isEmpty())
+        return 0;
+    UndoGroup group(*this);
+    const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
+    const int replaceMessage
+        = flags & FindFlag::RegularExpression ? SCI_REPLACETARGETRE : SCI_REPLACETARGET;
+    SendScintilla(SCI_SETSEARCHFLAGS, searchFlags(flags));
+    qsizetype replaced = 0;
+    long from = 0;
+    for (;;) {
+        SendScintilla(SCI_SETTARGETRANGE, from, SendScintilla(SCI_GETLENGTH));
+        const long at = SendScintilla(SCI_SEARCHINTARGET, long(utf8.size()), utf8.constData());
+        if (at < 0)
+            break;
+        const bool empty = SendScintilla(SCI_GETTARGETEND) == at;
+        from = at + SendScintilla(replaceMessage, long(with.size()), with.constData());
+        ++replaced;
+        // An empty match is replaced once; the search goes on after the next character.
+        if (empty) {
+            if (from >= SendScintilla(SCI_GETLENGTH))
+                break;
+            from = SendScintilla(SCI_POSITIONAFTER, from);
+        }
+        if (progress && replaced % 256 == 0)
+            progress(replaced);
+    }
+    return replaced;
+}
+
+void Memo::setColouring(bool on)
+{
+    colouringOn = on;
+    SendScintilla(SCI_SETLEXER, on ? long(SCLEX_HTML) : plainLexer);
+    // The styles go; the control styles anew what it shows, as it is drawn.
+    SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+    viewport()->update();
 }
 
 // The control tells of an insertion before its text is in place: the index takes the text
@@ -195,6 +436,11 @@ void Memo::setSelLength(qsizetype length)
 {
     const qsizetype start = SelStart();
     SendScintilla(SCI_SETSEL, toByte(start), toByte(start + qMax<qsizetype>(0, length)));
+}
+
+void Memo::ensureSelectionVisible()
+{
+    SendScintilla(SCI_SCROLLRANGE, SendScintilla(SCI_GETANCHOR), SendScintilla(SCI_GETCURRENTPOS));
 }
 
 QString Memo::SelText() const
@@ -363,6 +609,8 @@ void Memo::setDocumentUtf8(const QByteArray &document)
         useControlIndex();
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    stepSelections.clear();
+    unsavedBase = true;
 }
 
 void Memo::clearMemo()
@@ -371,9 +619,14 @@ void Memo::clearMemo()
     SetModified(false);
 }
 
+bool Memo::Modified() const
+{
+    return unsavedBase || SendScintilla(SCI_GETMODIFY) != 0;
+}
+
 void Memo::SetModified(bool modified)
 {
-    modifiedFlag = modified;
+    unsavedBase = modified;
     if (!modified)
         SendScintilla(SCI_SETSAVEPOINT);
 }
@@ -405,10 +658,29 @@ void Memo::keyReleaseEvent(QKeyEvent *event)
         Q_EMIT keyUp(event->key());
 }
 
+namespace {
+// The same mouse event without the Alt key, which would start a rectangular selection.
+QMouseEvent withoutAlt(const QMouseEvent &event)
+{
+    return QMouseEvent(event.type(), event.position(), event.scenePosition(),
+                       event.globalPosition(), event.button(), event.buttons(),
+                       event.modifiers() & ~Qt::AltModifier, event.pointingDevice());
+}
+} // namespace
+
 void Memo::mousePressEvent(QMouseEvent *event)
 {
     ChangeBatch batch(*this);
-    QsciScintilla::mousePressEvent(event);
+    QMouseEvent plain = withoutAlt(*event);
+    QsciScintilla::mousePressEvent(&plain);
+    event->setAccepted(plain.isAccepted());
+}
+
+void Memo::mouseMoveEvent(QMouseEvent *event)
+{
+    QMouseEvent plain = withoutAlt(*event);
+    QsciScintilla::mouseMoveEvent(&plain);
+    event->setAccepted(plain.isAccepted());
 }
 
 void Memo::mouseReleaseEvent(QMouseEvent *event)

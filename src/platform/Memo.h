@@ -4,6 +4,9 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <functional>
+#include <optional>
+
 class QMenu;
 
 // The page's multi-line edit control. Positions count UTF-16 code units from the start of
@@ -24,6 +27,8 @@ public:
     // Selects length characters from the current SelStart.
     void setSelLength(qsizetype length);
     QString SelText() const;
+    // Scrolls so that the whole selection shows, as far as the window allows.
+    void ensureSelectionVisible();
     // Replaces the selection; the caret stands after text and changed() fires once.
     void setSelText(const QString &text);
 
@@ -51,10 +56,44 @@ public:
     void setDocumentUtf8(const QByteArray &document);
     void clearMemo();
 
-    // Set by every change of the text, cleared only by the file commands and the close
-    // query; undoing back to a saved state leaves it set.
-    bool Modified() const { return modifiedFlag; }
+    // Set by every change of the text, cleared by the file commands and the close query, and
+    // cleared again by undoing or redoing back to the state they left.
+    bool Modified() const;
     void SetModified(bool modified);
+
+    // Undo and redo restore the text and the selection as they were before or after the
+    // step; each of them is one change.
+    bool canUndo() const;
+    bool canRedo() const;
+    void undoStep();
+    void redoStep();
+    // Forgets every step, as a freshly made or loaded page has none to undo.
+    void clearUndoHistory();
+
+    // Searching works on the document's bytes; positions in and out are the memo's.
+    enum class FindFlag { MatchCase = 1, WholeWord = 2, RegularExpression = 4 };
+    Q_DECLARE_FLAGS(FindFlags, FindFlag)
+    struct Match
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    // The first match from from towards to; the search runs backwards when to is before from.
+    // Regular expressions are ECMAScript's. Nothing is found for an invalid expression.
+    std::optional<Match> find(const QString &pattern, FindFlags flags, qsizetype from,
+                              qsizetype to) const;
+    // Replaces the selection when it is exactly one match, the caret standing after the
+    // replacement; a regular expression's replacement may name its groups as \1 to \9.
+    bool replaceSelection(const QString &pattern, const QString &replacement, FindFlags flags);
+    // Replaces every match as one undo step and one change; progress runs now and then so the
+    // window can repaint. Returns the number of matches replaced.
+    qsizetype replaceAll(const QString &pattern, const QString &replacement, FindFlags flags,
+                         const std::function<void(qsizetype replaced)> &progress = {});
+
+    // Markup colouring: tags, attributes, values, entities and comments in their own colours.
+    // It changes neither the text nor any position.
+    bool colouring() const { return colouringOn; }
+    void setColouring(bool on);
 
     void setPopupMenu(QMenu *menu) { popupMenu = menu; }
 
@@ -72,6 +111,21 @@ public:
         Memo &memo;
     };
 
+    // Makes every change from here to the end of the scope one undo step, which also restores
+    // the selection from before the first change. Groups nest; the outermost one counts.
+    class UndoGroup
+    {
+    public:
+        explicit UndoGroup(Memo &memo);
+        ~UndoGroup();
+        UndoGroup(const UndoGroup &) = delete;
+        UndoGroup &operator=(const UndoGroup &) = delete;
+
+    private:
+        Memo &memo;
+        ChangeBatch batch;
+    };
+
 Q_SIGNALS:
     void changed();
     void keyUp(int key);
@@ -81,6 +135,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -94,14 +149,32 @@ private:
     QByteArrayView rangeUtf8(long start, long end) const;
     qsizetype documentLines() const;
     void insertBytes(long bytePosition, const QByteArray &utf8);
-    void onModified(int modificationType, long position, long length);
+    void onModified(int modificationType, long position, long length, long token);
     void settleIndex() const;
     void useControlIndex();
     void flushChange();
     void widenScrollTo(qsizetype columns);
+    void keepStreamSelections();
+    void undoRedo(int message);
+    long searchFlags(FindFlags flags) const;
+
+    // The selection before and after each undo step of a group, in bytes, which an undo or
+    // redo gives the same meaning.
+    struct StepSelection
+    {
+        long anchorBefore, caretBefore, anchorAfter, caretAfter;
+    };
 
     QMenu *popupMenu = nullptr;
-    bool modifiedFlag = false;
+    // The state at the save point was never saved either: text set without undo history.
+    bool unsavedBase = false;
+    bool colouringOn = false;
+    long plainLexer = 0;
+    int undoGroupDepth = 0;
+    bool undoGroupChanged = false;
+    StepSelection groupSelection {};
+    std::vector<StepSelection> stepSelections;
+    std::optional<std::pair<long, long>> restoreSelection;
     int batchDepth = 0;
     bool changePending = false;
     bool flushQueued = false;
@@ -112,3 +185,5 @@ private:
     mutable long pendingInsertAt = 0;
     mutable long pendingInsertLength = 0;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Memo::FindFlags)
