@@ -4,7 +4,6 @@
 #include "editing/EditCommands.h"
 #include "pages/EditingForm.h"
 #include "platform/Memo.h"
-#include "platform/Panel.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -80,7 +79,7 @@ void EditingItems::onPage(const std::function<QString(TEditingForm &)> &command)
     TEditingForm *page = mainForm.activePage();
     if (!page)
         return;
-    mainForm.StatusLine->setCaption(command(*page));
+    mainForm.showStatus(command(*page));
     if (!page->isOpen())
         return;
     page->RefreshStatus();

@@ -1,9 +1,12 @@
 #include "app/Forms.h"
 
 #include "app/Aboutr.h"
+#include "app/Application.h"
+#include "app/CommandTable.h"
 #include "app/MainForm.h"
 #include "editing/Finddlg.h"
 #include "editing/Gotodlg.h"
+#include "help/Help.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
@@ -14,7 +17,8 @@
 
 void createForms()
 {
-    MainForm = new TMainForm;
+    MainForm = new TMainForm(commandTable());
+    setHelpFile(Application::helpFilePath(), MainForm);
     // The dialogs, in their fixed order; each lives until the program ends and keeps the
     // values the user last gave it.
     HeadingDlg = new THeadingDlg(MainForm);

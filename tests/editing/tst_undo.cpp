@@ -2,7 +2,7 @@
 #include "../markup/ToolbarFixture.h"
 #include "TestMain.h"
 
-#include "app/EditingItems.h"
+#include "PageFixture.h"
 #include "markup/Extend.h"
 #include "pages/Newdlg.h"
 #include "platform/Panel.h"
@@ -10,6 +10,21 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
+
+namespace {
+QAction *undoItem()
+{
+    return PageFixture::frameControl<QAction>("EditUndoItem");
+}
+QAction *redoItem()
+{
+    return PageFixture::frameControl<QAction>("EditRedoItem");
+}
+QAction *colourItem()
+{
+    return PageFixture::frameControl<QAction>("EditColourItem");
+}
+} // namespace
 
 // Every page command is one undo step: one Ctrl+Z puts back the text and the selection from
 // before it, and Ctrl+Y brings the command's result back.
@@ -74,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(memo->memoText(), after);
         const qsizetype afterStart = memo->SelStart();
         const qsizetype afterLength = memo->SelLength();
-        QVERIFY(MainForm->editingItems->EditUndoItem->isEnabled());
+        QVERIFY(undoItem()->isEnabled());
 
         // A dialog the command showed has given the frame back its activation.
         MainForm->activateWindow();
@@ -85,15 +100,16 @@ private Q_SLOTS:
         QCOMPARE(memo->SelStart(), selStart);
         QCOMPARE(memo->SelLength(), selLength);
         QVERIFY2(!memo->Modified(), "undoing back to the saved text clears Modified");
-        QCOMPARE(MainForm->ModifiedPanel->Caption(), QString());
-        QVERIFY(!MainForm->editingItems->EditUndoItem->isEnabled());
-        QVERIFY(MainForm->editingItems->EditRedoItem->isEnabled());
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(), QString());
+        QVERIFY(!undoItem()->isEnabled());
+        QVERIFY(redoItem()->isEnabled());
 
         QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(memo->memoText(), after);
         QCOMPARE(memo->SelStart(), afterStart);
         QCOMPARE(memo->SelLength(), afterLength);
-        QCOMPARE(MainForm->ModifiedPanel->Caption(), QStringLiteral("Modified"));
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+                 QStringLiteral("Modified"));
         QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(memo->memoText(), before);
         QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -104,7 +120,7 @@ private Q_SLOTS:
     void commandWithoutEffectLeavesNoStep()
     {
         TEditingForm *page = openPage(QStringLiteral("hello"), 2, 0);
-        page->runCommand(QStringLiteral("BoldText1"), page);
+        page->runCommand(PageFixture::command("BoldText1"));
         QVERIFY(!page->SourcePage->canUndo());
         QVERIFY(!page->SourcePage->Modified());
     }
@@ -114,7 +130,7 @@ private Q_SLOTS:
     {
         TEditingForm *page = openPage(QStringLiteral("ab"), 0, 2);
         Memo *memo = page->SourcePage;
-        page->runCommand(QStringLiteral("BoldText1"), page);
+        page->runCommand(PageFixture::command("BoldText1"));
         memo->setSelStart(memo->textLength());
         QTest::keyClicks(memo, QStringLiteral("xy"));
         QCOMPARE(memo->memoText(), QStringLiteral("<B>ab</B>xy"));
@@ -135,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(page);
         QVERIFY(!page->SourcePage->memoText().isEmpty());
         QVERIFY(!page->SourcePage->canUndo());
-        QVERIFY(!MainForm->editingItems->EditUndoItem->isEnabled());
+        QVERIFY(!undoItem()->isEnabled());
         page->SourcePage->undoStep();
         QVERIFY(!page->SourcePage->memoText().isEmpty());
     }
@@ -144,16 +160,16 @@ private Q_SLOTS:
     void itemsFollowTheActivePage()
     {
         TEditingForm *edited = openPage(QStringLiteral("one"), 0, 3);
-        edited->runCommand(QStringLiteral("BoldText1"), edited);
-        QVERIFY(MainForm->editingItems->EditUndoItem->isEnabled());
+        edited->runCommand(PageFixture::command("BoldText1"));
+        QVERIFY(undoItem()->isEnabled());
         TEditingForm *other = openPage(QStringLiteral("two"));
-        QVERIFY(!MainForm->editingItems->EditUndoItem->isEnabled());
+        QVERIFY(!undoItem()->isEnabled());
         other->SourcePage->setColouring(false);
         MainForm->mdiArea()->setActiveSubWindow(edited->subWindow());
-        QVERIFY(MainForm->editingItems->EditUndoItem->isEnabled());
-        QVERIFY(MainForm->editingItems->EditColourItem->isChecked());
+        QVERIFY(undoItem()->isEnabled());
+        QVERIFY(colourItem()->isChecked());
         MainForm->mdiArea()->setActiveSubWindow(other->subWindow());
-        QVERIFY(!MainForm->editingItems->EditColourItem->isChecked());
+        QVERIFY(!colourItem()->isChecked());
     }
 
     // The items come after Cut, Copy and Paste, which keep their places.
