@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 constexpr long Utf16LineIndex = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 
@@ -270,28 +272,70 @@ void Memo::clearUndoHistory()
     stepSelections.clear();
 }
 
-long Memo::searchFlags(FindFlags flags) const
+Memo::Needle Memo::needleFor(const QString &pattern, FindFlags flags)
 {
-    long sci = 0;
+    Needle needle;
     if (flags & FindFlag::MatchCase)
-        sci |= SCFIND_MATCHCASE;
-    if (flags & FindFlag::WholeWord)
-        sci |= SCFIND_WHOLEWORD;
+        needle.flags |= SCFIND_MATCHCASE;
     if (flags & FindFlag::RegularExpression)
-        sci |= SCFIND_REGEXP | SCFIND_CXX11REGEX;
-    return sci;
+        needle.flags |= SCFIND_REGEXP | SCFIND_CXX11REGEX;
+    const bool foldOutsideAscii = !(flags & (FindFlag::MatchCase | FindFlag::RegularExpression))
+        && std::any_of(pattern.cbegin(), pattern.cend(),
+                       [](QChar c) { return c.unicode() >= 0x80 && c.toLower() != c.toUpper(); });
+    if (!foldOutsideAscii) {
+        if (flags & FindFlag::WholeWord)
+            needle.flags |= SCFIND_WHOLEWORD;
+        needle.bytes = pattern.toUtf8();
+        return needle;
+    }
+    QString expression;
+    for (const char32_t c : pattern.toUcs4()) {
+        const QString text = QString::fromUcs4(&c, 1);
+        if (c < 0x80) {
+            if (QByteArrayView("\\^$.|?*+()[]{}").contains(char(c)))
+                expression += u'\\';
+            expression += text;
+        } else if (text.toLower() != text.toUpper()) {
+            expression += u'[' + text.toLower() + text.toUpper() + u']';
+        } else {
+            expression += text;
+        }
+    }
+    needle.bytes = expression.toUtf8();
+    needle.flags |= SCFIND_REGEXP | SCFIND_CXX11REGEX;
+    needle.checkWords = flags.testFlag(FindFlag::WholeWord);
+    return needle;
+}
+
+long Memo::searchTarget(const Needle &needle, long from, long to) const
+{
+    SendScintilla(SCI_SETSEARCHFLAGS, needle.flags);
+    const bool forward = from <= to;
+    for (;;) {
+        SendScintilla(SCI_SETTARGETRANGE, from, to);
+        // -1 when nothing matches, -2 for an invalid regular expression.
+        const long at = SendScintilla(SCI_SEARCHINTARGET, long(needle.bytes.size()),
+                                      needle.bytes.constData());
+        if (at < 0)
+            return -1;
+        if (!needle.checkWords
+            || SendScintilla(SCI_ISRANGEWORD, at, SendScintilla(SCI_GETTARGETEND)))
+            return at;
+        // Not a whole word: go on past the start of this match.
+        const long next = SendScintilla(forward ? SCI_POSITIONAFTER : SCI_POSITIONBEFORE, at);
+        if (next == at || (forward ? next > to : next < to))
+            return -1;
+        from = next;
+    }
 }
 
 std::optional<Memo::Match> Memo::find(const QString &pattern, FindFlags flags, qsizetype from,
                                       qsizetype to) const
 {
-    const QByteArray utf8 = pattern.toUtf8();
-    if (utf8.isEmpty())
+    const Needle needle = needleFor(pattern, flags);
+    if (needle.bytes.isEmpty())
         return std::nullopt;
-    SendScintilla(SCI_SETSEARCHFLAGS, searchFlags(flags));
-    SendScintilla(SCI_SETTARGETRANGE, toByte(from), toByte(to));
-    // -1 when nothing matches, -2 for an invalid regular expression.
-    const long at = SendScintilla(SCI_SEARCHINTARGET, long(utf8.size()), utf8.constData());
+    const long at = searchTarget(needle, toByte(from), toByte(to));
     if (at < 0)
         return std::nullopt;
     const qsizetype start = fromByte(at);
@@ -300,15 +344,12 @@ std::optional<Memo::Match> Memo::find(const QString &pattern, FindFlags flags, q
 
 bool Memo::replaceSelection(const QString &pattern, const QString &replacement, FindFlags flags)
 {
-    const QByteArray utf8 = pattern.toUtf8();
+    const Needle needle = needleFor(pattern, flags);
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     const long end = SendScintilla(SCI_GETSELECTIONEND);
-    if (utf8.isEmpty() || start == end)
+    if (needle.bytes.isEmpty() || start == end)
         return false;
-    SendScintilla(SCI_SETSEARCHFLAGS, searchFlags(flags));
-    SendScintilla(SCI_SETTARGETRANGE, start, end);
-    if (SendScintilla(SCI_SEARCHINTARGET, long(utf8.size()), utf8.constData()) != start
-        || SendScintilla(SCI_GETTARGETEND) != end)
+    if (searchTarget(needle, start, end) != start || SendScintilla(SCI_GETTARGETEND) != end)
         return false;
     UndoGroup group(*this);
     const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
@@ -322,19 +363,17 @@ bool Memo::replaceSelection(const QString &pattern, const QString &replacement, 
 qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, FindFlags flags,
                            const std::function<void(qsizetype)> &progress)
 {
-    const QByteArray utf8 = pattern.toUtf8();
-    if (utf8.isEmpty())
+    const Needle needle = needleFor(pattern, flags);
+    if (needle.bytes.isEmpty())
         return 0;
     UndoGroup group(*this);
     const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
     const int replaceMessage
         = flags & FindFlag::RegularExpression ? SCI_REPLACETARGETRE : SCI_REPLACETARGET;
-    SendScintilla(SCI_SETSEARCHFLAGS, searchFlags(flags));
     qsizetype replaced = 0;
     long from = 0;
     for (;;) {
-        SendScintilla(SCI_SETTARGETRANGE, from, SendScintilla(SCI_GETLENGTH));
-        const long at = SendScintilla(SCI_SEARCHINTARGET, long(utf8.size()), utf8.constData());
+        const long at = searchTarget(needle, from, SendScintilla(SCI_GETLENGTH));
         if (at < 0)
             break;
         const bool empty = SendScintilla(SCI_GETTARGETEND) == at;

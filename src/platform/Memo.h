@@ -156,7 +156,19 @@ private:
     void widenScrollTo(qsizetype columns);
     void keepStreamSelections();
     void undoRedo(int message);
-    long searchFlags(FindFlags flags) const;
+    // A search as the control runs it. The control folds the case of ASCII letters only, so
+    // a search that ignores case spells each other letter as a class of its cases, in a
+    // regular expression; whole words are then checked on each match.
+    struct Needle
+    {
+        QByteArray bytes;
+        long flags = 0;
+        bool checkWords = false;
+    };
+    static Needle needleFor(const QString &pattern, FindFlags flags);
+    // The first match in the byte range (backwards when to is before from), left as the
+    // target; -1 when there is none.
+    long searchTarget(const Needle &needle, long from, long to) const;
 
     // The selection before and after each undo step of a group, in bytes, which an undo or
     // redo gives the same meaning.
