@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 constexpr long Utf16LineIndex = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
@@ -154,7 +155,10 @@ void Memo::onModified(int modificationType, long position, long length, long tok
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     settleIndex();
-    if (ownIndexInUse) {
+    constexpr int BulkEditsKeptUp = 256;
+    if (ownIndexInUse && bulkDepth > 0 && (indexStale || ++bulkEdits > BulkEditsKeptUp)) {
+        indexStale = true;
+    } else if (ownIndexInUse) {
         if (modificationType & SC_MOD_BEFOREDELETE) {
             ownIndex.deleted(position, length);
         } else {
@@ -208,6 +212,24 @@ Memo::ChangeBatch::~ChangeBatch()
         memo.flushChange();
 }
 
+Memo::BulkEdit::BulkEdit(Memo &memo) : memo(memo)
+{
+    ++memo.bulkDepth;
+}
+
+Memo::BulkEdit::~BulkEdit()
+{
+    if (--memo.bulkDepth > 0)
+        return;
+    memo.bulkEdits = 0;
+    if (!memo.indexStale)
+        return;
+    memo.indexStale = false;
+    memo.settleIndex();
+    if (!memo.ownIndex.build(memo.documentUtf8()))
+        memo.useControlIndex();
+}
+
 Memo::UndoGroup::UndoGroup(Memo &memo) : memo(memo), batch(memo)
 {
     if (memo.undoGroupDepth++ == 0) {
@@ -256,6 +278,7 @@ void Memo::redoStep()
 void Memo::undoRedo(int message)
 {
     ChangeBatch batch(*this);
+    BulkEdit bulk(*this);
     restoreSelection.reset();
     SendScintilla(message);
     if (restoreSelection) {
@@ -283,9 +306,9 @@ Memo::Needle Memo::needleFor(const QString &pattern, FindFlags flags)
         && std::any_of(pattern.cbegin(), pattern.cend(),
                        [](QChar c) { return c.unicode() >= 0x80 && c.toLower() != c.toUpper(); });
     if (!foldOutsideAscii) {
-        if (flags & FindFlag::WholeWord)
-            needle.flags |= SCFIND_WHOLEWORD;
         needle.bytes = pattern.toUtf8();
+        needle.plain = !(flags & FindFlag::RegularExpression);
+        needle.checkWords = needle.plain && flags.testFlag(FindFlag::WholeWord);
         return needle;
     }
     QString expression;
@@ -307,23 +330,88 @@ Memo::Needle Memo::needleFor(const QString &pattern, FindFlags flags)
     return needle;
 }
 
+namespace {
+char foldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+bool equalFolded(const char *text, QByteArrayView pattern)
+{
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (foldAscii(text[i]) != foldAscii(pattern[i]))
+            return false;
+    }
+    return true;
+}
+
+// The offset of the first (or last) place of the pattern in the text, or -1. A pattern of
+// whole UTF-8 characters never matches inside one, and folding touches ASCII letters only.
+qsizetype findIn(QByteArrayView text, QByteArrayView pattern, bool matchCase, bool forward)
+{
+    const std::string_view haystack(text.data(), std::size_t(text.size()));
+    const std::string_view needle(pattern.data(), std::size_t(pattern.size()));
+    if (matchCase) {
+        const std::size_t at = forward ? haystack.find(needle) : haystack.rfind(needle);
+        return at == std::string_view::npos ? -1 : qsizetype(at);
+    }
+    const qsizetype last = text.size() - pattern.size();
+    const char first = foldAscii(pattern[0]);
+    if (forward) {
+        for (qsizetype i = 0; i <= last; ++i) {
+            if (foldAscii(text[i]) == first && equalFolded(text.data() + i, pattern))
+                return i;
+        }
+    } else {
+        for (qsizetype i = last; i >= 0; --i) {
+            if (foldAscii(text[i]) == first && equalFolded(text.data() + i, pattern))
+                return i;
+        }
+    }
+    return -1;
+}
+} // namespace
+
+long Memo::searchBytes(const Needle &needle, long from, long to) const
+{
+    const long low = std::min(from, to);
+    const long high = std::max(from, to);
+    if (high - low < needle.bytes.size())
+        return -1;
+    const qsizetype at
+        = findIn(rangeUtf8(low, high), needle.bytes, needle.flags & SCFIND_MATCHCASE, from <= to);
+    return at < 0 ? -1 : low + long(at);
+}
+
 long Memo::searchTarget(const Needle &needle, long from, long to) const
 {
     SendScintilla(SCI_SETSEARCHFLAGS, needle.flags);
     const bool forward = from <= to;
     for (;;) {
-        SendScintilla(SCI_SETTARGETRANGE, from, to);
-        // -1 when nothing matches, -2 for an invalid regular expression.
-        const long at = SendScintilla(SCI_SEARCHINTARGET, long(needle.bytes.size()),
-                                      needle.bytes.constData());
+        long at;
+        if (needle.plain) {
+            at = searchBytes(needle, from, to);
+            if (at >= 0)
+                SendScintilla(SCI_SETTARGETRANGE, at, at + long(needle.bytes.size()));
+        } else {
+            SendScintilla(SCI_SETTARGETRANGE, from, to);
+            // -1 when nothing matches, -2 for an invalid regular expression.
+            at = SendScintilla(SCI_SEARCHINTARGET, long(needle.bytes.size()),
+                               needle.bytes.constData());
+        }
         if (at < 0)
             return -1;
         if (!needle.checkWords
             || SendScintilla(SCI_ISRANGEWORD, at, SendScintilla(SCI_GETTARGETEND)))
             return at;
         // Not a whole word: go on past the start of this match.
-        const long next = SendScintilla(forward ? SCI_POSITIONAFTER : SCI_POSITIONBEFORE, at);
-        if (next == at || (forward ? next > to : next < to))
+        // Backwards, a plain match may still start before this one and overlap it.
+        const long next = forward ? long(SendScintilla(SCI_POSITIONAFTER, at))
+            : needle.plain        ? at + long(needle.bytes.size()) - 1
+                                  : long(SendScintilla(SCI_POSITIONBEFORE, at));
+        const bool stuck
+            = forward ? next <= at || next > to : next < to || (!needle.plain && next >= at);
+        if (stuck)
             return -1;
         from = next;
     }
@@ -367,7 +455,10 @@ qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, F
     if (needle.bytes.isEmpty())
         return 0;
     UndoGroup group(*this);
+    BulkEdit bulk(*this);
     const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
+    if (needle.plain)
+        return replacePlain(needle, with, progress);
     const int replaceMessage
         = flags & FindFlag::RegularExpression ? SCI_REPLACETARGETRE : SCI_REPLACETARGET;
     qsizetype replaced = 0;
@@ -391,6 +482,75 @@ qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, F
     return replaced;
 }
 
+// Plain text is replaced in a few edits of long spans, each from one match to a later one:
+// the control's edit by edit would take seconds for the hundred thousand tags of a large page.
+qsizetype Memo::replacePlain(const Needle &needle, const QByteArray &with,
+                             const std::function<void(qsizetype)> &progress)
+{
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const long patternLength = long(needle.bytes.size());
+    std::vector<long> starts;
+    for (long from = 0;;) {
+        const long at = searchTarget(needle, from, length);
+        if (at < 0)
+            break;
+        starts.push_back(at);
+        from = at + patternLength;
+        if (progress && starts.size() % 4096 == 0)
+            progress(qsizetype(starts.size()));
+    }
+    if (starts.empty())
+        return 0;
+    // The selection keeps its place in the text around the matches; an end inside a match
+    // moves to the start of its replacement.
+    const long delta = long(with.size()) - patternLength;
+    const auto moved = [&](long position) {
+        const auto after = std::upper_bound(starts.begin(), starts.end(), position);
+        long before = long(after - starts.begin());
+        if (before > 0 && position < starts[std::size_t(before) - 1] + patternLength) {
+            --before;
+            position = starts[std::size_t(before)];
+        }
+        return position + before * delta;
+    };
+    const long anchor = moved(SendScintilla(SCI_GETANCHOR));
+    const long caret = moved(SendScintilla(SCI_GETCURRENTPOS));
+    // Spans of a few megabytes, each one edit, with the window repainted between them; the
+    // matches after an edited span have moved by what its replacements added.
+    constexpr long SpanBytes = 2 << 20;
+    long shift = 0;
+    // The memo shows the result when it is complete: drawn after each long edit, it would
+    // take longer than the edits themselves. The rest of the window repaints in between.
+    const bool wasEnabled = updatesEnabled();
+    setUpdatesEnabled(false);
+    for (std::size_t begin = 0; begin < starts.size();) {
+        std::size_t end = begin + 1;
+        while (end < starts.size() && starts[end] + patternLength - starts[begin] <= SpanBytes)
+            ++end;
+        const long first = starts[begin] + shift;
+        const long last = starts[end - 1] + patternLength + shift;
+        const QByteArrayView span = rangeUtf8(first, last);
+        QByteArray result;
+        result.reserve(qsizetype(span.size() + qint64(end - begin) * delta));
+        long copied = first;
+        for (std::size_t i = begin; i < end; ++i) {
+            const long at = starts[i] + shift;
+            result.append(span.sliced(copied - first, at - copied));
+            result.append(with);
+            copied = at + patternLength;
+        }
+        SendScintilla(SCI_SETTARGETRANGE, first, last);
+        SendScintilla(SCI_REPLACETARGET, long(result.size()), result.constData());
+        shift += long(end - begin) * delta;
+        begin = end;
+        if (progress)
+            progress(qsizetype(begin));
+    }
+    setUpdatesEnabled(wasEnabled);
+    SendScintilla(SCI_SETSEL, anchor, caret);
+    return qsizetype(starts.size());
+}
+
 void Memo::setColouring(bool on)
 {
     colouringOn = on;
@@ -404,7 +564,7 @@ void Memo::setColouring(bool on)
 // at the next notification or query, when it is.
 void Memo::settleIndex() const
 {
-    if (pendingInsertLength == 0)
+    if (pendingInsertLength == 0 || indexStale)
         return;
     const QByteArrayView text = rangeUtf8(pendingInsertAt, pendingInsertAt + pendingInsertLength);
     const long at = pendingInsertAt;

@@ -155,6 +155,19 @@ private:
     void flushChange();
     void widenScrollTo(qsizetype columns);
     void keepStreamSelections();
+    // Edits by the thousand (replace all, or the undo of it) leave the UTF-16 index to be
+    // built once at the end instead of kept up to date edit by edit.
+    class BulkEdit
+    {
+    public:
+        explicit BulkEdit(Memo &memo);
+        ~BulkEdit();
+        BulkEdit(const BulkEdit &) = delete;
+        BulkEdit &operator=(const BulkEdit &) = delete;
+
+    private:
+        Memo &memo;
+    };
     void undoRedo(int message);
     // A search as the control runs it. The control folds the case of ASCII letters only, so
     // a search that ignores case spells each other letter as a class of its cases, in a
@@ -164,7 +177,13 @@ private:
         QByteArray bytes;
         long flags = 0;
         bool checkWords = false;
+        // Plain text is searched in the document's bytes directly, many times faster than
+        // the control's search, which steps a character at a time.
+        bool plain = false;
     };
+    long searchBytes(const Needle &needle, long from, long to) const;
+    qsizetype replacePlain(const Needle &needle, const QByteArray &with,
+                           const std::function<void(qsizetype)> &progress);
     static Needle needleFor(const QString &pattern, FindFlags flags);
     // The first match in the byte range (backwards when to is before from), left as the
     // target; -1 when there is none.
@@ -196,6 +215,9 @@ private:
     mutable bool ownIndexInUse = true;
     mutable long pendingInsertAt = 0;
     mutable long pendingInsertLength = 0;
+    int bulkDepth = 0;
+    int bulkEdits = 0;
+    bool indexStale = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Memo::FindFlags)

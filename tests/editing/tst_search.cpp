@@ -76,6 +76,10 @@ private Q_SLOTS:
                                        << "c" << false << -1 << 0 << false;
         QTest::newRow("whole word") << "twofold two" << 0 << "two"
                                     << "w" << false << 8 << 3 << false;
+        QTest::newRow("backward, whole word, past a longer word") << "two twofold" << 11 << "two"
+                                                                  << "w" << true << 0 << 3 << false;
+        QTest::newRow("backward, whole word of one letter") << "a ab a" << 5 << "a"
+                                                            << "w" << true << 0 << 1 << false;
         const QString umlauts = QStringLiteral("grüße\r\n€ Äpfel äpfel");
         QTest::newRow("outside ASCII, any case")
             << umlauts << 0 << QStringLiteral("äpfel") << "" << false << 9 << 5 << false;
@@ -181,12 +185,29 @@ private Q_SLOTS:
         memo.setSelStart(1);
         const SearchOptions options = optionsFor(pattern, flags, replacement);
         QCOMPARE(memo.replaceAll(pattern, replacement, findFlags(options)), count);
+        // Positions stay right however many edits there were.
+        auto lastLineStart = [](const QString &of) { return of.lastIndexOf(u'\n') + 1; };
         QCOMPARE(memo.memoText(), after);
+        QCOMPARE(memo.textLength(), after.size());
+        QCOMPARE(memo.lineIndex(after.count(u'\n')), lastLineStart(after));
         QCOMPARE(memo.canUndo(), count > 0);
         memo.undoStep();
         QCOMPARE(memo.memoText(), text);
+        QCOMPARE(memo.textLength(), text.size());
+        QCOMPARE(memo.lineIndex(text.count(u'\n')), lastLineStart(text));
         QCOMPARE(memo.SelStart(), 1);
         QVERIFY(!memo.Modified());
+    }
+
+    // The caret keeps its place in the text around the replacements.
+    void replaceAllKeepsTheCaretInItsText()
+    {
+        Memo &memo = *page->SourcePage;
+        memo.setMemoText(QStringLiteral("ab x ab\r\nx ab"));
+        memo.setSelStart(9);
+        QCOMPARE(memo.replaceAll(QStringLiteral("ab"), QStringLiteral("<B>"), {}), 3);
+        QCOMPARE(memo.memoText().mid(memo.SelStart()), QStringLiteral("x <B>"));
+        QCOMPARE(memo.SelLength(), 0);
     }
 
     // Replace puts the replacement for the selected match and selects the next match; a
