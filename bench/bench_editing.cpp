@@ -82,7 +82,7 @@ void searchBench(const char *path)
                 "%.1f ms\n",
                 qlonglong(count), msSince(clock), longestGap);
     clock.start();
-    memo.undoStep();
+    memo.undo();
     std::printf("undo of replace all: %.0f ms\n", msSince(clock));
     close(page);
 }
@@ -93,7 +93,7 @@ double openAndPaint(const char *path, bool coloured)
     clock.start();
     TEditingForm *page = load(path);
     page->SourcePage->setColouring(coloured);
-    page->SourcePage->viewport()->repaint();
+    page->SourcePage->textArea()->repaint();
     const double ms = msSince(clock);
     close(page);
     return ms;
@@ -105,9 +105,9 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// How the time of a key goes: the edit with the page's change handling, the restyling of
-// what shows, and the repaint of the window.
-enum class KeyWork { Edit, EditAndStyle, EditAndPaint };
+// How the time of a key goes: the edit with the page's change handling, then the repaint of
+// the window, which restyles what shows when the page is coloured.
+enum class KeyWork { Edit, EditAndPaint };
 
 double typingPerKey(const char *path, bool coloured, KeyWork work)
 {
@@ -116,7 +116,7 @@ double typingPerKey(const char *path, bool coloured, KeyWork work)
     memo.setColouring(coloured);
     memo.setFocus();
     memo.setSelStart(memo.textLength() / 2);
-    memo.viewport()->repaint();
+    memo.textArea()->repaint();
     constexpr int Keys = 200;
     QElapsedTimer clock;
     clock.start();
@@ -126,16 +126,8 @@ double typingPerKey(const char *path, bool coloured, KeyWork work)
         QCoreApplication::sendEvent(&memo, &press);
         QCoreApplication::sendEvent(&memo, &release);
         QCoreApplication::sendPostedEvents(&memo, QEvent::MetaCall);
-        if (work == KeyWork::EditAndStyle) {
-            const long lastShown = memo.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE)
-                + memo.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN) + 1;
-            memo.SendScintilla(
-                QsciScintillaBase::SCI_COLOURISE,
-                memo.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED),
-                memo.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, lastShown));
-        } else if (work == KeyWork::EditAndPaint) {
+        if (work == KeyWork::EditAndPaint)
             QCoreApplication::processEvents();
-        }
     }
     const double ms = msSince(clock) / Keys;
     close(page);
@@ -152,10 +144,9 @@ void colouringBench(const char *path)
     std::printf("open and paint: uncoloured %.1f ms, coloured %.1f ms (median of 7)\n",
                 median(plain), median(coloured));
     for (const bool colour : { false, true }) {
-        std::printf("typing '<' in the middle, %s: edit %.3f ms/key, edit and restyle %.3f "
-                    "ms/key, edit and repaint %.3f ms/key\n",
+        std::printf("typing '<' in the middle, %s: edit %.3f ms/key, edit and repaint %.3f "
+                    "ms/key\n",
                     colour ? "coloured" : "uncoloured", typingPerKey(path, colour, KeyWork::Edit),
-                    typingPerKey(path, colour, KeyWork::EditAndStyle),
                     typingPerKey(path, colour, KeyWork::EditAndPaint));
     }
 }

@@ -90,7 +90,7 @@ void EditingItems::onPage(const std::function<QString(TEditingForm &)> &command)
 void EditingItems::EditUndoItemClick()
 {
     onPage([](TEditingForm &page) {
-        page.SourcePage->undoStep();
+        page.SourcePage->undo();
         return QString();
     });
 }
@@ -98,7 +98,7 @@ void EditingItems::EditUndoItemClick()
 void EditingItems::EditRedoItemClick()
 {
     onPage([](TEditingForm &page) {
-        page.SourcePage->redoStep();
+        page.SourcePage->redo();
         return QString();
     });
 }

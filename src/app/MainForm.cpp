@@ -576,10 +576,8 @@ bool TMainForm::FormCloseQuery()
 
 void TMainForm::EditCut()
 {
-    if (auto *page = activePage()) {
-        Memo::ChangeBatch batch(*page->SourcePage);
+    if (auto *page = activePage())
         page->SourcePage->cut();
-    }
 }
 
 void TMainForm::EditCopy()
@@ -590,10 +588,8 @@ void TMainForm::EditCopy()
 
 void TMainForm::EditPaste()
 {
-    if (auto *page = activePage()) {
-        Memo::ChangeBatch batch(*page->SourcePage);
+    if (auto *page = activePage())
         page->SourcePage->paste();
-    }
 }
 
 void TMainForm::WindowTile()

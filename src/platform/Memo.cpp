@@ -5,17 +5,23 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStringDecoder>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <string_view>
+
+using Sci = QsciScintillaBase;
 
 namespace {
 constexpr long Utf16LineIndex = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
@@ -66,47 +72,75 @@ long colourRef(QRgb rgb)
 }
 } // namespace
 
-Memo::Memo(QWidget *parent) : QsciScintilla(parent)
+// The edit control itself: its input events come to the memo, which keeps its bookkeeping
+// around them.
+class Memo::Control : public QsciScintilla
 {
-    setUtf8(true);
-    setEolMode(EolWindows);
-    setEolVisibility(false);
-    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
-    setWrapMode(WrapNone);
-    setFolding(NoFoldStyle);
+public:
+    Control(Memo &memo) : QsciScintilla(&memo), memo(memo) { }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    Memo &memo;
+};
+
+Memo::Memo(QWidget *parent) : QWidget(parent), control(new Control(*this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(control);
+    setFocusProxy(control);
+    control->setObjectName(QStringLiteral("MemoControl"));
+
+    control->setUtf8(true);
+    control->setEolMode(QsciScintilla::EolWindows);
+    control->setEolVisibility(false);
+    control->SendScintilla(Sci::SCI_SETPASTECONVERTENDINGS, 1L);
+    control->setWrapMode(QsciScintilla::WrapNone);
+    control->setFolding(QsciScintilla::NoFoldStyle);
     for (int margin = 0; margin < 5; ++margin)
-        setMarginWidth(margin, 0);
-    setMarginLineNumbers(0, false);
-    setIndentationsUseTabs(true);
-    setTabWidth(8);
-    setAutoIndent(false);
-    setBraceMatching(NoBraceMatch);
-    setCaretLineVisible(false);
-    setScrollWidthTracking(false);
-    setScrollWidth(1);
+        control->setMarginWidth(margin, 0);
+    control->setMarginLineNumbers(0, false);
+    control->setIndentationsUseTabs(true);
+    control->setTabWidth(8);
+    control->setAutoIndent(false);
+    control->setBraceMatching(QsciScintilla::NoBraceMatch);
+    control->setCaretLineVisible(false);
+    control->setScrollWidthTracking(false);
+    control->setScrollWidth(1);
     // Both scroll bars always show, as on a plain memo.
-    SendScintilla(SCI_SETHSCROLLBAR, 1L);
-    SendScintilla(SCI_SETVSCROLLBAR, 1L);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    control->SendScintilla(Sci::SCI_SETHSCROLLBAR, 1L);
+    control->SendScintilla(Sci::SCI_SETVSCROLLBAR, 1L);
+    control->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    control->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    setFont(font);
+    control->setFont(font);
     // The colours are set once; only the lexer that assigns them is switched.
     for (const auto &markup : markupColours)
-        SendScintilla(SCI_STYLESETFORE, long(markup.style), colourRef(markup.colour));
-    plainLexer = SendScintilla(SCI_GETLEXER);
+        control->SendScintilla(Sci::SCI_STYLESETFORE, long(markup.style), colourRef(markup.colour));
+    plainLexer = control->SendScintilla(Sci::SCI_GETLEXER);
     setColouring(true);
     keepStreamSelections();
     // The page's popup replaces the control's own context menu.
-    setContextMenuPolicy(Qt::DefaultContextMenu);
-    SendScintilla(SCI_USEPOPUP, 0L);
+    control->setContextMenuPolicy(Qt::DefaultContextMenu);
+    control->SendScintilla(Sci::SCI_USEPOPUP, 0L);
     // Only the notifications before a change: those after it make the control's own
     // accessibility support count the characters from the start of the text to the
     // change, which makes every edit deep in a large page slow.
     // Container steps carry the selection of the undo groups.
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER));
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+    control->SendScintilla(
+        Sci::SCI_SETMODEVENTMASK,
+        long(Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE | Sci::SC_MOD_CONTAINER));
+    connect(control, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int, int, int, int, int token,
                    int) { onModified(type, position, length, token); });
 }
@@ -115,9 +149,9 @@ Memo::Memo(QWidget *parent) : QsciScintilla(parent)
 // which they cannot express, are not offered (Alt+drag is taken as a plain drag).
 void Memo::keepStreamSelections()
 {
-    SendScintilla(SCI_SETMULTIPLESELECTION, 0L);
-    SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 0L);
-    SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0L);
+    control->SendScintilla(Sci::SCI_SETMULTIPLESELECTION, 0L);
+    control->SendScintilla(Sci::SCI_SETADDITIONALSELECTIONTYPING, 0L);
+    control->SendScintilla(Sci::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0L);
     // Undo and redo are the frame's Edit items, which restore the selection as well.
     const QsciCommand::Command unbound[] = { QsciCommand::Undo,
                                              QsciCommand::Redo,
@@ -131,7 +165,7 @@ void Memo::keepStreamSelections()
                                              QsciCommand::PageUpRectExtend,
                                              QsciCommand::PageDownRectExtend };
     for (const auto command : unbound) {
-        if (QsciCommand *bound = standardCommands()->find(command)) {
+        if (QsciCommand *bound = control->standardCommands()->find(command)) {
             bound->setKey(0);
             bound->setAlternateKey(0);
         }
@@ -143,23 +177,23 @@ void Memo::keepStreamSelections()
 // loop runs.
 void Memo::onModified(int modificationType, long position, long length, long token)
 {
-    if (modificationType & SC_MOD_CONTAINER) {
+    if (modificationType & Sci::SC_MOD_CONTAINER) {
         if (token > 0 && std::size_t(token) <= stepSelections.size()) {
             const StepSelection &step = stepSelections[std::size_t(token) - 1];
-            restoreSelection = (modificationType & SC_PERFORMED_UNDO)
+            restoreSelection = (modificationType & Sci::SC_PERFORMED_UNDO)
                 ? std::pair(step.anchorBefore, step.caretBefore)
                 : std::pair(step.anchorAfter, step.caretAfter);
         }
         return;
     }
-    if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+    if (!(modificationType & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
         return;
     settleIndex();
     constexpr int BulkEditsKeptUp = 256;
     if (ownIndexInUse && bulkDepth > 0 && (indexStale || ++bulkEdits > BulkEditsKeptUp)) {
         indexStale = true;
     } else if (ownIndexInUse) {
-        if (modificationType & SC_MOD_BEFOREDELETE) {
+        if (modificationType & Sci::SC_MOD_BEFOREDELETE) {
             ownIndex.deleted(position, length);
         } else {
             pendingInsertAt = position;
@@ -180,10 +214,10 @@ void Memo::flushChange()
     flushQueued = false;
     if (batchDepth == 0 && changePending) {
         changePending = false;
-        const long caretLine
-            = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
-        widenScrollTo(
-            SendScintilla(SCI_GETCOLUMN, SendScintilla(SCI_GETLINEENDPOSITION, caretLine)));
+        const long caretLine = control->SendScintilla(
+            Sci::SCI_LINEFROMPOSITION, control->SendScintilla(Sci::SCI_GETCURRENTPOS));
+        widenScrollTo(control->SendScintilla(
+            Sci::SCI_GETCOLUMN, control->SendScintilla(Sci::SCI_GETLINEENDPOSITION, caretLine)));
         Q_EMIT changed();
     }
 }
@@ -197,8 +231,10 @@ void Memo::widenScrollTo(qsizetype columns)
     if (columns <= scrollColumns)
         return;
     scrollColumns = columns;
-    const long charWidth = SendScintilla(SCI_TEXTWIDTH, long(STYLE_DEFAULT), "M");
-    SendScintilla(SCI_SETSCROLLWIDTH, long(qMin<qsizetype>((columns + 1) * charWidth, 1 << 30)));
+    const long charWidth
+        = control->SendScintilla(Sci::SCI_TEXTWIDTH, long(Sci::STYLE_DEFAULT), "M");
+    control->SendScintilla(Sci::SCI_SETSCROLLWIDTH,
+                           long(qMin<qsizetype>((columns + 1) * charWidth, 1 << 30)));
 }
 
 Memo::ChangeBatch::ChangeBatch(Memo &memo) : memo(memo)
@@ -234,10 +270,10 @@ Memo::UndoGroup::UndoGroup(Memo &memo) : memo(memo), batch(memo)
 {
     if (memo.undoGroupDepth++ == 0) {
         memo.undoGroupChanged = false;
-        memo.groupSelection.anchorBefore = memo.SendScintilla(SCI_GETANCHOR);
-        memo.groupSelection.caretBefore = memo.SendScintilla(SCI_GETCURRENTPOS);
+        memo.groupSelection.anchorBefore = memo.control->SendScintilla(Sci::SCI_GETANCHOR);
+        memo.groupSelection.caretBefore = memo.control->SendScintilla(Sci::SCI_GETCURRENTPOS);
     }
-    memo.SendScintilla(SCI_BEGINUNDOACTION);
+    memo.control->SendScintilla(Sci::SCI_BEGINUNDOACTION);
 }
 
 // A group that changed nothing leaves no step: an undo step of its own would undo nothing
@@ -245,32 +281,32 @@ Memo::UndoGroup::UndoGroup(Memo &memo) : memo(memo), batch(memo)
 Memo::UndoGroup::~UndoGroup()
 {
     if (--memo.undoGroupDepth == 0 && memo.undoGroupChanged) {
-        memo.groupSelection.anchorAfter = memo.SendScintilla(SCI_GETANCHOR);
-        memo.groupSelection.caretAfter = memo.SendScintilla(SCI_GETCURRENTPOS);
+        memo.groupSelection.anchorAfter = memo.control->SendScintilla(Sci::SCI_GETANCHOR);
+        memo.groupSelection.caretAfter = memo.control->SendScintilla(Sci::SCI_GETCURRENTPOS);
         memo.stepSelections.push_back(memo.groupSelection);
-        memo.SendScintilla(SCI_ADDUNDOACTION, long(memo.stepSelections.size()), 0L);
+        memo.control->SendScintilla(Sci::SCI_ADDUNDOACTION, long(memo.stepSelections.size()), 0L);
     }
-    memo.SendScintilla(SCI_ENDUNDOACTION);
+    memo.control->SendScintilla(Sci::SCI_ENDUNDOACTION);
 }
 
 bool Memo::canUndo() const
 {
-    return SendScintilla(SCI_CANUNDO) != 0;
+    return control->SendScintilla(Sci::SCI_CANUNDO) != 0;
 }
 
 bool Memo::canRedo() const
 {
-    return SendScintilla(SCI_CANREDO) != 0;
+    return control->SendScintilla(Sci::SCI_CANREDO) != 0;
 }
 
-void Memo::undoStep()
+void Memo::undo()
 {
-    undoRedo(SCI_UNDO);
+    undoRedo(Sci::SCI_UNDO);
 }
 
-void Memo::redoStep()
+void Memo::redo()
 {
-    undoRedo(SCI_REDO);
+    undoRedo(Sci::SCI_REDO);
 }
 
 // The control leaves the caret where the step's last change was; a step of a group puts
@@ -280,18 +316,18 @@ void Memo::undoRedo(int message)
     ChangeBatch batch(*this);
     BulkEdit bulk(*this);
     restoreSelection.reset();
-    SendScintilla(message);
+    control->SendScintilla(message);
     if (restoreSelection) {
-        SendScintilla(SCI_SETSEL, restoreSelection->first, restoreSelection->second);
+        control->SendScintilla(Sci::SCI_SETSEL, restoreSelection->first, restoreSelection->second);
         restoreSelection.reset();
     }
-    SendScintilla(SCI_SCROLLCARET);
+    control->SendScintilla(Sci::SCI_SCROLLCARET);
 }
 
 void Memo::clearUndoHistory()
 {
     unsavedBase = Modified();
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    control->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     stepSelections.clear();
 }
 
@@ -299,9 +335,9 @@ Memo::Needle Memo::needleFor(const QString &pattern, FindFlags flags)
 {
     Needle needle;
     if (flags & FindFlag::MatchCase)
-        needle.flags |= SCFIND_MATCHCASE;
+        needle.flags |= Sci::SCFIND_MATCHCASE;
     if (flags & FindFlag::RegularExpression)
-        needle.flags |= SCFIND_REGEXP | SCFIND_CXX11REGEX;
+        needle.flags |= Sci::SCFIND_REGEXP | Sci::SCFIND_CXX11REGEX;
     const bool foldOutsideAscii = !(flags & (FindFlag::MatchCase | FindFlag::RegularExpression))
         && std::any_of(pattern.cbegin(), pattern.cend(),
                        [](QChar c) { return c.unicode() >= 0x80 && c.toLower() != c.toUpper(); });
@@ -325,7 +361,7 @@ Memo::Needle Memo::needleFor(const QString &pattern, FindFlags flags)
         }
     }
     needle.bytes = expression.toUtf8();
-    needle.flags |= SCFIND_REGEXP | SCFIND_CXX11REGEX;
+    needle.flags |= Sci::SCFIND_REGEXP | Sci::SCFIND_CXX11REGEX;
     needle.checkWords = flags.testFlag(FindFlag::WholeWord);
     return needle;
 }
@@ -378,37 +414,38 @@ long Memo::searchBytes(const Needle &needle, long from, long to) const
     const long high = std::max(from, to);
     if (high - low < needle.bytes.size())
         return -1;
-    const qsizetype at
-        = findIn(rangeUtf8(low, high), needle.bytes, needle.flags & SCFIND_MATCHCASE, from <= to);
+    const qsizetype at = findIn(rangeUtf8(low, high), needle.bytes,
+                                needle.flags & Sci::SCFIND_MATCHCASE, from <= to);
     return at < 0 ? -1 : low + long(at);
 }
 
 long Memo::searchTarget(const Needle &needle, long from, long to) const
 {
-    SendScintilla(SCI_SETSEARCHFLAGS, needle.flags);
+    control->SendScintilla(Sci::SCI_SETSEARCHFLAGS, needle.flags);
     const bool forward = from <= to;
     for (;;) {
         long at;
         if (needle.plain) {
             at = searchBytes(needle, from, to);
             if (at >= 0)
-                SendScintilla(SCI_SETTARGETRANGE, at, at + long(needle.bytes.size()));
+                control->SendScintilla(Sci::SCI_SETTARGETRANGE, at, at + long(needle.bytes.size()));
         } else {
-            SendScintilla(SCI_SETTARGETRANGE, from, to);
+            control->SendScintilla(Sci::SCI_SETTARGETRANGE, from, to);
             // -1 when nothing matches, -2 for an invalid regular expression.
-            at = SendScintilla(SCI_SEARCHINTARGET, long(needle.bytes.size()),
-                               needle.bytes.constData());
+            at = control->SendScintilla(Sci::SCI_SEARCHINTARGET, long(needle.bytes.size()),
+                                        needle.bytes.constData());
         }
         if (at < 0)
             return -1;
         if (!needle.checkWords
-            || SendScintilla(SCI_ISRANGEWORD, at, SendScintilla(SCI_GETTARGETEND)))
+            || control->SendScintilla(Sci::SCI_ISRANGEWORD, at,
+                                      control->SendScintilla(Sci::SCI_GETTARGETEND)))
             return at;
         // Not a whole word: go on past the start of this match.
         // Backwards, a plain match may still start before this one and overlap it.
-        const long next = forward ? long(SendScintilla(SCI_POSITIONAFTER, at))
+        const long next = forward ? long(control->SendScintilla(Sci::SCI_POSITIONAFTER, at))
             : needle.plain        ? at + long(needle.bytes.size()) - 1
-                                  : long(SendScintilla(SCI_POSITIONBEFORE, at));
+                                  : long(control->SendScintilla(Sci::SCI_POSITIONBEFORE, at));
         const bool stuck
             = forward ? next <= at || next > to : next < to || (!needle.plain && next >= at);
         if (stuck)
@@ -427,24 +464,27 @@ std::optional<Memo::Match> Memo::find(const QString &pattern, FindFlags flags, q
     if (at < 0)
         return std::nullopt;
     const qsizetype start = fromByte(at);
-    return Match { start, fromByte(SendScintilla(SCI_GETTARGETEND)) - start };
+    return Match { start, fromByte(control->SendScintilla(Sci::SCI_GETTARGETEND)) - start };
 }
 
 bool Memo::replaceSelection(const QString &pattern, const QString &replacement, FindFlags flags)
 {
     const Needle needle = needleFor(pattern, flags);
-    const long start = SendScintilla(SCI_GETSELECTIONSTART);
-    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    const long start = control->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const long end = control->SendScintilla(Sci::SCI_GETSELECTIONEND);
     if (needle.bytes.isEmpty() || start == end)
         return false;
-    if (searchTarget(needle, start, end) != start || SendScintilla(SCI_GETTARGETEND) != end)
+    if (searchTarget(needle, start, end) != start
+        || control->SendScintilla(Sci::SCI_GETTARGETEND) != end)
         return false;
     UndoGroup group(*this);
     const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
-    SendScintilla(flags & FindFlag::RegularExpression ? SCI_REPLACETARGETRE : SCI_REPLACETARGET,
-                  long(with.size()), with.constData());
-    SendScintilla(SCI_SETEMPTYSELECTION, SendScintilla(SCI_GETTARGETEND));
-    SendScintilla(SCI_SCROLLCARET);
+    control->SendScintilla(flags & FindFlag::RegularExpression ? Sci::SCI_REPLACETARGETRE
+                                                               : Sci::SCI_REPLACETARGET,
+                           long(with.size()), with.constData());
+    control->SendScintilla(Sci::SCI_SETEMPTYSELECTION,
+                           control->SendScintilla(Sci::SCI_GETTARGETEND));
+    control->SendScintilla(Sci::SCI_SCROLLCARET);
     return true;
 }
 
@@ -460,21 +500,21 @@ qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, F
     if (needle.plain)
         return replacePlain(needle, with, progress);
     const int replaceMessage
-        = flags & FindFlag::RegularExpression ? SCI_REPLACETARGETRE : SCI_REPLACETARGET;
+        = flags & FindFlag::RegularExpression ? Sci::SCI_REPLACETARGETRE : Sci::SCI_REPLACETARGET;
     qsizetype replaced = 0;
     long from = 0;
     for (;;) {
-        const long at = searchTarget(needle, from, SendScintilla(SCI_GETLENGTH));
+        const long at = searchTarget(needle, from, control->SendScintilla(Sci::SCI_GETLENGTH));
         if (at < 0)
             break;
-        const bool empty = SendScintilla(SCI_GETTARGETEND) == at;
-        from = at + SendScintilla(replaceMessage, long(with.size()), with.constData());
+        const bool empty = control->SendScintilla(Sci::SCI_GETTARGETEND) == at;
+        from = at + control->SendScintilla(replaceMessage, long(with.size()), with.constData());
         ++replaced;
         // An empty match is replaced once; the search goes on after the next character.
         if (empty) {
-            if (from >= SendScintilla(SCI_GETLENGTH))
+            if (from >= control->SendScintilla(Sci::SCI_GETLENGTH))
                 break;
-            from = SendScintilla(SCI_POSITIONAFTER, from);
+            from = control->SendScintilla(Sci::SCI_POSITIONAFTER, from);
         }
         if (progress && replaced % 256 == 0)
             progress(replaced);
@@ -487,7 +527,7 @@ qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, F
 qsizetype Memo::replacePlain(const Needle &needle, const QByteArray &with,
                              const std::function<void(qsizetype)> &progress)
 {
-    const long length = SendScintilla(SCI_GETLENGTH);
+    const long length = control->SendScintilla(Sci::SCI_GETLENGTH);
     const long patternLength = long(needle.bytes.size());
     std::vector<long> starts;
     for (long from = 0;;) {
@@ -513,16 +553,16 @@ qsizetype Memo::replacePlain(const Needle &needle, const QByteArray &with,
         }
         return position + before * delta;
     };
-    const long anchor = moved(SendScintilla(SCI_GETANCHOR));
-    const long caret = moved(SendScintilla(SCI_GETCURRENTPOS));
+    const long anchor = moved(control->SendScintilla(Sci::SCI_GETANCHOR));
+    const long caret = moved(control->SendScintilla(Sci::SCI_GETCURRENTPOS));
     // Spans of a few megabytes, each one edit, with the window repainted between them; the
     // matches after an edited span have moved by what its replacements added.
     constexpr long SpanBytes = 2 << 20;
     long shift = 0;
     // The memo shows the result when it is complete: drawn after each long edit, it would
     // take longer than the edits themselves. The rest of the window repaints in between.
-    const bool wasEnabled = updatesEnabled();
-    setUpdatesEnabled(false);
+    const bool wasEnabled = control->updatesEnabled();
+    control->setUpdatesEnabled(false);
     for (std::size_t begin = 0; begin < starts.size();) {
         std::size_t end = begin + 1;
         while (end < starts.size() && starts[end] + patternLength - starts[begin] <= SpanBytes)
@@ -539,25 +579,25 @@ qsizetype Memo::replacePlain(const Needle &needle, const QByteArray &with,
             result.append(with);
             copied = at + patternLength;
         }
-        SendScintilla(SCI_SETTARGETRANGE, first, last);
-        SendScintilla(SCI_REPLACETARGET, long(result.size()), result.constData());
+        control->SendScintilla(Sci::SCI_SETTARGETRANGE, first, last);
+        control->SendScintilla(Sci::SCI_REPLACETARGET, long(result.size()), result.constData());
         shift += long(end - begin) * delta;
         begin = end;
         if (progress)
             progress(qsizetype(begin));
     }
-    setUpdatesEnabled(wasEnabled);
-    SendScintilla(SCI_SETSEL, anchor, caret);
+    control->setUpdatesEnabled(wasEnabled);
+    control->SendScintilla(Sci::SCI_SETSEL, anchor, caret);
     return qsizetype(starts.size());
 }
 
 void Memo::setColouring(bool on)
 {
     colouringOn = on;
-    SendScintilla(SCI_SETLEXER, on ? long(SCLEX_HTML) : plainLexer);
+    control->SendScintilla(Sci::SCI_SETLEXER, on ? long(Sci::SCLEX_HTML) : plainLexer);
     // The styles go; the control styles anew what it shows, as it is drawn.
-    SendScintilla(SCI_CLEARDOCUMENTSTYLE);
-    viewport()->update();
+    control->SendScintilla(Sci::SCI_CLEARDOCUMENTSTYLE);
+    control->viewport()->update();
 }
 
 // The control tells of an insertion before its text is in place: the index takes the text
@@ -579,22 +619,24 @@ void Memo::useControlIndex()
 {
     ownIndexInUse = false;
     ownIndex.clear();
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, Utf16LineIndex);
+    control->SendScintilla(Sci::SCI_ALLOCATELINECHARACTERINDEX, Utf16LineIndex);
 }
 
 long Memo::toByte(qsizetype position) const
 {
-    const long length = SendScintilla(SCI_GETLENGTH);
+    const long length = control->SendScintilla(Sci::SCI_GETLENGTH);
     if (position <= 0)
         return 0;
     settleIndex();
     if (ownIndexInUse)
         return long(qMin<qint64>(ownIndex.byteFromUtf16(position), length));
-    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, long(position), Utf16LineIndex);
-    const long lineStartUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, Utf16LineIndex);
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long byte
-        = SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineStart, long(position - lineStartUnits));
+    const long line
+        = control->SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, long(position), Utf16LineIndex);
+    const long lineStartUnits
+        = control->SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, Utf16LineIndex);
+    const long lineStart = control->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    const long byte = control->SendScintilla(Sci::SCI_POSITIONRELATIVECODEUNITS, lineStart,
+                                             long(position - lineStartUnits));
     // A position past the end of the text gives 0 from the query above.
     if (byte == 0 && position > 0)
         return length;
@@ -606,46 +648,50 @@ qsizetype Memo::fromByte(long bytePosition) const
     settleIndex();
     if (ownIndexInUse)
         return ownIndex.utf16FromByte(bytePosition);
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, bytePosition);
-    const long lineStartUnits = SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, Utf16LineIndex);
-    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
-    return lineStartUnits + SendScintilla(SCI_COUNTCODEUNITS, lineStart, bytePosition);
+    const long line = control->SendScintilla(Sci::SCI_LINEFROMPOSITION, bytePosition);
+    const long lineStartUnits
+        = control->SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, Utf16LineIndex);
+    const long lineStart = control->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    return lineStartUnits
+        + control->SendScintilla(Sci::SCI_COUNTCODEUNITS, lineStart, bytePosition);
 }
 
 qsizetype Memo::SelStart() const
 {
-    return fromByte(SendScintilla(SCI_GETSELECTIONSTART));
+    return fromByte(control->SendScintilla(Sci::SCI_GETSELECTIONSTART));
 }
 
 qsizetype Memo::SelLength() const
 {
-    const long start = SendScintilla(SCI_GETSELECTIONSTART);
-    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    const long start = control->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const long end = control->SendScintilla(Sci::SCI_GETSELECTIONEND);
     return fromByte(end) - fromByte(start);
 }
 
 void Memo::setSelStart(qsizetype position)
 {
     const long byte = toByte(position);
-    SendScintilla(SCI_SETEMPTYSELECTION, byte);
-    SendScintilla(SCI_SCROLLCARET);
+    control->SendScintilla(Sci::SCI_SETEMPTYSELECTION, byte);
+    control->SendScintilla(Sci::SCI_SCROLLCARET);
 }
 
 void Memo::setSelLength(qsizetype length)
 {
     const qsizetype start = SelStart();
-    SendScintilla(SCI_SETSEL, toByte(start), toByte(start + qMax<qsizetype>(0, length)));
+    control->SendScintilla(Sci::SCI_SETSEL, toByte(start),
+                           toByte(start + qMax<qsizetype>(0, length)));
 }
 
 void Memo::ensureSelectionVisible()
 {
-    SendScintilla(SCI_SCROLLRANGE, SendScintilla(SCI_GETANCHOR), SendScintilla(SCI_GETCURRENTPOS));
+    control->SendScintilla(Sci::SCI_SCROLLRANGE, control->SendScintilla(Sci::SCI_GETANCHOR),
+                           control->SendScintilla(Sci::SCI_GETCURRENTPOS));
 }
 
 QString Memo::SelText() const
 {
-    const long start = SendScintilla(SCI_GETSELECTIONSTART);
-    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    const long start = control->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const long end = control->SendScintilla(Sci::SCI_GETSELECTIONEND);
     return textOf(rangeUtf8(start, end));
 }
 
@@ -653,21 +699,22 @@ void Memo::setSelText(const QString &text)
 {
     ChangeBatch batch(*this);
     const QByteArray utf8 = withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs);
-    SendScintilla(SCI_SETTARGETRANGE, SendScintilla(SCI_GETSELECTIONSTART),
-                  SendScintilla(SCI_GETSELECTIONEND));
-    SendScintilla(SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
-    const long end = SendScintilla(SCI_GETTARGETEND);
-    SendScintilla(SCI_SETEMPTYSELECTION, end);
-    SendScintilla(SCI_SCROLLCARET);
+    control->SendScintilla(Sci::SCI_SETTARGETRANGE,
+                           control->SendScintilla(Sci::SCI_GETSELECTIONSTART),
+                           control->SendScintilla(Sci::SCI_GETSELECTIONEND));
+    control->SendScintilla(Sci::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
+    const long end = control->SendScintilla(Sci::SCI_GETTARGETEND);
+    control->SendScintilla(Sci::SCI_SETEMPTYSELECTION, end);
+    control->SendScintilla(Sci::SCI_SCROLLCARET);
 }
 
 qsizetype Memo::lineFromChar(qsizetype position) const
 {
     settleIndex();
     if (ownIndexInUse)
-        return SendScintilla(SCI_LINEFROMPOSITION, toByte(position));
-    return SendScintilla(SCI_LINEFROMINDEXPOSITION, long(qMax<qsizetype>(0, position)),
-                         Utf16LineIndex);
+        return control->SendScintilla(Sci::SCI_LINEFROMPOSITION, toByte(position));
+    return control->SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION,
+                                  long(qMax<qsizetype>(0, position)), Utf16LineIndex);
 }
 
 qsizetype Memo::lineIndex(qsizetype line) const
@@ -677,30 +724,30 @@ qsizetype Memo::lineIndex(qsizetype line) const
     settleIndex();
     if (ownIndexInUse)
         return fromByte(lineStartByte(line));
-    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, long(line), Utf16LineIndex);
+    return control->SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, long(line), Utf16LineIndex);
 }
 
 qsizetype Memo::documentLines() const
 {
-    return SendScintilla(SCI_GETLINECOUNT);
+    return control->SendScintilla(Sci::SCI_GETLINECOUNT);
 }
 
 qsizetype Memo::lineCount() const
 {
     const qsizetype lines = documentLines();
-    const long lastStart = SendScintilla(SCI_POSITIONFROMLINE, long(lines - 1));
-    const bool lastEmpty = lastStart == SendScintilla(SCI_GETLENGTH);
+    const long lastStart = control->SendScintilla(Sci::SCI_POSITIONFROMLINE, long(lines - 1));
+    const bool lastEmpty = lastStart == control->SendScintilla(Sci::SCI_GETLENGTH);
     return lastEmpty ? lines - 1 : lines;
 }
 
 long Memo::lineStartByte(qsizetype line) const
 {
-    return SendScintilla(SCI_POSITIONFROMLINE, long(line));
+    return control->SendScintilla(Sci::SCI_POSITIONFROMLINE, long(line));
 }
 
 long Memo::lineEndByte(qsizetype line) const
 {
-    return SendScintilla(SCI_GETLINEENDPOSITION, long(line));
+    return control->SendScintilla(Sci::SCI_GETLINEENDPOSITION, long(line));
 }
 
 QString Memo::lineText(qsizetype line) const
@@ -718,15 +765,15 @@ void Memo::replaceLine(qsizetype line, const QString &text)
         return;
     ChangeBatch batch(*this);
     const QByteArray utf8 = withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs);
-    SendScintilla(SCI_SETTARGETRANGE, lineStartByte(line), lineEndByte(line));
-    SendScintilla(SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
+    control->SendScintilla(Sci::SCI_SETTARGETRANGE, lineStartByte(line), lineEndByte(line));
+    control->SendScintilla(Sci::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
 }
 
 // Through the target, which takes a length: a NUL character in the text is kept.
 void Memo::insertBytes(long bytePosition, const QByteArray &utf8)
 {
-    SendScintilla(SCI_SETTARGETRANGE, bytePosition, bytePosition);
-    SendScintilla(SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
+    control->SendScintilla(Sci::SCI_SETTARGETRANGE, bytePosition, bytePosition);
+    control->SendScintilla(Sci::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
 }
 
 void Memo::insertLine(qsizetype line, const QString &text)
@@ -743,27 +790,29 @@ void Memo::insertLine(qsizetype line, const QString &text)
 void Memo::appendLine(const QString &text)
 {
     ChangeBatch batch(*this);
-    const long length = SendScintilla(SCI_GETLENGTH);
+    const long length = control->SendScintilla(Sci::SCI_GETLENGTH);
     QByteArray utf8;
     // The last line may still lack its line end when the text was set without one.
     if (lineCount() > 0 && lineStartByte(documentLines() - 1) != length)
         utf8 = "\r\n";
     utf8 += withCrLfLineEnds((text + QStringLiteral("\r\n")).toUtf8(), FinalLineEnd::AsIs);
-    SendScintilla(SCI_APPENDTEXT, long(utf8.size()), utf8.constData());
+    control->SendScintilla(Sci::SCI_APPENDTEXT, long(utf8.size()), utf8.constData());
 }
 
 qsizetype Memo::textLength() const
 {
     settleIndex();
     if (ownIndexInUse)
-        return fromByte(SendScintilla(SCI_GETLENGTH));
-    return SendScintilla(SCI_INDEXPOSITIONFROMLINE, long(documentLines()), Utf16LineIndex);
+        return fromByte(control->SendScintilla(Sci::SCI_GETLENGTH));
+    return control->SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, long(documentLines()),
+                                  Utf16LineIndex);
 }
 
 QByteArrayView Memo::documentUtf8() const
 {
-    const long length = SendScintilla(SCI_GETLENGTH);
-    const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    const long length = control->SendScintilla(Sci::SCI_GETLENGTH);
+    const auto *data
+        = reinterpret_cast<const char *>(control->SendScintilla(Sci::SCI_GETCHARACTERPOINTER));
     return QByteArrayView(data, length);
 }
 
@@ -772,8 +821,8 @@ QByteArrayView Memo::rangeUtf8(long start, long end) const
 {
     if (end <= start)
         return {};
-    const auto *data
-        = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
+    const auto *data = reinterpret_cast<const char *>(
+        control->SendScintilla(Sci::SCI_GETRANGEPOINTER, start, end - start));
     return QByteArrayView(data, end - start);
 }
 
@@ -790,24 +839,24 @@ void Memo::setMemoText(const QString &text)
 void Memo::setDocumentUtf8(const QByteArray &document)
 {
     ChangeBatch batch(*this);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    control->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0L);
     // The index is built anew for the whole text once it is in: in one pass, rather than
     // kept up to date line by line while the text goes in.
     if (ownIndexInUse)
         ownIndex.clear();
     else
-        SendScintilla(SCI_RELEASELINECHARACTERINDEX, Utf16LineIndex);
+        control->SendScintilla(Sci::SCI_RELEASELINECHARACTERINDEX, Utf16LineIndex);
     ownIndexInUse = false;
     pendingInsertLength = 0;
-    SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, long(document.size()), document.constData());
+    control->SendScintilla(Sci::SCI_CLEARALL);
+    control->SendScintilla(Sci::SCI_APPENDTEXT, long(document.size()), document.constData());
     scrollColumns = 0;
-    widenScrollTo(widestLineColumns(document, tabWidth()));
+    widenScrollTo(widestLineColumns(document, control->tabWidth()));
     ownIndexInUse = ownIndex.build(document);
     if (!ownIndexInUse)
         useControlIndex();
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    control->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    control->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 1L);
     stepSelections.clear();
     unsavedBase = true;
 }
@@ -818,43 +867,102 @@ void Memo::clearMemo()
     SetModified(false);
 }
 
+void Memo::cut()
+{
+    ChangeBatch batch(*this);
+    control->cut();
+}
+
+void Memo::copy()
+{
+    control->copy();
+}
+
+void Memo::paste()
+{
+    ChangeBatch batch(*this);
+    control->paste();
+}
+
+QsciScintillaBase *Memo::scintilla() const
+{
+    return control;
+}
+
+QWidget *Memo::textArea() const
+{
+    return control->viewport();
+}
+
+Memo::RepaintHold::RepaintHold(Memo &memo) : memo(memo), wasEnabled(memo.updatesEnabled())
+{
+    memo.setUpdatesEnabled(false);
+}
+
+Memo::RepaintHold::~RepaintHold()
+{
+    memo.setUpdatesEnabled(wasEnabled);
+}
+
 bool Memo::Modified() const
 {
-    return unsavedBase || SendScintilla(SCI_GETMODIFY) != 0;
+    return unsavedBase || control->SendScintilla(Sci::SCI_GETMODIFY) != 0;
 }
 
 void Memo::SetModified(bool modified)
 {
     unsavedBase = modified;
     if (!modified)
-        SendScintilla(SCI_SETSAVEPOINT);
+        control->SendScintilla(Sci::SCI_SETSAVEPOINT);
 }
 
-// Key presses, drops and input-method commits may each make several document changes
-// (a typed character replacing a selection is a delete and an insert); the page sees one.
+// A key the control leaves unhandled comes back to the memo, its parent: that one goes on to
+// the memo's parent as usual.
+void Memo::forwardKey(QKeyEvent *event)
+{
+    if (forwardingKey) {
+        event->ignore();
+        return;
+    }
+    const QScopedValueRollback forwarding(forwardingKey, true);
+    QCoreApplication::sendEvent(control, event);
+}
+
 void Memo::keyPressEvent(QKeyEvent *event)
 {
-    ChangeBatch batch(*this);
-    QsciScintilla::keyPressEvent(event);
-}
-
-void Memo::inputMethodEvent(QInputMethodEvent *event)
-{
-    ChangeBatch batch(*this);
-    QsciScintilla::inputMethodEvent(event);
-}
-
-void Memo::dropEvent(QDropEvent *event)
-{
-    ChangeBatch batch(*this);
-    QsciScintilla::dropEvent(event);
+    forwardKey(event);
 }
 
 void Memo::keyReleaseEvent(QKeyEvent *event)
 {
+    forwardKey(event);
+}
+
+// Key presses, drops and input-method commits may each make several document changes
+// (a typed character replacing a selection is a delete and an insert); the page sees one.
+void Memo::Control::keyPressEvent(QKeyEvent *event)
+{
+    ChangeBatch batch(memo);
+    QsciScintilla::keyPressEvent(event);
+}
+
+void Memo::Control::inputMethodEvent(QInputMethodEvent *event)
+{
+    ChangeBatch batch(memo);
+    QsciScintilla::inputMethodEvent(event);
+}
+
+void Memo::Control::dropEvent(QDropEvent *event)
+{
+    ChangeBatch batch(memo);
+    QsciScintilla::dropEvent(event);
+}
+
+void Memo::Control::keyReleaseEvent(QKeyEvent *event)
+{
     QsciScintilla::keyReleaseEvent(event);
     if (!event->isAutoRepeat())
-        Q_EMIT keyUp(event->key());
+        Q_EMIT memo.keyUp(event->key());
 }
 
 namespace {
@@ -867,33 +975,33 @@ QMouseEvent withoutAlt(const QMouseEvent &event)
 }
 } // namespace
 
-void Memo::mousePressEvent(QMouseEvent *event)
+void Memo::Control::mousePressEvent(QMouseEvent *event)
 {
-    ChangeBatch batch(*this);
+    ChangeBatch batch(memo);
     QMouseEvent plain = withoutAlt(*event);
     QsciScintilla::mousePressEvent(&plain);
     event->setAccepted(plain.isAccepted());
 }
 
-void Memo::mouseMoveEvent(QMouseEvent *event)
+void Memo::Control::mouseMoveEvent(QMouseEvent *event)
 {
     QMouseEvent plain = withoutAlt(*event);
     QsciScintilla::mouseMoveEvent(&plain);
     event->setAccepted(plain.isAccepted());
 }
 
-void Memo::mouseReleaseEvent(QMouseEvent *event)
+void Memo::Control::mouseReleaseEvent(QMouseEvent *event)
 {
     {
-        ChangeBatch batch(*this);
+        ChangeBatch batch(memo);
         QsciScintilla::mouseReleaseEvent(event);
     }
-    Q_EMIT mouseUp(event->button());
+    Q_EMIT memo.mouseUp(event->button());
 }
 
-void Memo::contextMenuEvent(QContextMenuEvent *event)
+void Memo::Control::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (popupMenu)
-        popupMenu->popup(event->globalPos());
+    if (memo.popupMenu)
+        memo.popupMenu->popup(event->globalPos());
     event->accept();
 }

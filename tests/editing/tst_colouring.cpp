@@ -5,6 +5,7 @@
 #include "platform/Panel.h"
 
 #include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintillabase.h>
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -14,16 +15,8 @@
 
 namespace {
 
-const QString Markup = QStringLiteral(
-    "<P CLASS=\"x\" ID=y>caf&eacute; &amp; b<!-- c -->\r\n<B>grüße €</B></P>");
-
-int styleAt(Memo &memo, qsizetype position)
-{
-    memo.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
-    return int(memo.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT,
-                                  memo.SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE,
-                                                     0L, long(position))));
-}
+const QString Markup
+    = QStringLiteral("<P CLASS=\"x\" ID=y>caf&eacute; &amp; b<!-- c -->\r\n<B>grüße €</B></P>");
 
 QString accessibleText(Memo &memo)
 {
@@ -41,6 +34,17 @@ class ColouringTest : public QObject
 {
     Q_OBJECT
 
+private:
+    // What the control has styled the character at position with.
+    static int styleAt(Memo &memo, qsizetype position)
+    {
+        QsciScintillaBase *control = memo.scintilla();
+        control->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+        return int(control->SendScintilla(
+            QsciScintillaBase::SCI_GETSTYLEAT,
+            control->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0L, long(position))));
+    }
+
 private Q_SLOTS:
     void cleanup() { PageFixture::closeAllPages(); }
 
@@ -48,11 +52,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("piece");
         QTest::addColumn<QList<int>>("styles");
-        QTest::newRow("tag") << "P " << QList<int> { QsciLexerHTML::Tag, QsciLexerHTML::UnknownTag };
-        QTest::newRow("attribute") << "CLASS"
-                                   << QList<int> { QsciLexerHTML::Attribute,
-                                                   QsciLexerHTML::UnknownAttribute };
-        QTest::newRow("quoted value") << "\"x\"" << QList<int> { QsciLexerHTML::HTMLDoubleQuotedString };
+        QTest::newRow("tag") << "P "
+                             << QList<int> { QsciLexerHTML::Tag, QsciLexerHTML::UnknownTag };
+        QTest::newRow("attribute")
+            << "CLASS" << QList<int> { QsciLexerHTML::Attribute, QsciLexerHTML::UnknownAttribute };
+        QTest::newRow("quoted value")
+            << "\"x\"" << QList<int> { QsciLexerHTML::HTMLDoubleQuotedString };
         QTest::newRow("unquoted value") << "y>" << QList<int> { QsciLexerHTML::HTMLValue };
         QTest::newRow("entity") << "&eacute;" << QList<int> { QsciLexerHTML::Entity };
         QTest::newRow("comment") << "<!--" << QList<int> { QsciLexerHTML::HTMLComment };
@@ -96,7 +101,7 @@ private Q_SLOTS:
 
         page->runCommand(PageFixture::command("BoldText1"));
         const QString boldUncoloured = memo.memoText();
-        memo.undoStep();
+        memo.undo();
         item->trigger();
         QVERIFY(memo.colouring());
         QVERIFY(styleAt(memo, 1) != 0);
@@ -147,24 +152,27 @@ private Q_SLOTS:
         TEditingForm *page = PageFixture::newPage(QStringLiteral("abcdef\r\nghijkl\r\nmnopqr"));
         Memo &memo = *page->SourcePage;
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-        auto pointOf = [&memo](long byte) {
-            return QPoint(int(memo.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, byte)),
-                          int(memo.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, byte)) + 3);
+        QsciScintillaBase *control = memo.scintilla();
+        auto pointOf = [control](long byte) {
+            return QPoint(
+                int(control->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, byte)),
+                int(control->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, byte))
+                    + 3);
         };
-        QWidget *view = memo.viewport();
+        QWidget *view = memo.textArea();
         QTest::mousePress(view, Qt::LeftButton, Qt::AltModifier, pointOf(1));
         QTest::mouseMove(view, pointOf(19));
         QTest::mouseRelease(view, Qt::LeftButton, Qt::AltModifier, pointOf(19));
-        QCOMPARE(memo.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),
+        QCOMPARE(control->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),
                  long(QsciScintillaBase::SC_SEL_STREAM));
-        QCOMPARE(memo.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+        QCOMPARE(control->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
 
         memo.setSelStart(1);
         QTest::keyClick(&memo, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
         QTest::keyClick(&memo, Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
-        QCOMPARE(memo.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),
+        QCOMPARE(control->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),
                  long(QsciScintillaBase::SC_SEL_STREAM));
-        QCOMPARE(memo.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+        QCOMPARE(control->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
     }
 };
 

@@ -191,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(memo.textLength(), after.size());
         QCOMPARE(memo.lineIndex(after.count(u'\n')), lastLineStart(after));
         QCOMPARE(memo.canUndo(), count > 0);
-        memo.undoStep();
+        memo.undo();
         QCOMPARE(memo.memoText(), text);
         QCOMPARE(memo.textLength(), text.size());
         QCOMPARE(memo.lineIndex(text.count(u'\n')), lastLineStart(text));
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(memo.memoText(), QStringLiteral("är\r\nist är"));
         QCOMPARE(memo.SelStart(), 8);
         QCOMPARE(memo.SelLength(), 2);
-        memo.undoStep();
+        memo.undo();
         QCOMPARE(memo.memoText(), QStringLiteral("är\r\nÄr är"));
         QCOMPARE(memo.SelStart(), 4);
         QCOMPARE(memo.SelLength(), 2);

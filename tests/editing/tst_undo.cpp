@@ -134,9 +134,9 @@ private Q_SLOTS:
         memo->setSelStart(memo->textLength());
         QTest::keyClicks(memo, QStringLiteral("xy"));
         QCOMPARE(memo->memoText(), QStringLiteral("<B>ab</B>xy"));
-        memo->undoStep();
+        memo->undo();
         QCOMPARE(memo->memoText(), QStringLiteral("<B>ab</B>"));
-        memo->undoStep();
+        memo->undo();
         QCOMPARE(memo->memoText(), QStringLiteral("ab"));
     }
 
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(!page->SourcePage->memoText().isEmpty());
         QVERIFY(!page->SourcePage->canUndo());
         QVERIFY(!undoItem()->isEnabled());
-        page->SourcePage->undoStep();
+        page->SourcePage->undo();
         QVERIFY(!page->SourcePage->memoText().isEmpty());
     }
 
