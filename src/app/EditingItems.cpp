@@ -12,15 +12,16 @@
 EditingItems::EditingItems(TMainForm &frame, QMenu &editMenu) : QObject(&frame), mainForm(frame)
 {
     setObjectName(QStringLiteral("EditingItems"));
-    auto addItem = [&editMenu, this](const char *name, const QString &caption, const QString &hint,
-                                     QList<QKeySequence> keys, void (EditingItems::*handler)()) {
-        QAction *item = editMenu.addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
-        item->setStatusTip(hint);
-        item->setShortcuts(keys);
-        connect(item, &QAction::triggered, this, handler);
-        return item;
-    };
+    auto addItem
+        = [&editMenu, this](const char *name, const QString &caption, const QString &hint,
+                            const QList<QKeySequence> &keys, void (EditingItems::*handler)()) {
+              QAction *item = editMenu.addAction(caption);
+              item->setObjectName(QString::fromLatin1(name));
+              item->setStatusTip(hint);
+              item->setShortcuts(keys);
+              connect(item, &QAction::triggered, this, handler);
+              return item;
+          };
     editMenu.addSeparator()->setObjectName(QStringLiteral("N5"));
     EditUndoItem
         = addItem("EditUndoItem", QStringLiteral("&Undo"), QStringLiteral("Undo the last change"),

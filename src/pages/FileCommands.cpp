@@ -26,7 +26,7 @@ namespace {
 const QString SourceFile = QStringLiteral("SourceFile");
 const QString DefaultExtension = QStringLiteral("htm");
 const QString AddedExtension = QStringLiteral(".HTM");
-constexpr qsizetype ColouringLimit = 5 * 1024 * 1024;
+constexpr qsizetype ColouringLimit = qsizetype(5) << 20;
 const QString UncolouredNote = QStringLiteral(
     "This page is over 5 MB and shows its markup uncoloured (Edit, Colour Markup).");
 const QString TooLarge = QStringLiteral(
