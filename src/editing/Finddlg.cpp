@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TFindDlg *FindDlg = nullptr;
@@ -41,7 +42,7 @@ TFindDlg::TFindDlg(QWidget *parent) : QDialog(parent)
     named(WholeWordBox, "WholeWordBox");
     RegExpBox = new QCheckBox(QStringLiteral("Regular e&xpression (ECMAScript)"), this);
     named(RegExpBox, "RegExpBox");
-    WrapBox = new QCheckBox(QStringLiteral("Wrap &around"), this);
+    WrapBox = new QCheckBox(QStringLiteral("Wrap ar&ound"), this);
     named(WrapBox, "WrapBox");
     WrapBox->setChecked(true);
 
@@ -107,6 +108,25 @@ void TFindDlg::prepare(Mode newMode, Memo &page)
     }
     FindEdit->selectAll();
     FindEdit->setFocus();
+}
+
+// The form stays open over the frame while the user looks at what it found: it stands beside
+// the frame where the screen has room, otherwise in the frame's lower right corner, away from
+// the top of the page where most searches start.
+void TFindDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const QWidget *frame = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!frame || !screen())
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QRect outer = frame->frameGeometry();
+    const QSize size = frameGeometry().size();
+    QPoint place(outer.right() + 1, outer.top() + (outer.height() - size.height()) / 2);
+    if (place.x() + size.width() > area.right())
+        place = outer.bottomRight() - QPoint(size.width(), size.height());
+    move(place.x() < area.left() ? area.left() : place.x(),
+         qBound(area.top(), place.y(), qMax(area.top(), area.bottom() - size.height())));
 }
 
 SearchOptions TFindDlg::options() const

@@ -42,6 +42,9 @@ Q_SIGNALS:
     // A note for the status line: what was found, replaced or not found.
     void noted(const QString &note);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void FindNextBtnClick();
     void ReplaceBtnClick();
