@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/CommandTable.h"
 #include "app/MainForm.h"
+#include "app/MoreWindows.h"
 #include "editing/Finddlg.h"
 #include "editing/Gotodlg.h"
 #include "help/Help.h"
@@ -29,6 +30,7 @@ void createForms()
     ExtendedDlg = new TExtendedDlg(MainForm);
     AboutBoxr = new TAboutBoxr(MainForm);
     DelayDlg = new TDelayDlg(MainForm);
+    MoreWindowsDlg = new TMoreWindowsDlg(MainForm);
     FindDlg = new TFindDlg(MainForm);
     GotoDlg = new TGotoDlg(MainForm);
 }
@@ -46,6 +48,7 @@ void destroyForms()
     ExtendedDlg = nullptr;
     AboutBoxr = nullptr;
     DelayDlg = nullptr;
+    MoreWindowsDlg = nullptr;
     FindDlg = nullptr;
     GotoDlg = nullptr;
 }
