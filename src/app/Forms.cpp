@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/CommandTable.h"
 #include "app/MainForm.h"
+#include "inserts/LineEdit.h"
 #include "help/Help.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
@@ -21,6 +22,7 @@ void createForms()
     // values the user last gave it.
     HeadingDlg = new THeadingDlg(MainForm);
     NewPageDlg = new TNewPageDlg(MainForm);
+    LineSelectDlg = new TLineSelectDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
     FontSizeDlg = new TFontSizeDlg(MainForm);
     BaseFontDlg = new TBaseFontDlg(MainForm);
@@ -36,6 +38,7 @@ void destroyForms()
     MainForm = nullptr;
     HeadingDlg = nullptr;
     NewPageDlg = nullptr;
+    LineSelectDlg = nullptr;
     BRTypeDlg = nullptr;
     FontSizeDlg = nullptr;
     BaseFontDlg = nullptr;

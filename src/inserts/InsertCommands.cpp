@@ -1,5 +1,7 @@
 #include "inserts/InsertCommands.h"
 
+#include "inserts/LineEdit.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -43,6 +45,7 @@ const PageCommand rows[] = {
         .place = 512,
         .group = EnableGroup::Page,
         .trigger = Trigger::MouseUp,
+        .operation = InsertRuledLine1,
         .glyph =
             [](QPainter &p) {
                 textLines(p, { { 3, 3.5, 16, 3.5 }, { 3, 15.5, 12, 15.5 } }, Grey, 1.2);
