@@ -5,6 +5,7 @@
 #include "app/CommandTable.h"
 #include "app/MainForm.h"
 #include "inserts/LineEdit.h"
+#include "inserts/Picdlg.h"
 #include "help/Help.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
@@ -22,6 +23,7 @@ void createForms()
     // values the user last gave it.
     HeadingDlg = new THeadingDlg(MainForm);
     NewPageDlg = new TNewPageDlg(MainForm);
+    PicSelectDlg = new TPicSelectDlg(MainForm);
     LineSelectDlg = new TLineSelectDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
     FontSizeDlg = new TFontSizeDlg(MainForm);
@@ -38,6 +40,7 @@ void destroyForms()
     MainForm = nullptr;
     HeadingDlg = nullptr;
     NewPageDlg = nullptr;
+    PicSelectDlg = nullptr;
     LineSelectDlg = nullptr;
     BRTypeDlg = nullptr;
     FontSizeDlg = nullptr;

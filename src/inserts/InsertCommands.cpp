@@ -1,6 +1,7 @@
 #include "inserts/InsertCommands.h"
 
 #include "inserts/LineEdit.h"
+#include "inserts/Picdlg.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -21,6 +22,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 488,
         .group = EnableGroup::Page,
+        .operation = InsertImage1,
         .glyph =
             [](QPainter &p) {
                 p.setPen(pen(Ink));

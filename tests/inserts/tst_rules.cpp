@@ -76,8 +76,8 @@ void RulesTest::insertFromToolbar_data()
         << Qt::LeftButton << Setter() << true << "one <HR SIZE=4>two three"
         << "one <HR SIZE=4><HR SIZE=4>two three";
     QTest::newRow("right, percent 50")
-        << Qt::RightButton << Setter([](TLineSelectDlg &d) { d.WidthEdit->setValue(50); })
-        << true << "one <HR SIZE=4 WIDTH=50%>two three"
+        << Qt::RightButton << Setter([](TLineSelectDlg &d) { d.WidthEdit->setValue(50); }) << true
+        << "one <HR SIZE=4 WIDTH=50%>two three"
         << "one <HR SIZE=4 WIDTH=50%><HR SIZE=4 WIDTH=50%>two three";
     QTest::newRow("middle, pixels 100")
         << Qt::MiddleButton << Setter([](TLineSelectDlg &d) { d.PixelsBut->click(); }) << true
@@ -93,7 +93,8 @@ void RulesTest::insertFromToolbar_data()
         << "one <HR SIZE=2 ALIGN=left NOSHADE><HR SIZE=2 ALIGN=left NOSHADE>two three";
     QTest::newRow("right, Cancel keeps what was changed")
         << Qt::RightButton << Setter([](TLineSelectDlg &d) { d.Allignment->item(2)->click(); })
-        << false << "one two three" << "one <HR SIZE=4 ALIGN=right>two three";
+        << false << "one two three"
+        << "one <HR SIZE=4 ALIGN=right>two three";
 }
 
 // The left button inserts at once with the stored attributes; the others show the dialog,
