@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/CommandTable.h"
 #include "app/MainForm.h"
+#include "inserts/Colour.h"
 #include "inserts/LineEdit.h"
 #include "inserts/Picdlg.h"
 #include "help/Help.h"
@@ -31,6 +32,7 @@ void createForms()
     ExtendedDlg = new TExtendedDlg(MainForm);
     AboutBoxr = new TAboutBoxr(MainForm);
     DelayDlg = new TDelayDlg(MainForm);
+    ColourDlg = new TColourDlg(MainForm);
 }
 
 void destroyForms()
@@ -48,4 +50,5 @@ void destroyForms()
     ExtendedDlg = nullptr;
     AboutBoxr = nullptr;
     DelayDlg = nullptr;
+    ColourDlg = nullptr;
 }

@@ -188,12 +188,18 @@ QString SetBodyAttribute(const QString &tag, const QString &name, const QString 
     QString rest = tag;
     if (const auto old = findTagAttribute(tag, name)) {
         rest.remove(old->start, old->end - old->start);
-        // One blank after it goes too; a line end counts as one.
+        // One blank next to it goes too, the one after it where there is one, else the one
+        // in front of its name; a line end counts as one blank.
         const QStringView after = QStringView(rest).mid(old->start);
+        const QStringView before = QStringView(rest).first(old->start);
         if (after.startsWith(u"\r\n"))
             rest.remove(old->start, 2);
         else if (!after.isEmpty() && isBlank(after[0]))
             rest.remove(old->start, 1);
+        else if (before.endsWith(u"\r\n"))
+            rest.remove(old->start - 2, 2);
+        else if (!before.isEmpty() && isBlank(before.back()))
+            rest.remove(old->start - 1, 1);
     }
     return BodyStart + u' ' + name + QStringLiteral("=\"") + value + u'"'
         + rest.mid(BodyStart.size());

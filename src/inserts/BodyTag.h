@@ -30,7 +30,8 @@ struct TagAttribute
 std::optional<TagAttribute> findTagAttribute(const QString &tag, const QString &name);
 
 // The tag with attribute name set to value: an old one of that name is removed with one
-// blank after it, and the new one goes first, right after "<BODY ".
+// blank beside it (the one after it, else the one before), and the new one goes first, right
+// after "<BODY ".
 QString SetBodyAttribute(const QString &tag, const QString &name, const QString &value);
 
 // The attributes the colour dialog edits. Reading, an invalid colour or an empty optional is

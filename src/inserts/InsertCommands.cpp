@@ -1,5 +1,6 @@
 #include "inserts/InsertCommands.h"
 
+#include "inserts/Colour.h"
 #include "inserts/LineEdit.h"
 #include "inserts/Picdlg.h"
 
@@ -98,6 +99,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 464,
         .group = EnableGroup::Page,
+        .operation = ChangePageColours,
         .glyph =
             [](QPainter &p) {
                 QPainterPath palette;

@@ -54,11 +54,14 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
-// Finds the button of a dialog that a user would press to accept or reject it.
+// Finds the button of a dialog that a user would press to accept or reject it. Buttons of a
+// dialog it owns (its file dialog, say) are not its own.
 QAbstractButton *buttonFor(QDialog *dialog, bool accepting)
 {
     const auto role = accepting ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;
     for (auto *box : dialog->findChildren<QDialogButtonBox *>()) {
+        if (box->window() != dialog)
+            continue;
         for (auto *button : box->buttons()) {
             if (box->buttonRole(button) == role)
                 return button;
@@ -66,7 +69,8 @@ QAbstractButton *buttonFor(QDialog *dialog, bool accepting)
     }
     const QString name = accepting ? QStringLiteral("OK") : QStringLiteral("Cancel");
     for (auto *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text().remove(QLatin1Char('&')).compare(name, Qt::CaseInsensitive) == 0)
+        if (button->window() == dialog
+            && button->text().remove(QLatin1Char('&')).compare(name, Qt::CaseInsensitive) == 0)
             return button;
     }
     return nullptr;

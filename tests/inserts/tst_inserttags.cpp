@@ -200,11 +200,19 @@ void InsertTagsTest::setBodyAttribute_data()
     QTest::newRow("single-quoted old value") << "<BODY ID='a' TEXT='b c'>"
                                              << "TEXT"
                                              << "#000000"
-                                             << R"(<BODY TEXT="#000000" ID='a' >)";
+                                             << R"(<BODY TEXT="#000000" ID='a'>)";
     QTest::newRow("colour name replaced alone") << R"(<BODY BGCOLOR=navy TEXT="#FFFFFF">)"
                                                 << "BGCOLOR"
                                                 << "#C0C0C0"
                                                 << R"(<BODY BGCOLOR="#C0C0C0" TEXT="#FFFFFF">)";
+    QTest::newRow("last attribute takes the blank before it") << R"(<BODY ID=a BGCOLOR="#FFFFFF">)"
+                                                              << "BGCOLOR"
+                                                              << "#000000"
+                                                              << R"(<BODY BGCOLOR="#000000" ID=a>)";
+    QTest::newRow("rewriting twice gives the same tag") << R"(<BODY BGCOLOR="#000000" ID=a>)"
+                                                        << "BGCOLOR"
+                                                        << "#000000"
+                                                        << R"(<BODY BGCOLOR="#000000" ID=a>)";
     QTest::newRow("tag over two lines") << "<BODY\r\nBGCOLOR=\"#FFFFFF\"\r\nTEXT=\"#000000\">"
                                         << "BGCOLOR"
                                         << "#808080"
