@@ -169,6 +169,7 @@ void TColourDlg::buildExamples()
     ExampPanel->setBevelOuter(Panel::Bevel::Lowered);
     ExampPanel->setColor(ButtonFace);
     ExampPanel->setGeometry(8, 148, 356, 76);
+    ExampPanel->setProperty("tag", int(Background));
     struct ExampleRow
     {
         const char *name;

@@ -113,7 +113,10 @@ TPicSelectDlg::TPicSelectDlg(QWidget *parent) : QDialog(parent)
     AllignListBox->setObjectName(QStringLiteral("AllignListBox"));
     for (const ImageAlignment &alignment : imageAlignments())
         AllignListBox->addItem(alignment.caption);
-    // One entry tall: the frame and one row.
+    // One entry tall: the frame and one row; the arrows of its scroll bar step through the
+    // entries.
+    AllignListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AllignListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int rowHeight = AllignListBox->sizeHintForRow(0);
     AllignListBox->setGeometry(10, 22, 110, rowHeight + 2 * AllignListBox->frameWidth());
     setFieldEnabled(AllignListBox, false);
@@ -173,7 +176,8 @@ void TPicSelectDlg::buildAlignmentArea()
     auto *choices = new QButtonGroup(this);
     const QList<ImageAlignment> &alignments = imageAlignments();
     for (int i = 0; i < alignments.size(); ++i) {
-        const int x = AreaX + (i % 2) * 146;
+        // The right column holds the long captions.
+        const int x = AreaX + (i % 2) * 130;
         const int y = 30 + (i / 2) * 46;
         auto *picture = new QToolButton(this);
         picture->setObjectName(QStringLiteral("Image%1").arg(ImageNumbers[i]));
@@ -182,10 +186,11 @@ void TPicSelectDlg::buildAlignmentArea()
         picture->setIconSize(QSize(32, 32));
         picture->setIcon(QIcon(alignmentPicture(i)));
         picture->setAccessibleName(alignments[i].caption);
-        picture->setGeometry(x, y, 38, 38);
+        picture->setGeometry(x, y, 36, 36);
         auto *button = new QRadioButton(alignments[i].caption, this);
         button->setObjectName(QStringLiteral("AllignBut%1").arg(i + 1));
-        button->setGeometry(x + 42, y + 8, 104, 22);
+        const int right = i % 2 ? WideWidth - 4 : x + 128;
+        button->setGeometry(x + 38, y + 7, right - (x + 38), 22);
         choices->addButton(button);
         connect(button, &QRadioButton::clicked, this, [this, i] { AllignButClick(i); });
         connect(picture, &QToolButton::clicked, this, [this, i] { AllignButClick(i); });
@@ -195,10 +200,11 @@ void TPicSelectDlg::buildAlignmentArea()
     AllignButs[BottomIndex]->setChecked(true);
 }
 
+// The file name is what is asked for first.
 void TPicSelectDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    OKBtn->setFocus();
+    FNameEdit->setFocus();
 }
 
 QString TPicSelectDlg::imageTag() const

@@ -5,6 +5,7 @@
 #include "help/Help.h"
 #include "help/HelpFile.h"
 #include "help/HelpViewer.h"
+#include "inserts/Picdlg.h"
 #include "pages/Timerdlg.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
@@ -135,8 +136,9 @@ private Q_SLOTS:
     void dialogs_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : { "NewPageDlg", "HeadingDlg", "BRTypeDlg", "FontSizeDlg",
-                                  "BaseFontDlg", "ExtendedDlg", "OpenDialog", "SaveDialog" })
+        for (const char *name :
+             { "NewPageDlg", "HeadingDlg", "BRTypeDlg", "FontSizeDlg", "BaseFontDlg", "ExtendedDlg",
+               "PicSelectDlg", "LineSelectDlg", "ColourDlg", "OpenDialog", "SaveDialog" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogs()
@@ -155,6 +157,23 @@ private Q_SLOTS:
         Modal::exec(dialog);
         save(shot, name);
         QVERIFY(distinctColours(shot) > 4);
+    }
+
+    // The image dialog at its wide size, with the alignment pictures.
+    void imageDialogWide()
+    {
+        PicSelectDlg->InfoButClick();
+        QImage shot;
+        Modal::respond([&shot](QDialog *shown) {
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            shot = shown->grab().toImage();
+            shown->reject();
+        });
+        Modal::exec(PicSelectDlg);
+        PicSelectDlg->InfoButClick();
+        save(shot, QStringLiteral("PicSelectDlg-wide"));
+        QCOMPARE(shot.width(), TPicSelectDlg::WideWidth * shot.devicePixelRatio());
+        QVERIFY(distinctColours(shot) > 8);
     }
 
     void helpViewer()
