@@ -96,14 +96,9 @@ TLineSelectDlg::TLineSelectDlg(QWidget *parent) : QDialog(parent)
     fields->addWidget(sizeFrame);
     fields->addWidget(NoShade);
     fields->addWidget(Allignment);
-    auto *buttonColumn = new QVBoxLayout;
-    buttonColumn->addWidget(OKBtn);
-    buttonColumn->addWidget(CancelBtn);
-    buttonColumn->addWidget(HelpBtn);
-    buttonColumn->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields, 1);
-    layout->addLayout(buttonColumn);
+    layout->addLayout(makeButtonColumn(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
