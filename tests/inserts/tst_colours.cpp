@@ -115,6 +115,19 @@ void ColoursTest::startState()
     QVERIFY(!ColourDlg->BrowseBut->isEnabled());
     QCOMPARE(ColourDlg->RedScroll->maximum(), 255);
     QCOMPARE(ColourDlg->RedScroll->pageStep(), 32);
+
+    // A dialog as start-up makes it: the page background is the first swatch's grey, not
+    // the desktop theme's button face.
+    const TColourDlg fresh;
+    const BodySettings start = fresh.settings();
+    QCOMPARE(start.background, rgb(0xC0C0C0));
+    QCOMPARE(start.text, rgb(0x000000));
+    QCOMPARE(start.link, rgb(0x0000FF));
+    QCOMPARE(start.visitedLink, rgb(0x800080));
+    QCOMPARE(start.activeLink, rgb(0xFF0000));
+    QVERIFY(!start.backgroundImage);
+    QCOMPARE(fresh.RedValue->Caption(), "0");
+    QCOMPARE(fresh.ExampPanel->property("tag").toInt(), int(TColourDlg::Background));
 }
 
 void ColoursTest::pageText_data()
