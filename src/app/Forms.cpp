@@ -4,10 +4,16 @@
 #include "app/Application.h"
 #include "app/CommandTable.h"
 #include "app/MainForm.h"
+#include "app/MoreWindows.h"
 #include "help/Help.h"
 #include "inserts/Colour.h"
 #include "inserts/LineEdit.h"
 #include "inserts/Picdlg.h"
+#include "links/Anchname.h"
+#include "links/Anchordg.h"
+#include "links/Linkedit.h"
+#include "links/Newanch.h"
+#include "links/Othersvc.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
@@ -22,10 +28,15 @@ void createForms()
     setHelpFile(Application::helpFilePath(), MainForm);
     // The dialogs, in their fixed order; each lives until the program ends and keeps the
     // values the user last gave it.
+    LocalAnchorDlg = new TLocalAnchorDlg(MainForm);
     HeadingDlg = new THeadingDlg(MainForm);
+    LinkEditDlg = new TLinkEditDlg(MainForm);
+    NewAnchorDlg = new TNewAnchorDlg(MainForm);
     NewPageDlg = new TNewPageDlg(MainForm);
+    OtherServiceDlg = new TOtherServiceDlg(MainForm);
     PicSelectDlg = new TPicSelectDlg(MainForm);
     LineSelectDlg = new TLineSelectDlg(MainForm);
+    AnchorNameDlg = new TAnchorNameDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
     FontSizeDlg = new TFontSizeDlg(MainForm);
     BaseFontDlg = new TBaseFontDlg(MainForm);
@@ -33,6 +44,7 @@ void createForms()
     AboutBoxr = new TAboutBoxr(MainForm);
     DelayDlg = new TDelayDlg(MainForm);
     ColourDlg = new TColourDlg(MainForm);
+    MoreWindowsDlg = new TMoreWindowsDlg(MainForm);
 }
 
 void destroyForms()
@@ -40,10 +52,15 @@ void destroyForms()
     // The dialogs belong to the frame and go with it.
     delete MainForm;
     MainForm = nullptr;
+    LocalAnchorDlg = nullptr;
     HeadingDlg = nullptr;
+    LinkEditDlg = nullptr;
+    NewAnchorDlg = nullptr;
     NewPageDlg = nullptr;
+    OtherServiceDlg = nullptr;
     PicSelectDlg = nullptr;
     LineSelectDlg = nullptr;
+    AnchorNameDlg = nullptr;
     BRTypeDlg = nullptr;
     FontSizeDlg = nullptr;
     BaseFontDlg = nullptr;
@@ -51,4 +68,5 @@ void destroyForms()
     AboutBoxr = nullptr;
     DelayDlg = nullptr;
     ColourDlg = nullptr;
+    MoreWindowsDlg = nullptr;
 }

@@ -1,34 +1,18 @@
 #include "pages/RelativeReference.h"
 
+#include "platform/Ascii.h"
+
 #include <QDir>
 
 using FilePaths::PathStyle;
 
 namespace {
 
-QChar asciiLower(QChar c)
-{
-    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
-}
-
-QString asciiLowerCased(QString text)
-{
-    for (QChar &c : text)
-        c = asciiLower(c);
-    return text;
-}
-
 // Windows compares the letters A to Z without regard to case and every other character
 // exactly; Posix compares exactly.
 bool sameHead(const QString &a, const QString &b, PathStyle style)
 {
-    if (style == PathStyle::Posix || a.size() != b.size())
-        return a == b;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (asciiLower(a.at(i)) != asciiLower(b.at(i)))
-            return false;
-    }
-    return true;
+    return style == PathStyle::Posix ? a == b : equalIgnoringAsciiCase(a, b);
 }
 
 // A Posix path as the file dialog gives it, with "//", "." and ".." steps taken out; the
@@ -68,7 +52,10 @@ QString encoded(const QString &reference, bool leading = true)
             firstSegment = false;
             result += c;
         } else if (special.contains(c) || isControl(c) || (firstSegment && c == u':')) {
-            result += u'%' + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+            static constexpr char hex[] = "0123456789ABCDEF";
+            result += u'%';
+            result += QLatin1Char(hex[c.unicode() >> 4]);
+            result += QLatin1Char(hex[c.unicode() & 0xf]);
         } else {
             result += c;
         }
@@ -76,12 +63,22 @@ QString encoded(const QString &reference, bool leading = true)
     return result;
 }
 
-// A file that shares not even the drive with the page can only be reached by its absolute
+// The drive ("c:\") or network share ("\\server\share\") a Windows path lies on.
+QString windowsRoot(const QString &path)
+{
+    if (path.startsWith(QStringLiteral("\\\\"))) {
+        const qsizetype server = path.indexOf(u'\\', 2);
+        const qsizetype share = server < 0 ? -1 : path.indexOf(u'\\', server + 1);
+        return share < 0 ? path : path.left(share + 1);
+    }
+    return path.size() >= 2 && path.at(1) == u':' ? path.left(3) : QString();
+}
+
+// A file on another drive or share than the page can only be reached by its absolute
 // address.
 bool sharesNoRoot(const QString &pagePath, const QString &chosen)
 {
-    return !sameHead(PathHead(pagePath, PathStyle::Windows), PathHead(chosen, PathStyle::Windows),
-                     PathStyle::Windows);
+    return !equalIgnoringAsciiCase(windowsRoot(pagePath), windowsRoot(chosen));
 }
 
 QString fileUrl(const QString &windowsPath)

@@ -22,6 +22,9 @@ enum class HelpButtonLook { Plain, Picture };
 
 DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
                                 HelpButtonLook helpLook, const std::function<void()> &okClick = {});
+// The same for a dialog without help: help stays null.
+DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
+                                  const std::function<void()> &okClick = {});
 
 // OK, Cancel and Help one under the other, kept at the top of the column.
 QVBoxLayout *makeButtonColumn(const DialogButtons &buttons);

@@ -121,6 +121,12 @@ void RelativeReferenceTest::reference_data()
                                                            << "a.gif";
     QTest::newRow("win other drive") << win << winPage << "D:\\Pics\\Logo.gif"
                                      << "file:///d:/pics/logo.gif";
+    QTest::newRow("win same network share") << win << "\\\\srv\\share\\web\\index.htm"
+                                            << "\\\\SRV\\Share\\img\\a.gif"
+                                            << "../img/a.gif";
+    QTest::newRow("win other network share") << win << "\\\\srv\\share\\index.htm"
+                                             << "\\\\srv2\\share\\b.gif"
+                                             << "file://srv2/share/b.gif";
     QTest::newRow("win space encoded") << win << winPage << "c:\\web\\my logo.gif"
                                        << "my%20logo.gif";
 
