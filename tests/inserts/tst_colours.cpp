@@ -4,12 +4,14 @@
 #include "../markup/SelectionFixture.h"
 #include "../markup/ToolbarFixture.h"
 
+#include "help/HelpFile.h"
 #include "help/HelpViewer.h"
 #include "inserts/Colour.h"
 #include "inserts/LineEdit.h"
 #include "inserts/Picdlg.h"
 #include "platform/Panel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
@@ -371,23 +373,29 @@ void ColoursTest::helpButtons_data()
     QTest::newRow("ruled lines") << static_cast<QDialog *>(LineSelectDlg);
 }
 
-// Each dialog's Help opens topic 14 and leaves the dialog open.
+// Each dialog's Help shows topic 14 in the viewer beside it and leaves the dialog open.
 void ColoursTest::helpButtons()
 {
     QFETCH(QDialog *, dialog);
+    QString shown;
     answerNext<QDialog>(
-        [](QDialog &shown) {
-            shown.findChild<QPushButton *>("HelpBtn")->click();
-            QVERIFY(shown.isVisible());
+        [&shown](QDialog &open) {
+            open.findChild<QPushButton *>("HelpBtn")->click();
+            QVERIFY(open.isVisible());
+            for (auto *window : QApplication::topLevelWidgets()) {
+                if (auto *viewer = qobject_cast<HelpViewer *>(window);
+                    viewer && viewer->isVisible())
+                    shown = viewer->currentTopic();
+            }
         },
         Close::Cancel);
     Modal::exec(dialog);
-    auto *viewer = MainForm->findChild<HelpViewer *>();
-    if (!viewer)
+    const std::optional<QString> help = readHelpText(qEnvironmentVariable("KRO_HELP_FILE"));
+    if (!help)
         QSKIP("no help file");
-    const HelpTopic *topic = viewer->helpFile().topicForContext(14);
+    const HelpTopic *topic = parseHelpFile(*help).topicForContext(14);
     QVERIFY(topic);
-    QCOMPARE(viewer->currentTopic(), topic->id);
+    QCOMPARE(shown, topic->id);
 }
 
 KRO_TEST(ColoursTest)
