@@ -5,6 +5,8 @@
 #include "app/CommandTable.h"
 #include "app/MainForm.h"
 #include "app/MoreWindows.h"
+#include "editing/Finddlg.h"
+#include "editing/Gotodlg.h"
 #include "help/Help.h"
 #include "inserts/Colour.h"
 #include "inserts/LineEdit.h"
@@ -45,6 +47,8 @@ void createForms()
     DelayDlg = new TDelayDlg(MainForm);
     ColourDlg = new TColourDlg(MainForm);
     MoreWindowsDlg = new TMoreWindowsDlg(MainForm);
+    FindDlg = new TFindDlg(MainForm);
+    GotoDlg = new TGotoDlg(MainForm);
 }
 
 void destroyForms()
@@ -69,4 +73,6 @@ void destroyForms()
     DelayDlg = nullptr;
     ColourDlg = nullptr;
     MoreWindowsDlg = nullptr;
+    FindDlg = nullptr;
+    GotoDlg = nullptr;
 }
