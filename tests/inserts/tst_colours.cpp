@@ -393,7 +393,8 @@ void ColoursTest::helpButtons()
     const std::optional<QString> help = readHelpText(qEnvironmentVariable("KRO_HELP_FILE"));
     if (!help)
         QSKIP("no help file");
-    const HelpTopic *topic = parseHelpFile(*help).topicForContext(14);
+    const HelpFile file = parseHelpFile(*help);
+    const HelpTopic *topic = file.topicForContext(14);
     QVERIFY(topic);
     QCOMPARE(shown, topic->id);
 }
