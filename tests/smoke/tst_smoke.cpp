@@ -334,13 +334,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         save(viewer->grab().toImage(), QStringLiteral("help-contents"));
         RequestHelp(HelpCommand::Context, 10);
-        QTest::qWait(50);
         // The viewer shows the topic that the Headings and Line Break dialogs ask for.
         const std::optional<QString> help = readHelpText(qEnvironmentVariable("KRO_HELP_FILE"));
         QVERIFY(help);
-        const HelpTopic *topic = parseHelpFile(*help).topicForContext(10);
+        const HelpFile file = parseHelpFile(*help);
+        const HelpTopic *topic = file.topicForContext(10);
         QVERIFY(topic);
-        QVERIFY(viewer->TopicText->toPlainText().startsWith(topic->title));
+        QTRY_VERIFY(viewer->TopicText->toPlainText().startsWith(topic->title));
         save(viewer->grab().toImage(), QStringLiteral("help-context-10"));
         viewer->close();
     }
