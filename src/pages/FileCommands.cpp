@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
@@ -94,7 +93,7 @@ QString captionFor(const QString &path)
 
 bool confirmReplace(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    if (!FilePaths::exists(path))
         return true;
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
@@ -289,7 +288,7 @@ void FormPaint(TMainForm &frame)
     if (frame.FirstPaintDone)
         return;
     for (const QString &argument : std::as_const(frame.commandLineFiles)) {
-        if (QFileInfo::exists(argument))
+        if (FilePaths::exists(argument))
             openPage(frame, argument);
     }
     frame.FirstPaintDone = true;
@@ -310,7 +309,7 @@ void FileOpen(TMainForm &frame)
             return;
         }
     }
-    if (!QFileInfo::exists(chosen)
+    if (!FilePaths::exists(chosen)
         && Modal::message(Modal::MessageKind::Confirmation,
                           chosen + QStringLiteral("\nThis file does not exist.\nCreate the file?"),
                           QMessageBox::Yes | QMessageBox::No)

@@ -6,10 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr char16_t CtrlZ = 0x1a;
+constexpr char CtrlZ = 0x1a;
 
 // Windows-1252 at 0x80..0x9F; the five bytes it leaves undefined keep their C1 code points.
 constexpr char16_t Cp1252High[32] = {
@@ -68,13 +69,6 @@ bool isValidUtf8(QByteArrayView bytes)
     return true;
 }
 
-// A byte-order mark that is part of the text stays in it.
-QString fromUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
 // Each byte as one character, written as UTF-8.
 QByteArray windows1252AsUtf8(QByteArrayView bytes)
 {
@@ -98,13 +92,76 @@ QByteArray windows1252AsUtf8(QByteArrayView bytes)
     return out;
 }
 
-QString fromUtf16(QByteArrayView bytes, bool bigEndian)
+// UTF-16 code units, a final odd byte taken as a unit whose other byte is zero, as the
+// document's UTF-8. A surrogate without its partner keeps its code unit, in the three-byte
+// form UTF-8 would give it, so that saving writes the same unit back.
+QByteArray utf8FromUtf16(QByteArrayView bytes, bool bigEndian)
 {
-    QString text(bytes.size() / 2, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        *out++ = bigEndian ? char16_t(p[i] << 8 | p[i + 1]) : char16_t(p[i + 1] << 8 | p[i]);
+    const qsizetype count = (bytes.size() + 1) / 2;
+    auto unit = [&](qsizetype i) -> char16_t {
+        const unsigned first = p[2 * i];
+        const unsigned second = 2 * i + 1 < bytes.size() ? p[2 * i + 1] : 0;
+        return char16_t(bigEndian ? (first << 8 | second) : (second << 8 | first));
+    };
+    QByteArray out(count * 3, Qt::Uninitialized);
+    char *o = out.data();
+    for (qsizetype i = 0; i < count; ++i) {
+        char32_t c = unit(i);
+        if (QChar::isHighSurrogate(c) && i + 1 < count && QChar::isLowSurrogate(unit(i + 1)))
+            c = QChar::surrogateToUcs4(char16_t(c), unit(++i));
+        if (c < 0x80) {
+            *o++ = char(c);
+        } else if (c < 0x800) {
+            *o++ = char(0xc0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else if (c < 0x10000) {
+            *o++ = char(0xe0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else {
+            *o++ = char(0xf0 | (c >> 18));
+            *o++ = char(0x80 | ((c >> 12) & 0x3f));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        }
+    }
+    out.truncate(o - out.data());
+    return out;
+}
+
+// The document's UTF-8 as UTF-16 code units: the three-byte form of a lone surrogate gives
+// its code unit back; a byte that starts no character becomes U+FFFD.
+QString utf16FromUtf8(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(text.data());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = p + bytes.size();
+    auto continuation = [&](int k) { return end - p > k && (p[k] & 0xc0) == 0x80; };
+    while (p < end) {
+        const unsigned c = *p;
+        if (c < 0x80) {
+            *o++ = char16_t(c);
+            ++p;
+        } else if (c >= 0xc2 && c < 0xe0 && continuation(1)) {
+            *o++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
+            p += 2;
+        } else if (c >= 0xe0 && c < 0xf0 && continuation(1) && continuation(2)) {
+            *o++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
+            p += 3;
+        } else if (c >= 0xf0 && c < 0xf5 && continuation(1) && continuation(2) && continuation(3)) {
+            const char32_t u
+                = (c & 0x07) << 18 | (p[1] & 0x3f) << 12 | (p[2] & 0x3f) << 6 | (p[3] & 0x3f);
+            *o++ = QChar::highSurrogate(u);
+            *o++ = QChar::lowSurrogate(u);
+            p += 4;
+        } else {
+            *o++ = 0xfffd;
+            ++p;
+        }
+    }
+    text.truncate(o - reinterpret_cast<char16_t *>(text.data()));
     return text;
 }
 
@@ -235,22 +292,42 @@ bool notRegular(TextFileError &error, const QString &fileName, mode_t mode)
     return false;
 }
 
-// Follows symbolic links to the file they finally name, which need not exist yet.
+// Follows symbolic links to the file they finally name, which need not exist yet, the way
+// the system follows them: a link's text is taken from the real directory that holds the
+// link, so a ".." in it leaves that directory, not the folder whose name led to the link.
 bool resolveLinks(const QString &path, QString &target, TextFileError &error)
 {
-    target = QFileInfo(path).absoluteFilePath();
+    QByteArray current = encodedName(path);
+    if (!current.startsWith('/')) {
+        char here[PATH_MAX];
+        if (!::getcwd(here, sizeof here))
+            return fail(error, path, errno, {});
+        current = QByteArray(here) + '/' + current;
+    }
     for (int hops = 0; hops < 40; ++hops) {
-        const QByteArray name = encodedName(target);
+        const qsizetype slash = current.lastIndexOf('/');
+        const QByteArray name = current.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..")
+            return fail(error, path, EISDIR, {});
+        char real[PATH_MAX];
+        if (!::realpath(slash == 0 ? "/" : current.left(slash).constData(), real))
+            return fail(error, path, errno, {});
+        QByteArray file(real);
+        if (!file.endsWith('/'))
+            file += '/';
+        const qsizetype directoryLength = file.size();
+        file += name;
         struct stat st;
-        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        if (::lstat(file.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = QFile::decodeName(file);
             return true;
-        QByteArray link(st.st_size > 0 ? st.st_size + 1 : 4096, Qt::Uninitialized);
-        const ssize_t length = ::readlink(name.constData(), link.data(), link.size());
+        }
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(file.constData(), link.data(), link.size());
         if (length < 0)
             return fail(error, path, errno, QStringLiteral("The link could not be read"));
         link.truncate(length);
-        const QString next = QFile::decodeName(link);
-        target = QDir::cleanPath(QFileInfo(target).dir().absoluteFilePath(next));
+        current = link.startsWith('/') ? link : file.left(directoryLength) + link;
     }
     return fail(error, path, ELOOP, {});
 }
@@ -459,21 +536,23 @@ void resetHooks()
 QByteArray decode(QByteArray bytes, TextFileFormat &format)
 {
     const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const bool utf16 = bytes.size() >= 2 && bytes.size() % 2 == 0
-        && ((b[0] == 0xff && b[1] == 0xfe) || (b[0] == 0xfe && b[1] == 0xff));
+    // Every file that starts with a UTF-16 byte-order mark is read as UTF-16, keeping its
+    // code units even where they are malformed: as Windows-1252 it would be saved with a
+    // mark again and read back as UTF-16, another text.
+    const bool utf16
+        = bytes.size() >= 2 && ((b[0] == 0xff && b[1] == 0xfe) || (b[0] == 0xfe && b[1] == 0xff));
     QByteArray text;
     if (utf16) {
         const bool bigEndian = b[0] == 0xfe;
         format.encoding
             = bigEndian ? TextEncoding::Utf16BigEndian : TextEncoding::Utf16LittleEndian;
         format.byteOrderMark = true;
-        QString decoded = fromUtf16(QByteArrayView(bytes).sliced(2), bigEndian);
+        text = utf8FromUtf16(QByteArrayView(bytes).sliced(2), bigEndian);
         bytes = QByteArray();
-        qsizetype end = decoded.size();
-        while (end > 0 && decoded.at(end - 1) == QChar(CtrlZ))
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1) == char(CtrlZ))
             --end;
-        decoded.truncate(end);
-        text = decoded.toUtf8();
+        text.truncate(end);
     } else {
         qsizetype end = bytes.size();
         while (end > 0 && bytes.at(end - 1) == char(CtrlZ))
@@ -505,10 +584,10 @@ QByteArray encode(QByteArrayView documentUtf8, const TextFileFormat &format)
         return format.byteOrderMark ? text.prepend("\xef\xbb\xbf") : text;
     case TextEncoding::Utf16LittleEndian:
     case TextEncoding::Utf16BigEndian:
-        return toUtf16(fromUtf8(text), format.encoding == TextEncoding::Utf16BigEndian,
+        return toUtf16(utf16FromUtf8(text), format.encoding == TextEncoding::Utf16BigEndian,
                        format.byteOrderMark);
     case TextEncoding::Windows1252:
-        return toWindows1252(fromUtf8(text));
+        return toWindows1252(utf16FromUtf8(text));
     }
     return text;
 }

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void loadAndSaveKeepTheFile();
     void unchangedPageSavesEveryByte_data();
     void unchangedPageSavesEveryByte();
+    void colonNamedFileOpensAndSaves();
     void openRefusesTheSameFileTwice();
     void openReportsWhatCannotBeRead();
     void firstSaveAsksBeforeReplacing();
@@ -78,7 +79,7 @@ private Q_SLOTS:
 private:
     QString file(const QString &name, const QByteArray &bytes)
     {
-        const QString path = dir.filePath(name);
+        const QString path = dir.path() + u'/' + name;
         QFile out(path);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             out.write(bytes);
@@ -180,6 +181,10 @@ void FileCommandsTest::unchangedPageSavesEveryByte_data()
                                                     "a\0\xe9\0\r\0\n\0",
                                                     10)
                                       << QByteArray() << 1;
+    QTest::newRow("UTF-16 with a lone surrogate") << QByteArray("\xff\xfe\x00\xd8"
+                                                                "A\0\r\0\n\0",
+                                                                10)
+                                                  << QByteArray() << 1;
     QTest::newRow("300-character line")
         << QByteArray(longLine + "\r\nnext\r\n") << QByteArray() << 2;
     QTest::newRow("no final line end") << QByteArray("a\nb") << QByteArray("a\nb\n") << 2;
@@ -200,6 +205,25 @@ void FileCommandsTest::unchangedPageSavesEveryByte()
     QCOMPARE(contents(path), saved.isEmpty() ? bytes : saved);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"round"),
              QStringList { QStringLiteral("round.htm") });
+}
+
+// ":" starts Qt's resource paths; a file of that name is still a file in the folder.
+void FileCommandsTest::colonNamedFileOpensAndSaves()
+{
+    const QString path = file(QStringLiteral(":page.htm"), "old\r\n");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    MainForm->commandLineFiles = { QStringLiteral(":page.htm") };
+    MainForm->FirstPaintDone = false;
+    FileCommands::FormPaint(*MainForm);
+    MainForm->commandLineFiles.clear();
+    QDir::setCurrent(before);
+    QCOMPARE(MainForm->pageCount(), 1);
+    TEditingForm *page = MainForm->activePage();
+    QCOMPARE(page->FileName, path);
+    page->SourcePage->setSelText(QStringLiteral("new "));
+    QVERIFY(FileCommands::FileSave(*MainForm));
+    QCOMPARE(contents(path), QByteArray("new old\r\n"));
 }
 
 void FileCommandsTest::openRefusesTheSameFileTwice()

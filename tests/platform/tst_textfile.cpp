@@ -75,6 +75,8 @@ private Q_SLOTS:
     void roundTrip();
     void windows1252Characters();
     void unencodableCharacters();
+    void savedTextReadsBackTheSame_data();
+    void savedTextReadsBackTheSame();
 
     void readRefusesWhatIsNoRegularFile_data();
     void readRefusesWhatIsNoRegularFile();
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void writeKeepsMode_data();
     void writeKeepsMode();
     void writeThroughSymbolicLink();
+    void writeThroughLinkInLinkedFolder();
     void writeKeepsHardLinks();
     void writeKeepsExtendedAttributes();
     void failedFlushKeepsOldContent();
@@ -222,6 +225,45 @@ void TextFileTest::unencodableCharacters()
     QCOMPARE(TextFile::encode(text.toUtf8(), format), QByteArray("&#257;&#128512;&#128;\xe9\r\n"));
 }
 
+// Whatever a file holds, the text saved from it reads back as the same text, and saving
+// that again writes the same bytes. A file with a UTF-16 mark stays UTF-16 with all its
+// code units, a lone surrogate and a final odd byte included.
+void TextFileTest::savedTextReadsBackTheSame_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("odd length after the mark")
+        << QByteArray("\xff\xfe\x61\x0a\x62") << QByteArray("\xff\xfe\x61\x0a\x62\0\r\0\n\0", 10);
+    QTest::newRow("odd length with a pair")
+        << QByteArray("\xff\xfe\x3d\x2d\xd8\x00\xde\x0d\x00\x0a\x00", 11)
+        << QByteArray("\xff\xfe\x3d\x2d\xd8\x00\xde\x0d\x00\x0a\x00\x00\r\0\n\0", 16);
+    QTest::newRow("lone high surrogate")
+        << QByteArray("\xff\xfe\x00\xd8\x41\x00\x0d\x00\x0a\x00", 10)
+        << QByteArray("\xff\xfe\x00\xd8\x41\x00\x0d\x00\x0a\x00", 10);
+    QTest::newRow("lone low surrogate, big-endian")
+        << QByteArray("\xfe\xff\xdc\x00\x00\x0a", 6) << QByteArray("\xfe\xff\xdc\x00\x00\x0a", 6);
+    QTest::newRow("pair reversed") << QByteArray("\xff\xfe\x00\xdc\x00\xd8", 6)
+                                   << QByteArray("\xff\xfe\x00\xdc\x00\xd8\r\0\n\0", 10);
+    QTest::newRow("mark alone") << QByteArray("\xff\xfe") << QByteArray("\xff\xfe");
+    QTest::newRow("1252 lookalike mark") << QByteArray("\xff\xfd\x0a") << QByteArray();
+    QTest::newRow("cut-off UTF-8 before Ctrl-Z")
+        << QByteArray("\xe2\x82\x1a") << QByteArray("\xe2\x82\r\n");
+}
+
+void TextFileTest::savedTextReadsBackTheSame()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, saved);
+    TextFileFormat format;
+    const QByteArray document = TextFile::decode(file, format);
+    const QByteArray written = TextFile::encode(document, format);
+    QCOMPARE(written, saved.isEmpty() ? file : saved);
+    TextFileFormat again;
+    QCOMPARE(TextFile::decode(written, again), document);
+    QCOMPARE(again.encoding, format.encoding);
+    QCOMPARE(TextFile::encode(document, again), written);
+}
+
 void TextFileTest::readRefusesWhatIsNoRegularFile_data()
 {
     QTest::addColumn<QString>("path");
@@ -319,6 +361,26 @@ void TextFileTest::writeThroughSymbolicLink()
     QCOMPARE(QDir(here.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
              QStringList({ QStringLiteral("link.htm"), QStringLiteral("target.htm") }));
+}
+
+// W/a -> b/c and W/b/c/link.htm -> ../t.htm: the link's ".." leaves b/c, the real folder
+// holding it, so the save reaches W/b/t.htm as every other program would.
+void TextFileTest::writeThroughLinkInLinkedFolder()
+{
+    QTemporaryDir here;
+    const QDir top(here.path());
+    QVERIFY(top.mkpath(QStringLiteral("b/c")));
+    QVERIFY(QFile::link(QStringLiteral("b/c"), top.filePath(QStringLiteral("a"))));
+    put(top.filePath(QStringLiteral("b/t.htm")), "old line\r\n");
+    QVERIFY(QFile::link(QStringLiteral("../t.htm"), top.filePath(QStringLiteral("b/c/link.htm"))));
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(top.filePath(QStringLiteral("a/link.htm")), "new line\r\n", identity,
+                             error),
+             qPrintable(error.reason));
+    QCOMPARE(contents(top.filePath(QStringLiteral("b/t.htm"))), QByteArray("new line\r\n"));
+    QVERIFY(!QFileInfo::exists(top.filePath(QStringLiteral("t.htm"))));
+    QCOMPARE(identity, TextFile::identityOf(top.filePath(QStringLiteral("b/t.htm"))));
 }
 
 void TextFileTest::writeKeepsHardLinks()
