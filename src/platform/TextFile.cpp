@@ -3,17 +3,18 @@
 #include "platform/Ascii.h"
 #include "platform/LineEnds.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <new>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -332,13 +333,42 @@ bool resolveLinks(const QString &path, QString &target, TextFileError &error)
     return fail(error, path, ELOOP, {});
 }
 
+// A file descriptor closed when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : fd(fd) { }
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd; }
+    bool valid() const { return fd >= 0; }
+    void reset(int other = -1)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = other;
+    }
+    // Closes now, giving the result of close().
+    int close()
+    {
+        const int result = ::close(fd);
+        fd = -1;
+        return result;
+    }
+
+private:
+    int fd;
+};
+
 bool writeAll(int fd, QByteArrayView bytes)
 {
     const char *p = bytes.data();
     qsizetype left = bytes.size();
     off_t offset = 0;
     while (left > 0) {
-        const ssize_t written = ::pwrite(fd, p, size_t(qMin<qsizetype>(left, 1 << 30)), offset);
+        const ssize_t written
+            = TextFile::hooks().pwrite(fd, p, size_t(qMin<qsizetype>(left, 1 << 30)), offset);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -353,6 +383,37 @@ bool writeAll(int fd, QByteArrayView bytes)
         left -= written;
     }
     return true;
+}
+
+// Copies the whole content of one open file to another from the start, in pieces.
+bool copyContent(int from, int to, off_t size)
+{
+    QByteArray piece(qsizetype(4) << 20, Qt::Uninitialized);
+    off_t offset = 0;
+    while (offset < size) {
+        const ssize_t got = ::pread(from, piece.data(), size_t(piece.size()), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got == 0)
+                errno = EIO;
+            return false;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = TextFile::hooks().pwrite(to, piece.data() + done,
+                                                         size_t(got - done), offset + done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                if (put == 0)
+                    errno = ENOSPC;
+                return false;
+            }
+            done += put;
+        }
+        offset += got;
+    }
+    return ::ftruncate(to, size) == 0;
 }
 
 // Extended attributes of the old file onto the new one. Attributes of namespaces that the
@@ -396,121 +457,282 @@ int defaultFallocate(int fd, off_t offset, off_t length)
 
 TextFile::Hooks defaultHooks()
 {
-    return { &::fsync, &::rename, &defaultFallocate };
+    return { &::fsync, &::rename, &defaultFallocate, &::pwrite };
 }
 
-// Rewrites the file itself, for when it cannot be replaced: room for the whole new content
-// is reserved first, so a full disk fails before a byte of the old content is touched.
-bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &error)
+void syncDirectory(const QByteArray &directory)
 {
-    const QByteArray name = encodedName(target);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return fail(error, target, errno,
-                    QStringLiteral("The file could not be opened for writing"));
-    // Reserving room and writing clear the setuid and setgid bits for an unprivileged
-    // process; they are put back afterwards.
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return fail(error, target, code,
-                    QStringLiteral("The file could not be opened for writing"));
-    }
-    if (!bytes.isEmpty()) {
-        const int reserved = TextFile::hooks().fallocate(fd, 0, off_t(bytes.size()));
-        if (reserved != 0) {
-            ::close(fd);
-            return fail(error, target, reserved,
-                        QStringLiteral("There is no room for the new content"));
-        }
-    }
-    if (!writeAll(fd, bytes) || ::ftruncate(fd, off_t(bytes.size())) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return fail(error, target, code, QStringLiteral("The file could not be written"));
-    }
-    if ((st.st_mode & (S_ISUID | S_ISGID)) && ::fchmod(fd, st.st_mode & 07777) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return fail(error, target, code,
-                    QStringLiteral("The file's permissions could not be kept"));
-    }
-    if (TextFile::hooks().fsync(fd) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return fail(error, target, code, QStringLiteral("The file could not be flushed to disk"));
-    }
-    if (::close(fd) != 0)
-        return fail(error, target, errno, QStringLiteral("The file could not be closed"));
-    return true;
-}
-
-void syncDirectory(const QString &directory)
-{
-    const int fd = ::open(encodedName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
+QByteArray directoryOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray baseNameOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Six letters or digits, for a name no other file has.
+QByteArray randomSuffix()
+{
+    static constexpr char Letters[]
+        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray suffix(6, Qt::Uninitialized);
+    for (char &c : suffix)
+        c = Letters[QRandomGenerator::system()->bounded(int(sizeof Letters - 1))];
+    return suffix;
+}
+
+// Temporary files of a save are ".name.kro-XXXXXX" beside the file. One that has a name
+// is locked for as long as its save runs, so one that is ours and unlocked was left by a
+// save that never finished and can go.
+QByteArray temporaryPrefix(const QByteArray &target)
+{
+    return '.' + baseNameOf(target) + ".kro-";
+}
+
+void removeStaleTemporaries(const QByteArray &target)
+{
+    const QByteArray directory = directoryOf(target);
+    const QByteArray prefix = temporaryPrefix(target);
+    DIR *listing = ::opendir(directory.constData());
+    if (!listing)
+        return;
+    const int dirFd = ::dirfd(listing);
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        Descriptor file(::openat(dirFd, name.constData(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        struct stat open;
+        if (file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0
+            && ::fstat(file.get(), &open) == 0 && open.st_ino == st.st_ino
+            && open.st_dev == st.st_dev)
+            ::unlinkat(dirFd, name.constData(), 0);
+    }
+    ::closedir(listing);
+}
+
+// A new file beside target, locked. It has no name while it is written where the file
+// system allows (a crash then leaves nothing behind); name is empty until it gets one.
+struct NewFile
+{
+    Descriptor fd;
+    QByteArray name;
+};
+
+bool createBeside(const QByteArray &target, NewFile &file)
+{
+    file.fd.reset(::open(directoryOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (file.fd.valid()) {
+        ::flock(file.fd.get(), LOCK_EX);
+        return true;
+    }
+    // EOPNOTSUPP, EISDIR or EINVAL: the file system makes no unnamed files.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return false;
+    QByteArray pattern = directoryOf(target) + '/' + temporaryPrefix(target) + "XXXXXX";
+    file.fd.reset(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (!file.fd.valid())
+        return false;
+    file.name = pattern;
+    ::flock(file.fd.get(), LOCK_EX);
+    return true;
+}
+
+// Gives the unnamed file its name just before it is renamed over the target.
+bool nameFile(const QByteArray &target, NewFile &file)
+{
+    if (!file.name.isEmpty())
+        return true;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd.get());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name
+            = directoryOf(target) + '/' + temporaryPrefix(target) + randomSuffix();
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0
+            || ::linkat(file.fd.get(), "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0) {
+            file.name = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 enum class Replace { Done, InPlace, Failed };
 
-// Writes bytes to a temporary file beside target and renames it over target. Gives InPlace
-// when the file cannot be replaced without losing its owner, or the directory or the rename
-// refuses; the temporary file is gone in every outcome but Done.
+// Writes bytes to a new file beside target and renames it over target. Gives InPlace when
+// the file cannot be replaced without losing its owner, or the directory or the rename
+// refuses; the new file is gone in every outcome but Done.
 Replace replaceAtomically(const QString &target, const struct stat *old, QByteArrayView bytes,
                           TextFileError &error)
 {
-    const QFileInfo info(target);
-    QByteArray pattern
-        = encodedName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + ".kro-XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        if (old)
-            return Replace::InPlace;
-        fail(error, target, errno, QStringLiteral("The file could not be created"));
-        return Replace::Failed;
-    }
+    const QByteArray targetName = encodedName(target);
+    removeStaleTemporaries(targetName);
+    NewFile file;
     auto abandon = [&](int code, const QString &step) {
-        ::close(fd);
-        ::unlink(pattern.constData());
-        if (!step.isEmpty())
-            fail(error, target, code, step);
-        return step.isEmpty() ? Replace::InPlace : Replace::Failed;
+        file.fd.reset();
+        if (!file.name.isEmpty())
+            ::unlink(file.name.constData());
+        if (step.isEmpty())
+            return Replace::InPlace;
+        fail(error, target, code, step);
+        return Replace::Failed;
     };
+    if (!createBeside(targetName, file))
+        return abandon(errno, old ? QString() : QStringLiteral("The file could not be created"));
     if (old) {
         // A replacement that cannot keep the owner and group would hand the file to us.
-        if (::fchown(fd, old->st_uid, old->st_gid) != 0)
+        if (::fchown(file.fd.get(), old->st_uid, old->st_gid) != 0)
             return abandon(0, {});
-        if (!copyAttributes(encodedName(target), fd))
+        if (!copyAttributes(targetName, file.fd.get()))
             return abandon(errno, QStringLiteral("The file's attributes could not be kept"));
     }
-    if (!writeAll(fd, bytes))
+    if (!writeAll(file.fd.get(), bytes))
         return abandon(errno, QStringLiteral("The file could not be written"));
     // After the owner and the content: changing the owner clears the setuid and setgid
     // bits, and so does an unprivileged process's write.
-    if (::fchmod(fd, old ? (old->st_mode & 07777) : creationMode()) != 0)
+    if (::fchmod(file.fd.get(), old ? (old->st_mode & 07777) : creationMode()) != 0)
         return abandon(errno, QStringLiteral("The file's permissions could not be kept"));
-    if (TextFile::hooks().fsync(fd) != 0)
+    if (TextFile::hooks().fsync(file.fd.get()) != 0)
         return abandon(errno, QStringLiteral("The file could not be flushed to disk"));
-    if (::close(fd) != 0) {
-        const int code = errno;
-        ::unlink(pattern.constData());
-        fail(error, target, code, QStringLiteral("The file could not be closed"));
-        return Replace::Failed;
-    }
-    if (TextFile::hooks().rename(pattern.constData(), encodedName(target).constData()) != 0) {
-        const int code = errno;
-        ::unlink(pattern.constData());
-        if (old)
-            return Replace::InPlace;
-        fail(error, target, code, QStringLiteral("The file could not be put in place"));
-        return Replace::Failed;
-    }
-    syncDirectory(info.absolutePath());
+    if (!nameFile(targetName, file))
+        return abandon(errno, old ? QString() : QStringLiteral("The file could not be created"));
+    if (TextFile::hooks().rename(file.name.constData(), targetName.constData()) != 0)
+        return abandon(errno,
+                       old ? QString() : QStringLiteral("The file could not be put in place"));
+    // The content is on disk already; the lock goes with the descriptor.
+    file.fd.reset();
+    syncDirectory(directoryOf(targetName));
     return Replace::Done;
+}
+
+// The copy of a file's old content kept while the file is rewritten in place, and the
+// record in the recovery folder that lets the next start find it. The record stays locked
+// while the rewrite runs, so another running copy of the program leaves it alone.
+struct Backup
+{
+    QByteArray copy;
+    QByteArray record;
+    Descriptor recordFd;
+};
+
+bool makeBackup(const QByteArray &target, int fd, off_t size, Backup &backup)
+{
+    QByteArray pattern = directoryOf(target) + "/." + baseNameOf(target) + ".kro-backup-XXXXXX";
+    Descriptor copy(::mkostemp(pattern.data(), O_CLOEXEC));
+    const QByteArray folder = encodedName(TextFile::recoveryFolder());
+    if (!copy.valid() && !folder.isEmpty()) {
+        pattern = folder + "/copy-XXXXXX";
+        copy.reset(::mkostemp(pattern.data(), O_CLOEXEC));
+    }
+    if (!copy.valid())
+        return false;
+    backup.copy = pattern;
+    if (!copyContent(fd, copy.get(), size) || TextFile::hooks().fsync(copy.get()) != 0
+        || copy.close() != 0)
+        return false;
+    syncDirectory(directoryOf(pattern));
+    if (folder.isEmpty())
+        return true;
+    // Without a record the copy is still found beside the file by its name.
+    QByteArray record = folder + "/rewrite-XXXXXX";
+    backup.recordFd.reset(::mkostemp(record.data(), O_CLOEXEC));
+    if (!backup.recordFd.valid())
+        return true;
+    backup.record = record;
+    ::flock(backup.recordFd.get(), LOCK_EX);
+    writeAll(backup.recordFd.get(), target + '\0' + backup.copy + '\0');
+    TextFile::hooks().fsync(backup.recordFd.get());
+    syncDirectory(folder);
+    return true;
+}
+
+void removeBackup(Backup &backup)
+{
+    if (!backup.copy.isEmpty())
+        ::unlink(backup.copy.constData());
+    if (!backup.record.isEmpty())
+        ::unlink(backup.record.constData());
+    backup.recordFd.reset();
+}
+
+// Rewrites the file itself, for when it cannot be replaced. Its old content is first
+// copied and flushed to disk; room for the new content is reserved before a byte of the
+// old is touched; a rewrite that fails puts the old content back from the copy, and one
+// cut short by a crash leaves the copy for the next start to offer.
+bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &error)
+{
+    const QByteArray name = encodedName(target);
+    Descriptor fd(::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid())
+        return fail(error, target, errno,
+                    QStringLiteral("The file could not be opened for writing"));
+    // Reserving room and writing clear the setuid and setgid bits for an unprivileged
+    // process; they are put back afterwards.
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(error, target, errno,
+                    QStringLiteral("The file could not be opened for writing"));
+    Backup backup;
+    if (!makeBackup(name, fd.get(), st.st_size, backup)) {
+        const int code = errno;
+        removeBackup(backup);
+        return fail(error, target, code,
+                    QStringLiteral("There is no room for a copy of the old content"));
+    }
+    auto rewrite = [&](QByteArrayView content) -> QString {
+        if (!content.isEmpty()) {
+            const int reserved = TextFile::hooks().fallocate(fd.get(), 0, off_t(content.size()));
+            if (reserved != 0) {
+                errno = reserved;
+                return QStringLiteral("There is no room for the new content");
+            }
+        }
+        if (!writeAll(fd.get(), content) || ::ftruncate(fd.get(), off_t(content.size())) != 0)
+            return QStringLiteral("The file could not be written");
+        if ((st.st_mode & (S_ISUID | S_ISGID)) && ::fchmod(fd.get(), st.st_mode & 07777) != 0)
+            return QStringLiteral("The file's permissions could not be kept");
+        if (TextFile::hooks().fsync(fd.get()) != 0)
+            return QStringLiteral("The file could not be flushed to disk");
+        return {};
+    };
+    const QString failedStep = rewrite(bytes);
+    if (failedStep.isEmpty()) {
+        if (fd.close() != 0)
+            return fail(error, target, errno, QStringLiteral("The file could not be closed"));
+        removeBackup(backup);
+        return true;
+    }
+    const int code = errno;
+    // The old content goes back; only when that fails too does the copy stay.
+    Descriptor copy(::open(backup.copy.constData(), O_RDONLY | O_CLOEXEC));
+    if (copy.valid() && copyContent(copy.get(), fd.get(), st.st_size)
+        && (!(st.st_mode & (S_ISUID | S_ISGID)) || ::fchmod(fd.get(), st.st_mode & 07777) == 0)
+        && TextFile::hooks().fsync(fd.get()) == 0) {
+        copy.reset();
+        removeBackup(backup);
+        return fail(error, target, code, failedStep);
+    }
+    backup.recordFd.reset();
+    fail(error, target, code, failedStep);
+    error.reason
+        += QStringLiteral("\nThe old content is kept in %1.").arg(QFile::decodeName(backup.copy));
+    return false;
 }
 
 } // namespace
@@ -590,6 +812,69 @@ QByteArray encode(QByteArrayView documentUtf8, const TextFileFormat &format)
         return toWindows1252(utf16FromUtf8(text));
     }
     return text;
+}
+
+QString recoveryFolder()
+{
+    QByteArray state = qgetenv("XDG_STATE_HOME");
+    if (!state.startsWith('/')) {
+        const QByteArray home = qgetenv("HOME");
+        if (!home.startsWith('/'))
+            return {};
+        state = home + "/.local/state";
+    }
+    // Each missing folder on the way is made for the user alone.
+    QByteArray path;
+    for (const QByteArray &step : (state + "/kro/recovery").split('/')) {
+        if (step.isEmpty())
+            continue;
+        path += '/' + step;
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+            return {};
+    }
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return {};
+    if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+        return {};
+    return QFile::decodeName(path);
+}
+
+QList<LeftCopy> leftCopies()
+{
+    QList<LeftCopy> found;
+    const QByteArray folder = encodedName(recoveryFolder());
+    DIR *listing = folder.isEmpty() ? nullptr : ::opendir(folder.constData());
+    if (!listing)
+        return found;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith("rewrite-"))
+            continue;
+        const QByteArray record = folder + '/' + name;
+        Descriptor fd(::open(record.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        // A locked record belongs to a rewrite that is still running.
+        if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        QByteArray content(2 * PATH_MAX + 2, Qt::Uninitialized);
+        const ssize_t got = ::read(fd.get(), content.data(), size_t(content.size()));
+        const QList<QByteArray> parts = content.left(qMax<ssize_t>(got, 0)).split('\0');
+        struct stat st;
+        if (parts.size() < 2 || ::stat(parts.at(1).constData(), &st) != 0) {
+            ::unlink(record.constData());
+            continue;
+        }
+        found.append({ QFile::decodeName(parts.at(0)), QFile::decodeName(parts.at(1)),
+                       QFile::decodeName(record) });
+    }
+    ::closedir(listing);
+    return found;
+}
+
+void discardLeftCopy(const LeftCopy &left)
+{
+    ::unlink(encodedName(left.copy).constData());
+    ::unlink(encodedName(left.record).constData());
 }
 
 FileIdentity identityOf(const QString &path)

@@ -9,8 +9,10 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -62,6 +64,48 @@ int failingFallocate(int, off_t, off_t)
     return ENOSPC;
 }
 
+// What a crash would leave: the folder as it is while the new content is flushed.
+QString watchedFolder;
+QStringList seenWhileWriting;
+int watchingSync(int fd)
+{
+    seenWhileWriting
+        = QDir(watchedFolder)
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    return ::fsync(fd);
+}
+
+// Writes of the new content's size stop halfway: with an error, or with the process killed.
+qsizetype cutSize = 0;
+ssize_t halfThenFails(int fd, const void *buffer, size_t count, off_t offset)
+{
+    if (qsizetype(count) != cutSize)
+        return ::pwrite(fd, buffer, count, offset);
+    const ssize_t half = ::pwrite(fd, buffer, count / 2, offset);
+    (void)half;
+    errno = EIO;
+    return -1;
+}
+ssize_t halfThenDies(int fd, const void *buffer, size_t count, off_t offset)
+{
+    if (qsizetype(count) != cutSize)
+        return ::pwrite(fd, buffer, count, offset);
+    const ssize_t half = ::pwrite(fd, buffer, count / 2, offset);
+    (void)half;
+    ::_exit(9);
+}
+int syncCalls = 0;
+int lastSyncFails(int fd)
+{
+    // The copy of the old content and its record flush first; the rewrite's flush fails.
+    return ++syncCalls == 3 ? (errno = EIO, -1) : ::fsync(fd);
+}
+
+QStringList recoveryEntries()
+{
+    return QDir(TextFile::recoveryFolder()).entryList(QDir::Files | QDir::Hidden);
+}
+
 } // namespace
 
 class TextFileTest : public QObject
@@ -87,6 +131,12 @@ private Q_SLOTS:
     void writeThroughSymbolicLink();
     void writeThroughLinkInLinkedFolder();
     void writeKeepsHardLinks();
+    void writingLeavesNothingVisible();
+    void staleTemporariesGo_data();
+    void staleTemporariesGo();
+    void failedRewriteInPlaceKeepsOldContent_data();
+    void failedRewriteInPlaceKeepsOldContent();
+    void killedRewriteInPlaceLeavesCopy();
     void writeKeepsExtendedAttributes();
     void failedFlushKeepsOldContent();
     void refusedRenameRewritesInPlace();
@@ -395,6 +445,125 @@ void TextFileTest::writeKeepsHardLinks()
     QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
     QCOMPARE(contents(path), QByteArray("new"));
     QCOMPARE(contents(other), QByteArray("new"));
+}
+
+void TextFileTest::writingLeavesNothingVisible()
+{
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("page.htm"));
+    put(path, "old");
+    watchedFolder = here.path();
+    TextFile::hooks().fsync = &watchingSync;
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QCOMPARE(contents(path), QByteArray("new"));
+    QCOMPARE(seenWhileWriting, QStringList { QStringLiteral("page.htm") });
+}
+
+// A temporary file of a save that never finished goes at the next save of that file, when
+// it is ours and no save holds it; others' files and running saves' files stay.
+void TextFileTest::staleTemporariesGo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("stale") << ".page.htm.kro-a1B2c3" << false << true;
+    QTest::newRow("held by a running save") << ".page.htm.kro-a1B2c3" << true << false;
+    QTest::newRow("another file's") << ".other.htm.kro-a1B2c3" << false << false;
+    QTest::newRow("not our pattern") << ".page.htm.kro-a1B2c3x" << false << false;
+    QTest::newRow("copy of old content") << ".page.htm.kro-backup-a1B2c3" << false << false;
+}
+
+void TextFileTest::staleTemporariesGo()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, locked);
+    QFETCH(bool, removed);
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("page.htm"));
+    put(path, "old");
+    put(here.filePath(name), "left behind");
+    QFile holder(here.filePath(name));
+    QVERIFY(holder.open(QIODevice::ReadOnly));
+    if (locked)
+        QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QCOMPARE(QFileInfo::exists(here.filePath(name)), !removed);
+}
+
+// A file with a further hard link is rewritten in place. A rewrite that fails part way puts
+// the old content back, in both links, and leaves no copy behind.
+void TextFileTest::failedRewriteInPlaceKeepsOldContent_data()
+{
+    QTest::addColumn<bool>("writeFails");
+    QTest::newRow("write fails halfway") << true;
+    QTest::newRow("flush fails") << false;
+}
+
+void TextFileTest::failedRewriteInPlaceKeepsOldContent()
+{
+    QFETCH(bool, writeFails);
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("one.htm"));
+    const QString other = here.filePath(QStringLiteral("two.htm"));
+    const QByteArray old(3000, 'o');
+    put(path, old);
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    const QByteArray fresh(1000, 'n');
+    cutSize = fresh.size();
+    syncCalls = 0;
+    if (writeFails)
+        TextFile::hooks().pwrite = &halfThenFails;
+    else
+        TextFile::hooks().fsync = &lastSyncFails;
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY(!TextFile::write(path, fresh, identity, error));
+    QCOMPARE(error.code, EIO);
+    QCOMPARE(contents(path), old);
+    QCOMPARE(contents(other), old);
+    QCOMPARE(othersIn(here.path(), QStringLiteral("one.htm")),
+             QStringList { QStringLiteral("two.htm") });
+    QCOMPARE(recoveryEntries(), QStringList());
+}
+
+// kill -9 halfway through a rewrite in place: the old content is whole in a copy that the
+// next start finds.
+void TextFileTest::killedRewriteInPlaceLeavesCopy()
+{
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("one.htm"));
+    const QString other = here.filePath(QStringLiteral("two.htm"));
+    const QByteArray old(3000, 'o');
+    put(path, old);
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    const QByteArray fresh(1000, 'n');
+    cutSize = fresh.size();
+    QVERIFY(!TextFile::recoveryFolder().isEmpty());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        TextFile::hooks().pwrite = &halfThenDies;
+        FileIdentity identity;
+        TextFileError error;
+        TextFile::write(path, fresh, identity, error);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(WEXITSTATUS(status), 9);
+    QCOMPARE(contents(path), QByteArray(500, 'n') + old.mid(500));
+
+    const QList<TextFile::LeftCopy> left = TextFile::leftCopies();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.at(0).target, path);
+    QCOMPARE(contents(left.at(0).copy), old);
+    TextFile::discardLeftCopy(left.at(0));
+    QCOMPARE(othersIn(here.path(), QStringLiteral("one.htm")),
+             QStringList { QStringLiteral("two.htm") });
+    QCOMPARE(recoveryEntries(), QStringList());
 }
 
 void TextFileTest::writeKeepsExtendedAttributes()
