@@ -3,6 +3,7 @@
 #include "app/Glyphs.h"
 #include "app/MainForm.h"
 #include "pages/PageCommands.h"
+#include "pages/Recovery.h"
 #include "pages/Timerdlg.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -58,6 +59,8 @@ TEditingForm::TEditingForm(TMainForm &frame) : mainForm(frame)
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     buildPopupMenu();
     SourcePage->setPopupMenu(PopupMenu);
+
+    recovery = new Recovery::PageRecovery(*this);
 
     SaveTimer = new QTimer(this);
     SaveTimer->setObjectName(QStringLiteral("SaveTimer"));
@@ -170,6 +173,7 @@ void TEditingForm::SaveTimerTimer()
 void TEditingForm::SourcePageChange()
 {
     RefreshStatus();
+    recovery->changed();
     if (!SaveTimer->isActive() && SourcePage->Modified()) {
         SaveTimer->start();
         return;

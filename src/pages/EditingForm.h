@@ -9,6 +9,9 @@ class QMenu;
 class QMdiSubWindow;
 class QTimer;
 class TMainForm;
+namespace Recovery {
+class PageRecovery;
+}
 
 // A page: one open document in its own child window of the frame. Its client area is the
 // memo SourcePage; it reports caret and modified state to the frame's status line, offers
@@ -34,6 +37,8 @@ public:
     int MinutesSinceSave = 0;
     // How the page's file is written back, and its state on disk when last read or written.
     TextFileFormat fileFormat;
+    // The page's recovery file while it is modified.
+    Recovery::PageRecovery *recovery = nullptr;
 
     // Runs a command of the popup table on this page, as its popup item does.
     void runCommand(const QString &item, QObject *sender, Qt::MouseButton button = Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "pages/EditingForm.h"
 #include "pages/FileChannels.h"
 #include "pages/FilePaths.h"
+#include "pages/Recovery.h"
 #include "platform/FormPrinter.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -235,6 +236,7 @@ bool SavePage(const QString &fileName, TEditingForm &page)
     }
     frame.StatusLine->setCaption(QString());
     page.SourcePage->SetModified(false);
+    page.recovery->discard();
     page.FileName = fileName;
     page.MinutesSinceSave = 0;
     page.fileFormat.identityPath = fileName;
