@@ -1,8 +1,8 @@
 #include "pages/Recovery.h"
 
-#include "app/MainForm.h"
 #include "pages/EditingForm.h"
 #include "pages/FilePaths.h"
+#include "pages/PageHost.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
@@ -248,9 +248,9 @@ QList<Left> leftCopies()
     return found;
 }
 
-void openRecovered(TMainForm &frame, const RecoveredPage &recovered)
+void openRecovered(PageHost &frame, const RecoveredPage &recovered)
 {
-    auto *page = new TEditingForm(frame);
+    TEditingForm *page = frame.newPage();
     page->SourcePage->setDocumentUtf8(recovered.document);
     page->FileName = recovered.fileName;
     page->fileFormat = recovered.format;
@@ -265,7 +265,7 @@ void openRecovered(TMainForm &frame, const RecoveredPage &recovered)
     page->recovery->writeNow();
 }
 
-void writeEveryPage(TMainForm &frame)
+void writeEveryPage(PageHost &frame)
 {
     for (TEditingForm *page : frame.pages()) {
         if (page->isOpen())
@@ -427,7 +427,7 @@ void flush()
     Writer::instance().flush();
 }
 
-void offerLeftPages(TMainForm &frame)
+void offerLeftPages(PageHost &frame)
 {
     const QString folder = TextFile::recoveryFolder();
     if (folder.isEmpty())
@@ -451,7 +451,7 @@ void offerLeftPages(TMainForm &frame)
     }
 }
 
-void installHandlers(TMainForm &frame)
+void installHandlers(PageHost &frame)
 {
     if (signalPipe[0] < 0
         && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
@@ -461,8 +461,9 @@ void installHandlers(TMainForm &frame)
         action.sa_flags = SA_RESTART;
         ::sigaction(SIGTERM, &action, nullptr);
         ::sigaction(SIGHUP, &action, nullptr);
-        auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &frame);
-        QObject::connect(notifier, &QSocketNotifier::activated, &frame, [&frame] {
+        auto *notifier
+            = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, frame.frameWindow());
+        QObject::connect(notifier, &QSocketNotifier::activated, frame.frameWindow(), [&frame] {
             char number = 0;
             if (::read(signalPipe[1], &number, 1) != 1)
                 return;
@@ -472,7 +473,7 @@ void installHandlers(TMainForm &frame)
         });
     }
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        QObject::connect(application, &QGuiApplication::commitDataRequest, &frame,
+        QObject::connect(application, &QGuiApplication::commitDataRequest, frame.frameWindow(),
                          [&frame](QSessionManager &) { writeEveryPage(frame); });
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextFile.h"
+#include "pagefile/TextFile.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -8,8 +8,8 @@
 #include <QString>
 
 class QTimer;
+class PageHost;
 class TEditingForm;
-class TMainForm;
 
 // Crash recovery. While a page is modified its text is written, a few seconds after the
 // last change, to a recovery file of its own in TextFile::recoveryFolder(): the snapshot is
@@ -70,10 +70,10 @@ void flush();
 // The pages left by a program that no longer runs, and the old content of files whose
 // rewrite did not finish, offered at start in one question. Yes opens each as a modified
 // page with its file name; No drops them. Either way their files go.
-void offerLeftPages(TMainForm &frame);
+void offerLeftPages(PageHost &frame);
 
 // Writes every modified page's recovery file on SIGTERM, SIGHUP and at the session's
 // logout; the signals then end the program, keeping the files for the next start.
-void installHandlers(TMainForm &frame);
+void installHandlers(PageHost &frame);
 
 } // namespace Recovery

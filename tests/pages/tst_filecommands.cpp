@@ -1,10 +1,10 @@
 #include "PageFixture.h"
 #include "TestMain.h"
 
+#include "pagefile/TextFile.h"
 #include "pages/FileChannels.h"
 #include "pages/FileCommands.h"
 #include "platform/Panel.h"
-#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +87,7 @@ private:
     }
     TEditingForm *load(const QString &path)
     {
-        auto *page = new TEditingForm(*MainForm);
+        auto *page = MainForm->newPage();
         bool ok = false;
         FileCommands::LoadPage(path, ok, *page);
         return ok ? page : nullptr;
@@ -111,10 +111,8 @@ void FileCommandsTest::commandLineOpensEachExistingFile()
     const QString a = file(QStringLiteral("a.htm"), "A\r\n");
     const QString b = file(QStringLiteral("b.htm"), "B\r\n");
     const QString empty = file(QStringLiteral("empty.htm"), "");
-    MainForm->commandLineFiles = { a, dir.filePath(QStringLiteral("missing.htm")), empty, b, a };
-    MainForm->FirstPaintDone = false;
-    FileCommands::FormPaint(*MainForm);
-    QVERIFY(MainForm->FirstPaintDone);
+    const QStringList files = { a, dir.filePath(QStringLiteral("missing.htm")), empty, b, a };
+    FileCommands::FormPaint(*MainForm, files);
     QCOMPARE(MainForm->pageCount(), 3);
     QStringList names;
     for (auto *page : MainForm->pages())
@@ -123,10 +121,6 @@ void FileCommandsTest::commandLineOpensEachExistingFile()
     QCOMPARE(MainForm->activePage()->FileName, a);
     QVERIFY(Modal::messages().isEmpty());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing.htm"))));
-
-    FileCommands::FormPaint(*MainForm);
-    QCOMPARE(MainForm->pageCount(), 3);
-    MainForm->commandLineFiles.clear();
 }
 
 // An LF file in Windows-1252 with a Ctrl-Z inside and no final line end: the page shows its
@@ -141,7 +135,7 @@ void FileCommandsTest::loadAndSaveKeepTheFile()
     QCOMPARE(memo.lineText(0), QStringLiteral("caf\u00e9"));
     QCOMPARE(page->caption(), QStringLiteral("old.txt"));
     QVERIFY(!memo.Modified());
-    QCOMPARE(MainForm->StatusLine->Caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
 
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     QVERIFY(FileCommands::FileSave(*MainForm));
@@ -213,10 +207,7 @@ void FileCommandsTest::colonNamedFileOpensAndSaves()
     const QString path = file(QStringLiteral(":page.htm"), "old\r\n");
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    MainForm->commandLineFiles = { QStringLiteral(":page.htm") };
-    MainForm->FirstPaintDone = false;
-    FileCommands::FormPaint(*MainForm);
-    MainForm->commandLineFiles.clear();
+    FileCommands::FormPaint(*MainForm, { QStringLiteral(":page.htm") });
     QDir::setCurrent(before);
     QCOMPARE(MainForm->pageCount(), 1);
     TEditingForm *page = MainForm->activePage();
@@ -263,7 +254,7 @@ void FileCommandsTest::openReportsWhatCannotBeRead()
     QVERIFY(!load(QStringLiteral("/dev/zero")));
     QCOMPARE(MainForm->pageCount(), 0);
     QVERIFY(Modal::messages().last().text.contains(QStringLiteral("/dev/zero")));
-    QCOMPARE(MainForm->StatusLine->Caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
 }
 
 void FileCommandsTest::firstSaveAsksBeforeReplacing()
@@ -408,8 +399,9 @@ void FileCommandsTest::failedSaveKeepsPageModified()
     QCOMPARE(contents(path), QByteArray("old\r\n"));
     QVERIFY(page->SourcePage->Modified());
     QCOMPARE(page->FileName, path);
-    QCOMPARE(MainForm->StatusLine->Caption(), QStringLiteral("Saving File..."));
-    MainForm->StatusLine->setCaption(QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+             QStringLiteral("Saving File..."));
+    PageFixture::frameControl<Panel>("StatusLine")->setCaption(QString());
 }
 
 void FileCommandsTest::printsTheFrameToPdf()

@@ -3,7 +3,7 @@
 
 #include "pages/FileCommands.h"
 #include "pages/Recovery.h"
-#include "platform/TextFile.h"
+#include "pagefile/TextFile.h"
 
 #include <QDir>
 #include <QFile>
