@@ -44,6 +44,8 @@ struct Job
     QString path;
     QByteArray content;
     bool remove = false;
+    // Instead of a write: the memory of a snapshot this large is made ready.
+    qsizetype prepare = -1;
     // On the page's last job: its lock, closed and removed once the file is gone.
     int lockFd = -1;
     QString lockPath;
@@ -64,6 +66,9 @@ public:
     {
         {
             std::lock_guard lock(mutex);
+            // Making memory ready never displaces a write or a removal.
+            if (job.prepare >= 0 && pending.count(id))
+                return;
             auto &slot = pending[id];
             // A replaced last job still has its lock to let go.
             if (slot.lockFd >= 0 && job.lockFd < 0) {
@@ -75,6 +80,19 @@ public:
                 thread = std::thread([this] { run(); });
         }
         wake.notify_one();
+    }
+
+    // The buffer of the page's last written content, for its next snapshot: memory that
+    // is already mapped takes a copy far quicker than fresh memory.
+    QByteArray takeSpare(const QByteArray &id)
+    {
+        std::lock_guard lock(mutex);
+        const auto found = spares.find(id);
+        if (found == spares.end())
+            return {};
+        QByteArray spare = std::move(found->second);
+        spares.erase(found);
+        return spare;
     }
 
     void flush()
@@ -105,16 +123,32 @@ private:
             if (pending.empty())
                 return;
             auto next = pending.begin();
+            const QByteArray id = next->first;
             Job job = std::move(next->second);
             pending.erase(next);
             busy = true;
             lock.unlock();
-            perform(job);
+            if (job.prepare >= 0)
+                job.content = readyMemory(job.prepare);
+            else
+                perform(job);
             lock.lock();
             busy = false;
+            if (job.remove)
+                spares.erase(id);
+            else
+                spares[id] = std::move(job.content);
             if (pending.empty())
                 done.notify_all();
         }
+    }
+
+    // Memory for a snapshot of size bytes, mapped in now, away from the GUI thread.
+    static QByteArray readyMemory(qsizetype size)
+    {
+        QByteArray memory(size, '\0');
+        memory.truncate(0);
+        return memory;
     }
 
     static void perform(const Job &job)
@@ -143,6 +177,7 @@ private:
     std::condition_variable wake;
     std::condition_variable done;
     std::map<QByteArray, Job> pending;
+    std::map<QByteArray, QByteArray> spares;
     bool busy = false;
     bool stopping = false;
     std::thread thread;
@@ -314,8 +349,17 @@ void PageRecovery::changed()
 {
     if (!page.SourcePage->Modified())
         return;
-    if (!firstUnwritten.isValid())
+    if (!firstUnwritten.isValid()) {
         firstUnwritten.start();
+        ensureLock();
+        if (!id.isEmpty() && !prepared) {
+            // Room for the header, the text and some growth.
+            Job job;
+            job.prepare = page.SourcePage->documentUtf8().size() * 9 / 8 + 65536;
+            Writer::instance().put(id, std::move(job));
+            prepared = true;
+        }
+    }
     if (firstUnwritten.elapsed() >= MaximumDelayMs)
         writeNow();
     else
@@ -326,6 +370,7 @@ void PageRecovery::discard()
 {
     quiet->stop();
     firstUnwritten.invalidate();
+    prepared = false;
     if (id.isEmpty())
         return;
     Job job;
@@ -373,10 +418,10 @@ void PageRecovery::writeNow()
     snapshot.format = page.fileFormat;
     // The one copy made on the GUI thread: the header and the document, straight from the
     // control's buffer.
-    const QByteArrayView document = page.SourcePage->documentUtf8();
-    QByteArray content = header(snapshot);
-    content.reserve(content.size() + document.size());
-    content.append(document);
+    QByteArray content = Writer::instance().takeSpare(id);
+    content.truncate(0);
+    content.append(header(snapshot));
+    page.SourcePage->appendDocumentTo(content);
     Job job;
     job.path = recoveryFile();
     job.content = std::move(content);

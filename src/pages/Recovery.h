@@ -49,6 +49,8 @@ private:
     // The page's files are <folder>/<id>.page and, locked, <folder>/<id>.lock.
     QByteArray id;
     QString folder;
+    // The writer has been asked to make the memory of the page's snapshots ready.
+    bool prepared = false;
 };
 
 // What a recovery file holds.
