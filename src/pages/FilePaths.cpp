@@ -48,12 +48,18 @@ QString windowsFullPath(QString name, const QString &currentDirectory)
     QString root;
     QString rest;
     if (name.startsWith(QStringLiteral("\\\\"))) {
-        // \\server\share\ is the root, however much of it the name spells out.
-        const QStringList parts = name.mid(2).split(u'\\');
-        root = QStringLiteral("\\\\") + parts.value(0) + u'\\';
-        if (!parts.value(1).isEmpty())
-            root += parts.at(1) + u'\\';
-        rest = parts.mid(2).join(u'\\');
+        // \\server\share\ is the root, however much of it the name spells out: the share
+        // is the first step after the server, and without a server name there is none.
+        QStringList parts = name.mid(2).split(u'\\');
+        const QString server = parts.takeFirst();
+        root = QStringLiteral("\\\\") + server + u'\\';
+        if (!server.isEmpty()) {
+            while (!parts.isEmpty() && parts.front().isEmpty())
+                parts.removeFirst();
+            if (!parts.isEmpty())
+                root += parts.takeFirst() + u'\\';
+        }
+        rest = parts.join(u'\\');
     } else if (name.size() >= 2 && name.at(1) == u':' && isDriveLetter(name.at(0))) {
         root = name.left(2) + u'\\';
         rest = name.mid(2);

@@ -64,6 +64,12 @@ void FilePathsTest::fullPathOfText_data()
     QTest::newRow("short UNC again") << windows << "\\\\x\\"
                                      << "C:\\web"
                                      << "\\\\x\\";
+    QTest::newRow("UNC without a server") << windows << "\\\\\\a\\b"
+                                          << "C:\\"
+                                          << "\\\\\\a\\b";
+    QTest::newRow("UNC share after a doubled separator") << windows << "\\\\s\\\\x\\y"
+                                                         << "C:\\"
+                                                         << "\\\\s\\x\\y";
     QTest::newRow("UNC share") << windows << "\\\\s\\share\\a\\..\\b"
                                << "C:\\"
                                << "\\\\s\\share\\b";
