@@ -13,6 +13,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <new>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -553,24 +554,35 @@ bool createBeside(const QByteArray &target, NewFile &file)
     return true;
 }
 
-// Gives the unnamed file its name just before it is renamed over the target.
-bool nameFile(const QByteArray &target, NewFile &file)
+// Gives an unnamed file the name prefix followed by six random letters. announce, when
+// given, learns each name before it is tried.
+bool linkUnnamed(int fd, const QByteArray &prefix, QByteArray &name,
+                 const std::function<void(const QByteArray &)> &announce = {})
 {
-    if (!file.name.isEmpty())
-        return true;
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd.get());
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name
-            = directoryOf(target) + '/' + temporaryPrefix(target) + randomSuffix();
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0
-            || ::linkat(file.fd.get(), "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0) {
-            file.name = name;
+        const QByteArray candidate = prefix + randomSuffix();
+        if (announce)
+            announce(candidate);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
+                     AT_SYMLINK_FOLLOW)
+                == 0
+            || ::linkat(fd, "", AT_FDCWD, candidate.constData(), AT_EMPTY_PATH) == 0) {
+            name = candidate;
             return true;
         }
         if (errno != EEXIST)
             return false;
     }
     return false;
+}
+
+// Gives the unnamed file its name just before it is renamed over the target.
+bool nameFile(const QByteArray &target, NewFile &file)
+{
+    return !file.name.isEmpty()
+        || linkUnnamed(file.fd.get(), directoryOf(target) + '/' + temporaryPrefix(target),
+                       file.name);
 }
 
 enum class Replace { Done, InPlace, Failed };
@@ -631,35 +643,60 @@ struct Backup
     Descriptor recordFd;
 };
 
+// The copy is written without a name and flushed; then its record names it, and only then
+// does it get that name. A crash therefore leaves either nothing, or a record whose copy
+// does not exist (dropped at the next start), or both, which the next start offers.
 bool makeBackup(const QByteArray &target, int fd, off_t size, Backup &backup)
 {
-    QByteArray pattern = directoryOf(target) + "/." + baseNameOf(target) + ".kro-backup-XXXXXX";
-    Descriptor copy(::mkostemp(pattern.data(), O_CLOEXEC));
     const QByteArray folder = encodedName(TextFile::recoveryFolder());
+    QByteArray prefix = directoryOf(target) + "/." + baseNameOf(target) + ".kro-backup-";
+    Descriptor copy(::open(directoryOf(target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
     if (!copy.valid() && !folder.isEmpty()) {
-        pattern = folder + "/copy-XXXXXX";
-        copy.reset(::mkostemp(pattern.data(), O_CLOEXEC));
+        prefix = folder + "/copy-";
+        copy.reset(::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    }
+    bool named = false;
+    if (!copy.valid()) {
+        // A file system without unnamed files: a named copy, beside the file or in the
+        // folder.
+        for (const QByteArray &place :
+             { directoryOf(target) + "/." + baseNameOf(target) + ".kro-backup-",
+               folder.isEmpty() ? QByteArray() : folder + "/copy-" }) {
+            if (place.isEmpty() || copy.valid())
+                continue;
+            QByteArray pattern = place + "XXXXXX";
+            copy.reset(::mkostemp(pattern.data(), O_CLOEXEC));
+            if (copy.valid())
+                backup.copy = pattern;
+        }
+        named = copy.valid();
     }
     if (!copy.valid())
         return false;
-    backup.copy = pattern;
-    if (!copyContent(fd, copy.get(), size) || TextFile::hooks().fsync(copy.get()) != 0
-        || copy.close() != 0)
+    if (!copyContent(fd, copy.get(), size) || TextFile::hooks().fsync(copy.get()) != 0)
         return false;
-    syncDirectory(directoryOf(pattern));
-    if (folder.isEmpty())
-        return true;
-    // Without a record the copy is still found beside the file by its name.
-    QByteArray record = folder + "/rewrite-XXXXXX";
-    backup.recordFd.reset(::mkostemp(record.data(), O_CLOEXEC));
-    if (!backup.recordFd.valid())
-        return true;
-    backup.record = record;
-    ::flock(backup.recordFd.get(), LOCK_EX);
-    writeAll(backup.recordFd.get(), target + '\0' + backup.copy + '\0');
-    TextFile::hooks().fsync(backup.recordFd.get());
-    syncDirectory(folder);
-    return true;
+    if (!folder.isEmpty()) {
+        QByteArray record = folder + "/rewrite-XXXXXX";
+        backup.recordFd.reset(::mkostemp(record.data(), O_CLOEXEC));
+        if (backup.recordFd.valid()) {
+            backup.record = record;
+            ::flock(backup.recordFd.get(), LOCK_EX);
+        }
+    }
+    auto recordName = [&](const QByteArray &name) {
+        if (!backup.recordFd.valid())
+            return;
+        const QByteArray content = target + '\0' + name + '\0';
+        if (::ftruncate(backup.recordFd.get(), 0) == 0 && writeAll(backup.recordFd.get(), content))
+            TextFile::hooks().fsync(backup.recordFd.get());
+        syncDirectory(folder);
+    };
+    if (named)
+        recordName(backup.copy);
+    else if (!linkUnnamed(copy.get(), prefix, backup.copy, recordName))
+        return false;
+    syncDirectory(directoryOf(backup.copy));
+    return copy.close() == 0;
 }
 
 void removeBackup(Backup &backup)
