@@ -1,3 +1,4 @@
+#include "FileFixture.h"
 #include "TestMain.h"
 
 #include "pagefile/TextFile.h"
@@ -21,24 +22,9 @@ Q_DECLARE_METATYPE(LineEnding)
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
+using FileFixture::contents;
+using FileFixture::modeOf;
+using FileFixture::put;
 
 // Everything but the file itself: a write must leave no temporary file behind.
 QStringList othersIn(const QString &directory, const QString &name)
@@ -100,6 +86,21 @@ int lastSyncFails(int fd)
     // The copy of the old content and its record flush first; the rewrite's flush fails.
     return ++syncCalls == 3 ? (errno = EIO, -1) : ::fsync(fd);
 }
+
+// A page with a further hard link, so that saving rewrites it in place.
+struct LinkedPage
+{
+    LinkedPage()
+    {
+        put(path, old);
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                 0);
+    }
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("one.htm"));
+    const QString other = here.filePath(QStringLiteral("two.htm"));
+    const QByteArray old = QByteArray(3000, 'o');
+};
 
 QStringList recoveryEntries()
 {
@@ -506,12 +507,9 @@ void TextFileTest::failedRewriteInPlaceKeepsOldContent_data()
 void TextFileTest::failedRewriteInPlaceKeepsOldContent()
 {
     QFETCH(bool, writeFails);
-    QTemporaryDir here;
-    const QString path = here.filePath(QStringLiteral("one.htm"));
-    const QString other = here.filePath(QStringLiteral("two.htm"));
-    const QByteArray old(3000, 'o');
-    put(path, old);
-    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    const LinkedPage page;
+    const QString &path = page.path;
+    const QByteArray &old = page.old;
     const QByteArray fresh(1000, 'n');
     cutSize = fresh.size();
     syncCalls = 0;
@@ -524,8 +522,8 @@ void TextFileTest::failedRewriteInPlaceKeepsOldContent()
     QVERIFY(!TextFile::write(path, fresh, identity, error));
     QCOMPARE(error.code, EIO);
     QCOMPARE(contents(path), old);
-    QCOMPARE(contents(other), old);
-    QCOMPARE(othersIn(here.path(), QStringLiteral("one.htm")),
+    QCOMPARE(contents(page.other), old);
+    QCOMPARE(othersIn(page.here.path(), QStringLiteral("one.htm")),
              QStringList { QStringLiteral("two.htm") });
     QCOMPARE(recoveryEntries(), QStringList());
 }
@@ -534,12 +532,9 @@ void TextFileTest::failedRewriteInPlaceKeepsOldContent()
 // next start finds.
 void TextFileTest::killedRewriteInPlaceLeavesCopy()
 {
-    QTemporaryDir here;
-    const QString path = here.filePath(QStringLiteral("one.htm"));
-    const QString other = here.filePath(QStringLiteral("two.htm"));
-    const QByteArray old(3000, 'o');
-    put(path, old);
-    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    const LinkedPage page;
+    const QString &path = page.path;
+    const QByteArray &old = page.old;
     const QByteArray fresh(1000, 'n');
     cutSize = fresh.size();
     QVERIFY(!TextFile::recoveryFolder().isEmpty());
@@ -561,7 +556,7 @@ void TextFileTest::killedRewriteInPlaceLeavesCopy()
     QCOMPARE(left.at(0).target, path);
     QCOMPARE(contents(left.at(0).copy), old);
     TextFile::discardLeftCopy(left.at(0));
-    QCOMPARE(othersIn(here.path(), QStringLiteral("one.htm")),
+    QCOMPARE(othersIn(page.here.path(), QStringLiteral("one.htm")),
              QStringList { QStringLiteral("two.htm") });
     QCOMPARE(recoveryEntries(), QStringList());
 }

@@ -1,3 +1,4 @@
+#include "FileFixture.h"
 #include "PageFixture.h"
 #include "TestMain.h"
 
@@ -19,11 +20,7 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using FileFixture::contents;
 
 // A user going to the folder of path in a file dialog, typing its name and accepting.
 Modal::Responder choose(const QString &path)

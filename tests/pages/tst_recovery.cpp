@@ -1,9 +1,10 @@
+#include "FileFixture.h"
 #include "PageFixture.h"
 #include "TestMain.h"
 
+#include "pagefile/TextFile.h"
 #include "pages/FileCommands.h"
 #include "pages/Recovery.h"
-#include "pagefile/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,24 +17,9 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
+using FileFixture::contents;
+using FileFixture::modeOf;
+using FileFixture::put;
 
 QStringList folderEntries()
 {
