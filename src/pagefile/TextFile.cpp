@@ -564,8 +564,7 @@ bool linkUnnamed(int fd, const QByteArray &prefix, QByteArray &name,
         const QByteArray candidate = prefix + randomSuffix();
         if (announce)
             announce(candidate);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
-                     AT_SYMLINK_FOLLOW)
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW)
                 == 0
             || ::linkat(fd, "", AT_FDCWD, candidate.constData(), AT_EMPTY_PATH) == 0) {
             name = candidate;

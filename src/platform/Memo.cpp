@@ -368,13 +368,13 @@ QByteArrayView Memo::documentUtf8() const
 
 void Memo::appendDocumentTo(QByteArray &out) const
 {
-    const long length = SendScintilla(SCI_GETLENGTH);
-    const long gap = qBound(0L, long(SendScintilla(SCI_GETGAPPOSITION)), length);
+    const long length = control->SendScintilla(Sci::SCI_GETLENGTH);
+    const long gap = qBound(0L, long(control->SendScintilla(Sci::SCI_GETGAPPOSITION)), length);
     out.reserve(out.size() + length);
     for (const auto &[start, end] : { std::pair(0L, gap), std::pair(gap, length) }) {
         if (end > start)
             out.append(reinterpret_cast<const char *>(
-                           SendScintilla(SCI_GETRANGEPOINTER, start, end - start)),
+                           control->SendScintilla(Sci::SCI_GETRANGEPOINTER, start, end - start)),
                        end - start);
     }
 }

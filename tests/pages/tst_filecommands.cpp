@@ -207,8 +207,9 @@ void FileCommandsTest::colonNamedFileOpensAndSaves()
     FileCommands::FormPaint(*MainForm, { QStringLiteral(":page.htm") });
     QDir::setCurrent(before);
     QCOMPARE(MainForm->pageCount(), 1);
-    TEditingForm *page = MainForm->activePage();
+    TEditingForm *page = MainForm->pages().front();
     QCOMPARE(page->FileName, path);
+    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     page->SourcePage->setSelText(QStringLiteral("new "));
     QVERIFY(FileCommands::FileSave(*MainForm));
     QCOMPARE(contents(path), QByteArray("new old\r\n"));
