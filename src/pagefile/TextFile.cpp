@@ -965,16 +965,16 @@ bool read(const QString &path, QByteArray &bytes, FileIdentity &identity, TextFi
         qsizetype filled = 0;
         for (;;) {
             if (filled == bytes.size()) {
-                // The file grew since fstat; take what has been added, up to the limit.
-                if (bytes.size() >= MaximumSize) {
-                    char probe;
-                    if (::pread(fd, &probe, 1, filled) > 0) {
-                        ::close(fd);
-                        bytes.clear();
-                        error = { path, QStringLiteral("The file is too large."), EFBIG };
-                        return false;
-                    }
+                // The file may have grown since fstat: one byte more says so, before room
+                // is made for what has been added, up to the limit.
+                char probe;
+                if (::pread(fd, &probe, 1, filled) <= 0)
                     break;
+                if (bytes.size() >= MaximumSize) {
+                    ::close(fd);
+                    bytes.clear();
+                    error = { path, QStringLiteral("The file is too large."), EFBIG };
+                    return false;
                 }
                 bytes.resize(qMin(bytes.size() + Chunk, MaximumSize));
             }

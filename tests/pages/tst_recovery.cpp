@@ -21,6 +21,12 @@ using FileFixture::contents;
 using FileFixture::modeOf;
 using FileFixture::put;
 
+// The bytes of a literal, NUL characters included.
+template<std::size_t N> QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
 QStringList folderEntries()
 {
     return QDir(TextFile::recoveryFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -80,9 +86,16 @@ void RecoveryTest::damagedRecoveryFileIsRefused_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("another file") << QByteArray("<HTML>\r\n");
-    QTest::newRow("cut off in the header") << QByteArray("KRO recovery 1\n/a.htm\0a.htm\0", 28);
-    QTest::newRow("unknown encoding")
-        << QByteArray("KRO recovery 1\n\0\0009\0000\0000\0\0000\0000\0000\0000\0000\0", 37);
+    QTest::newRow("cut off in the header") << bytes("KRO recovery 1\n/a.htm\0a.htm\0");
+    QTest::newRow("unknown encoding") << bytes("KRO recovery 1\n\0\0"
+                                               "9\0"
+                                               "0\0"
+                                               "0\0\0"
+                                               "0\0"
+                                               "0\0"
+                                               "0\0"
+                                               "0\0"
+                                               "0\0");
 }
 
 void RecoveryTest::damagedRecoveryFileIsRefused()
