@@ -64,7 +64,7 @@ bool save(const QString &path, const QByteArray &bytes, TextFileError *error = n
 }
 
 // Saves in a child that is killed after delay microseconds; gives what the file holds then.
-void killedSave(const char *name, bool inPlace, int point, useconds_t delay)
+void killedSave(const char *name, bool inPlace, useconds_t delay)
 {
     QTemporaryDir here;
     const QString path = here.filePath(QStringLiteral("page.htm"));
@@ -109,7 +109,6 @@ void killedSave(const char *name, bool inPlace, int point, useconds_t delay)
         result += QStringLiteral(", left behind: ") + left.join(u' ');
         held = false;
     }
-    (void)point;
     row(name, inPlace ? "old or new, or old kept in a copy" : "old or new, nothing left behind",
         held, result);
 }
@@ -208,10 +207,10 @@ int main()
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     std::printf("| case | expected | result |\n|---|---|---|\n");
     for (int point = 0; point < 10; ++point)
-        killedSave("kill -9 during a 50 MB save, replaced", false, point,
+        killedSave("kill -9 during a 50 MB save, replaced", false,
                    useconds_t(point) * 30000 + 5000);
     for (int point = 0; point < 10; ++point)
-        killedSave("kill -9 during a 50 MB save, in place (hard link)", true, point,
+        killedSave("kill -9 during a 50 MB save, in place (hard link)", true,
                    useconds_t(point) * 40000 + 5000);
     injected(
         "EIO from fsync, replaced", "reported failed, old content", false,
