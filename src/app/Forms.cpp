@@ -6,6 +6,11 @@
 #include "app/MainForm.h"
 #include "app/MoreWindows.h"
 #include "help/Help.h"
+#include "links/Anchname.h"
+#include "links/Anchordg.h"
+#include "links/Linkedit.h"
+#include "links/Newanch.h"
+#include "links/Othersvc.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
@@ -20,8 +25,13 @@ void createForms()
     setHelpFile(Application::helpFilePath(), MainForm);
     // The dialogs, in their fixed order; each lives until the program ends and keeps the
     // values the user last gave it.
+    LocalAnchorDlg = new TLocalAnchorDlg(MainForm);
     HeadingDlg = new THeadingDlg(MainForm);
+    LinkEditDlg = new TLinkEditDlg(MainForm);
+    NewAnchorDlg = new TNewAnchorDlg(MainForm);
     NewPageDlg = new TNewPageDlg(MainForm);
+    OtherServiceDlg = new TOtherServiceDlg(MainForm);
+    AnchorNameDlg = new TAnchorNameDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
     FontSizeDlg = new TFontSizeDlg(MainForm);
     BaseFontDlg = new TBaseFontDlg(MainForm);
@@ -36,8 +46,13 @@ void destroyForms()
     // The dialogs belong to the frame and go with it.
     delete MainForm;
     MainForm = nullptr;
+    LocalAnchorDlg = nullptr;
     HeadingDlg = nullptr;
+    LinkEditDlg = nullptr;
+    NewAnchorDlg = nullptr;
     NewPageDlg = nullptr;
+    OtherServiceDlg = nullptr;
+    AnchorNameDlg = nullptr;
     BRTypeDlg = nullptr;
     FontSizeDlg = nullptr;
     BaseFontDlg = nullptr;
