@@ -349,21 +349,30 @@ void PageRecovery::changed()
 {
     if (!page.SourcePage->Modified())
         return;
-    if (!firstUnwritten.isValid()) {
+    if (!firstUnwritten.isValid())
         firstUnwritten.start();
-        ensureLock();
-        if (!id.isEmpty() && !prepared) {
-            // Room for the header, the text and some growth.
-            Job job;
-            job.prepare = page.SourcePage->documentUtf8().size() * 9 / 8 + 65536;
-            Writer::instance().put(id, std::move(job));
-            prepared = true;
-        }
-    }
+    // Once the change is done: a page being loaded is modified only until its load ends,
+    // and needs neither a lock nor memory for snapshots.
+    if (!prepared)
+        QTimer::singleShot(0, this, &PageRecovery::prepare);
     if (firstUnwritten.elapsed() >= MaximumDelayMs)
         writeNow();
     else
         quiet->start();
+}
+
+void PageRecovery::prepare()
+{
+    if (prepared || !page.SourcePage->Modified())
+        return;
+    ensureLock();
+    if (id.isEmpty())
+        return;
+    // Room for the header, the text and some growth.
+    Job job;
+    job.prepare = page.SourcePage->documentUtf8().size() * 9 / 8 + 65536;
+    Writer::instance().put(id, std::move(job));
+    prepared = true;
 }
 
 void PageRecovery::discard()

@@ -41,6 +41,9 @@ public:
 
 private:
     void ensureLock();
+    // Has the writer make the memory of the page's snapshots ready, while the page is
+    // modified.
+    void prepare();
 
     TEditingForm &page;
     QTimer *quiet = nullptr;

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void damagedRecoveryFileIsRefused_data();
     void damagedRecoveryFileIsRefused();
     void modifiedPageIsKeptUntilSavedOrDropped();
+    void loadedPageKeepsNothing();
     void leftPagesOpenModifiedWithTheirFile();
     void declinedLeftPagesGo();
 
@@ -146,6 +147,21 @@ void RecoveryTest::modifiedPageIsKeptUntilSavedOrDropped()
     QVERIFY(page->closePage());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Recovery::flush();
+    QCOMPARE(folderEntries(), QStringList());
+}
+
+// A page is modified while its file loads; that leaves no lock or file behind.
+void RecoveryTest::loadedPageKeepsNothing()
+{
+    const QString path = dir.filePath(QStringLiteral("loaded.htm"));
+    put(path, "<P>loaded\r\n");
+    TEditingForm *page = MainForm->newPage();
+    bool ok = false;
+    FileCommands::LoadPage(path, ok, *page);
+    QVERIFY(ok);
+    QTest::qWait(20);
+    Recovery::flush();
+    QVERIFY(!page->SourcePage->Modified());
     QCOMPARE(folderEntries(), QStringList());
 }
 
