@@ -59,7 +59,10 @@ int main(int argc, char **argv)
         }();
         // The GUI thread's share of keeping the recovery file: the snapshot handed to the
         // writer. The write itself runs on the writer's thread.
-        // The first snapshot maps its memory; later ones reuse it.
+        // Between keys the event loop runs, and with it the writer is asked to make the
+        // snapshots' memory ready; the snapshots then reuse it.
+        QCoreApplication::processEvents();
+        Recovery::flush();
         QElapsedTimer clock;
         double snapshot[2] = {};
         double written = 0;
