@@ -6,6 +6,7 @@
 #include "platform/PendingMessages.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <sys/stat.h>
 
@@ -113,7 +114,9 @@ qint32 TextChannel::Read(ChannelBuffer &buffer, qint16, qint16)
     qsizetype end = document.indexOf("\r\n", position);
     if (end < 0)
         end = document.size();
-    buffer.text = QString::fromUtf8(QByteArrayView(document).sliced(position, end - position));
+    // A line that starts with U+FEFF keeps it: it is text, not a byte-order mark.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    buffer.text = decoder.decode(QByteArrayView(document).sliced(position, end - position));
     position = end + 2;
     return LineRead;
 }
