@@ -5,7 +5,8 @@ set -euo pipefail
 # librsvg2-bin renders the icon at build time; the last line is what checking the install
 # and building the Debian package take.
 packages=(cmake ninja-build g++ clang-format clang-tidy qt6-base-dev qt6-base-dev-tools
-          libqscintilla2-qt6-dev libgl-dev xvfb xauth fonts-dejavu-core librsvg2-bin
+          libqscintilla2-qt6-dev libgl-dev xvfb xauth fonts-dejavu-core
+          clang libclang-rt-14-dev librsvg2-bin
           desktop-file-utils appstream mandoc dpkg-dev file)
 missing=()
 for package in "${packages[@]}"; do

@@ -2,11 +2,13 @@
 #include "app/CommandLine.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"
+#include "pages/Recovery.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <vector>
@@ -57,6 +59,9 @@ int main(int argc, char **argv)
     const QRect screen = MainForm->screen()->availableGeometry();
     MainForm->move(screen.center() - MainForm->rect().center());
     MainForm->show();
+    Recovery::installHandlers(*MainForm);
+    // Pages kept from a run that did not end properly are offered once the frame shows.
+    QTimer::singleShot(0, MainForm, [] { Recovery::offerLeftPages(*MainForm); });
     const int result = QApplication::exec();
 
     destroyForms();

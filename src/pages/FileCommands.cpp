@@ -4,6 +4,7 @@
 #include "pages/FileChannels.h"
 #include "pages/FilePaths.h"
 #include "pages/PageHost.h"
+#include "pages/Recovery.h"
 #include "platform/FormPrinter.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -12,7 +13,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
@@ -97,7 +97,7 @@ QString captionFor(const QString &path)
 
 bool confirmReplace(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    if (!FilePaths::exists(path))
         return true;
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
@@ -241,6 +241,7 @@ bool SavePage(const QString &fileName, TEditingForm &page)
     }
     frame.showStatus(QString());
     page.SourcePage->SetModified(false);
+    page.recovery->discard();
     page.FileName = fileName;
     page.MinutesSinceSave = 0;
     page.fileFormat.identityPath = fileName;
@@ -295,7 +296,7 @@ void prepareSaveDialog(QFileDialog &dialog)
 void FormPaint(PageHost &frame, const QStringList &commandLineFiles)
 {
     for (const QString &argument : commandLineFiles) {
-        if (QFileInfo::exists(argument))
+        if (FilePaths::exists(argument))
             openPage(frame, argument);
     }
 }
@@ -326,7 +327,7 @@ void OpenFile(PageHost &frame, const QString &fileName)
             return;
         }
     }
-    if (!QFileInfo::exists(fileName)
+    if (!FilePaths::exists(fileName)
         && Modal::message(Modal::MessageKind::Confirmation,
                           fileName
                               + QStringLiteral("\nThis file does not exist.\nCreate the file?"),
