@@ -88,10 +88,15 @@ void Memo::flushChange()
     flushQueued = false;
     if (batchDepth == 0 && changePending) {
         changePending = false;
+        // The end of the caret's line as the control lays it out: it has just laid out that
+        // line to show the caret, whereas counting its columns would walk a very long line
+        // on every keystroke.
         const long caretLine
             = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
-        widenScrollTo(
-            SendScintilla(SCI_GETCOLUMN, SendScintilla(SCI_GETLINEENDPOSITION, caretLine)));
+        const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, caretLine);
+        const long lineWidth
+            = SendScintilla(SCI_POINTXFROMPOSITION, 0L, lineEnd) + SendScintilla(SCI_GETXOFFSET);
+        widenScrollTo(lineWidth / SendScintilla(SCI_TEXTWIDTH, long(STYLE_DEFAULT), "M"));
         Q_EMIT changed();
     }
 }
