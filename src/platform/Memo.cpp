@@ -2,6 +2,7 @@
 
 #include "platform/LineEnds.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -57,6 +58,35 @@ Memo::Memo(QWidget *parent) : QsciScintilla(parent)
             [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
                 onModified(type, position, length);
             });
+    // Nothing styles the text, so every character keeps the default style: the text counts
+    // as styled as soon as the control asks. Left unstyled, it asks again on every repaint
+    // and then compares its layout of a very long line with the document at each caret
+    // blink.
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this,
+            [this](int position) { SendScintilla(SCI_STARTSTYLING, long(position)); });
+    caretRest.setSingleShot(true);
+    caretRest.setInterval(CaretRestDelay);
+    connect(&caretRest, &QTimer::timeout, this, [this] {
+        caretResting = true;
+        SendScintilla(SCI_SETCARETPERIOD, 0L);
+    });
+    caretRest.start();
+}
+
+// The caret blinks while the user works and stays lit once nothing has happened for a while,
+// as desktops that stop blinking do: a page left alone then costs no processor time.
+void Memo::wakeCaret()
+{
+    if (caretResting) {
+        caretResting = false;
+        SendScintilla(SCI_SETCARETPERIOD, long(QApplication::cursorFlashTime() / 2));
+    }
+    caretRest.start();
+}
+
+bool Memo::caretBlinks() const
+{
+    return SendScintilla(SCI_GETCARETPERIOD) > 0;
 }
 
 // Told before each change: the change event goes out once the edit is complete, at the end
@@ -387,12 +417,14 @@ void Memo::SetModified(bool modified)
 // (a typed character replacing a selection is a delete and an insert); the page sees one.
 void Memo::keyPressEvent(QKeyEvent *event)
 {
+    wakeCaret();
     ChangeBatch batch(*this);
     QsciScintilla::keyPressEvent(event);
 }
 
 void Memo::inputMethodEvent(QInputMethodEvent *event)
 {
+    wakeCaret();
     ChangeBatch batch(*this);
     QsciScintilla::inputMethodEvent(event);
 }
@@ -412,6 +444,7 @@ void Memo::keyReleaseEvent(QKeyEvent *event)
 
 void Memo::mousePressEvent(QMouseEvent *event)
 {
+    wakeCaret();
     ChangeBatch batch(*this);
     QsciScintilla::mousePressEvent(event);
 }
@@ -423,6 +456,12 @@ void Memo::mouseReleaseEvent(QMouseEvent *event)
         QsciScintilla::mouseReleaseEvent(event);
     }
     Q_EMIT mouseUp(event->button());
+}
+
+void Memo::focusInEvent(QFocusEvent *event)
+{
+    wakeCaret();
+    QsciScintilla::focusInEvent(event);
 }
 
 void Memo::contextMenuEvent(QContextMenuEvent *event)

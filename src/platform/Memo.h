@@ -4,6 +4,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QTimer>
+
 class QMenu;
 
 // The page's multi-line edit control. Positions count UTF-16 code units from the start of
@@ -58,6 +60,11 @@ public:
 
     void setPopupMenu(QMenu *menu) { popupMenu = menu; }
 
+    // The caret blinks for this long after the last key, click or focus, then stays lit.
+    static constexpr int CaretRestDelay = 10000;
+    void setCaretRestDelay(int milliseconds) { caretRest.setInterval(milliseconds); }
+    bool caretBlinks() const;
+
     // Collects the change notifications of one edit made of several steps (a replace is a
     // delete and an insert) into one changed().
     class ChangeBatch
@@ -82,6 +89,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -99,8 +107,11 @@ private:
     void useControlIndex();
     void flushChange();
     void widenScrollTo(qsizetype columns);
+    void wakeCaret();
 
     QMenu *popupMenu = nullptr;
+    QTimer caretRest;
+    bool caretResting = false;
     bool modifiedFlag = false;
     int batchDepth = 0;
     bool changePending = false;
