@@ -1,8 +1,8 @@
 #include "markup/StripTags.h"
 
-#include "app/MainForm.h"
 #include "markup/Wrap.h"
 #include "pages/EditingForm.h"
+#include "pages/PageHost.h"
 #include "platform/Memo.h"
 #include "platform/PendingMessages.h"
 
@@ -51,7 +51,8 @@ namespace {
 class CloseHold : public QObject
 {
 public:
-    explicit CloseHold(TEditingForm &page) : held { &page, page.subWindow(), &page.frame() }
+    explicit CloseHold(TEditingForm &page)
+        : held { &page, page.subWindow(), page.host().frameWindow() }
     {
         for (QObject *target : held) {
             if (target)
@@ -81,7 +82,7 @@ private:
 
 } // namespace
 
-void StripTags1(TEditingForm &page, QObject *, Qt::MouseButton)
+void StripTags1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
 {
     Memo &memo = *page.SourcePage;
     const qsizetype start = memo.SelStart();
@@ -128,6 +129,6 @@ void StripTags1(TEditingForm &page, QObject *, Qt::MouseButton)
         memo.setSelStart(start);
         memo.setSelLength(length - removed);
     }
-    PromoteMenuItem(page, QStringLiteral("StripTags1"));
-    page.frame().UpdateEditMenus();
+    PromoteMenuItem(page, command);
+    page.host().UpdateEditMenus();
 }

@@ -1,7 +1,7 @@
 #include "pages/Newdlg.h"
 
-#include "app/MainForm.h"
 #include "pages/EditingForm.h"
+#include "pages/PageHost.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
@@ -122,25 +122,26 @@ Skeleton skeleton(const QString &title, const QString &heading)
     return result;
 }
 
-void FileNew(TMainForm &frame)
+void FileNew(PageHost &frame)
 {
     if (Modal::exec(NewPageDlg) != QDialog::Accepted)
         return;
 
-    auto *page = new TEditingForm(frame);
+    auto *page = frame.newPage();
     page->setCaption(QStringLiteral("New Page"));
     const Skeleton text = skeleton(NewPageDlg->TitleEdit->text(), NewPageDlg->HeadingEdit->text());
 
     Memo &memo = *page->SourcePage;
-    memo.setUpdatesEnabled(false);
     {
-        // The page sees the skeleton arrive as one change, which marks it modified.
-        Memo::ChangeBatch batch(memo);
-        for (const QString &line : text.lines)
-            memo.appendLine(line);
+        Memo::RepaintHold hold(memo);
+        {
+            // The page sees the skeleton arrive as one change, which marks it modified.
+            Memo::ChangeBatch batch(memo);
+            for (const QString &line : text.lines)
+                memo.appendLine(line);
+        }
+        memo.setSelStart(text.caret);
     }
-    memo.setSelStart(text.caret);
-    memo.setUpdatesEnabled(true);
     // The change was reported with the caret still at the top; show where it stands now.
     page->RefreshStatus();
 
