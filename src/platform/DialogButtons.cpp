@@ -17,7 +17,7 @@ QPushButton *makeButton(QDialog *dialog, const QString &name, const QString &cap
 } // namespace
 
 DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
-                                HelpButtonLook helpLook, std::function<void()> okClick)
+                                HelpButtonLook helpLook, const std::function<void()> &okClick)
 {
     DialogButtons buttons;
     buttons.ok = makeButton(dialog, okName, QStringLiteral("OK"));

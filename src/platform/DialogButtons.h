@@ -20,4 +20,4 @@ struct DialogButtons
 enum class HelpButtonLook { Plain, Picture };
 
 DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
-                                HelpButtonLook helpLook, std::function<void()> okClick = {});
+                                HelpButtonLook helpLook, const std::function<void()> &okClick = {});
