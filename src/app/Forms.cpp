@@ -4,7 +4,13 @@
 #include "app/Application.h"
 #include "app/CommandTable.h"
 #include "app/MainForm.h"
+#include "app/MoreWindows.h"
 #include "help/Help.h"
+#include "links/Anchname.h"
+#include "links/Anchordg.h"
+#include "links/Linkedit.h"
+#include "links/Newanch.h"
+#include "links/Othersvc.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
@@ -19,14 +25,20 @@ void createForms()
     setHelpFile(Application::helpFilePath(), MainForm);
     // The dialogs, in their fixed order; each lives until the program ends and keeps the
     // values the user last gave it.
+    LocalAnchorDlg = new TLocalAnchorDlg(MainForm);
     HeadingDlg = new THeadingDlg(MainForm);
+    LinkEditDlg = new TLinkEditDlg(MainForm);
+    NewAnchorDlg = new TNewAnchorDlg(MainForm);
     NewPageDlg = new TNewPageDlg(MainForm);
+    OtherServiceDlg = new TOtherServiceDlg(MainForm);
+    AnchorNameDlg = new TAnchorNameDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
     FontSizeDlg = new TFontSizeDlg(MainForm);
     BaseFontDlg = new TBaseFontDlg(MainForm);
     ExtendedDlg = new TExtendedDlg(MainForm);
     AboutBoxr = new TAboutBoxr(MainForm);
     DelayDlg = new TDelayDlg(MainForm);
+    MoreWindowsDlg = new TMoreWindowsDlg(MainForm);
 }
 
 void destroyForms()
@@ -34,12 +46,18 @@ void destroyForms()
     // The dialogs belong to the frame and go with it.
     delete MainForm;
     MainForm = nullptr;
+    LocalAnchorDlg = nullptr;
     HeadingDlg = nullptr;
+    LinkEditDlg = nullptr;
+    NewAnchorDlg = nullptr;
     NewPageDlg = nullptr;
+    OtherServiceDlg = nullptr;
+    AnchorNameDlg = nullptr;
     BRTypeDlg = nullptr;
     FontSizeDlg = nullptr;
     BaseFontDlg = nullptr;
     ExtendedDlg = nullptr;
     AboutBoxr = nullptr;
     DelayDlg = nullptr;
+    MoreWindowsDlg = nullptr;
 }

@@ -16,8 +16,8 @@ QPushButton *makeButton(QDialog *dialog, const QString &name, const QString &cap
 
 } // namespace
 
-DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
-                                HelpButtonLook helpLook, const std::function<void()> &okClick)
+DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
+                                  const std::function<void()> &okClick)
 {
     DialogButtons buttons;
     buttons.ok = makeButton(dialog, okName, QStringLiteral("OK"));
@@ -29,6 +29,13 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QS
     });
     buttons.cancel = makeButton(dialog, cancelName, QStringLiteral("Cancel"));
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return buttons;
+}
+
+DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
+                                HelpButtonLook helpLook, const std::function<void()> &okClick)
+{
+    DialogButtons buttons = makeOkCancelButtons(dialog, okName, cancelName, okClick);
     // A picture button carries the help glyph and a mnemonic, as the stock help button does.
     const bool picture = helpLook == HelpButtonLook::Picture;
     buttons.help = makeButton(dialog, QStringLiteral("HelpBtn"),

@@ -21,3 +21,6 @@ enum class HelpButtonLook { Plain, Picture };
 
 DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
                                 HelpButtonLook helpLook, const std::function<void()> &okClick = {});
+// The same for a dialog without help: help stays null.
+DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
+                                  const std::function<void()> &okClick = {});

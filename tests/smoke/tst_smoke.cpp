@@ -5,13 +5,22 @@
 #include "help/Help.h"
 #include "help/HelpFile.h"
 #include "help/HelpViewer.h"
+#include "links/Anchordg.h"
+#include "links/Linkedit.h"
 #include "pages/Timerdlg.h"
 #include "platform/Panel.h"
+#include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
@@ -135,8 +144,10 @@ private Q_SLOTS:
     void dialogs_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : { "NewPageDlg", "HeadingDlg", "BRTypeDlg", "FontSizeDlg",
-                                  "BaseFontDlg", "ExtendedDlg", "OpenDialog", "SaveDialog" })
+        for (const char *name :
+             { "NewPageDlg", "HeadingDlg", "BRTypeDlg", "FontSizeDlg", "BaseFontDlg", "ExtendedDlg",
+               "OpenDialog", "SaveDialog", "LinkEditDlg", "NewAnchorDlg", "OtherServiceDlg",
+               "AnchorNameDlg" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogs()
@@ -153,6 +164,103 @@ private Q_SLOTS:
             shown->reject();
         });
         Modal::exec(dialog);
+        save(shot, name);
+        QVERIFY(distinctColours(shot) > 4);
+    }
+
+    // The link editor as a user leaves it: a web link typed in, and an e-mail address with
+    // the other groups silver; the local anchors of a page.
+    void linkDialogs()
+    {
+        TEditingForm *page = newPage(QStringLiteral(
+            "<A NAME = \"top\">Top</A>\r\n<A NAME = \"Tom &amp; &quot;J&quot;\">T</A>\r\n"
+            "<A NAME = \"part-2\">Part 2</A> <A NAME = \"end\">End</A>\r\n"));
+        LinkEditDlg->setPage(page);
+        LocalAnchorDlg->setPage(page);
+        const auto shoot
+            = [](QDialog *dialog, const QString &name, const std::function<void()> &act) {
+                  QImage shot;
+                  Modal::respond([&shot, act](QDialog *shown) {
+                      QVERIFY(QTest::qWaitForWindowExposed(shown));
+                      act();
+                      QTest::qWait(50);
+                      shot = shown->grab().toImage();
+                      shown->reject();
+                  });
+                  Modal::exec(dialog);
+                  save(shot, name);
+                  QVERIFY(distinctColours(shot) > 4);
+              };
+        shoot(LinkEditDlg, QStringLiteral("LinkEditDlg-web"), [] {
+            LinkEditDlg->ServerNameCombo->setEditText(QStringLiteral("www.example.org"));
+            LinkEditDlg->PathEdit->setText(QStringLiteral("docs/"));
+            LinkEditDlg->FileNameEdit->setText(QStringLiteral("index.htm"));
+        });
+        shoot(LinkEditDlg, QStringLiteral("LinkEditDlg-email"), [] {
+            LinkEditDlg->TypeGroup->item(3)->click();
+            LinkEditDlg->EmailCombo->setEditText(QStringLiteral("someone@example.org"));
+        });
+        shoot(LinkEditDlg, QStringLiteral("LinkEditDlg-file"),
+              [] { LinkEditDlg->TypeGroup->item(1)->click(); });
+        shoot(LocalAnchorDlg, QStringLiteral("LocalAnchorDlg"), [] {});
+        QCOMPARE(LocalAnchorDlg->AnchorList->count(), 4);
+        closeAllPages();
+    }
+
+    // Six pages tiled and cascaded in the frame of its start size: the frame stays as it was
+    // and every page title shows.
+    void arrangedPages_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("tiled") << QStringLiteral("WindowTileItem");
+        QTest::newRow("cascaded") << QStringLiteral("WindowCascadeItem");
+    }
+    void arrangedPages()
+    {
+        QFETCH(QString, command);
+        closeAllPages();
+        const QRect frame = MainForm->frameGeometry();
+        for (int i = 1; i <= 6; ++i) {
+            TEditingForm *page = newPage(QStringLiteral("<HTML>\r\n<BODY>\r\nPage %1\r\n</BODY>\r\n"
+                                                        "</HTML>\r\n")
+                                             .arg(i));
+            page->setCaption(QStringLiteral("page%1.htm").arg(i));
+        }
+        MainForm->findChild<QAction *>(command)->trigger();
+        QTest::qWait(100);
+        const QImage shot = onScreen(MainForm);
+        save(shot,
+             QStringLiteral("frame-six-pages-") + QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(MainForm->frameGeometry(), frame);
+        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        for (auto *window : MainForm->mdiArea()->subWindowList())
+            QVERIFY(area.contains(window->geometry()));
+        closeAllPages();
+    }
+
+    void moreWindowsAndPrintSetup_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("more windows") << QStringLiteral("MoreWindowsDlg");
+        QTest::newRow("print setup") << QStringLiteral("PrintSetupDialog");
+    }
+    void moreWindowsAndPrintSetup()
+    {
+        QFETCH(QString, name);
+        for (int i = 1; i <= 11; ++i)
+            newPage(QString())->setCaption(QStringLiteral("page%1.htm").arg(i));
+        QImage shot;
+        Modal::respond([&shot](QDialog *shown) {
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            QTest::qWait(50);
+            shot = shown->grab().toImage();
+            shown->reject();
+        });
+        if (name == QLatin1String("MoreWindowsDlg"))
+            MainForm->WindowMore();
+        else
+            MainForm->FilePrintSetup();
+        closeAllPages();
         save(shot, name);
         QVERIFY(distinctColours(shot) > 4);
     }
