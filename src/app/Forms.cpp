@@ -8,6 +8,9 @@
 #include "editing/Finddlg.h"
 #include "editing/Gotodlg.h"
 #include "help/Help.h"
+#include "inserts/Colour.h"
+#include "inserts/LineEdit.h"
+#include "inserts/Picdlg.h"
 #include "links/Anchname.h"
 #include "links/Anchordg.h"
 #include "links/Linkedit.h"
@@ -33,6 +36,8 @@ void createForms()
     NewAnchorDlg = new TNewAnchorDlg(MainForm);
     NewPageDlg = new TNewPageDlg(MainForm);
     OtherServiceDlg = new TOtherServiceDlg(MainForm);
+    PicSelectDlg = new TPicSelectDlg(MainForm);
+    LineSelectDlg = new TLineSelectDlg(MainForm);
     AnchorNameDlg = new TAnchorNameDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
     FontSizeDlg = new TFontSizeDlg(MainForm);
@@ -40,6 +45,7 @@ void createForms()
     ExtendedDlg = new TExtendedDlg(MainForm);
     AboutBoxr = new TAboutBoxr(MainForm);
     DelayDlg = new TDelayDlg(MainForm);
+    ColourDlg = new TColourDlg(MainForm);
     MoreWindowsDlg = new TMoreWindowsDlg(MainForm);
     FindDlg = new TFindDlg(MainForm);
     GotoDlg = new TGotoDlg(MainForm);
@@ -56,6 +62,8 @@ void destroyForms()
     NewAnchorDlg = nullptr;
     NewPageDlg = nullptr;
     OtherServiceDlg = nullptr;
+    PicSelectDlg = nullptr;
+    LineSelectDlg = nullptr;
     AnchorNameDlg = nullptr;
     BRTypeDlg = nullptr;
     FontSizeDlg = nullptr;
@@ -63,6 +71,7 @@ void destroyForms()
     ExtendedDlg = nullptr;
     AboutBoxr = nullptr;
     DelayDlg = nullptr;
+    ColourDlg = nullptr;
     MoreWindowsDlg = nullptr;
     FindDlg = nullptr;
     GotoDlg = nullptr;

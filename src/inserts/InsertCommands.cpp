@@ -1,5 +1,9 @@
 #include "inserts/InsertCommands.h"
 
+#include "inserts/Colour.h"
+#include "inserts/LineEdit.h"
+#include "inserts/Picdlg.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -19,6 +23,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 488,
         .group = EnableGroup::Page,
+        .operation = InsertImage1,
         .glyph =
             [](QPainter &p) {
                 p.setPen(pen(Ink));
@@ -43,6 +48,7 @@ const PageCommand rows[] = {
         .place = 512,
         .group = EnableGroup::Page,
         .trigger = Trigger::MouseUp,
+        .operation = InsertRuledLine1,
         .glyph =
             [](QPainter &p) {
                 textLines(p, { { 3, 3.5, 16, 3.5 }, { 3, 15.5, 12, 15.5 } }, Grey, 1.2);
@@ -93,6 +99,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 464,
         .group = EnableGroup::Page,
+        .operation = ChangePageColours,
         .glyph =
             [](QPainter &p) {
                 QPainterPath palette;

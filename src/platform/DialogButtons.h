@@ -5,6 +5,7 @@
 
 class QDialog;
 class QPushButton;
+class QVBoxLayout;
 
 // The buttons that close or explain a dialog. OK is the default button and accepts, after
 // running okClick when given; Cancel rejects; the dialog connects the Help button to its own
@@ -24,3 +25,6 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QS
 // The same for a dialog without help: help stays null.
 DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
                                   const std::function<void()> &okClick = {});
+
+// OK, Cancel and Help one under the other, kept at the top of the column.
+QVBoxLayout *makeButtonColumn(const DialogButtons &buttons);
