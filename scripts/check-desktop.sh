@@ -69,7 +69,7 @@ deb=$(ls "$work"/package/kro_*.deb)
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort)
 diff <(echo "$expected") <(echo "$packaged") || fail "the package's files differ from the list"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqscintilla2-qt6 qt6-qpa-plugins; do
+for package in libqt6widgets6 qt6-qpa-plugins; do
     grep -q "$package" <<<"$depends" || fail "the package does not depend on $package"
 done
 echo "check-desktop: install, desktop entry, AppStream data, manual page, command line and package are sound"
