@@ -2,6 +2,8 @@
 
 #include "app/Aboutr.h"
 #include "app/MainForm.h"
+#include "inserts/Defnlist.h"
+#include "inserts/Listu.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
@@ -17,6 +19,8 @@ void createForms()
     // values the user last gave it.
     HeadingDlg = new THeadingDlg(MainForm);
     NewPageDlg = new TNewPageDlg(MainForm);
+    ListDlg = new TListDlg(MainForm);
+    DefListDlg = new TDefListDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
     FontSizeDlg = new TFontSizeDlg(MainForm);
     BaseFontDlg = new TBaseFontDlg(MainForm);
@@ -32,6 +36,8 @@ void destroyForms()
     MainForm = nullptr;
     HeadingDlg = nullptr;
     NewPageDlg = nullptr;
+    ListDlg = nullptr;
+    DefListDlg = nullptr;
     BRTypeDlg = nullptr;
     FontSizeDlg = nullptr;
     BaseFontDlg = nullptr;

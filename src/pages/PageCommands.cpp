@@ -1,5 +1,7 @@
 #include "pages/PageCommands.h"
 
+#include "inserts/Defnlist.h"
+#include "inserts/Listu.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
@@ -40,8 +42,8 @@ const QList<PageCommand> commands = {
     { "InsertWBR1", "Insert Word-Break", InsertWBR1 },
     { "ChangeFontSize1", "Change Font Size", ChangeFontSize1 },
     { "ChangeBaseFontSize1", "Change Base Font Size", ChangeBaseFontSize1 },
-    { "CreateDefinitionList1", "Create Definition List", nullptr },
-    { "CreateItemList1", "Create Item List", nullptr },
+    { "CreateDefinitionList1", "Create Definition List", CreateDefinitionList1 },
+    { "CreateItemList1", "Create Item List", CreateItemList1 },
     { "InsertAnExtendedCharacter1", "Insert Extended Character", InsertAnExtendedCharacter1 },
 };
 

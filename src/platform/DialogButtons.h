@@ -4,6 +4,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 class QPushButton;
 
 // The buttons that close or explain a dialog. OK is the default button and accepts, after
@@ -21,3 +22,7 @@ enum class HelpButtonLook { Plain, Picture };
 
 DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
                                 HelpButtonLook helpLook, std::function<void()> okClick = {});
+
+// A button that presses only when clicked, or by Enter while it is the dialog's default
+// button: it never becomes the default by taking the focus.
+QPushButton *makePlainButton(QWidget *parent, const QString &name, const QString &caption);
