@@ -60,10 +60,11 @@ QPixmap bulletImage(Bullet bullet)
     return QPixmap::fromImage(image);
 }
 
-SpeedButton *makeBulletButton(QWidget *parent, const char *name, Bullet bullet)
+SpeedButton *makeBulletButton(QWidget *parent, const char *name, Bullet bullet, const char *hint)
 {
     auto *button = new SpeedButton(parent);
     button->setObjectName(QLatin1String(name));
+    button->setHint(QLatin1String(hint));
     button->setIconSize(QSize(12, 12));
     button->setIcon(bulletImage(bullet));
     button->hide();
@@ -127,9 +128,10 @@ TListDlg::TListDlg(QWidget *parent) : QDialog(parent)
     IndexNumberLabel->setObjectName(QStringLiteral("IndexNumberLabel"));
     IndexNumberLabel->setMinimumWidth(60);
 
-    DiscBut = makeBulletButton(this, "DiscBut", Bullet::Disc);
-    CircleBut = makeBulletButton(this, "CircleBut", Bullet::Circle);
-    SquareBut = makeBulletButton(this, "SquareBut", Bullet::Square);
+    DiscBut = makeBulletButton(this, "DiscBut", Bullet::Disc, "Bullet of the outermost list");
+    CircleBut
+        = makeBulletButton(this, "CircleBut", Bullet::Circle, "Bullet of a second-level list");
+    SquareBut = makeBulletButton(this, "SquareBut", Bullet::Square, "Bullet of a deeper list");
 
     const DialogButtons buttons = makeDialogButtons(
         this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"), HelpButtonLook::Plain);
