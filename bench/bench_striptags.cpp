@@ -3,9 +3,9 @@
 // the size and a page of a fifth of the size show what the time grows with.
 
 #include "app/Application.h"
+#include "app/CommandTable.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"
-#include "markup/StripTags.h"
 #include "pages/EditingForm.h"
 #include "platform/Memo.h"
 
@@ -14,6 +14,15 @@
 #include <cstdio>
 
 namespace {
+
+const PageCommand &stripTagsCommand()
+{
+    for (const PageCommand *command : commandTable()) {
+        if (command->item && !qstrcmp(command->item, "StripTags1"))
+            return *command;
+    }
+    qFatal("no strip tags command");
+}
 
 // About 85 characters a line, three in four lines with markup.
 QString typicalPage(qsizetype bytes)
@@ -48,7 +57,7 @@ struct Run
 Run measure(qsizetype pageBytes, qsizetype selectionBytes)
 {
     const QString text = typicalPage(pageBytes);
-    auto *page = new TEditingForm(*MainForm);
+    auto *page = MainForm->newPage();
     Memo &memo = *page->SourcePage;
     memo.setMemoText(text);
     const qsizetype firstLine = memo.lineCount() / 2;
@@ -60,7 +69,7 @@ Run measure(qsizetype pageBytes, qsizetype selectionBytes)
     memo.setSelLength(length);
     QElapsedTimer timer;
     timer.start();
-    StripTags1(*page, page, Qt::LeftButton);
+    page->runCommand(stripTagsCommand());
     const double stripMs = timer.nsecsElapsed() / 1e6;
 
     // Writing the same lines back unchanged, in one edit as the strip does.

@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     createForms();
     MainForm->show();
     for (int i = 1; i < argc; ++i) {
-        auto *page = new TEditingForm(*MainForm);
+        auto *page = MainForm->newPage();
         bool ok = false;
         FileCommands::LoadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
         if (!ok)

@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     Application::prepare();
     createForms();
     for (int i = 1; i < argc; ++i) {
-        auto *page = new TEditingForm(*MainForm);
+        auto *page = MainForm->newPage();
         QElapsedTimer clock;
         clock.start();
         bool ok = false;

@@ -1,7 +1,10 @@
 #include "app/Forms.h"
 
 #include "app/Aboutr.h"
+#include "app/Application.h"
+#include "app/CommandTable.h"
 #include "app/MainForm.h"
+#include "help/Help.h"
 #include "inserts/Defnlist.h"
 #include "inserts/Listu.h"
 #include "markup/Basefont.h"
@@ -14,7 +17,8 @@
 
 void createForms()
 {
-    MainForm = new TMainForm;
+    MainForm = new TMainForm(commandTable());
+    setHelpFile(Application::helpFilePath(), MainForm);
     // The dialogs, in their fixed order; each lives until the program ends and keeps the
     // values the user last gave it.
     HeadingDlg = new THeadingDlg(MainForm);

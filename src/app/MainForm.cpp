@@ -2,11 +2,10 @@
 
 #include "app/Aboutr.h"
 #include "app/Glyphs.h"
-#include "app/Help.h"
+#include "help/Help.h"
 #include "pages/EditingForm.h"
 #include "pages/FileCommands.h"
 #include "pages/Newdlg.h"
-#include "pages/PageCommands.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 #include "platform/Panel.h"
@@ -39,7 +38,8 @@ const QString FewerButtonsHint = QStringLiteral("Display Fewer Buttons");
 
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+TMainForm::TMainForm(const CommandTable &commands, QWidget *parent)
+    : QMainWindow(parent), table(commands)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("KRO - Kromark"));
@@ -68,20 +68,15 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     createExtraPanel();
     createMenus();
 
-    // The page group: enabled while a page is open.
-    pageGroup = resolveGroup({ "BreakBut", "ParagraphBut", "ColorBut", "ImageBut", "LineBut",
-                               "ExtraMenuBut", "DefListBut", "ListBut", "FontSizeBut",
-                               "BaseFontBut", "WbrBut", "ExtendedBut" });
-    // The selection group: enabled while the active page has a selection.
-    selectionGroup = resolveGroup(
-        { "EditCutItem",  "EditCopyItem", "HeadingBut",   "CenterBut",    "BoldBut",  "ItalicsBut",
-          "UnderlineBut", "BlinkBut",     "CodeBut",      "PreFormatBut", "QuoteBut", "AddressBut",
-          "AnchorBut",    "LinkBut",      "StripTagsBut", "NobrBut",      "CiteBut",  "CommentBut",
-          "EmphasisBut",  "StrongBut",    "SampleBut",    "VarBut",       "TTBut" });
     // The file group: enabled while a page is open.
     fileGroup
         = resolveGroup({ "SaveBut", "CloseBut", "SaveAllBut", "FileSaveItem", "FileSaveAsItem",
                          "FileSaveCopyAsItem", "FilePrintItem", "WindowMenu", "EditMenuMenu" });
+    // The page group, enabled while a page is open, and the selection group, enabled while
+    // the active page has a selection, also take the command buttons of their rows.
+    pageGroup = resolveGroup({ "ExtraMenuBut" });
+    selectionGroup = resolveGroup({ "EditCutItem", "EditCopyItem" });
+    createCommandButtons();
     pasteItem = resolveGroup({ "EditPasteItem" });
 
     FormCreate();
@@ -128,35 +123,56 @@ QPrinter *TMainForm::printer()
 }
 
 SpeedButton *TMainForm::addButton(QWidget *parent, const char *name, int x, int y,
-                                  const QString &hint)
+                                  const QString &hint, const QIcon &glyph)
 {
     auto *button = new SpeedButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->move(x, y);
-    button->setIcon(glyphFor(button->objectName()));
+    button->setIcon(glyph);
     button->setHint(hint);
     return button;
 }
 
-// A plain button runs its page operation on the active page; nothing without a page.
-void TMainForm::routeClick(SpeedButton *button, const char *item)
+// A command's button runs it on the active page, and does nothing without a page. The
+// mouse-up buttons act on the release of any mouse button pressed on them and hand that button
+// on: the left applies the last choices at once, the others ask first.
+void TMainForm::route(SpeedButton *button, const PageCommand &command)
 {
-    const QString name = QString::fromLatin1(item);
-    connect(button, &QToolButton::clicked, this, [this, name] {
-        if (auto *page = activePage())
-            page->runCommand(name, this);
-    });
+    if (command.trigger == Trigger::MouseUp) {
+        connect(button, &SpeedButton::mouseUp, this, [this, &command](Qt::MouseButton released) {
+            if (auto *page = activePage())
+                page->runCommand(command, released);
+        });
+    } else {
+        connect(button, &QToolButton::clicked, this, [this, &command] {
+            if (auto *page = activePage())
+                page->runCommand(command);
+        });
+    }
 }
 
-// The mouse-up buttons act on the release of any mouse button pressed on them and hand
-// that button on: the left applies the last choices at once, the others ask first.
-void TMainForm::routeMouseUp(SpeedButton *button, const char *item)
+// The command buttons: on the toolbar at their x, or in the extra panel's two columns by
+// eight rows, left column first in each row. Toolbar buttons start disabled; of the extra
+// panel's, those that start enabled cannot be reached until a page exists, as the panel is
+// hidden and its button disabled.
+void TMainForm::createCommandButtons()
 {
-    const QString name = QString::fromLatin1(item);
-    connect(button, &SpeedButton::mouseUp, this, [this, name](Qt::MouseButton released) {
-        if (auto *page = activePage())
-            page->runCommand(name, this, released);
-    });
+    for (const PageCommand *command : table) {
+        const QString hint = QString::fromLatin1(command->hint);
+        const QIcon glyph = glyphIcon(command->glyph);
+        SpeedButton *button;
+        if (command->bar == ButtonBar::SpeedBar) {
+            button = addButton(SpeedBar, command->button, command->place, 4, hint, glyph);
+            button->setEnabled(false);
+        } else {
+            const int x = command->place % 2 == 0 ? 4 : 28;
+            const int y = 4 + (command->place / 2) * 24;
+            button = addButton(Panel1, command->button, x, y, hint, glyph);
+            button->setEnabled(command->startsEnabled);
+        }
+        route(button, *command);
+        (command->group == EnableGroup::Page ? pageGroup : selectionGroup).buttons.append(button);
+    }
 }
 
 void TMainForm::createSpeedBar()
@@ -166,54 +182,23 @@ void TMainForm::createSpeedBar()
     SpeedBar->setBevelInner(Panel::Bevel::Lowered);
     SpeedBar->installEventFilter(this);
 
+    // The frame's own buttons; the command buttons come from the table.
     struct Button
     {
         const char *name;
         int x;
         const char *hint;
-        const char *item; // page command, or null for the frame's own
-        bool mouseUp;
     };
     static const Button buttons[] = {
-        { "NewBut", 4, "Create New Page", nullptr, false },
-        { "OpenBut", 28, "Open Existing Page", nullptr, false },
-        { "SaveBut", 52, "Save Current Page", nullptr, false },
-        { "CloseBut", 76, "Close Current Page", nullptr, false },
-        { "SaveAllBut", 100, "Save all Open Files", nullptr, false },
-        { "BreakBut", 136, "Insert a Line Break (CR) at Cursor", "InsertLineBreak1", true },
-        { "ParagraphBut", 160, "Insert a Paragraph Break (Empty Line) at Cursor",
-          "InsertParagraph1", false },
-        { "HeadingBut", 192,
-          "Left Button: Make Selected Text into a Heading.  Right Button: Edit Default "
-          "Heading Size",
-          "CreateHeading1", true },
-        { "CenterBut", 216, "Show the Selected Text Centered on the page", "CenterText1", false },
-        { "BoldBut", 248, "Show the Selected Text in Bold Type", "BoldText1", false },
-        { "ItalicsBut", 272, "Show the Selected Text in Italics Type", "ItalicsText1", false },
-        { "UnderlineBut", 296, "Show the Selected Text in Underline Type", "UnderlineText1",
-          false },
-        { "PreFormatBut", 328, "Make the Selected Text into Preformatted, monospaced text",
-          "PreformattedType1", false },
-        { "QuoteBut", 352, "Show the Selected Text as a Quotation", "QuoteType1", false },
-        { "AddressBut", 384, "Show the Selected Text as a mail Address", "MakeAddress1", false },
-        { "AnchorBut", 408, "Make Selected Text an Anchor", "MakeAnchor1", false },
-        { "LinkBut", 432,
-          "Create a Link to Another Document, a Local Anchor, or to an Animation or Sound "
-          "File",
-          "MakeLink1", false },
-        { "ColorBut", 464, "Change the Colour of the Background, Text and Links", nullptr, false },
-        { "ImageBut", 488, "Insert an Image into the Page", "InsertImage1", false },
-        { "LineBut", 512,
-          "Left Button: Insert a Ruled Line Across the Page.  Right Button: Edit Default "
-          "Line Attributes",
-          "InsertRuledLine1", true },
-        { "StripTagsBut", 544, "Remove HTML Tags from the Selected Text", "StripTags1", false },
-        { "HelpBut", 568, "", nullptr, false },
+        { "NewBut", 4, "Create New Page" },           { "OpenBut", 28, "Open Existing Page" },
+        { "SaveBut", 52, "Save Current Page" },       { "CloseBut", 76, "Close Current Page" },
+        { "SaveAllBut", 100, "Save all Open Files" }, { "HelpBut", 568, "" },
     };
     for (const auto &b : buttons) {
-        auto *button = addButton(SpeedBar, b.name, b.x, 4, QString::fromLatin1(b.hint));
-        if (b.item)
-            b.mouseUp ? routeMouseUp(button, b.item) : routeClick(button, b.item);
+        auto *button = addButton(SpeedBar, b.name, b.x, 4, QString::fromLatin1(b.hint),
+                                 glyphFor(QString::fromLatin1(b.name)));
+        button->setEnabled(!qstrcmp(b.name, "NewBut") || !qstrcmp(b.name, "OpenBut")
+                           || !qstrcmp(b.name, "HelpBut"));
     }
 
     auto *separator = new BevelLine(SpeedBar);
@@ -233,25 +218,15 @@ void TMainForm::createSpeedBar()
     clicked("CloseBut", &TMainForm::CloseButClick);
     clicked("SaveAllBut", &TMainForm::FileSaveAllItemClick);
     clicked("HelpBut", &TMainForm::HelpContents);
-    connect(SpeedBar->findChild<SpeedButton *>(QStringLiteral("ColorBut")), &QToolButton::clicked,
-            this, [this] {
-                auto *page = activePage();
-                if (const PageOperation colours = pageColoursOperation(); page && colours)
-                    colours(*page, this, Qt::LeftButton);
-            });
 
     auto *panel4 = new Panel(SpeedBar);
     panel4->setObjectName(QStringLiteral("Panel4"));
     panel4->setBevelOuter(Panel::Bevel::None);
-    ExtraMenuBut = addButton(panel4, "ExtraMenuBut", 2, 4, MoreButtonsHint);
+    ExtraMenuBut = addButton(panel4, "ExtraMenuBut", 2, 4, MoreButtonsHint,
+                             glyphFor(QStringLiteral("ExtraMenuBut")));
     ExtraMenuBut->setGroupIndex(1);
     ExtraMenuBut->setAllowAllUp(true);
     connect(ExtraMenuBut, &QToolButton::clicked, this, &TMainForm::ExtraMenuButClick);
-
-    for (const auto &b : buttons) {
-        if (qstrcmp(b.name, "NewBut") && qstrcmp(b.name, "OpenBut") && qstrcmp(b.name, "HelpBut"))
-            controlNamed(b.name)->setEnabled(false);
-    }
     ExtraMenuBut->setEnabled(false);
 }
 
@@ -268,61 +243,6 @@ void TMainForm::createExtraPanel()
     Panel1->setBevelInner(Panel::Bevel::Lowered);
     Panel1->resize(57, 201);
 
-    struct Button
-    {
-        const char *name;
-        const char *hint;
-        const char *item;
-        bool mouseUp;
-    };
-    // Two columns by eight rows, left column first in each row.
-    static const Button buttons[] = {
-        { "DefListBut", "Make the Selected Text into a Definition List", "CreateDefinitionList1",
-          false },
-        { "ListBut",
-          "Make the Selected Text into an Unnumbered, Numbered or Directory List, or into a "
-          "Menu",
-          "CreateItemList1", false },
-        { "FontSizeBut", "Change the Font Size of the text following this point", "ChangeFontSize1",
-          false },
-        { "BaseFontBut", "Change the Base (default) Font Size of the text folowing this point",
-          "ChangeBaseFontSize1", false },
-        { "NobrBut", "Force the Selected Text to be displayed Without any Line Breaks (No-Breaks)",
-          "MakeNoBreaks1", false },
-        { "WbrBut", "Insert an optional line break (CR).", "InsertWBR1", false },
-        { "CiteBut", "Show the Selected Text as a Name or Title of a cited work", "MakeCitation1",
-          false },
-        { "CommentBut",
-          "Make the Selected Text into a Comment.  The Web Browser will not display Commented "
-          "Text",
-          "MakeComment1", false },
-        { "EmphasisBut", "Show the Selected Text as Emphasied Text", "MakeEmphasized1", false },
-        { "StrongBut", "Show the Selected Text as Strong Text", "MakeStrong1", false },
-        { "SampleBut", "Show the Selected Text as Sample Text", "MakeSample1", false },
-        { "VarBut", "Show the Selected Text as a Variable", "MakeVariable1", false },
-        { "TTBut", "Show the Selected Text as Typewriter Text", "MakeTypewriterStyle1", false },
-        { "ExtendedBut",
-          "Left Button: Insert a Extended Character into the text.  Right Button: Change "
-          "current Extended Character",
-          "InsertAnExtendedCharacter1", true },
-        { "BlinkBut", "Show the Selected Text as Flashing Text", "BlinkText1", false },
-        { "CodeBut", "Show the Selected Text as an Example of Code. (Monospaced font)", "CodeType1",
-          false },
-    };
-    // Buttons that start disabled; the others start enabled but cannot be reached until a
-    // page exists, as the panel is hidden and its button disabled.
-    static const QStringList startDisabled
-        = { "DefListBut", "ListBut", "CommentBut",  "EmphasisBut", "StrongBut", "SampleBut",
-            "VarBut",     "TTBut",   "ExtendedBut", "BlinkBut",    "CodeBut" };
-    int index = 0;
-    for (const auto &b : buttons) {
-        const int x = index % 2 == 0 ? 4 : 28;
-        const int y = 4 + (index / 2) * 24;
-        auto *button = addButton(Panel1, b.name, x, y, QString::fromLatin1(b.hint));
-        b.mouseUp ? routeMouseUp(button, b.item) : routeClick(button, b.item);
-        button->setEnabled(!startDisabled.contains(QLatin1String(b.name)));
-        ++index;
-    }
     Panel3->hide();
     Panel1->hide();
 }
@@ -456,11 +376,6 @@ void TMainForm::updateWindowMenu()
     }
 }
 
-QWidget *TMainForm::controlNamed(const char *name) const
-{
-    return findChild<QWidget *>(QString::fromLatin1(name));
-}
-
 // Menu items are actions, buttons are widgets: the groups name both. They are looked up
 // once, as the groups are set at every key release in a page.
 TMainForm::ControlGroup TMainForm::resolveGroup(std::initializer_list<const char *> names) const
@@ -512,6 +427,47 @@ void TMainForm::UpdateEditMenus()
 void TMainForm::ShowHint(const QString &hint)
 {
     StatusLine->setCaption(hint);
+}
+
+void TMainForm::showStatus(const QString &text)
+{
+    StatusLine->setCaption(text);
+}
+
+QIcon TMainForm::pageIcon() const
+{
+    return glyphFor(QStringLiteral("NewBut"));
+}
+
+TEditingForm *TMainForm::newPage()
+{
+    auto *page = new TEditingForm(*this);
+    connect(page, &TEditingForm::statusChanged, this, &TMainForm::PageStatusChanged);
+    connect(page, &TEditingForm::selectionMayHaveChanged, this, &TMainForm::UpdateEditMenus);
+    connect(page, &TEditingForm::closed, this, &TMainForm::PageClosed);
+    return page;
+}
+
+// Every page reports to the one status line; the active page reports last, as it is the one
+// being edited.
+void TMainForm::PageStatusChanged(qsizetype line, qsizetype column, bool modified)
+{
+    CursorPosPanel->setCaption(QStringLiteral("%1:%2").arg(line).arg(column));
+    ModifiedPanel->setCaption(modified ? QStringLiteral("Modified") : QString());
+}
+
+// When the last page has closed, the controls that need a page go off and the panels clear.
+void TMainForm::PageClosed()
+{
+    if (!pages().isEmpty())
+        return;
+    MainButsStatus(false);
+    FileButsStatus(false);
+    UpdateEditMenus();
+    Panel1->hide();
+    Panel3->hide();
+    CursorPosPanel->setCaption(QString());
+    ModifiedPanel->setCaption(QString());
 }
 
 TEditingForm *TMainForm::activePage() const
@@ -727,7 +683,12 @@ void TMainForm::FormPaint()
         return;
     firstPaintRunning = true;
     QMetaObject::invokeMethod(
-        this, [this] { FileCommands::FormPaint(*this); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            FileCommands::FormPaint(*this, commandLineFiles);
+            FirstPaintDone = true;
+        },
+        Qt::QueuedConnection);
 }
 
 void TMainForm::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/PageHost.h"
+
 #include <QMainWindow>
 
 class BevelLine;
@@ -12,37 +14,47 @@ class SpeedButton;
 class TEditingForm;
 
 // The frame: menus, the toolbar with its fold-out panel of further buttons, the status line
-// and the area in which the pages live. It owns no document state; it routes every command
-// to the active page and keeps its controls enabled to match the pages and the selection.
-class TMainForm : public QMainWindow
+// and the area in which the pages live. It owns no document state: it builds its buttons from
+// the command table, routes every command to the active page, shows what the pages report and
+// keeps its controls enabled to match the pages and the selection.
+class TMainForm : public QMainWindow, public PageHost
 {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget *parent = nullptr);
+    explicit TMainForm(const CommandTable &commands, QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    // The active child window when it is a page, otherwise null.
-    TEditingForm *activePage() const;
-    // The open pages in the frame's order (the order in which they were made).
-    QList<TEditingForm *> pages() const;
-    int pageCount() const;
-    QMdiArea *mdiArea() const { return clientArea; }
+    // PageHost
+    QMdiArea *mdiArea() const override { return clientArea; }
+    QWidget *frameWindow() override { return this; }
+    QWidget *printArea() override { return centralWidget(); }
+    const CommandTable &commands() const override { return table; }
+    QIcon pageIcon() const override;
+    TEditingForm *activePage() const override;
+    QList<TEditingForm *> pages() const override;
+    void FileButsStatus(bool enable) override;
+    void MainButsStatus(bool enable) override;
+    void UpdateEditMenus() override;
+    void showStatus(const QString &text) override;
+    QFileDialog *OpenDialog() override;
+    QFileDialog *SaveDialog() override;
+    QPrinter *printer() override;
 
-    void FileButsStatus(bool enable);
-    void MainButsStatus(bool enable);
-    void UpdateEditMenus();
-    void ShowHint(const QString &hint);
+    int pageCount() const;
+    // Opens a page for each of these that names an existing file, at the first paint.
+    void setCommandLineFiles(const QStringList &files) { commandLineFiles = files; }
+    TEditingForm *newPage() override;
 
     // File commands; the page ones act on the active page and do nothing without one.
     void FileNew();
-    void FileOpen();
+    void FileOpen() override;
     // The Save commands return false when they were cancelled or the write failed, so the
     // close query and an exit in progress can stop.
-    bool FileSave();
-    bool FileSaveAs();
+    bool FileSave() override;
+    bool FileSaveAs() override;
     void FileSaveAllItemClick();
     void FileSaveCopyAsItemClick();
-    void CloseButClick();
+    void CloseButClick() override;
     void FilePrint();
     void FilePrintSetup();
     void FileExit();
@@ -58,24 +70,7 @@ public:
     void HelpHowToUse();
     void HelpAbout();
     void ExtraMenuButClick();
-
-    // Controls that other units reach by name.
-    Panel *SpeedBar = nullptr;
-    Panel *StatusLine = nullptr;
-    Panel *ModifiedPanel = nullptr;
-    Panel *CursorPosPanel = nullptr;
-    Panel *Panel1 = nullptr;
-    Panel *Panel3 = nullptr;
-    SpeedButton *ExtraMenuBut = nullptr;
-
-    // The common dialogs and the printer are made at their first use, as they are slow to
-    // make, and then kept for the run with everything they remember.
-    QFileDialog *OpenDialog();
-    QFileDialog *SaveDialog();
-    QPrinter *printer();
-
-    bool FirstPaintDone = false;
-    QStringList commandLineFiles;
+    void ShowHint(const QString &hint);
 
 protected:
     bool event(QEvent *event) override;
@@ -102,12 +97,22 @@ private:
     void createSpeedBar();
     void createExtraPanel();
     void createStatusLine();
-    SpeedButton *addButton(QWidget *parent, const char *name, int x, int y, const QString &hint);
-    void routeClick(SpeedButton *button, const char *item);
-    void routeMouseUp(SpeedButton *button, const char *item);
+    void createCommandButtons();
+    SpeedButton *addButton(QWidget *parent, const char *name, int x, int y, const QString &hint,
+                           const QIcon &glyph);
+    void route(SpeedButton *button, const PageCommand &command);
+    void PageStatusChanged(qsizetype line, qsizetype column, bool modified);
+    void PageClosed();
     void updateWindowMenu();
-    QWidget *controlNamed(const char *name) const;
 
+    const CommandTable &table;
+    Panel *SpeedBar = nullptr;
+    Panel *StatusLine = nullptr;
+    Panel *ModifiedPanel = nullptr;
+    Panel *CursorPosPanel = nullptr;
+    Panel *Panel1 = nullptr;
+    Panel *Panel3 = nullptr;
+    SpeedButton *ExtraMenuBut = nullptr;
     ControlGroup fileGroup;
     ControlGroup pageGroup;
     ControlGroup selectionGroup;
@@ -118,7 +123,8 @@ private:
     QPrinter *formPrinter = nullptr;
     QMenu *windowMenu = nullptr;
     QList<QAction *> windowListActions;
-    bool closingAll = false;
+    QStringList commandLineFiles;
+    bool FirstPaintDone = false;
     bool firstPaintRunning = false;
 };
 

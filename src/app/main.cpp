@@ -11,7 +11,7 @@ int main(int argc, char **argv)
     Application::prepare();
     createForms();
 
-    MainForm->commandLineFiles = QCoreApplication::arguments().mid(1);
+    MainForm->setCommandLineFiles(QCoreApplication::arguments().mid(1));
     const QRect screen = MainForm->screen()->availableGeometry();
     MainForm->move(screen.center() - MainForm->rect().center());
     MainForm->show();

@@ -1,12 +1,12 @@
 #include "inserts/Defnlist.h"
 
-#include "app/Help.h"
-#include "app/MainForm.h"
+#include "help/Help.h"
 #include "inserts/DefinitionLists.h"
 #include "inserts/ListKeys.h"
 #include "inserts/SelectionLines.h"
 #include "markup/Wrap.h"
 #include "pages/EditingForm.h"
+#include "pages/PageHost.h"
 #include "platform/DialogButtons.h"
 #include "platform/ListBox.h"
 #include "platform/Memo.h"
@@ -280,12 +280,12 @@ void TDefListDlg::HelpBtnClick()
     RequestHelp(HelpCommand::Context, 15);
 }
 
-void CreateDefinitionList1(TEditingForm &page, QObject *, Qt::MouseButton)
+void CreateDefinitionList1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
 {
     if (DefListDlg->execFor(page) != QDialog::Accepted || DefListDlg->ListBox->count() == 0)
         return;
     const DefinitionMarkup markup = definitionListMarkup(DefListDlg->ListBox->texts());
     replaceSelectionWithLines(*page.SourcePage, markup.lines, markup.caretLine);
-    PromoteMenuItem(page, QStringLiteral("CreateDefinitionList1"));
-    page.frame().UpdateEditMenus();
+    PromoteMenuItem(page, command);
+    page.host().UpdateEditMenus();
 }

@@ -7,10 +7,10 @@ class ListBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QObject;
 class QPlainTextEdit;
 class QPushButton;
 class TEditingForm;
+struct PageCommand;
 
 // The Definition List dialog: the selected lines of a page as terms and definition lines
 // that the user converts, adds, deletes and edits through a term box and a definition box.
@@ -68,4 +68,4 @@ extern TDefListDlg *DefListDlg;
 
 // Turns the selected lines of page into a definition list through the Definition List
 // dialog.
-void CreateDefinitionList1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+void CreateDefinitionList1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);

@@ -1,11 +1,11 @@
 #include "inserts/Listu.h"
 
-#include "app/Help.h"
-#include "app/MainForm.h"
+#include "help/Help.h"
 #include "inserts/ListKeys.h"
 #include "inserts/SelectionLines.h"
 #include "markup/Wrap.h"
 #include "pages/EditingForm.h"
+#include "pages/PageHost.h"
 #include "platform/DialogButtons.h"
 #include "platform/ListBox.h"
 #include "platform/Memo.h"
@@ -460,13 +460,13 @@ void TListDlg::HelpBtnClick()
     RequestHelp(HelpCommand::Context, 15);
 }
 
-void CreateItemList1(TEditingForm &page, QObject *, Qt::MouseButton)
+void CreateItemList1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
 {
     if (ListDlg->execFor(page) != QDialog::Accepted || ListDlg->ListBox->count() == 0)
         return;
     const ListMarkup markup
         = itemListMarkup(ListDlg->listLines(), listTags(ListDlg->listType(), ListDlg->countType()));
     replaceSelectionWithLines(*page.SourcePage, markup.lines, markup.caretLine);
-    PromoteMenuItem(page, QStringLiteral("CreateItemList1"));
-    page.frame().UpdateEditMenus();
+    PromoteMenuItem(page, command);
+    page.host().UpdateEditMenus();
 }

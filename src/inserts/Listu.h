@@ -9,12 +9,12 @@ class ListBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QObject;
 class QPainter;
 class QPushButton;
 class RadioGroup;
 class SpeedButton;
 class TEditingForm;
+struct PageCommand;
 
 // The List Creation dialog: the selected lines of a page as list lines that the user moves
 // between nesting levels, adds, deletes and edits, with a preview of their bullets or
@@ -93,4 +93,4 @@ private:
 extern TListDlg *ListDlg;
 
 // Turns the selected lines of page into a nested list through the List Creation dialog.
-void CreateItemList1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+void CreateItemList1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);

@@ -1,6 +1,6 @@
 #include "markup/Basefont.h"
 
-#include "app/Help.h"
+#include "help/Help.h"
 #include "markup/Fontsize.h"
 #include "markup/Wrap.h"
 #include "pages/EditingForm.h"
@@ -69,11 +69,11 @@ void TBaseFontDlg::HelpBtnClick()
     RequestHelp(HelpCommand::Context, 15);
 }
 
-void ChangeBaseFontSize1(TEditingForm &page, QObject *, Qt::MouseButton)
+void ChangeBaseFontSize1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
 {
     if (Modal::exec(BaseFontDlg) != QDialog::Accepted)
         return;
     const QString size = BaseFontDlg->FontSize->itemCaption(BaseFontDlg->FontSize->ItemIndex());
     WrapSelection(page, QStringLiteral("<BASEFONT SIZE=") + size + u'>', QString());
-    PromoteMenuItem(page, QStringLiteral("ChangeBaseFontSize1"));
+    PromoteMenuItem(page, command);
 }

@@ -7,6 +7,7 @@ class QObject;
 class QPushButton;
 class RadioGroup;
 class TEditingForm;
+struct PageCommand;
 
 // The base size that ChangeBaseFontSize1 writes. Choosing a size also rescales the relative
 // sizes offered by the font size dialog, so that they stay within 1 to 7 from this base.
@@ -35,4 +36,4 @@ private:
 extern TBaseFontDlg *BaseFontDlg;
 
 // Asks for a base size and inserts a BASEFONT tag in front of the selection (or at the caret).
-void ChangeBaseFontSize1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+void ChangeBaseFontSize1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);

@@ -1,6 +1,6 @@
 #include "markup/Brseldlg.h"
 
-#include "app/Help.h"
+#include "help/Help.h"
 #include "markup/Wrap.h"
 #include "pages/EditingForm.h"
 #include "platform/DialogButtons.h"
@@ -121,10 +121,10 @@ void TBRTypeDlg::HelpBtnClick()
     RequestHelp(HelpCommand::Context, 10);
 }
 
-void InsertLineBreak1(TEditingForm &page, QObject *, Qt::MouseButton button)
+void InsertLineBreak1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton && Modal::exec(BRTypeDlg) != QDialog::Accepted)
         return;
     WrapSelection(page, BRTypeDlg->breakTag(), QString());
-    PromoteMenuItem(page, QStringLiteral("InsertLineBreak1"));
+    PromoteMenuItem(page, command);
 }

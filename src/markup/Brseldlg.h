@@ -9,6 +9,7 @@ class QObject;
 class QPushButton;
 class QRadioButton;
 class TEditingForm;
+struct PageCommand;
 
 // The kind of line break that InsertLineBreak1 inserts: plain, or clearing the left, the
 // right or both margins of floating images. The controls are the remembered default.
@@ -44,4 +45,4 @@ extern TBRTypeDlg *BRTypeDlg;
 
 // Inserts the remembered kind of break in front of the selection (or at the caret); any
 // button but the left one asks for the kind first.
-void InsertLineBreak1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+void InsertLineBreak1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);

@@ -1,6 +1,6 @@
 #include "markup/Extend.h"
 
-#include "app/Help.h"
+#include "help/Help.h"
 #include "markup/Wrap.h"
 #include "pages/EditingForm.h"
 #include "platform/DialogButtons.h"
@@ -180,12 +180,13 @@ void TExtendedDlg::HelpBtnClick()
     RequestHelp(HelpCommand::Context, 17);
 }
 
-void InsertAnExtendedCharacter1(TEditingForm &page, QObject *, Qt::MouseButton button)
+void InsertAnExtendedCharacter1(TEditingForm &page, const PageCommand &command,
+                                Qt::MouseButton button)
 {
     const bool insertAtOnce = button == Qt::LeftButton && !ExtendedDlg->CurrentEntity.isEmpty();
     if (insertAtOnce || Modal::exec(ExtendedDlg) == QDialog::Accepted) {
         if (!ExtendedDlg->CurrentEntity.isEmpty())
             WrapSelection(page, ExtendedDlg->CurrentEntity, QString());
     }
-    PromoteMenuItem(page, QStringLiteral("InsertAnExtendedCharacter1"));
+    PromoteMenuItem(page, command);
 }

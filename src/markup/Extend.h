@@ -7,6 +7,7 @@ class QObject;
 class QPushButton;
 class SpeedButton;
 class TEditingForm;
+struct PageCommand;
 
 // The grid of named character entities. Exactly one button is down; OK makes the entity of
 // the button that is down the current entity, which a left click on the toolbar button
@@ -39,4 +40,5 @@ extern TExtendedDlg *ExtendedDlg;
 
 // Inserts the current entity in front of the selection (or at the caret). Any button but the
 // left one, or no current entity, asks for the entity first.
-void InsertAnExtendedCharacter1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+void InsertAnExtendedCharacter1(TEditingForm &page, const PageCommand &command,
+                                Qt::MouseButton button);

@@ -1,6 +1,6 @@
 #include "markup/Fontsize.h"
 
-#include "app/Help.h"
+#include "help/Help.h"
 #include "markup/Wrap.h"
 #include "pages/EditingForm.h"
 #include "platform/DialogButtons.h"
@@ -185,7 +185,7 @@ void TFontSizeDlg::HelpBtnClick()
     RequestHelp(HelpCommand::Context, 15);
 }
 
-void ChangeFontSize1(TEditingForm &page, QObject *, Qt::MouseButton)
+void ChangeFontSize1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
 {
     if (Modal::exec(FontSizeDlg) != QDialog::Accepted)
         return;
@@ -194,5 +194,5 @@ void ChangeFontSize1(TEditingForm &page, QObject *, Qt::MouseButton)
     const QString openTag
         = QStringLiteral("<FONT SIZE=") + scale->itemCaption(scale->ItemIndex()) + u'>';
     WrapSelection(page, openTag, absolute ? QString() : QStringLiteral("</FONT>"));
-    PromoteMenuItem(page, QStringLiteral("ChangeFontSize1"));
+    PromoteMenuItem(page, command);
 }

@@ -8,6 +8,7 @@ class QPushButton;
 class QRadioButton;
 class RadioGroup;
 class TEditingForm;
+struct PageCommand;
 
 // The rows of the size scales of the two font dialogs: seven rows of equal height, so the
 // labels beside a scale can be moved to any of its rows.
@@ -89,4 +90,4 @@ extern TFontSizeDlg *FontSizeDlg;
 
 // Asks for a size and inserts a FONT tag: an absolute size in front of the selection, a
 // relative one around it.
-void ChangeFontSize1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+void ChangeFontSize1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);

@@ -1,6 +1,6 @@
 #include "markup/Headdlg.h"
 
-#include "app/Help.h"
+#include "help/Help.h"
 #include "markup/Wrap.h"
 #include "pages/EditingForm.h"
 #include "platform/DialogButtons.h"
@@ -56,7 +56,7 @@ void THeadingDlg::HelpBtnClick()
     RequestHelp(HelpCommand::Context, 10);
 }
 
-void CreateHeading1(TEditingForm &page, QObject *, Qt::MouseButton button)
+void CreateHeading1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button)
 {
     if (page.SourcePage->SelLength() <= 0)
         return;
@@ -64,5 +64,5 @@ void CreateHeading1(TEditingForm &page, QObject *, Qt::MouseButton button)
         return;
     const QString level = QString::number(HeadingDlg->headingLevel());
     WrapSelection(page, QStringLiteral("<H") + level + u'>', QStringLiteral("</H") + level + u'>');
-    PromoteMenuItem(page, QStringLiteral("CreateHeading1"));
+    PromoteMenuItem(page, command);
 }

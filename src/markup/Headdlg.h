@@ -6,6 +6,7 @@ class QObject;
 class QPushButton;
 class RadioGroup;
 class TEditingForm;
+struct PageCommand;
 
 // The heading level that CreateHeading1 uses; the chosen item is the remembered default.
 class THeadingDlg : public QDialog
@@ -30,4 +31,4 @@ extern THeadingDlg *HeadingDlg;
 
 // Wraps the selection in a heading of the remembered level; any button but the left one
 // asks for the level first. Without a selection it does nothing.
-void CreateHeading1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+void CreateHeading1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);

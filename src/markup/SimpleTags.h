@@ -2,28 +2,10 @@
 
 #include <Qt>
 
-class QObject;
 class TEditingForm;
+struct PageCommand;
 
-// The commands that wrap the selection in one fixed pair of tags, or put one tag in front of
-// it. Each is the page operation of the popup item of the same name; sender and button are
-// not used.
-void InsertParagraph1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void BoldText1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void ItalicsText1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void UnderlineText1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void BlinkText1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void CodeType1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void PreformattedType1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void QuoteType1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void MakeAddress1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void CenterText1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void MakeEmphasized1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void MakeStrong1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void MakeSample1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void MakeTypewriterStyle1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void MakeVariable1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void MakeCitation1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void MakeComment1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void MakeNoBreaks1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
-void InsertWBR1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+// The operation of the simple commands, whose rows carry their tags: it wraps the selection
+// in the opening and closing tag, or puts a lone opening tag in front of the selection.
+// Wrapping needs a selection: without one, text, selection and popup stay as they are.
+void InsertSimpleTag(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);

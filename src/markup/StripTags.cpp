@@ -1,11 +1,15 @@
 #include "markup/StripTags.h"
 
-#include "app/MainForm.h"
 #include "markup/Wrap.h"
 #include "pages/CloseHold.h"
 #include "pages/EditingForm.h"
+#include "pages/PageHost.h"
 #include "platform/Memo.h"
 #include "platform/PendingMessages.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 StrippedLine stripTagsInLine(const QString &line, qsizetype column, qsizetype selected)
 {
@@ -41,7 +45,7 @@ StrippedLine stripTagsInLine(const QString &line, qsizetype column, qsizetype se
     return result;
 }
 
-void StripTags1(TEditingForm &page, QObject *, Qt::MouseButton)
+void StripTags1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
 {
     Memo &memo = *page.SourcePage;
     const qsizetype start = memo.SelStart();
@@ -88,6 +92,6 @@ void StripTags1(TEditingForm &page, QObject *, Qt::MouseButton)
         memo.setSelStart(start);
         memo.setSelLength(length - removed);
     }
-    PromoteMenuItem(page, QStringLiteral("StripTags1"));
-    page.frame().UpdateEditMenus();
+    PromoteMenuItem(page, command);
+    page.host().UpdateEditMenus();
 }

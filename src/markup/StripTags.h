@@ -5,6 +5,7 @@
 
 class QObject;
 class TEditingForm;
+struct PageCommand;
 
 // What stripping one line of a selection gives: the line without its tags, how many
 // characters of the selection the scan passed (the removed ones included) and how many it
@@ -23,4 +24,4 @@ struct StrippedLine
 StrippedLine stripTagsInLine(const QString &line, qsizetype column, qsizetype selected);
 
 // Removes the tags from the selected text, line by line, and selects what is left of it.
-void StripTags1(TEditingForm &page, QObject *sender, Qt::MouseButton button);
+void StripTags1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);

@@ -1,11 +1,13 @@
 #include "pages/CloseHold.h"
 
 #include "pages/EditingForm.h"
+#include "pages/PageHost.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
 
-CloseHold::CloseHold(TEditingForm &page) : held { &page, page.subWindow(), page.QWidget::window() }
+CloseHold::CloseHold(TEditingForm &page)
+    : held { &page, page.subWindow(), page.host().frameWindow() }
 {
     for (QObject *target : held) {
         if (target)

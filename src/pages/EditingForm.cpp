@@ -1,8 +1,6 @@
 #include "pages/EditingForm.h"
 
-#include "app/Glyphs.h"
-#include "app/MainForm.h"
-#include "pages/PageCommands.h"
+#include "pages/PageHost.h"
 #include "pages/Timerdlg.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -23,7 +21,7 @@ constexpr int ReminderMinutes = 15;
 constexpr int MinuteMs = 60000;
 } // namespace
 
-TEditingForm::TEditingForm(TMainForm &frame) : mainForm(frame)
+TEditingForm::TEditingForm(PageHost &host) : pageHost(host)
 {
     setObjectName(QStringLiteral("EditingForm"));
 
@@ -71,10 +69,10 @@ TEditingForm::TEditingForm(TMainForm &frame) : mainForm(frame)
     // FormCreate: the page is a child window of the frame, never saved yet.
     MinutesSinceSave = 0;
     FileName.clear();
-    window = frame.mdiArea()->addSubWindow(this);
+    window = host.mdiArea()->addSubWindow(this);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // A page window shows the page picture of the New button, not the toolkit's logo.
-    window->setWindowIcon(glyphFor(QStringLiteral("NewBut")));
+    // A page window shows the page picture, not the toolkit's logo.
+    window->setWindowIcon(host.pageIcon());
     window->resize(518, 359);
     setCaption(QStringLiteral("New Page"));
     window->show();
@@ -96,36 +94,37 @@ void TEditingForm::setCaption(const QString &caption)
 
 void TEditingForm::buildPopupMenu()
 {
-    for (const auto &command : pageCommands()) {
-        auto *item = PopupMenu->addAction(QString::fromLatin1(command.caption));
-        item->setObjectName(QString::fromLatin1(command.item));
+    for (const PageCommand *command : pageHost.commands()) {
+        if (!command->item)
+            continue;
+        auto *item = PopupMenu->addAction(QString::fromLatin1(command->caption));
+        item->setObjectName(QString::fromLatin1(command->item));
         item->setVisible(false);
-        const QString name = item->objectName();
-        connect(item, &QAction::triggered, this, [this, name] { runCommand(name, this); });
+        connect(item, &QAction::triggered, this, [this, command] { runCommand(*command); });
+        popupItems.insert(command, item);
     }
     PopupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
     // The fixed items start the frame's file commands on the active page, this one.
     auto addFixed = [this](const char *name, const char *caption, auto command) {
         auto *item = PopupMenu->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, this, [this, command] { (mainForm.*command)(); });
+        connect(item, &QAction::triggered, this, [this, command] { (pageHost.*command)(); });
     };
-    addFixed("pmSavePage", "Save Page", &TMainForm::FileSave);
-    addFixed("pmClosePage", "Close Page", &TMainForm::CloseButClick);
-    addFixed("OpenNew", "Open New", &TMainForm::FileOpen);
-    addFixed("SaveAs", "Save As...", &TMainForm::FileSaveAs);
+    addFixed("pmSavePage", "Save Page", &PageHost::FileSave);
+    addFixed("pmClosePage", "Close Page", &PageHost::CloseButClick);
+    addFixed("OpenNew", "Open New", &PageHost::FileOpen);
+    addFixed("SaveAs", "Save As...", &PageHost::FileSaveAs);
 }
 
-void TEditingForm::runCommand(const QString &item, QObject *sender, Qt::MouseButton button)
+void TEditingForm::runCommand(const PageCommand &command, Qt::MouseButton button)
 {
-    const PageCommand *command = findPageCommand(item);
-    if (!command || !command->operation)
+    if (!command.operation)
         return;
     // A command edits in several steps computed from one selection; a reminder due on one
     // of them waits until the command is done, so keystrokes caught in it cannot land
     // between an opening and a closing tag.
     ++commandsRunning;
-    command->operation(*this, sender, button);
+    command.operation(*this, command, button);
     if (--commandsRunning == 0 && reminderDue) {
         reminderDue = false;
         showSaveReminder();
@@ -142,28 +141,26 @@ void TEditingForm::RefreshStatus()
     const qsizetype line = CurrentLine();
     const qsizetype lineStart = SourcePage->lineIndex(line);
     const qsizetype column = SourcePage->SelStart() - lineStart + SourcePage->SelLength();
-    mainForm.CursorPosPanel->setCaption(QStringLiteral("%1:%2").arg(line + 1).arg(column + 1));
-    mainForm.ModifiedPanel->setCaption(SourcePage->Modified() ? QStringLiteral("Modified")
-                                                              : QString());
+    Q_EMIT statusChanged(line + 1, column + 1, SourcePage->Modified());
 }
 
 void TEditingForm::SourcePageKeyUp()
 {
     RefreshStatus();
-    mainForm.UpdateEditMenus();
+    Q_EMIT selectionMayHaveChanged();
 }
 
 void TEditingForm::SourcePageMouseUp()
 {
     RefreshStatus();
-    mainForm.UpdateEditMenus();
+    Q_EMIT selectionMayHaveChanged();
 }
 
 void TEditingForm::SaveTimerTimer()
 {
     // Only minutes in which the user is working in this page count: not those in which a
     // dialog, another window or another program has the focus.
-    if (SourcePage->hasFocus() && QApplication::activeWindow() == mainForm.window())
+    if (SourcePage->hasFocus() && QApplication::activeWindow() == window->window())
         ++MinutesSinceSave;
 }
 
@@ -188,7 +185,7 @@ void TEditingForm::showSaveReminder()
     reminderUp = true;
     const int answer = Modal::exec(DelayDlg);
     if (answer == TDelayDlg::Yes)
-        mainForm.FileSave();
+        pageHost.FileSave();
     MinutesSinceSave = 0;
     reminderUp = false;
 
@@ -220,48 +217,40 @@ bool TEditingForm::FormCloseQuery()
         if (answer == QMessageBox::Yes) {
             // Saved through the frame's Save, which asks for a name when the page has none;
             // a cancelled or failed save keeps the page open and modified.
-            mainForm.mdiArea()->setActiveSubWindow(window);
-            mayClose = mainForm.FileSave() && !SourcePage->Modified();
+            pageHost.mdiArea()->setActiveSubWindow(window);
+            mayClose = pageHost.FileSave() && !SourcePage->Modified();
         } else if (answer == QMessageBox::No) {
             SourcePage->SetModified(false);
         } else {
             mayClose = false;
         }
     }
-    if (mayClose && mainForm.pageCount() == 1)
-        mainForm.MainButsStatus(false);
+    if (mayClose && pageHost.pages().size() == 1)
+        pageHost.MainButsStatus(false);
     return mayClose;
 }
 
 void TEditingForm::FormClose()
 {
     SourcePage->setSelLength(0);
-    if (mainForm.pageCount() == 1) {
-        mainForm.MainButsStatus(false);
-        mainForm.FileButsStatus(false);
-        mainForm.UpdateEditMenus();
-        mainForm.Panel1->hide();
-        mainForm.Panel3->hide();
-        mainForm.CursorPosPanel->setCaption(QString());
-        mainForm.ModifiedPanel->setCaption(QString());
-    }
+    hasClosed = true;
+    Q_EMIT closed();
 }
 
 void TEditingForm::closeEvent(QCloseEvent *event)
 {
-    if (closed || !FormCloseQuery()) {
+    if (hasClosed || !FormCloseQuery()) {
         event->ignore();
         return;
     }
     FormClose();
-    closed = true;
     event->accept();
 }
 
 bool TEditingForm::closePage()
 {
-    if (closed)
+    if (hasClosed)
         return true;
     window->close();
-    return closed;
+    return hasClosed;
 }

@@ -1,28 +1,32 @@
 #pragma once
 
-#include "platform/TextFile.h"
+#include "pagefile/TextFile.h"
+#include "pages/PageCommand.h"
 
+#include <QHash>
 #include <QWidget>
 
 class Memo;
+class PageHost;
+class QAction;
 class QMenu;
 class QMdiSubWindow;
 class QTimer;
-class TMainForm;
 
 // A page: one open document in its own child window of the frame. Its client area is the
-// memo SourcePage; it reports caret and modified state to the frame's status line, offers
-// the popup of recently used commands, reminds the user to save after fifteen focused
-// minutes of editing and asks about unsaved changes before it closes.
+// memo SourcePage; it tells the frame what changed (caret, modified state, selection, its
+// closing), offers the popup of recently used commands, reminds the user to save after
+// fifteen focused minutes of editing and asks about unsaved changes before it closes.
 class TEditingForm : public QWidget
 {
     Q_OBJECT
 public:
-    // Makes the page as a visible child window of frame.
-    explicit TEditingForm(TMainForm &frame);
+    // Makes the page as a visible child window of the host's page area, with a popup item
+    // for each command of the host's table.
+    explicit TEditingForm(PageHost &host);
     ~TEditingForm() override;
 
-    TMainForm &frame() const { return mainForm; }
+    PageHost &host() const { return pageHost; }
     QMdiSubWindow *subWindow() const { return window; }
     QString caption() const;
     void setCaption(const QString &caption);
@@ -35,8 +39,10 @@ public:
     // How the page's file is written back, and its state on disk when last read or written.
     TextFileFormat fileFormat;
 
-    // Runs a command of the popup table on this page, as its popup item does.
-    void runCommand(const QString &item, QObject *sender, Qt::MouseButton button = Qt::LeftButton);
+    // Runs a command of the table on this page, as its popup item or its button does.
+    void runCommand(const PageCommand &command, Qt::MouseButton button = Qt::LeftButton);
+    // The popup item of a command of the table.
+    QAction *popupItem(const PageCommand &command) const { return popupItems.value(&command); }
 
     void RefreshStatus();
     qsizetype CurrentLine() const;
@@ -49,7 +55,16 @@ public:
     bool FormCloseQuery();
 
     // False once the page has closed; it is freed when the event loop next runs.
-    bool isOpen() const { return !closed; }
+    bool isOpen() const { return !hasClosed; }
+
+Q_SIGNALS:
+    // The caret's line and column (both from 1) and the modified state, after every change,
+    // key release and mouse release.
+    void statusChanged(qsizetype line, qsizetype column, bool modified);
+    // A key or mouse release, after which the selection may have changed.
+    void selectionMayHaveChanged();
+    // The page has closed (no longer counted among the host's pages).
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -63,11 +78,11 @@ private:
     void FormClose();
     void showSaveReminder();
 
-    TMainForm &mainForm;
+    PageHost &pageHost;
     QMdiSubWindow *window = nullptr;
+    QHash<const PageCommand *, QAction *> popupItems;
     bool reminderUp = false;
     bool reminderDue = false;
     int commandsRunning = 0;
-    bool closed = false;
-    friend class TMainForm;
+    bool hasClosed = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextFile.h"
+#include "pagefile/TextFile.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,13 +1,12 @@
 #include "pages/FileCommands.h"
 
-#include "app/MainForm.h"
 #include "pages/EditingForm.h"
 #include "pages/FileChannels.h"
 #include "pages/FilePaths.h"
+#include "pages/PageHost.h"
 #include "platform/FormPrinter.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
-#include "platform/Panel.h"
 #include "platform/PendingMessages.h"
 
 #include <QDir>
@@ -125,7 +124,7 @@ bool confirmChangedOnDisk(const TEditingForm &page, const QString &path)
 
 // The memo's document as it stores it: UTF-8 with CR LF line ends, NUL characters included.
 // Saving F: the Save dialog as last used, then the question before replacing a file.
-QString chooseSaveName(TMainForm &frame)
+QString chooseSaveName(PageHost &frame)
 {
     prepareDialog(frame.SaveDialog(), rememberedName(frame.SaveDialog()));
     const QString chosen = chooseFile(frame.SaveDialog());
@@ -134,9 +133,9 @@ QString chooseSaveName(TMainForm &frame)
     return chosen;
 }
 
-void openPage(TMainForm &frame, const QString &fileName)
+void openPage(PageHost &frame, const QString &fileName)
 {
-    auto *page = new TEditingForm(frame);
+    auto *page = frame.newPage();
     bool ok = false;
     LoadPage(fileName, ok, *page);
     if (ok) {
@@ -151,17 +150,17 @@ bool failLoad(TEditingForm &page, const QString &message)
     if (!message.isEmpty())
         Modal::message(Modal::MessageKind::Error, message, QMessageBox::Ok);
     page.SourcePage->clearMemo();
-    page.frame().StatusLine->setCaption(QString());
+    page.host().showStatus(QString());
     page.closePage();
     return false;
 }
 
 bool loadInto(const QString &fileName, TEditingForm &page)
 {
-    TMainForm &frame = page.frame();
+    PageHost &frame = page.host();
     Memo &memo = *page.SourcePage;
     page.FileName = FilePaths::fullPath(fileName);
-    frame.StatusLine->setCaption(QStringLiteral("Loading File..."));
+    frame.showStatus(QStringLiteral("Loading File..."));
     Platform::dispatchPendingMessages();
 
     TextFileError error;
@@ -195,7 +194,7 @@ bool loadInto(const QString &fileName, TEditingForm &page)
     memo.setSelStart(0);
     page.setCaption(captionFor(page.FileName));
     frame.UpdateEditMenus();
-    frame.StatusLine->setCaption(QString());
+    frame.showStatus(QString());
     memo.SetModified(false);
     page.RefreshStatus();
     return true;
@@ -219,10 +218,10 @@ void LoadPage(const QString &fileName, bool &ok, TEditingForm &page)
 
 bool SavePage(const QString &fileName, TEditingForm &page)
 {
-    TMainForm &frame = page.frame();
-    frame.StatusLine->setCaption(QStringLiteral("Saving File..."));
+    PageHost &frame = page.host();
+    frame.showStatus(QStringLiteral("Saving File..."));
     if (!confirmChangedOnDisk(page, fileName)) {
-        frame.StatusLine->setCaption(QString());
+        frame.showStatus(QString());
         return false;
     }
     const QByteArray bytes = TextFile::encode(page.SourcePage->documentUtf8(), page.fileFormat);
@@ -234,7 +233,7 @@ bool SavePage(const QString &fileName, TEditingForm &page)
                        QMessageBox::Ok);
         return false;
     }
-    frame.StatusLine->setCaption(QString());
+    frame.showStatus(QString());
     page.SourcePage->SetModified(false);
     page.FileName = fileName;
     page.MinutesSinceSave = 0;
@@ -284,18 +283,15 @@ void prepareSaveDialog(QFileDialog &dialog)
     dialog.selectFile(QStringLiteral("*.htm"));
 }
 
-void FormPaint(TMainForm &frame)
+void FormPaint(PageHost &frame, const QStringList &commandLineFiles)
 {
-    if (frame.FirstPaintDone)
-        return;
-    for (const QString &argument : std::as_const(frame.commandLineFiles)) {
+    for (const QString &argument : commandLineFiles) {
         if (QFileInfo::exists(argument))
             openPage(frame, argument);
     }
-    frame.FirstPaintDone = true;
 }
 
-void FileOpen(TMainForm &frame)
+void FileOpen(PageHost &frame)
 {
     if (loadRunning)
         return;
@@ -319,7 +315,7 @@ void FileOpen(TMainForm &frame)
     openPage(frame, chosen);
 }
 
-bool FileSave(TMainForm &frame)
+bool FileSave(PageHost &frame)
 {
     TEditingForm *page = frame.activePage();
     if (!page)
@@ -350,7 +346,7 @@ namespace {
 // Save All goes on past a page whose saving the user cancelled, not past a failed write.
 enum class Outcome { Saved, Cancelled, Failed };
 
-Outcome saveAs(TMainForm &frame, TEditingForm &page)
+Outcome saveAs(PageHost &frame, TEditingForm &page)
 {
     if (loadRunning)
         return Outcome::Cancelled;
@@ -377,13 +373,13 @@ Outcome saveAs(TMainForm &frame, TEditingForm &page)
 
 } // namespace
 
-bool FileSaveAs(TMainForm &frame)
+bool FileSaveAs(PageHost &frame)
 {
     TEditingForm *page = frame.activePage();
     return page && saveAs(frame, *page) == Outcome::Saved;
 }
 
-void FileSaveAllItemClick(TMainForm &frame)
+void FileSaveAllItemClick(PageHost &frame)
 {
     for (TEditingForm *page : frame.pages()) {
         if (!page->isOpen())
@@ -408,7 +404,7 @@ void FileSaveAllItemClick(TMainForm &frame)
     }
 }
 
-void FileSaveCopyAsItemClick(TMainForm &frame)
+void FileSaveCopyAsItemClick(PageHost &frame)
 {
     TEditingForm *page = frame.activePage();
     if (!page)
@@ -418,15 +414,13 @@ void FileSaveCopyAsItemClick(TMainForm &frame)
         SavePage(chosen, *page);
 }
 
-void FilePrint(TMainForm &frame)
+void FilePrint(PageHost &frame)
 {
-    QPrintDialog dialog(frame.printer(), &frame);
+    QPrintDialog dialog(frame.printer(), frame.frameWindow());
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (Modal::exec(&dialog) != QDialog::Accepted)
         return;
-    // The client area: toolbar, pages and status line, without the menu bar.
-    QWidget *client = frame.centralWidget() ? frame.centralWidget() : &frame;
-    if (!FormPrinter::print(*client, *frame.printer())) {
+    if (!FormPrinter::print(*frame.printArea(), *frame.printer())) {
         Modal::message(Modal::MessageKind::Error,
                        QStringLiteral("The picture could not be printed.\n%1")
                            .arg(frame.printer()->outputFileName().isEmpty()
@@ -436,9 +430,9 @@ void FilePrint(TMainForm &frame)
     }
 }
 
-void FilePrintSetup(TMainForm &frame)
+void FilePrintSetup(PageHost &frame)
 {
-    QPageSetupDialog dialog(frame.printer(), &frame);
+    QPageSetupDialog dialog(frame.printer(), frame.frameWindow());
     dialog.setObjectName(QStringLiteral("PrintSetupDialog"));
     Modal::exec(&dialog);
 }

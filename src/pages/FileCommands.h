@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QFileDialog;
 class TEditingForm;
-class TMainForm;
+class PageHost;
 
 // Reading pages from files and writing them back; the frame's file commands.
 namespace FileCommands {
@@ -23,14 +24,14 @@ void prepareOpenDialog(QFileDialog &dialog);
 void prepareSaveDialog(QFileDialog &dialog);
 
 // Opens the command-line files on the frame's first paint.
-void FormPaint(TMainForm &frame);
-void FileOpen(TMainForm &frame);
+void FormPaint(PageHost &frame, const QStringList &commandLineFiles);
+void FileOpen(PageHost &frame);
 // The Save commands return false when they were cancelled or the write failed.
-bool FileSave(TMainForm &frame);
-bool FileSaveAs(TMainForm &frame);
-void FileSaveAllItemClick(TMainForm &frame);
-void FileSaveCopyAsItemClick(TMainForm &frame);
-void FilePrint(TMainForm &frame);
-void FilePrintSetup(TMainForm &frame);
+bool FileSave(PageHost &frame);
+bool FileSaveAs(PageHost &frame);
+void FileSaveAllItemClick(PageHost &frame);
+void FileSaveCopyAsItemClick(PageHost &frame);
+void FilePrint(PageHost &frame);
+void FilePrintSetup(PageHost &frame);
 
 } // namespace FileCommands

@@ -1,7 +1,7 @@
 #include "pages/Newdlg.h"
 
-#include "app/MainForm.h"
 #include "pages/EditingForm.h"
+#include "pages/PageHost.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
@@ -122,12 +122,12 @@ Skeleton skeleton(const QString &title, const QString &heading)
     return result;
 }
 
-void FileNew(TMainForm &frame)
+void FileNew(PageHost &frame)
 {
     if (Modal::exec(NewPageDlg) != QDialog::Accepted)
         return;
 
-    auto *page = new TEditingForm(frame);
+    auto *page = frame.newPage();
     page->setCaption(QStringLiteral("New Page"));
     const Skeleton text = skeleton(NewPageDlg->TitleEdit->text(), NewPageDlg->HeadingEdit->text());
 

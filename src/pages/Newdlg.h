@@ -5,7 +5,7 @@
 
 class QLineEdit;
 class QPushButton;
-class TMainForm;
+class PageHost;
 
 // Asks for the title and the heading of a new page. It lives for the whole run, so both
 // texts are offered again at the next New.
@@ -44,6 +44,6 @@ Skeleton skeleton(const QString &title, const QString &heading);
 
 // Asks for title and heading and opens a page holding the skeleton, the caret on the first
 // content line.
-void FileNew(TMainForm &frame);
+void FileNew(PageHost &frame);
 
 } // namespace NewPage

@@ -1,15 +1,23 @@
 #include "TestMain.h"
 
-#include "app/Glyphs.h"
+#include "PageFixture.h"
+#include "platform/GlyphPainting.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
 
 #include <QImage>
 #include <QTest>
 
 namespace {
 
+QIcon glyphOf(const QString &name)
+{
+    return PageFixture::frameControl<SpeedButton>(qPrintable(name))->icon();
+}
+
 QImage pictureOf(const QString &name)
 {
-    return glyphFor(name)
+    return glyphOf(name)
         .pixmap(QSize(GlyphSize, GlyphSize), 1.0)
         .toImage()
         .convertToFormat(QImage::Format_ARGB32);
@@ -50,20 +58,25 @@ private Q_SLOTS:
     void everyButtonHasAPicture()
     {
         QFETCH(QString, name);
-        const QIcon icon = glyphFor(name);
+        const QIcon icon = glyphOf(name);
         QVERIFY(!icon.isNull());
         QVERIFY(icon.availableSizes().contains(QSize(GlyphSize, GlyphSize)));
         const QImage picture = pictureOf(name);
         QCOMPARE(picture.size(), QSize(GlyphSize, GlyphSize));
         QVERIFY(hasInk(picture));
-        const QImage sharp = glyphFor(name).pixmap(QSize(GlyphSize, GlyphSize), 2.0).toImage();
+        const QImage sharp = glyphOf(name).pixmap(QSize(GlyphSize, GlyphSize), 2.0).toImage();
         QCOMPARE(sharp.size(), QSize(2 * GlyphSize, 2 * GlyphSize));
-        QVERIFY(glyphNames().contains(name));
     }
 
     void picturesAreDistinct()
     {
-        const QStringList names = glyphNames();
+        QStringList names;
+        for (const char *bar : { "SpeedBar", "Panel1" }) {
+            for (const SpeedButton *button :
+                 PageFixture::frameControl<Panel>(bar)->findChildren<SpeedButton *>())
+                names << button->objectName();
+        }
+        QCOMPARE(names.size(), 39);
         QList<QImage> pictures;
         for (const QString &name : names)
             pictures.append(pictureOf(name));
@@ -74,8 +87,6 @@ private Q_SLOTS:
             }
         }
     }
-
-    void unknownNameGivesNoPicture() { QVERIFY(glyphFor(QStringLiteral("NoSuchBut")).isNull()); }
 };
 
 KRO_TEST(GlyphsTest)

@@ -74,16 +74,16 @@ private Q_SLOTS:
     void frameHasItsGivenGeometry()
     {
         QCOMPARE(MainForm->windowTitle(), QStringLiteral("KRO - Kromark"));
-        QCOMPARE(MainForm->SpeedBar->height(), 33);
-        QCOMPARE(MainForm->StatusLine->height(), 22);
-        QCOMPARE(MainForm->ModifiedPanel->width(), 58);
-        QCOMPARE(MainForm->CursorPosPanel->width(), 58);
+        QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->height(), 33);
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->height(), 22);
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->width(), 58);
+        QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->width(), 58);
         QCOMPARE(button("BoldBut")->geometry(), QRect(248, 4, 25, 25));
         QCOMPARE(button("StripTagsBut")->x(), 544);
         QCOMPARE(button("CodeBut")->pos(), QPoint(28, 172));
-        QVERIFY(MainForm->Panel1->isHidden());
-        QVERIFY(MainForm->StatusLine->Caption().isEmpty());
-        QVERIFY(MainForm->CursorPosPanel->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption().isEmpty());
     }
 
     void documentCommandsWithoutPageDoNothing()
@@ -126,34 +126,35 @@ private Q_SLOTS:
         QVERIFY(enabled("EditPasteItem"));
         MainForm->EditPaste();
         QCOMPARE(page->SourcePage->memoText(), QStringLiteral("xcopied"));
-        QCOMPARE(MainForm->ModifiedPanel->Caption(), QStringLiteral("Modified"));
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+                 QStringLiteral("Modified"));
     }
 
     void extraPanelFoldsOutAndIn()
     {
         newPage(QString());
-        SpeedButton *extra = MainForm->ExtraMenuBut;
+        SpeedButton *extra = PageFixture::frameControl<SpeedButton>("ExtraMenuBut");
         QVERIFY(extra->isEnabled());
         extra->click();
-        QVERIFY(MainForm->Panel1->isVisible());
-        QVERIFY(MainForm->Panel3->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isVisible());
         QVERIFY(extra->Down());
         QCOMPARE(extra->hint(), QStringLiteral("Display Fewer Buttons"));
         extra->click();
-        QVERIFY(MainForm->Panel1->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
         QVERIFY(!extra->Down());
         QCOMPARE(extra->hint(), QStringLiteral("Display More Buttons"));
 
         // Closing the last page hides the panel but leaves its button down.
         extra->click();
         closeAllPages();
-        QVERIFY(MainForm->Panel1->isHidden());
-        QVERIFY(MainForm->Panel3->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isHidden());
         QVERIFY(extra->Down());
         QVERIFY(!extra->isEnabled());
         newPage(QString());
         extra->click();
-        QVERIFY(MainForm->Panel1->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
         extra->click();
     }
 
@@ -171,11 +172,15 @@ private Q_SLOTS:
         const QSize before = MainForm->size();
         MainForm->resize(width, before.height());
         QCOMPARE(MainForm->centralWidget()->width(), width);
-        QCOMPARE(MainForm->SpeedBar->width(), toolbar);
-        QCOMPARE(MainForm->Panel1->geometry().right() + 1, width);
-        QCOMPARE(MainForm->Panel3->geometry().right() + 1, width);
-        QCOMPARE(MainForm->Panel1->y(), 32);
-        QCOMPARE(MainForm->ExtraMenuBut->mapTo(MainForm->SpeedBar, QPoint()).x() + 25 + 5, toolbar);
+        QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->width(), toolbar);
+        QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->geometry().right() + 1, width);
+        QCOMPARE(PageFixture::frameControl<Panel>("Panel3")->geometry().right() + 1, width);
+        QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->y(), 32);
+        QCOMPARE(PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
+                         ->mapTo(PageFixture::frameControl<Panel>("SpeedBar"), QPoint())
+                         .x()
+                     + 25 + 5,
+                 toolbar);
         MainForm->resize(before);
     }
 
@@ -183,7 +188,7 @@ private Q_SLOTS:
     {
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(button("BoldBut"), &enter);
-        QCOMPARE(MainForm->StatusLine->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
                  QStringLiteral("Show the Selected Text in Bold Type"));
         QVERIFY(button("BoldBut")->toolTip().isEmpty());
         auto *save = MainForm->findChild<QAction *>(QStringLiteral("FileSaveItem"));
@@ -191,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(save->shortcut().isEmpty());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(button("BoldBut"), &leave);
-        QVERIFY(MainForm->StatusLine->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->Caption().isEmpty());
     }
 
     void windowMenuListsThePages()
@@ -221,11 +226,13 @@ private Q_SLOTS:
         // The status panels read out what they show.
         TEditingForm *page = newPage(QStringLiteral("abc"));
         page->RefreshStatus();
-        auto *position = QAccessible::queryAccessibleInterface(MainForm->CursorPosPanel);
+        auto *position = QAccessible::queryAccessibleInterface(
+            PageFixture::frameControl<Panel>("CursorPosPanel"));
         QVERIFY(position);
         QCOMPARE(position->role(), QAccessible::StaticText);
         QCOMPARE(position->text(QAccessible::Name), QStringLiteral("1:1"));
-        auto *status = QAccessible::queryAccessibleInterface(MainForm->StatusLine);
+        auto *status
+            = QAccessible::queryAccessibleInterface(PageFixture::frameControl<Panel>("StatusLine"));
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Status line"));
     }
 

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
 #include "PageFixture.h"
+#include "help/HelpViewer.h"
 #include "inserts/Defnlist.h"
 #include "inserts/Listu.h"
-#include "platform/HelpViewer.h"
 #include "platform/ListBox.h"
 #include "platform/RadioGroup.h"
 
@@ -196,7 +196,7 @@ void ListDialogsTest::cancelAndEmptyListLeavePage()
         page->SourcePage->setSelLength(length);
         const QString top = topItem(*page);
         Modal::respond(cancel ? Modal::reject() : Modal::accept());
-        page->runCommand(command, page);
+        page->runCommand(PageFixture::command(command));
         QCOMPARE(page->SourcePage->memoText(), before);
         QCOMPARE(page->SourcePage->SelStart(), start);
         QCOMPARE(page->SourcePage->SelLength(), length);
@@ -218,7 +218,7 @@ void ListDialogsTest::midLineSelection()
     answerNext<TListDlg>([](TListDlg &dialog) {
         QCOMPARE(dialog.ListBox->texts(), QStringList({ "cd", "ef" }));
     });
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
     QCOMPARE(page->SourcePage->memoText(),
              "<UL>\r\n     <LI>cd\r\n     <LI>ef\r\n</UL>\r\nab  gh\r\n");
 }
@@ -261,7 +261,7 @@ void ListDialogsTest::listKeysStayInList()
         key(dialog.ListBox, Qt::Key_Insert);
         QVERIFY(!dialog.EditBtn->isDefault());
     });
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
 }
 
 // The first press puts the line into Edit1, the second (Enter in Edit1) writes it back to
@@ -291,7 +291,7 @@ void ListDialogsTest::editLineTwoPresses()
             dialog.EditBtn->click();
         },
         Close::Cancel);
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
     QVERIFY(ListDlg->EditBtn->isDefault());
     answerNext<TListDlg>(
         [](TListDlg &dialog) {
@@ -301,7 +301,7 @@ void ListDialogsTest::editLineTwoPresses()
             QCOMPARE(dialog.Edit1->text(), "one");
         },
         Close::Cancel);
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
 }
 
 // No button takes Enter by having the focus: Enter presses the dialog's default button.
@@ -321,7 +321,7 @@ void ListDialogsTest::onlyTheDefaultButtonTakesEnter()
             QCOMPARE(levels(dialog), QList<int>({ 1, 1 }));
         },
         Close::Stay);
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
     QCOMPARE(page->SourcePage->memoText(), "<UL>\r\n     <LI>a\r\n     <LI>b\r\n</UL>\r\n");
 }
 
@@ -344,7 +344,7 @@ void ListDialogsTest::indexLabelFollowsUser()
             QCOMPARE(dialog.IndexNumberLabel->text(), "2");
         },
         Close::Cancel);
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
 }
 
 // Add Line puts the text into the selected line and moves the texts below it down; the
@@ -375,7 +375,7 @@ void ListDialogsTest::addLineKeepsLevelsInPlace()
             QCOMPARE(dialog.ListBox->ItemIndex(), -1);
         },
         Close::Cancel);
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
 }
 
 void ListDialogsTest::deleteLineMovesSubLines()
@@ -400,7 +400,7 @@ void ListDialogsTest::deleteLineMovesSubLines()
         dialog.DeleteBtn->click();
         QCOMPARE(dialog.ListBox->ItemIndex(), -1);
     });
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
     QCOMPARE(page->SourcePage->memoText(),
              "<UL>\r\n     <LI>a\r\n     <UL>\r\n          <LI>c\r\n     </UL>\r\n</UL>\r\n");
 }
@@ -426,7 +426,7 @@ void ListDialogsTest::listTypes()
         QCOMPARE(std::get<Bullet>(dialog.item(1).Marker), Bullet::Disc);
         dialog.ListTypeSelect->item(1)->click();
     });
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
     QCOMPARE(page->SourcePage->memoText(), "<OL TYPE=A>\r\n     <LI>a\r\n     <LI>b\r\n</OL>\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(4);
@@ -436,7 +436,7 @@ void ListDialogsTest::listTypes()
             QCOMPARE(std::get<TChar>(dialog.item(0).Marker).CountStyle, u'A');
         },
         Close::Cancel);
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
 }
 
 // The preview indents by level and puts the counted label, restarting in each sub-list, or
@@ -471,7 +471,7 @@ void ListDialogsTest::preview()
             }
         },
         Close::Cancel);
-    page->runCommand("CreateItemList1", page);
+    page->runCommand(command("CreateItemList1"));
 }
 
 // Apple with two definition lines, then Pear added above the trailing empty line.
@@ -547,7 +547,7 @@ void ListDialogsTest::definitionEditItem()
                  QStringList({ "Term", "        a", "        ", "        c", "        d" })
                      + second);
     });
-    page->runCommand("CreateDefinitionList1", page);
+    page->runCommand(command("CreateDefinitionList1"));
     QCOMPARE(page->SourcePage->memoText(),
              "<DL>\r\n<DT>Term\r\n<DD>a\r\n\r\nc\r\nd\r\n\r\n"
              "<DT>U\r\n<DD>e1\r\n</DL>\r\n");
@@ -571,7 +571,7 @@ void ListDialogsTest::definitionEditWithoutTerm()
         dialog.EditBtn->click();
         QCOMPARE(dialog.ListBox->texts(), QStringList({ "        T", "        d", "" }));
     });
-    page->runCommand("CreateDefinitionList1", page);
+    page->runCommand(command("CreateDefinitionList1"));
     QCOMPARE(page->SourcePage->memoText(), "<DL>\r\n<DD>T\r\nd\r\n</DL>\r\n");
 }
 
@@ -599,7 +599,7 @@ void ListDialogsTest::definitionAddNeedsBoth()
             QCOMPARE(dialog.ListBox->texts(), QStringList({ "U", "        e", "T", "" }));
         },
         Close::Cancel);
-    page->runCommand("CreateDefinitionList1", page);
+    page->runCommand(command("CreateDefinitionList1"));
 }
 
 void ListDialogsTest::definitionMakeTermAndDef()
@@ -623,7 +623,7 @@ void ListDialogsTest::definitionMakeTermAndDef()
         dialog.MakeDefBut->click(); // empty line
         QCOMPARE(dialog.ListBox->count(), 5);
     });
-    page->runCommand("CreateDefinitionList1", page);
+    page->runCommand(command("CreateDefinitionList1"));
     QCOMPARE(page->SourcePage->memoText(), "<DL>\r\n<DT>A\r\n<DD>b\r\nc\r\nd\r\n</DL>\r\n");
 }
 
@@ -649,7 +649,7 @@ void ListDialogsTest::definitionKeysAndCancel()
             QCOMPARE(dialog.ListBox->count(), 2);
         },
         Close::Cancel);
-    page->runCommand("CreateDefinitionList1", page);
+    page->runCommand(command("CreateDefinitionList1"));
     QCOMPARE(DefListDlg->ListBox->count(), 0);
     QVERIFY(DefListDlg->TermEdit->text().isEmpty());
     QVERIFY(DefListDlg->DefMemo->toPlainText().isEmpty());
@@ -659,21 +659,21 @@ void ListDialogsTest::definitionKeysAndCancel()
 
 void ListDialogsTest::helpButtons_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::newRow("item list") << "CreateItemList1";
-    QTest::newRow("definition list") << "CreateDefinitionList1";
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("item list") << QByteArray("CreateItemList1");
+    QTest::newRow("definition list") << QByteArray("CreateDefinitionList1");
 }
 
 void ListDialogsTest::helpButtons()
 {
-    QFETCH(QString, command);
+    QFETCH(QByteArray, command);
     page = newPage("a\r\n");
     Modal::respond([](QDialog *dialog) {
         dialog->findChild<QPushButton *>("HelpBtn")->click();
         QVERIFY(dialog->isVisible());
         Modal::reject()(dialog);
     });
-    page->runCommand(command, page);
+    page->runCommand(PageFixture::command(command.constData()));
     auto *viewer = MainForm->findChild<HelpViewer *>();
     if (!viewer)
         QSKIP("no help file");

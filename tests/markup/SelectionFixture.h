@@ -13,7 +13,7 @@
 // toolbar acts on it. Its popup and memo are the real ones.
 inline TEditingForm *openPage(const QString &text, qsizetype selStart = 0, qsizetype selLength = 0)
 {
-    auto *page = new TEditingForm(*MainForm);
+    auto *page = MainForm->newPage();
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     page->SourcePage->setMemoText(text);
     page->SourcePage->SetModified(false);

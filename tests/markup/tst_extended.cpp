@@ -1,3 +1,4 @@
+#include "PageFixture.h"
 #include "SelectionFixture.h"
 #include "TestMain.h"
 #include "ToolbarFixture.h"
@@ -175,7 +176,7 @@ void ExtendedTest::chosenEntity()
 
     const UnansweredDialogs unanswered;
     releaseOverButton("ExtendedBut", Qt::LeftButton);
-    page->runCommand("InsertAnExtendedCharacter1", page);
+    page->runCommand(PageFixture::command("InsertAnExtendedCharacter1"));
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->SourcePage->memoText(), "caf" + entity + entity + entity + "e au lait");
     QCOMPARE(page->SourcePage->SelText(), "e");

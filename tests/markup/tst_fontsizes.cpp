@@ -1,3 +1,4 @@
+#include "PageFixture.h"
 #include "SelectionFixture.h"
 #include "TestMain.h"
 #include "ToolbarFixture.h"
@@ -127,7 +128,7 @@ void FontSizesTest::cancelInsertsNothing()
     QCOMPARE(visibleItems(*page), fixedItems());
 
     answerNext<TFontSizeDlg>({}, Close::Ok);
-    page->runCommand("ChangeFontSize1", page);
+    page->runCommand(PageFixture::command("ChangeFontSize1"));
     QCOMPARE(page->SourcePage->memoText(), "say <FONT SIZE=7>it loud");
 }
 
@@ -155,7 +156,7 @@ void FontSizesTest::baseFontSize()
 
     page->SourcePage->setSelStart(0);
     answerNext<TBaseFontDlg>({}, Close::Ok);
-    page->runCommand("ChangeBaseFontSize1", page);
+    page->runCommand(PageFixture::command("ChangeBaseFontSize1"));
     QCOMPARE(page->SourcePage->memoText(), "<BASEFONT SIZE=4>say <BASEFONT SIZE=4>it loud");
     QCOMPARE(page->SourcePage->SelStart(), 17);
 }

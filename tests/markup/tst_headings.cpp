@@ -1,14 +1,15 @@
+#include "PageFixture.h"
 #include "SelectionFixture.h"
 #include "TestMain.h"
 #include "ToolbarFixture.h"
 
+#include "help/HelpViewer.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
 #include "markup/Fontsize.h"
 #include "markup/Headdlg.h"
 #include "markup/Wrap.h"
-#include "platform/HelpViewer.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 
@@ -125,8 +126,8 @@ void HeadingsTest::headingWithoutSelection()
 {
     page->SourcePage->setSelStart(4);
     const UnansweredDialogs unanswered;
-    page->runCommand("CreateHeading1", MainForm, Qt::RightButton);
-    page->runCommand("CreateHeading1", page);
+    page->runCommand(PageFixture::command("CreateHeading1"), Qt::RightButton);
+    page->runCommand(PageFixture::command("CreateHeading1"));
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->SourcePage->memoText(), "one two three");
     QVERIFY(!page->SourcePage->Modified());
@@ -137,8 +138,8 @@ void HeadingsTest::headingWithoutSelection()
 void HeadingsTest::headingFromPopup()
 {
     HeadingDlg->RadioGroup1->setItemIndex(5);
-    PromoteMenuItem(*page, "CreateHeading1");
-    PromoteMenuItem(*page, "BoldText1");
+    PromoteMenuItem(*page, PageFixture::command("CreateHeading1"));
+    PromoteMenuItem(*page, PageFixture::command("BoldText1"));
     const UnansweredDialogs unanswered;
     popupItem(*page, "CreateHeading1")->trigger();
     QCOMPARE(unanswered.count(), 0);
@@ -186,7 +187,7 @@ void HeadingsTest::lineBreak()
 
     const UnansweredDialogs unanswered;
     releaseOverButton("BreakBut", Qt::LeftButton);
-    page->runCommand("InsertLineBreak1", page);
+    page->runCommand(PageFixture::command("InsertLineBreak1"));
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->SourcePage->memoText(), "one " + tag + tag + tag + "two three");
     QCOMPARE(visibleItems(*page).first(), "InsertLineBreak1");

@@ -1,3 +1,4 @@
+#include "PageFixture.h"
 #include "SelectionFixture.h"
 #include "TestMain.h"
 
@@ -129,8 +130,10 @@ void SimpleTagsTest::wrapsSelection()
     // A popup item shows once its command was used; another command used since then sits
     // above it.
     if (route == Route::PopupItem) {
-        PromoteMenuItem(*page, c.item);
-        PromoteMenuItem(*page, c.item == QLatin1String("BoldText1") ? "ItalicsText1" : "BoldText1");
+        PromoteMenuItem(*page, PageFixture::command(c.item));
+        PromoteMenuItem(*page,
+                        PageFixture::command(c.item == QLatin1String("BoldText1") ? "ItalicsText1"
+                                                                                  : "BoldText1"));
     }
     const QStringList popupBefore = visibleItems(*page);
 
@@ -162,7 +165,7 @@ void SimpleTagsTest::withoutSelection()
 
     page = openPage("one two", 4, 0);
     if (route == Route::PopupItem)
-        PromoteMenuItem(*page, c.item);
+        PromoteMenuItem(*page, PageFixture::command(c.item));
     MainForm->UpdateEditMenus();
     const QStringList popupBefore = allItems(*page);
 

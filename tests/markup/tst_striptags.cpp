@@ -1,3 +1,4 @@
+#include "PageFixture.h"
 #include "SelectionFixture.h"
 #include "TestMain.h"
 #include "ToolbarFixture.h"
@@ -138,7 +139,7 @@ void StripTagsTest::stripsSelection()
     QFETCH(QString, selectedAfter);
 
     page = openPage(before, selStart, selLength);
-    page->runCommand("StripTags1", page);
+    page->runCommand(PageFixture::command("StripTags1"));
     QCOMPARE(page->SourcePage->memoText(), after);
     QCOMPARE(page->SourcePage->SelStart(), selStart);
     QCOMPARE(page->SourcePage->SelText(), selectedAfter);
@@ -167,7 +168,7 @@ void StripTagsTest::fromToolbarAndPopup()
 void StripTagsTest::emptySelection()
 {
     page = openPage("<B>x</B>", 1, 0);
-    page->runCommand("StripTags1", page);
+    page->runCommand(PageFixture::command("StripTags1"));
     QCOMPARE(page->SourcePage->memoText(), "<B>x</B>");
     QCOMPARE(page->SourcePage->SelStart(), 1);
     QVERIFY(!page->SourcePage->Modified());
@@ -181,7 +182,7 @@ void StripTagsTest::oneChangeAndOneUndoStep()
     const QString before = "<P>one\r\ntwo\r\n<B>three</B>\r\nfour";
     page = openPage(before, 0, 25);
     QSignalSpy changes(page->SourcePage, &Memo::changed);
-    page->runCommand("StripTags1", page);
+    page->runCommand(PageFixture::command("StripTags1"));
     QCOMPARE(changes.count(), 1);
     QCOMPARE(page->SourcePage->memoText(), "one\r\ntwo\r\nthree\r\nfour");
 
@@ -196,7 +197,7 @@ void StripTagsTest::pageStaysOpenDuringStrip()
     page = openPage("<B>a</B>\r\n<B>b</B>", 0, 18);
     QTest::qWait(20); // so the strip's first dispatch is not held back by an earlier one
     QCoreApplication::postEvent(page->subWindow(), new QCloseEvent);
-    page->runCommand("StripTags1", page);
+    page->runCommand(PageFixture::command("StripTags1"));
     QVERIFY(page->isOpen());
     QCOMPARE(page->SourcePage->memoText(), "a\r\nb");
 }

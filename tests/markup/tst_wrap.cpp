@@ -1,8 +1,9 @@
+#include "PageFixture.h"
 #include "SelectionFixture.h"
 #include "TestMain.h"
 
+#include "app/CommandTable.h"
 #include "markup/Wrap.h"
-#include "pages/PageCommands.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -27,7 +28,7 @@ private Q_SLOTS:
     void findMenuItem();
     void sixthCommandHidesOldest();
     void visibleItemKeepsItsPlace();
-    void unknownNameLeavesPopup();
+    void commandWithoutItemLeavesPopup();
     void promotionKeepsInvariants();
 
 private:
@@ -142,10 +143,40 @@ void WrapTest::newPagePopupShowsOnlyFixedItems()
     page = openPage(QString());
     QCOMPARE(visibleItems(*page), fixedItems());
 
-    QStringList expected;
-    for (const auto &command : pageCommands())
-        expected << QString::fromLatin1(command.item);
-    QCOMPARE(allItems(*page), expected + fixedItems());
+    const QStringList commands = {
+        "InsertLineBreak1",
+        "InsertParagraph1",
+        "CreateHeading1",
+        "CenterText1",
+        "BoldText1",
+        "ItalicsText1",
+        "UnderlineText1",
+        "BlinkText1",
+        "CodeType1",
+        "PreformattedType1",
+        "QuoteType1",
+        "MakeAddress1",
+        "MakeAnchor1",
+        "MakeLink1",
+        "InsertImage1",
+        "InsertRuledLine1",
+        "StripTags1",
+        "MakeEmphasized1",
+        "MakeStrong1",
+        "MakeSample1",
+        "MakeVariable1",
+        "MakeTypewriterStyle1",
+        "MakeCitation1",
+        "MakeComment1",
+        "MakeNoBreaks1",
+        "InsertWBR1",
+        "ChangeFontSize1",
+        "ChangeBaseFontSize1",
+        "CreateDefinitionList1",
+        "CreateItemList1",
+        "InsertAnExtendedCharacter1",
+    };
+    QCOMPARE(allItems(*page), commands + fixedItems());
 }
 
 void WrapTest::findMenuItem_data()
@@ -178,7 +209,7 @@ void WrapTest::sixthCommandHidesOldest()
     const QStringList used { "BoldText1",   "ItalicsText1", "CenterText1",
                              "MakeStrong1", "InsertWBR1",   "CodeType1" };
     for (const QString &name : used)
-        PromoteMenuItem(*page, name);
+        PromoteMenuItem(*page, PageFixture::command(qPrintable(name)));
 
     QCOMPARE(
         visibleItems(*page),
@@ -186,7 +217,7 @@ void WrapTest::sixthCommandHidesOldest()
             + fixedItems());
     QVERIFY(!popupItem(*page, "BoldText1")->isVisible());
 
-    PromoteMenuItem(*page, "BoldText1");
+    PromoteMenuItem(*page, PageFixture::command("BoldText1"));
     QCOMPARE(visibleItems(*page),
              QStringList({ "BoldText1", "CodeType1", "InsertWBR1", "MakeStrong1", "CenterText1" })
                  + fixedItems());
@@ -197,22 +228,21 @@ void WrapTest::visibleItemKeepsItsPlace()
 {
     page = openPage(QString());
     for (const char *name : { "BoldText1", "ItalicsText1", "CenterText1" })
-        PromoteMenuItem(*page, name);
+        PromoteMenuItem(*page, PageFixture::command(name));
     const QStringList before = allItems(*page);
 
-    PromoteMenuItem(*page, "BoldText1");
+    PromoteMenuItem(*page, PageFixture::command("BoldText1"));
     QCOMPARE(allItems(*page), before);
     QCOMPARE(visibleItems(*page).first(), "CenterText1");
 }
 
-void WrapTest::unknownNameLeavesPopup()
+void WrapTest::commandWithoutItemLeavesPopup()
 {
     page = openPage(QString());
-    PromoteMenuItem(*page, "BoldText1");
+    PromoteMenuItem(*page, PageFixture::command("BoldText1"));
     const QStringList before = allItems(*page);
     const QStringList shown = visibleItems(*page);
-    for (const char *name : { "Nothing1", "N1", "pmSavePage", "" })
-        PromoteMenuItem(*page, name);
+    PromoteMenuItem(*page, PageFixture::command("ColorBut"));
     QCOMPARE(allItems(*page), before);
     QCOMPARE(visibleItems(*page), shown);
 }
@@ -223,15 +253,17 @@ void WrapTest::promotionKeepsInvariants()
 {
     page = openPage(QString());
     QStringList commandNames;
-    for (const auto &command : pageCommands())
-        commandNames << QString::fromLatin1(command.item);
+    for (const PageCommand *command : commandTable()) {
+        if (command->item)
+            commandNames << QString::fromLatin1(command->item);
+    }
 
     QRandomGenerator random(31);
     QStringList recent;
     for (int step = 0; step < 400; ++step) {
         // A small pool makes repeats of showing items frequent.
         const QString name = commandNames.at(random.bounded(step % 2 ? 8 : 31));
-        PromoteMenuItem(*page, name);
+        PromoteMenuItem(*page, PageFixture::command(qPrintable(name)));
         if (!recent.contains(name)) {
             recent.prepend(name);
             if (recent.size() > 5)

@@ -18,7 +18,7 @@ namespace {
 
 QString cursorPos()
 {
-    return MainForm->CursorPosPanel->Caption();
+    return PageFixture::frameControl<Panel>("CursorPosPanel")->Caption();
 }
 
 // A reminder answered after the user typed text into it without looking.
@@ -105,10 +105,11 @@ private Q_SLOTS:
         TEditingForm *page = newPage();
         QTest::keyClick(page->SourcePage, Qt::Key_Home);
         QCOMPARE(cursorPos(), QStringLiteral("1:1"));
-        QVERIFY(MainForm->ModifiedPanel->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
         QTest::keyClicks(page->SourcePage, QStringLiteral("abc"));
         QCOMPARE(cursorPos(), QStringLiteral("1:4"));
-        QCOMPARE(MainForm->ModifiedPanel->Caption(), QStringLiteral("Modified"));
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+                 QStringLiteral("Modified"));
         QVERIFY(page->SaveTimer->isActive());
         QCOMPARE(page->SaveTimer->interval(), 60000);
     }
@@ -190,7 +191,7 @@ private Q_SLOTS:
         page->SourcePage->setSelStart(2);
         page->SourcePage->setSelLength(4);
         Modal::respond(typeThenAnswer(QStringLiteral("xy"), TDelayDlg::No));
-        page->runCommand(QStringLiteral("BoldText1"), page);
+        page->runCommand(PageFixture::command("BoldText1"));
         QCOMPARE(Modal::pendingResponders(), 0);
         // The tags surround the word; the caught keys follow the reselected word.
         QCOMPARE(page->SourcePage->memoText(), QStringLiteral("a <B>wordxy</B> here"));
@@ -246,12 +247,13 @@ private Q_SLOTS:
         MainForm->CloseButClick();
         QCOMPARE(MainForm->pageCount(), 0);
         QVERIFY(cursorPos().isEmpty());
-        QVERIFY(MainForm->ModifiedPanel->Caption().isEmpty());
-        QVERIFY(MainForm->Panel1->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
         QVERIFY(!MainForm->findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
         QVERIFY(!MainForm->findChild<SpeedButton *>(QStringLiteral("BreakBut"))->isEnabled());
-        MainForm->ExtraMenuBut->setDown(false);
-        MainForm->ExtraMenuBut->setHint(QStringLiteral("Display More Buttons"));
+        PageFixture::frameControl<SpeedButton>("ExtraMenuBut")->setDown(false);
+        PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
+            ->setHint(QStringLiteral("Display More Buttons"));
     }
 
     void exitAsksEveryPageAndStopsAtCancel()

@@ -1,10 +1,10 @@
 #include "PageFixture.h"
 #include "TestMain.h"
 
+#include "pagefile/TextFile.h"
 #include "pages/FileChannels.h"
 #include "pages/FileCommands.h"
 #include "platform/Panel.h"
-#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,7 +86,7 @@ private:
     }
     TEditingForm *load(const QString &path)
     {
-        auto *page = new TEditingForm(*MainForm);
+        auto *page = MainForm->newPage();
         bool ok = false;
         FileCommands::LoadPage(path, ok, *page);
         return ok ? page : nullptr;
@@ -110,10 +110,8 @@ void FileCommandsTest::commandLineOpensEachExistingFile()
     const QString a = file(QStringLiteral("a.htm"), "A\r\n");
     const QString b = file(QStringLiteral("b.htm"), "B\r\n");
     const QString empty = file(QStringLiteral("empty.htm"), "");
-    MainForm->commandLineFiles = { a, dir.filePath(QStringLiteral("missing.htm")), empty, b, a };
-    MainForm->FirstPaintDone = false;
-    FileCommands::FormPaint(*MainForm);
-    QVERIFY(MainForm->FirstPaintDone);
+    const QStringList files = { a, dir.filePath(QStringLiteral("missing.htm")), empty, b, a };
+    FileCommands::FormPaint(*MainForm, files);
     QCOMPARE(MainForm->pageCount(), 3);
     QStringList names;
     for (auto *page : MainForm->pages())
@@ -122,10 +120,6 @@ void FileCommandsTest::commandLineOpensEachExistingFile()
     QCOMPARE(MainForm->activePage()->FileName, a);
     QVERIFY(Modal::messages().isEmpty());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing.htm"))));
-
-    FileCommands::FormPaint(*MainForm);
-    QCOMPARE(MainForm->pageCount(), 3);
-    MainForm->commandLineFiles.clear();
 }
 
 // An LF file in Windows-1252 with a Ctrl-Z inside and no final line end: the page shows its
@@ -140,7 +134,7 @@ void FileCommandsTest::loadAndSaveKeepTheFile()
     QCOMPARE(memo.lineText(0), QStringLiteral("caf\u00e9"));
     QCOMPARE(page->caption(), QStringLiteral("old.txt"));
     QVERIFY(!memo.Modified());
-    QCOMPARE(MainForm->StatusLine->Caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
 
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     QVERIFY(FileCommands::FileSave(*MainForm));
@@ -239,7 +233,7 @@ void FileCommandsTest::openReportsWhatCannotBeRead()
     QVERIFY(!load(QStringLiteral("/dev/zero")));
     QCOMPARE(MainForm->pageCount(), 0);
     QVERIFY(Modal::messages().last().text.contains(QStringLiteral("/dev/zero")));
-    QCOMPARE(MainForm->StatusLine->Caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
 }
 
 void FileCommandsTest::firstSaveAsksBeforeReplacing()
@@ -384,8 +378,9 @@ void FileCommandsTest::failedSaveKeepsPageModified()
     QCOMPARE(contents(path), QByteArray("old\r\n"));
     QVERIFY(page->SourcePage->Modified());
     QCOMPARE(page->FileName, path);
-    QCOMPARE(MainForm->StatusLine->Caption(), QStringLiteral("Saving File..."));
-    MainForm->StatusLine->setCaption(QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+             QStringLiteral("Saving File..."));
+    PageFixture::frameControl<Panel>("StatusLine")->setCaption(QString());
 }
 
 void FileCommandsTest::printsTheFrameToPdf()

@@ -1,3 +1,4 @@
+#include "PageFixture.h"
 #include "TestMain.h"
 
 #include "app/MainForm.h"
@@ -149,8 +150,9 @@ void NewPageTest::newWritesSkeletonIntoPage()
     QVERIFY(memo.Modified());
     QVERIFY(memo.updatesEnabled());
     // The status line shows where the caret stands, not where the text was written.
-    QCOMPARE(MainForm->CursorPosPanel->Caption(), QString("%1:1").arg(lineCount - 6));
-    QCOMPARE(MainForm->ModifiedPanel->Caption(), "Modified");
+    QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption(),
+             QString("%1:1").arg(lineCount - 6));
+    QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(), "Modified");
 
     for (const char *name : { "SaveBut", "CloseBut", "ParagraphBut", "WbrBut" })
         QVERIFY2(MainForm->findChild<SpeedButton *>(name)->isEnabled(), name);

@@ -2,7 +2,7 @@
 
 #include "PageFixture.h"
 #include "app/Aboutr.h"
-#include "app/Help.h"
+#include "help/Help.h"
 #include "pages/Timerdlg.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
@@ -88,12 +88,13 @@ private Q_SLOTS:
         const QImage frame = onScreen(MainForm);
         save(frame, QStringLiteral("frame-with-page-and-extra-panel"));
         // Panel3 shows as a black edge left of the extra panel.
-        const QPoint edge = MainForm->Panel3->mapTo(MainForm, QPoint(1, 100));
+        const QPoint edge
+            = PageFixture::frameControl<Panel>("Panel3")->mapTo(MainForm, QPoint(1, 100));
         QCOMPARE(QColor(frame.pixel(edge)), QColor(Qt::black));
         MainForm->ExtraMenuButClick();
 
         // The popup after one command: its item on top, then the fixed part.
-        page->runCommand(QStringLiteral("BoldText1"), MainForm);
+        page->runCommand(PageFixture::command("BoldText1"));
         page->PopupMenu->popup(page->SourcePage->mapToGlobal(QPoint(40, 40)));
         QVERIFY(QTest::qWaitForWindowExposed(page->PopupMenu));
         const QImage popup = page->PopupMenu->grab().toImage();

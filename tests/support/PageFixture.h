@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandTable.h"
 #include "app/MainForm.h"
 #include "pages/EditingForm.h"
 #include "platform/Memo.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 // Pages made by a test and closed again, unmodified, so that no page or queued answer
 // leaks from one test into the next.
@@ -15,7 +17,7 @@ namespace PageFixture {
 
 inline TEditingForm *newPage(const QString &text = QString())
 {
-    auto *page = new TEditingForm(*MainForm);
+    auto *page = MainForm->newPage();
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     MainForm->MainButsStatus(true);
     MainForm->FileButsStatus(true);
@@ -34,6 +36,25 @@ inline void closeAllPages()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Modal::resetForTest();
+}
+
+// The command of the program's table whose popup item, or else whose button, is named so.
+inline const PageCommand &command(const char *name)
+{
+    for (const PageCommand *row : commandTable()) {
+        if ((row->item && !qstrcmp(row->item, name)) || !qstrcmp(row->button, name))
+            return *row;
+    }
+    qFatal("no command %s", name);
+}
+
+// A control of the frame by its name.
+template<typename Control = QWidget> Control *frameControl(const char *name)
+{
+    auto *control = MainForm->findChild<Control *>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("no control %s", name);
+    return control;
 }
 
 } // namespace PageFixture

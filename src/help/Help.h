@@ -6,5 +6,10 @@
 // missing viewer or file shows no error.
 enum class HelpCommand { Context, Contents, HelpOnHelp, PartialKey };
 
+class QWidget;
+
+// The help file and the window that the viewer belongs to, set once at start-up.
+void setHelpFile(const QString &path, QWidget *owner);
+
 void RequestHelp(HelpCommand command, int context = 0);
 void RequestHelp(HelpCommand command, const QString &key);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HelpFile.h"
+#include "help/HelpFile.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "platform/HelpViewer.h"
+#include "help/HelpViewer.h"
 
 #include <QAction>
 #include <QGuiApplication>

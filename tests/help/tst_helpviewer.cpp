@@ -1,8 +1,9 @@
 #include "TestMain.h"
 
-#include "app/Help.h"
-#include "platform/HelpFile.h"
-#include "platform/HelpViewer.h"
+#include "app/MainForm.h"
+#include "help/Help.h"
+#include "help/HelpFile.h"
+#include "help/HelpViewer.h"
 #include "platform/Modal.h"
 
 #include <QApplication>
@@ -242,7 +243,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content.toUtf8());
         }
-        qputenv("KRO_HELP_FILE", path.toLocal8Bit());
+        setHelpFile(path, MainForm);
         const auto messagesBefore = Modal::messages().size();
         RequestHelp(HelpCommand::Contents);
         RequestHelp(HelpCommand::Context, 10);
@@ -253,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(Modal::unansweredDialogs(), 0);
     }
 
-    void init() { qputenv("KRO_HELP_FILE", shippedHelpPath().toLocal8Bit()); }
+    void init() { setHelpFile(shippedHelpPath(), MainForm); }
 
     void contentsOpensOneViewerBesideTheProgram()
     {

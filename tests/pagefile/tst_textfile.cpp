@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
+#include "pagefile/TextFile.h"
 #include "platform/Memo.h"
-#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "pagefile/TextFile.h"
 
 #include "platform/Ascii.h"
 #include "platform/LineEnds.h"

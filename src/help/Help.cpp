@@ -1,18 +1,19 @@
-#include "app/Help.h"
+#include "help/Help.h"
 
-#include "app/Application.h"
-#include "app/MainForm.h"
-#include "platform/HelpViewer.h"
+#include "help/HelpViewer.h"
 
 #include <QPointer>
 
 namespace {
 
+QString helpFile;
+QPointer<QWidget> viewerOwner;
+
 // The one viewer of the run, made at the first request that finds a usable help file. It
-// belongs to the frame, so it closes with the program.
+// belongs to the owner given at start-up (the frame), so it closes with the program.
 HelpViewer *viewerOnHelpFile()
 {
-    const std::optional<QString> text = readHelpText(Application::helpFilePath());
+    const std::optional<QString> text = readHelpText(helpFile);
     if (!text)
         return nullptr;
     HelpFile file = parseHelpFile(*text);
@@ -20,12 +21,18 @@ HelpViewer *viewerOnHelpFile()
         return nullptr;
     static QPointer<HelpViewer> viewer;
     if (!viewer)
-        viewer = new HelpViewer(MainForm);
+        viewer = new HelpViewer(viewerOwner);
     viewer->setHelpFile(std::move(file));
     return viewer;
 }
 
 } // namespace
+
+void setHelpFile(const QString &path, QWidget *owner)
+{
+    helpFile = path;
+    viewerOwner = owner;
+}
 
 void RequestHelp(HelpCommand command, int context)
 {

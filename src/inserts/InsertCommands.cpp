@@ -1,0 +1,129 @@
+#include "inserts/InsertCommands.h"
+
+#include "inserts/Defnlist.h"
+#include "inserts/Listu.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+using namespace GlyphPainting;
+
+namespace {
+
+// Each row: popup item and caption, button, hint, place, enable group, trigger, operation or
+// tags, and the button's picture.
+const PageCommand rows[] = {
+    {
+        .item = "InsertImage1",
+        .caption = "Insert Image",
+        .button = "ImageBut",
+        .hint = "Insert an Image into the Page",
+        .bar = ButtonBar::SpeedBar,
+        .place = 488,
+        .group = EnableGroup::Page,
+        .glyph =
+            [](QPainter &p) {
+                p.setPen(pen(Ink));
+                p.setBrush(QColor(0xa8, 0xd8, 0xff));
+                p.drawRect(QRectF(1.5, 3.5, 16, 12));
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(0x20, 0x90, 0x30));
+                p.drawPolygon(QPolygonF({ QPointF(2, 15), QPointF(7, 8), QPointF(10, 12),
+                                          QPointF(12.5, 9.5), QPointF(17, 15) }));
+                p.setBrush(QColor(0xf0, 0xc0, 0x00));
+                p.setPen(pen(QColor(0xa0, 0x70, 0x00), 0.6));
+                p.drawEllipse(QPointF(13.5, 6.5), 1.8, 1.8);
+            },
+    },
+    {
+        .item = "InsertRuledLine1",
+        .caption = "Insert Ruled Line",
+        .button = "LineBut",
+        .hint = "Left Button: Insert a Ruled Line Across the Page.  Right Button: Edit Default "
+                "Line Attributes",
+        .bar = ButtonBar::SpeedBar,
+        .place = 512,
+        .group = EnableGroup::Page,
+        .trigger = Trigger::MouseUp,
+        .glyph =
+            [](QPainter &p) {
+                textLines(p, { { 3, 3.5, 16, 3.5 }, { 3, 15.5, 12, 15.5 } }, Grey, 1.2);
+                // The rule itself, shaded like a browser draws it.
+                p.setPen(Qt::NoPen);
+                p.setBrush(Ink);
+                p.drawRect(QRectF(1, 8, 17, 1.5));
+                p.setBrush(QColor(0x90, 0x90, 0x90));
+                p.drawRect(QRectF(1, 9.5, 17, 1.5));
+            },
+    },
+    {
+        .item = "CreateDefinitionList1",
+        .caption = "Create Definition List",
+        .button = "DefListBut",
+        .hint = "Make the Selected Text into a Definition List",
+        .bar = ButtonBar::ExtraPanel,
+        .place = 0,
+        .group = EnableGroup::Page,
+        .operation = CreateDefinitionList1,
+        .glyph =
+            [](QPainter &p) {
+                textLines(p, { { 2, 3, 9, 3 }, { 2, 11, 10, 11 } }, Ink, 2.2);
+                textLines(p, { { 6, 7, 17, 7 }, { 6, 15, 17, 15 }, { 6, 18, 14, 18 } }, Navy, 1.4);
+            },
+    },
+    {
+        .item = "CreateItemList1",
+        .caption = "Create Item List",
+        .button = "ListBut",
+        .hint
+        = "Make the Selected Text into an Unnumbered, Numbered or Directory List, or into a Menu",
+        .bar = ButtonBar::ExtraPanel,
+        .place = 1,
+        .group = EnableGroup::Page,
+        .operation = CreateItemList1,
+        .glyph =
+            [](QPainter &p) {
+                for (const qreal y : { 3.5, 9.5, 15.5 }) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(Navy);
+                    p.drawEllipse(QPointF(3.5, y), 2, 2);
+                    textLines(p, { { 7.5, y, 17.5, y } }, Ink, 1.6);
+                }
+            },
+    },
+    {
+        .button = "ColorBut",
+        .hint = "Change the Colour of the Background, Text and Links",
+        .bar = ButtonBar::SpeedBar,
+        .place = 464,
+        .group = EnableGroup::Page,
+        .glyph =
+            [](QPainter &p) {
+                QPainterPath palette;
+                palette.addEllipse(QRectF(1.5, 2.5, 16, 14));
+                QPainterPath thumb;
+                thumb.addEllipse(QRectF(9, 10.5, 4, 4));
+                p.setPen(pen(Ink));
+                p.setBrush(QColor(0xf0, 0xdc, 0xb0));
+                p.drawPath(palette.subtracted(thumb));
+                const std::pair<QPointF, QColor> dots[]
+                    = { { { 5.5, 7 }, Red },
+                        { { 9.5, 5.5 }, QColor(0xf0, 0xd0, 0x00) },
+                        { { 13.5, 7 }, QColor(0x20, 0xa0, 0x20) },
+                        { { 5.5, 11.5 }, QColor(0x20, 0x40, 0xe0) } };
+                for (const auto &[at, colour] : dots) {
+                    p.setBrush(colour);
+                    p.setPen(pen(Ink, 0.6));
+                    p.drawEllipse(at, 1.8, 1.8);
+                }
+            },
+    },
+};
+
+} // namespace
+
+std::span<const PageCommand> insertCommands()
+{
+    return rows;
+}

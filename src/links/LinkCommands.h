@@ -1,0 +1,8 @@
+#pragma once
+
+#include "pages/PageCommand.h"
+
+#include <span>
+
+// The commands that make anchors and links.
+std::span<const PageCommand> linkCommands();
