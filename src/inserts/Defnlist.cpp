@@ -102,11 +102,13 @@ int TDefListDlg::execFor(TEditingForm &target)
     return result;
 }
 
+// The list is filled once the dialog is on screen: the fill lets pending messages through,
+// and during the show event those would still size the window as it was before its layout.
 void TDefListDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        QMetaObject::invokeMethod(this, &TDefListDlg::FormShow, Qt::QueuedConnection);
 }
 
 void TDefListDlg::FormShow()

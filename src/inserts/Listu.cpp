@@ -177,11 +177,13 @@ int TListDlg::execFor(TEditingForm &target)
     return result;
 }
 
+// The list is filled once the dialog is on screen: the fill lets pending messages through,
+// and during the show event those would still size the window as it was before its layout.
 void TListDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        QMetaObject::invokeMethod(this, &TListDlg::FormShow, Qt::QueuedConnection);
 }
 
 void TListDlg::FormShow()
