@@ -10,7 +10,6 @@
 #include "platform/DialogButtons.h"
 #include "platform/ListBox.h"
 #include "platform/Memo.h"
-#include "platform/Modal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +22,7 @@
 
 TDefListDlg *DefListDlg = nullptr;
 
-TDefListDlg::TDefListDlg(QWidget *parent) : QDialog(parent)
+TDefListDlg::TDefListDlg(QWidget *parent) : SelectionListDialog(parent)
 {
     setObjectName(QStringLiteral("DefListDlg"));
     setWindowTitle(QStringLiteral("Definition List"));
@@ -94,34 +93,10 @@ TDefListDlg::TDefListDlg(QWidget *parent) : QDialog(parent)
     OKBtn->setFocus();
 }
 
-int TDefListDlg::execFor(TEditingForm &target)
+void TDefListDlg::FormShow(TEditingForm &page)
 {
-    page = &target;
-    const int result = Modal::exec(this);
-    page = nullptr;
-    return result;
-}
-
-// The list is filled once the dialog is on screen: the fill lets pending messages through,
-// and during the show event those would still size the window as it was before its layout.
-void TDefListDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        QMetaObject::invokeMethod(this, &TDefListDlg::FormShow, Qt::QueuedConnection);
-}
-
-void TDefListDlg::FormShow()
-{
-    if (!page)
-        return;
     EditingItem = false;
-    ListBox->clear();
-    SplitSelectionLines(*page, [this](const QString &text) { ListBox->addItem(text); });
-    if (ListBox->count() > 0) {
-        ListBox->setItemIndex(0);
-        ListBox->setFocus();
-    }
+    fillFromSelection(page, ListBox, [this](const QString &text) { ListBox->addItem(text); });
     // The first line is the term and the lines under it, never empty, its definition.
     for (qsizetype k = 1; k < ListBox->count(); ++k) {
         if (!ListBox->text(k).isEmpty() && !ListBox->text(k - 1).isEmpty())

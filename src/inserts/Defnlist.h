@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "inserts/SelectionListDialog.h"
 
 class ListBox;
 class QKeyEvent;
@@ -16,14 +15,11 @@ struct PageCommand;
 // that the user converts, adds, deletes and edits through a term box and a definition box.
 // The boxes keep their text, and the default button its choice, from one showing to the
 // next.
-class TDefListDlg : public QDialog
+class TDefListDlg : public SelectionListDialog
 {
     Q_OBJECT
 public:
     explicit TDefListDlg(QWidget *parent = nullptr);
-
-    // Shows the dialog modally, filled with the selected lines of page.
-    int execFor(TEditingForm &page);
 
     ::ListBox *ListBox = nullptr;
     QLabel *TermLabel = nullptr;
@@ -52,16 +48,14 @@ public:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow(TEditingForm &page) override;
 
 private:
-    void FormShow();
     // The entry's term line for line p: the nearest line at or above it that is not a
     // definition line, or -1 when every line up to the top is one.
     qsizetype termLineFor(qsizetype p) const;
 
     bool EditingItem = false;
-    QPointer<TEditingForm> page;
 };
 
 extern TDefListDlg *DefListDlg;

@@ -9,7 +9,6 @@
 #include "platform/DialogButtons.h"
 #include "platform/ListBox.h"
 #include "platform/Memo.h"
-#include "platform/Modal.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"
 
@@ -73,7 +72,7 @@ SpeedButton *makeBulletButton(QWidget *parent, const char *name, Bullet bullet, 
 
 } // namespace
 
-TListDlg::TListDlg(QWidget *parent) : QDialog(parent)
+TListDlg::TListDlg(QWidget *parent) : SelectionListDialog(parent)
 {
     setObjectName(QStringLiteral("ListDlg"));
     setWindowTitle(QStringLiteral("List Creation"));
@@ -169,34 +168,10 @@ TListDlg::TListDlg(QWidget *parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-int TListDlg::execFor(TEditingForm &target)
+void TListDlg::FormShow(TEditingForm &page)
 {
-    page = &target;
-    const int result = Modal::exec(this);
-    page = nullptr;
-    return result;
-}
-
-// The list is filled once the dialog is on screen: the fill lets pending messages through,
-// and during the show event those would still size the window as it was before its layout.
-void TListDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        QMetaObject::invokeMethod(this, &TListDlg::FormShow, Qt::QueuedConnection);
-}
-
-void TListDlg::FormShow()
-{
-    if (!page)
-        return;
     EditingLine = false;
-    ListBox->clear();
-    SplitSelectionLines(*page, [this](const QString &text) { AddListItem(text); });
-    if (ListBox->count() > 0) {
-        ListBox->setItemIndex(0);
-        ListBox->setFocus();
-    }
+    fillFromSelection(page, ListBox, [this](const QString &text) { AddListItem(text); });
     if (LastListType == -1)
         LastListType = ListTypeSelect->ItemIndex();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "inserts/ItemLists.h"
-
-#include <QDialog>
-#include <QPointer>
+#include "inserts/SelectionListDialog.h"
 
 class ListBox;
 class QKeyEvent;
@@ -20,14 +18,11 @@ struct PageCommand;
 // between nesting levels, adds, deletes and edits, with a preview of their bullets or
 // counts. The list type, count type, the line being typed and the default button are kept
 // from one showing to the next.
-class TListDlg : public QDialog
+class TListDlg : public SelectionListDialog
 {
     Q_OBJECT
 public:
     explicit TListDlg(QWidget *parent = nullptr);
-
-    // Shows the dialog modally, filled with the selected lines of page.
-    int execFor(TEditingForm &page);
 
     // Appends text as a level-1 line marked for the chosen list type.
     void AddListItem(const QString &text);
@@ -71,10 +66,9 @@ public:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow(TEditingForm &page) override;
 
 private:
-    void FormShow();
     void ListBoxDrawItem(QPainter *painter, int index, const QRect &rect, bool selected);
     void setItem(qsizetype line, const TListItem &item);
     void ShiftItemRight(qsizetype line);
@@ -87,7 +81,6 @@ private:
     int LastListType = -1;
     int LastCountType = -1;
     bool EditingLine = false;
-    QPointer<TEditingForm> page;
 };
 
 extern TListDlg *ListDlg;
