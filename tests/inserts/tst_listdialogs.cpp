@@ -79,6 +79,7 @@ private Q_SLOTS:
     void cancelAndEmptyListLeavePage_data();
     void cancelAndEmptyListLeavePage();
     void midLineSelection();
+    void listGoesIntoItsOwnPage();
     void listKeysStayInList();
     void editLineTwoPresses();
     void onlyTheDefaultButtonTakesEnter();
@@ -221,6 +222,24 @@ void ListDialogsTest::midLineSelection()
     page->runCommand(command("CreateItemList1"));
     QCOMPARE(page->SourcePage->memoText(),
              "<UL>\r\n     <LI>cd\r\n     <LI>ef\r\n</UL>\r\nab  gh\r\n");
+}
+
+// The list is read from and written into the page the command runs on, whichever page is
+// active meanwhile.
+void ListDialogsTest::listGoesIntoItsOwnPage()
+{
+    page = newPage("mine\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(6);
+    TEditingForm *other = newPage("other\r\n");
+    other->SourcePage->setSelStart(0);
+    other->SourcePage->setSelLength(7);
+    QCOMPARE(MainForm->activePage(), other);
+    answerNext<TListDlg>(
+        [](TListDlg &dialog) { QCOMPARE(dialog.ListBox->texts(), QStringList({ "mine" })); });
+    page->runCommand(command("CreateItemList1"));
+    QCOMPARE(page->SourcePage->memoText(), "<UL>\r\n     <LI>mine\r\n</UL>\r\n");
+    QCOMPARE(other->SourcePage->memoText(), "other\r\n");
 }
 
 // Tab and Shift+Tab move lines and keep the focus in the list; Enter edits and leaves the

@@ -288,6 +288,10 @@ void ListTextTest::definitionListMarkup_data()
     QTest::newRow("a first definition line and an empty continuation")
         << QStringList { "        a", "        ", "        c" }
         << QStringList { "<DL>", "<DD>a", "", "c", "</DL>" };
+    QTest::newRow("long lines stay whole")
+        << QStringList { QString(300, u't'), MakeDefLine(QString(300, u'd')) }
+        << QStringList { "<DL>", "<DT>" + QString(300, u't'), "<DD>" + QString(300, u'd'),
+                         "</DL>" };
 }
 
 void ListTextTest::definitionListMarkup()
