@@ -574,10 +574,8 @@ bool TMainForm::FormCloseQuery()
 
 void TMainForm::EditCut()
 {
-    if (auto *page = activePage()) {
-        Memo::ChangeBatch batch(*page->SourcePage);
+    if (auto *page = activePage())
         page->SourcePage->cut();
-    }
 }
 
 void TMainForm::EditCopy()
@@ -588,10 +586,8 @@ void TMainForm::EditCopy()
 
 void TMainForm::EditPaste()
 {
-    if (auto *page = activePage()) {
-        Memo::ChangeBatch batch(*page->SourcePage);
+    if (auto *page = activePage())
         page->SourcePage->paste();
-    }
 }
 
 void TMainForm::WindowTile()

@@ -177,15 +177,14 @@ bool loadInto(const QString &fileName, TEditingForm &page)
     page.fileFormat = channel->format();
     FileChannels::CloseChannel(SourceFile);
 
-    memo.setUpdatesEnabled(false);
     bool held = true;
     try {
+        Memo::RepaintHold hold(memo);
         memo.setDocumentUtf8(text);
     } catch (const std::bad_alloc &) {
         held = false;
     }
     text = QByteArray();
-    memo.setUpdatesEnabled(true);
     if (!held)
         return failLoad(page, TooLarge);
     if (memo.lineCount() == 0)

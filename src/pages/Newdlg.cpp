@@ -132,15 +132,16 @@ void FileNew(PageHost &frame)
     const Skeleton text = skeleton(NewPageDlg->TitleEdit->text(), NewPageDlg->HeadingEdit->text());
 
     Memo &memo = *page->SourcePage;
-    memo.setUpdatesEnabled(false);
     {
-        // The page sees the skeleton arrive as one change, which marks it modified.
-        Memo::ChangeBatch batch(memo);
-        for (const QString &line : text.lines)
-            memo.appendLine(line);
+        Memo::RepaintHold hold(memo);
+        {
+            // The page sees the skeleton arrive as one change, which marks it modified.
+            Memo::ChangeBatch batch(memo);
+            for (const QString &line : text.lines)
+                memo.appendLine(line);
+        }
+        memo.setSelStart(text.caret);
     }
-    memo.setSelStart(text.caret);
-    memo.setUpdatesEnabled(true);
     // The change was reported with the caret still at the top; show where it stands now.
     page->RefreshStatus();
 

@@ -2,16 +2,18 @@
 
 #include "platform/Utf16Index.h"
 
-#include <Qsci/qsciscintilla.h>
+#include <QWidget>
 
 class QMenu;
+class QsciScintillaBase;
 
 // The page's multi-line edit control. Positions count UTF-16 code units from the start of
 // the text with every line end counting two (CR LF), which is how the document stores line
 // ends; every conversion to the control's byte positions goes through a UTF-16 index in
 // O(log n): our own of the characters outside ASCII, or the control's line index for a page
-// full of them.
-class Memo : public QsciScintilla
+// full of them. The control is the memo's own: every edit goes through the memo, so its
+// bookkeeping cannot be bypassed.
+class Memo : public QWidget
 {
     Q_OBJECT
 public:
@@ -58,6 +60,28 @@ public:
 
     void setPopupMenu(QMenu *menu) { popupMenu = menu; }
 
+    // The clipboard, in plain text; a cut or paste is one change.
+    void cut();
+    void copy();
+    void paste();
+    void undo();
+    // The part of the control that shows the text and takes the mouse.
+    QWidget *textArea() const;
+
+    // Stops the memo repainting while it lives, as text is loaded or built line by line.
+    class RepaintHold
+    {
+    public:
+        explicit RepaintHold(Memo &memo);
+        ~RepaintHold();
+        RepaintHold(const RepaintHold &) = delete;
+        RepaintHold &operator=(const RepaintHold &) = delete;
+
+    private:
+        Memo &memo;
+        bool wasEnabled;
+    };
+
     // Collects the change notifications of one edit made of several steps (a replace is a
     // delete and an insert) into one changed().
     class ChangeBatch
@@ -78,15 +102,17 @@ Q_SIGNALS:
     void mouseUp(Qt::MouseButton button);
 
 protected:
+    // Keys sent to the memo itself go to its control, as if it had the focus.
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void inputMethodEvent(QInputMethodEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
+    class Control;
+    // Its test compares the memo's positions with the control's own.
+    friend class MemoTest;
+    QsciScintillaBase *scintilla() const;
+    void forwardKey(QKeyEvent *event);
+
     long toByte(qsizetype position) const;
     qsizetype fromByte(long bytePosition) const;
     long lineStartByte(qsizetype line) const;
@@ -100,8 +126,10 @@ private:
     void flushChange();
     void widenScrollTo(qsizetype columns);
 
+    Control *control;
     QMenu *popupMenu = nullptr;
     bool modifiedFlag = false;
+    bool forwardingKey = false;
     int batchDepth = 0;
     bool changePending = false;
     bool flushQueued = false;

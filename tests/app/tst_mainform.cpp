@@ -110,7 +110,7 @@ private Q_SLOTS:
         // A command that changes the selection leaves the group until the next release.
         page->SourcePage->setSelStart(3);
         QVERIFY(enabled("BoldBut"));
-        QTest::mouseClick(page->SourcePage->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(page->SourcePage->textArea(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(!enabled("BoldBut"));
     }
 

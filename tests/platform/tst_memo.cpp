@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <Qsci/qsciscintillabase.h>
 
 // The memo's position model: every line end counts two, UTF-16 code units elsewhere.
 class MemoTest : public QObject
@@ -72,8 +73,8 @@ private Q_SLOTS:
         // Cyrillic lines of 300 letters, as many as needed.
         memo->setMemoText((QString(300, u'ж') + QStringLiteral("\r\n")).repeated(filler / 300)
                           + QStringLiteral("start é\r\n"));
-        memo->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
-                            long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+        memo->scintilla()->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+                                         long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
         QRandomGenerator random(42);
         const QString pieces[] = { "a", "é", "€", "😀", "\r\n", "<B>", "ü\r\nx" };
         for (int step = 0; step < 150; ++step) {
@@ -97,11 +98,12 @@ private Q_SLOTS:
                 memo->undo();
                 break;
             }
-            const qsizetype lines = memo->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+            const qsizetype lines
+                = memo->scintilla()->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
             for (qsizetype line = qMax<qsizetype>(0, lines - 6); line < lines; ++line) {
-                const long expected
-                    = memo->SendScintilla(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, long(line),
-                                          long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+                const long expected = memo->scintilla()->SendScintilla(
+                    QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, long(line),
+                    long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
                 QCOMPARE(memo->lineIndex(line), qsizetype(expected));
                 QCOMPARE(memo->lineFromChar(expected), line);
             }
@@ -170,10 +172,10 @@ private Q_SLOTS:
     {
         const auto rangeOf = [this] {
             QCoreApplication::processEvents();
-            return memo->SendScintilla(QsciScintillaBase::SCI_GETSCROLLWIDTH);
+            return memo->scintilla()->SendScintilla(QsciScintillaBase::SCI_GETSCROLLWIDTH);
         };
-        const long charWidth = memo->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
-                                                   long(QsciScintillaBase::STYLE_DEFAULT), "M");
+        const long charWidth = memo->scintilla()->SendScintilla(
+            QsciScintillaBase::SCI_TEXTWIDTH, long(QsciScintillaBase::STYLE_DEFAULT), "M");
         memo->setMemoText(QString(200, u'x') + QStringLiteral("\r\n\tshort\r\n"));
         const long loaded = rangeOf();
         QVERIFY(loaded >= 200 * charWidth);
@@ -195,7 +197,7 @@ private Q_SLOTS:
         // Shift is a key of its own: selecting with Shift+Right reports two releases.
         QTest::keyClick(memo, Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(keys.count(), 3);
-        QTest::mouseClick(memo->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseClick(memo->textArea(), Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(mice.count(), 1);
         QCOMPARE(mice.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
     }
