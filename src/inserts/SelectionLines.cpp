@@ -85,6 +85,8 @@ void replaceSelectionWithLines(Memo &memo, const QStringList &lines, qsizetype c
     }
     block += memo.lineText(line).first(start - lineStart);
 
+    // The change is told once the caret is in place, so the status line shows where it is.
+    Memo::ChangeBatch batch(memo);
     memo.setSelStart(lineStart);
     memo.setSelLength(end - lineStart);
     memo.setSelText(block);

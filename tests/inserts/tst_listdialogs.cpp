@@ -5,6 +5,7 @@
 #include "inserts/Defnlist.h"
 #include "inserts/Listu.h"
 #include "platform/ListBox.h"
+#include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 
 #include <QAction>
@@ -168,6 +169,7 @@ void ListDialogsTest::nestedListFromToolbar()
     QCOMPARE(page->SourcePage->SelLength(), 0);
     QCOMPARE(page->SourcePage->lineFromChar(page->SourcePage->SelStart()), 12);
     QCOMPARE(page->SourcePage->SelStart(), page->SourcePage->lineIndex(12));
+    QCOMPARE(frameControl<Panel>("CursorPosPanel")->Caption(), "13:1");
     QCOMPARE(topItem(*page), "CreateItemList1");
 
     page->SourcePage->undo();
