@@ -2,8 +2,8 @@
 # Installs the Debian packages that building, running and testing need, if any is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev
-          libgl-dev xvfb xauth fonts-dejavu-core)
+packages=(cmake ninja-build g++ clang-format clang-tidy qt6-base-dev qt6-base-dev-tools
+          libqscintilla2-qt6-dev libgl-dev xvfb xauth fonts-dejavu-core)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

@@ -17,7 +17,7 @@ void prepare()
 
 QString helpFilePath()
 {
-    const QString override = qEnvironmentVariable("KRO_HELP_FILE");
+    QString override = qEnvironmentVariable("KRO_HELP_FILE");
     if (!override.isEmpty())
         return override;
     return QDir(QCoreApplication::applicationDirPath()).filePath(HelpFile);

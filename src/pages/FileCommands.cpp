@@ -78,7 +78,7 @@ QString chooseFile(QFileDialog *dialog)
 {
     if (Modal::exec(dialog) != QDialog::Accepted)
         return {};
-    const QString chosen = dialog->selectedFiles().value(0);
+    QString chosen = dialog->selectedFiles().value(0);
     dialog->setProperty(RememberedName, chosen);
     return chosen;
 }
@@ -127,7 +127,7 @@ bool confirmChangedOnDisk(const TEditingForm &page, const QString &path)
 QString chooseSaveName(PageHost &frame)
 {
     prepareDialog(frame.SaveDialog(), rememberedName(frame.SaveDialog()));
-    const QString chosen = chooseFile(frame.SaveDialog());
+    QString chosen = chooseFile(frame.SaveDialog());
     if (chosen.isEmpty() || !confirmReplace(chosen))
         return {};
     return chosen;

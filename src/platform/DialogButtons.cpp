@@ -13,7 +13,7 @@ QPushButton *makePlainButton(QWidget *parent, const QString &name, const QString
 }
 
 DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
-                                HelpButtonLook helpLook, std::function<void()> okClick)
+                                HelpButtonLook helpLook, const std::function<void()> &okClick)
 {
     DialogButtons buttons;
     buttons.ok = makePlainButton(dialog, okName, QStringLiteral("OK"));

@@ -3,6 +3,8 @@
 #include "PageFixture.h"
 #include "app/Aboutr.h"
 #include "help/Help.h"
+#include "help/HelpFile.h"
+#include "help/HelpViewer.h"
 #include "inserts/Defnlist.h"
 #include "inserts/Listu.h"
 #include "pages/Timerdlg.h"
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace PageFixture;
 
@@ -208,16 +211,22 @@ private Q_SLOTS:
     void helpViewer()
     {
         RequestHelp(HelpCommand::Contents);
-        QWidget *viewer = nullptr;
+        HelpViewer *viewer = nullptr;
         for (auto *window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QLatin1String("HelpViewer") && window->isVisible())
-                viewer = window;
+                viewer = qobject_cast<HelpViewer *>(window);
         }
         QVERIFY(viewer);
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         save(viewer->grab().toImage(), QStringLiteral("help-contents"));
         RequestHelp(HelpCommand::Context, 10);
         QTest::qWait(50);
+        // The viewer shows the topic that the Headings and Line Break dialogs ask for.
+        const std::optional<QString> help = readHelpText(qEnvironmentVariable("KRO_HELP_FILE"));
+        QVERIFY(help);
+        const HelpTopic *topic = parseHelpFile(*help).topicForContext(10);
+        QVERIFY(topic);
+        QVERIFY(viewer->TopicText->toPlainText().startsWith(topic->title));
         save(viewer->grab().toImage(), QStringLiteral("help-context-10"));
         viewer->close();
     }

@@ -33,11 +33,17 @@ int main(int argc, char **argv)
         args.remove(at, 2);
     }
     int failed = 0;
+    int ran = 0;
     for (const auto &entry : TestRegistry::entries()) {
         if (!only.isEmpty() && only != QLatin1String(entry.name))
             continue;
         std::unique_ptr<QObject> test(entry.make());
         failed += QTest::qExec(test.get(), args) != 0;
+        ++ran;
+    }
+    if (ran == 0) {
+        qCritical("no test class named %s", qPrintable(only));
+        failed = 1;
     }
     destroyForms();
     Application::finish();
