@@ -21,12 +21,8 @@ struct DialogButtons
 enum class HelpButtonLook { Plain, Picture };
 
 DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
-<<<<<<< HEAD
-                                HelpButtonLook helpLook, std::function<void()> okClick = {});
+                                HelpButtonLook helpLook, const std::function<void()> &okClick = {});
 
 // A button that presses only when clicked, or by Enter while it is the dialog's default
 // button: it never becomes the default by taking the focus.
 QPushButton *makePlainButton(QWidget *parent, const QString &name, const QString &caption);
-=======
-                                HelpButtonLook helpLook, const std::function<void()> &okClick = {});
->>>>>>> main
