@@ -9,7 +9,6 @@
 #include "pages/PageHost.h"
 #include "platform/DialogButtons.h"
 #include "platform/ListBox.h"
-#include "platform/Memo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -8,11 +8,9 @@
 #include "pages/PageHost.h"
 #include "platform/DialogButtons.h"
 #include "platform/ListBox.h"
-#include "platform/Memo.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
