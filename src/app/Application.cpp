@@ -2,6 +2,7 @@
 
 #include "pages/FileChannels.h"
 #include "platform/Lifetime.h"
+#include "platform/NoSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@ namespace Application {
 
 void prepare()
 {
+    NoSettings::install();
     FileChannels::registerUnit();
     Lifetime::runStartSteps();
     QApplication::setApplicationName(Title);

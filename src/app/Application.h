@@ -8,8 +8,8 @@ namespace Application {
 inline const QString Title = QStringLiteral("Kromark");
 inline const QString HelpFile = QStringLiteral("KRO.HLP");
 
-// Registers the units that keep state for the run and runs their start steps, then sets the
-// application's title and help file.
+// Turns off the settings files of Qt's own dialogs, registers the units that keep state for
+// the run and runs their start steps, then sets the application's title and help file.
 void prepare();
 // The help file's full path: beside the program unless KRO_HELP_FILE names another.
 QString helpFilePath();

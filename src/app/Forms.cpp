@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/CommandTable.h"
 #include "app/MainForm.h"
+#include "app/MoreWindows.h"
 #include "help/Help.h"
 #include "inserts/Defnlist.h"
 #include "inserts/Listu.h"
@@ -31,6 +32,7 @@ void createForms()
     ExtendedDlg = new TExtendedDlg(MainForm);
     AboutBoxr = new TAboutBoxr(MainForm);
     DelayDlg = new TDelayDlg(MainForm);
+    MoreWindowsDlg = new TMoreWindowsDlg(MainForm);
 }
 
 void destroyForms()
@@ -48,4 +50,5 @@ void destroyForms()
     ExtendedDlg = nullptr;
     AboutBoxr = nullptr;
     DelayDlg = nullptr;
+    MoreWindowsDlg = nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include "app/Aboutr.h"
 #include "app/Glyphs.h"
+#include "app/MoreWindows.h"
+#include "app/WindowArrangement.h"
 #include "help/Help.h"
 #include "pages/EditingForm.h"
 #include "pages/FileCommands.h"
@@ -15,6 +17,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -351,8 +354,8 @@ void TMainForm::createMenus()
             &QAction::triggered, this, &TMainForm::HelpAbout);
 }
 
-// The window list below the Window menu's own items: one entry per open page, the
-// active one checked.
+// The window list below the Window menu's own items: the pages that fit, numbered 1 to 9,
+// the active one checked, then "More Windows..." when there are more.
 void TMainForm::updateWindowMenu()
 {
     for (auto *action : windowListActions)
@@ -363,17 +366,48 @@ void TMainForm::updateWindowMenu()
     if (open.isEmpty())
         return;
     windowListActions.append(windowMenu->addSeparator());
-    int number = 1;
-    for (auto *page : open) {
-        auto *entry
-            = windowMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(page->caption()));
+    const QList<int> listed
+        = WindowArrangement::listedInMenu(int(open.size()), int(open.indexOf(activePage())));
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        TEditingForm *page = open.at(listed.at(i));
+        QString caption = page->caption();
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        auto *entry = windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
         entry->setCheckable(true);
         entry->setChecked(page == activePage());
         QMdiSubWindow *window = page->subWindow();
-        connect(entry, &QAction::triggered, this,
-                [this, window] { clientArea->setActiveSubWindow(window); });
+        connect(entry, &QAction::triggered, this, [this, window] { showPage(window); });
         windowListActions.append(entry);
     }
+    if (listed.size() < open.size()) {
+        auto *more = windowMenu->addAction(QStringLiteral("&More Windows..."));
+        more->setObjectName(QStringLiteral("WindowMoreItem"));
+        connect(more, &QAction::triggered, this, &TMainForm::WindowMore);
+        windowListActions.append(more);
+    }
+}
+
+// Every open page in one list, for the pages the Window menu has no room for.
+void TMainForm::WindowMore()
+{
+    const auto open = pages();
+    QStringList captions;
+    for (const auto *page : open)
+        captions << page->caption();
+    MoreWindowsDlg->setWindows(captions, int(open.indexOf(activePage())));
+    if (Modal::exec(MoreWindowsDlg) != QDialog::Accepted)
+        return;
+    const int chosen = MoreWindowsDlg->WindowList->currentRow();
+    if (chosen >= 0 && chosen < open.size())
+        showPage(open.at(chosen)->subWindow());
+}
+
+// A page chosen from the window list comes to the front, restored when it was minimised.
+void TMainForm::showPage(QMdiSubWindow *window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    clientArea->setActiveSubWindow(window);
 }
 
 // Menu items are actions, buttons are widgets: the groups name both. They are looked up
@@ -442,6 +476,7 @@ QIcon TMainForm::pageIcon() const
 TEditingForm *TMainForm::newPage()
 {
     auto *page = new TEditingForm(*this);
+    WindowArrangement::place(*clientArea, *page->subWindow());
     connect(page, &TEditingForm::statusChanged, this, &TMainForm::PageStatusChanged);
     connect(page, &TEditingForm::selectionMayHaveChanged, this, &TMainForm::UpdateEditMenus);
     connect(page, &TEditingForm::closed, this, &TMainForm::PageClosed);
@@ -592,12 +627,12 @@ void TMainForm::EditPaste()
 
 void TMainForm::WindowTile()
 {
-    clientArea->tileSubWindows();
+    WindowArrangement::tile(*clientArea);
 }
 
 void TMainForm::WindowCascade()
 {
-    clientArea->cascadeSubWindows();
+    WindowArrangement::cascade(*clientArea);
 }
 
 // Lines the minimised pages up along the bottom of the client area, left to right.

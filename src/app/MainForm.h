@@ -65,6 +65,7 @@ public:
     void WindowTile();
     void WindowCascade();
     void WindowArrange();
+    void WindowMore();
     void HelpContents();
     void HelpSearch();
     void HelpHowToUse();
@@ -104,6 +105,7 @@ private:
     void PageStatusChanged(qsizetype line, qsizetype column, bool modified);
     void PageClosed();
     void updateWindowMenu();
+    void showPage(QMdiSubWindow *window);
 
     const CommandTable &table;
     Panel *SpeedBar = nullptr;

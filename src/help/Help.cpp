@@ -9,8 +9,8 @@ namespace {
 QString helpFile;
 QPointer<QWidget> viewerOwner;
 
-// The one viewer of the run, made at the first request that finds a usable help file. It
-// belongs to the owner given at start-up (the frame), so it closes with the program.
+// The one viewer of the run, made at the first request that finds a usable help file. It is
+// a window of its own beside its owner given at start-up (the frame), and goes with it.
 HelpViewer *viewerOnHelpFile()
 {
     const std::optional<QString> text = readHelpText(helpFile);
@@ -20,8 +20,11 @@ HelpViewer *viewerOnHelpFile()
     if (file.topics.isEmpty())
         return nullptr;
     static QPointer<HelpViewer> viewer;
-    if (!viewer)
+    if (!viewer) {
         viewer = new HelpViewer(viewerOwner);
+        if (viewerOwner)
+            QObject::connect(viewerOwner, &QObject::destroyed, viewer, [] { delete viewer; });
+    }
     viewer->setHelpFile(std::move(file));
     return viewer;
 }

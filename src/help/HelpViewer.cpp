@@ -1,5 +1,7 @@
 #include "help/HelpViewer.h"
 
+#include "platform/Modal.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -67,8 +69,11 @@ Widget *named(Widget *widget, const char *name, const QString &accessibleName)
 
 } // namespace
 
-HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
+HelpViewer::HelpViewer(QWidget *owner) : QWidget(nullptr, Qt::Window), owner(owner)
 {
+    // Left open, it does not keep the program running once the frame has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    Modal::keepBesideDialogs(this);
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Kromark Help"));
     resize(620, 480);
@@ -236,22 +241,30 @@ bool HelpViewer::open(const QString &id, bool remember)
 
 void HelpViewer::present()
 {
+    const QScreen *screen = owner ? owner->screen() : this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    // The frame of the window manager counts, so that the title bar and its close box show.
+    // Until the viewer has been shown it has none yet; the owner's is the best guess.
+    const QRect frame = frameGeometry();
+    QSize decoration = frame.size() - size();
+    if (decoration.isNull() && owner)
+        decoration = owner->window()->frameGeometry().size() - owner->window()->size();
+    QPoint at = frame.topLeft();
     if (!placed) {
         placed = true;
         // Beside the owner's window, so that the program stays in view while help is read.
-        const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
-        const QRect available = screen ? screen->availableGeometry() : QRect();
-        QPoint at = available.topLeft();
-        if (parentWidget()) {
-            const QRect owner = parentWidget()->window()->frameGeometry();
-            at = QPoint(owner.right() + 8, owner.top());
-        }
-        if (available.isValid()) {
-            at.setX(qBound(available.left(), at.x(), available.right() - width()));
-            at.setY(qBound(available.top(), at.y(), available.bottom() - height()));
-        }
-        move(at);
+        at = available.topLeft();
+        if (owner)
+            at = QPoint(owner->window()->frameGeometry().right() + 8,
+                        owner->window()->frameGeometry().top());
     }
+    if (available.isValid()) {
+        at.setX(
+            qBound(available.left(), at.x(), available.right() + 1 - width() - decoration.width()));
+        at.setY(qBound(available.top(), at.y(),
+                       available.bottom() + 1 - height() - decoration.height()));
+    }
+    move(at);
     show();
     raise();
     activateWindow();

@@ -2,6 +2,7 @@
 
 #include "help/HelpFile.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
@@ -12,12 +13,14 @@ class QUrl;
 
 // The help viewer: a window beside the program that shows the topics of the help file, with
 // contents, keyword search, back navigation, links between topics and its own page on how
-// to use it.
+// to use it. It is a top-level window of its own, not a child of the frame, so a dialog that
+// is modal to the frame leaves it usable.
 class HelpViewer : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HelpViewer(QWidget *parent = nullptr);
+    // The owner is the window the viewer first opens beside; it does not own the viewer.
+    explicit HelpViewer(QWidget *owner = nullptr);
 
     // Takes the topics to show. The same file again keeps the history; another one starts
     // afresh on its contents.
@@ -38,7 +41,8 @@ public:
     QString currentTopic() const { return current; }
     static const QString HelpOnHelpId;
 
-    // Shows the window beside its owner the first time, and brings it to the front.
+    // Shows the window beside its owner the first time and brings it to the front, moved
+    // where the screen shows it whole.
     void present();
 
     QPushButton *ContentsBtn = nullptr;
@@ -66,6 +70,7 @@ private:
     void TopicTextAnchorClick(const QUrl &url);
     void updateBackBtn();
 
+    QPointer<QWidget> owner;
     HelpFile file;
     QString current;
     QStringList history;

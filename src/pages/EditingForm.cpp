@@ -54,6 +54,9 @@ TEditingForm::TEditingForm(PageHost &host) : pageHost(host)
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    // The separator above the fixed items shows even while no command item is visible;
+    // Qt would otherwise drop it as the menu's first entry.
+    PopupMenu->setSeparatorsCollapsible(false);
     buildPopupMenu();
     SourcePage->setPopupMenu(PopupMenu);
 

@@ -9,14 +9,15 @@
 #include "platform/Modal.h"
 #include "platform/PendingMessages.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <new>
 
@@ -266,6 +267,9 @@ void prepareOpenDialog(QFileDialog &dialog)
     prepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setWindowTitle(QStringLiteral("Open"));
+    // The dialog would add the default extension to every typed name; FileOpen adds it only
+    // when the name as typed names no file.
+    dialog.setDefaultSuffix(QString());
     dialog.selectNameFilter(fileFilters().at(1));
 }
 
@@ -295,9 +299,13 @@ void FileOpen(PageHost &frame)
     if (loadRunning)
         return;
     prepareDialog(frame.OpenDialog(), rememberedName(frame.OpenDialog()));
-    const QString chosen = chooseFile(frame.OpenDialog());
+    QString chosen = chooseFile(frame.OpenDialog());
     if (chosen.isEmpty())
         return;
+    if (!QFileInfo::exists(chosen) && FilePaths::extension(chosen).isEmpty()) {
+        chosen += QLatin1Char('.') + DefaultExtension;
+        frame.OpenDialog()->setProperty(RememberedName, chosen);
+    }
     for (const TEditingForm *page : frame.pages()) {
         if (FilePaths::sameFile(page->FileName, chosen)) {
             Modal::message(Modal::MessageKind::Warning,
@@ -429,10 +437,19 @@ void FilePrint(PageHost &frame)
     }
 }
 
+// The printer set-up: the print dialog's choice of printer, output file and printer and
+// page properties, confirmed with OK and printing nothing. OK sets the frame's printer, so
+// the next Print starts from that choice; with no printer installed it offers a PDF file.
 void FilePrintSetup(PageHost &frame)
 {
-    QPageSetupDialog dialog(frame.printer(), frame.frameWindow());
+    QPrintDialog dialog(frame.printer(), frame.frameWindow());
     dialog.setObjectName(QStringLiteral("PrintSetupDialog"));
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (auto *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
     Modal::exec(&dialog);
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPushButton>
 #include <deque>
 
@@ -72,11 +73,32 @@ QAbstractButton *buttonFor(QDialog *dialog, bool accepting)
     return nullptr;
 }
 
+QList<QPointer<QWidget>> &besideWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// The window a message box belongs to: the dialog that asks, or the program's active window.
+// A window beside the dialogs never owns one, as a box modal to it would leave the frame
+// usable.
+QWidget *owner()
+{
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog;
+    QWidget *active = QApplication::activeWindow();
+    return besideWindows().contains(active) ? nullptr : active;
+}
+
 } // namespace
 
 int exec(QDialog *dialog)
 {
     auto &s = state();
+    // Modal to the window it belongs to, the frame, and not to the whole program: the help
+    // viewer is a window of its own and stays usable beside the dialog, which its Help
+    // button needs. A dialog that belongs to no window blocks every window.
+    dialog->setWindowModality(dialog->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     if (!s.active)
         return dialog->exec();
 
@@ -100,6 +122,12 @@ int exec(QDialog *dialog)
     return dialog->result();
 }
 
+void keepBesideDialogs(QWidget *window)
+{
+    besideWindows().removeAll(nullptr);
+    besideWindows().append(window);
+}
+
 QMessageBox::StandardButton message(MessageKind kind, const QString &text,
                                     QMessageBox::StandardButtons buttons)
 {
@@ -107,7 +135,7 @@ QMessageBox::StandardButton message(MessageKind kind, const QString &text,
     if (s.active)
         s.messages.append({ kind, text, buttons });
 
-    QMessageBox box(iconOf(kind), captionOf(kind), text, buttons, QApplication::activeWindow());
+    QMessageBox box(iconOf(kind), captionOf(kind), text, buttons, owner());
     box.setObjectName(QStringLiteral("MessageBox"));
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);

@@ -15,8 +15,13 @@ namespace Modal {
 enum class MessageKind { Warning, Error, Information, Confirmation };
 
 // Runs dialog modally and returns its result code (QDialog::Accepted, Rejected or the value
-// given to done()).
+// given to done()). The dialog holds the window it belongs to and that window's family; one
+// that belongs to none holds every window.
 int exec(QDialog *dialog);
+
+// A window of its own that stays usable while a dialog is up (the help viewer): it must
+// have no parent, and it never owns a message box.
+void keepBesideDialogs(QWidget *window);
 
 // Asks a message box and returns the button chosen; closing the box without a choice gives
 // QMessageBox::Cancel when Cancel is offered, otherwise QMessageBox::NoButton.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
@@ -216,6 +217,142 @@ private Q_SLOTS:
         QCOMPARE(MainForm->activePage(), second);
         menu->actions().at(menu->actions().size() - 2)->trigger();
         QCOMPARE(MainForm->activePage(), first);
+    }
+
+    void windowCommandsKeepTheFrame_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("command");
+        for (int count : { 6, 20, 60 }) {
+            for (const char *command :
+                 { "WindowTileItem", "WindowCascadeItem", "WindowArrangeItem" })
+                QTest::addRow("%d pages, %s", count, command)
+                    << count << QString::fromLatin1(command);
+        }
+    }
+    // Whatever the number of pages, the frame keeps its size and place, and every page, new
+    // or arranged, lies wholly inside the page area.
+    void windowCommandsKeepTheFrame()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, command);
+        const QRect frame = MainForm->frameGeometry();
+        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        for (int i = 0; i < count; ++i) {
+            QMdiSubWindow *window = newPage(QString())->subWindow();
+            QVERIFY2(area.contains(window->geometry()), qPrintable(QString::number(i)));
+        }
+        MainForm->findChild<QAction *>(command)->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(MainForm->frameGeometry(), frame);
+        for (auto *window : MainForm->mdiArea()->subWindowList())
+            QVERIFY(area.contains(window->geometry()));
+    }
+
+    void tileStacksThePagesAtFullWidth()
+    {
+        for (int i = 0; i < 3; ++i)
+            newPage(QString());
+        TEditingForm *active = newPage(QString());
+        MainForm->WindowTile();
+        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        QList<QRect> placed;
+        for (auto *window : MainForm->mdiArea()->subWindowList())
+            placed << window->geometry();
+        std::sort(placed.begin(), placed.end(),
+                  [](const QRect &a, const QRect &b) { return a.y() < b.y(); });
+        QCOMPARE(placed.first().top(), area.top());
+        QCOMPARE(placed.last().bottom(), area.bottom());
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            QCOMPARE(placed.at(i).width(), area.width());
+            if (i > 0)
+                QCOMPARE(placed.at(i).top(), placed.at(i - 1).bottom() + 1);
+        }
+        // The page being edited is the top one.
+        QCOMPARE(active->subWindow()->y(), area.top());
+        QCOMPARE(MainForm->activePage(), active);
+    }
+
+    // Tile and Cascade leave a minimised page where Arrange All put it, uncovered.
+    void arrangingLeavesMinimisedPagesUncovered_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("tile") << QStringLiteral("WindowTileItem");
+        QTest::newRow("cascade") << QStringLiteral("WindowCascadeItem");
+    }
+    void arrangingLeavesMinimisedPagesUncovered()
+    {
+        QFETCH(QString, command);
+        for (int i = 0; i < 3; ++i)
+            newPage(QString());
+        QMdiSubWindow *icon = MainForm->pages().at(1)->subWindow();
+        icon->showMinimized();
+        MainForm->WindowArrange();
+        const QRect iconPlace = icon->geometry();
+        MainForm->findChild<QAction *>(command)->trigger();
+        QVERIFY(icon->isMinimized());
+        QCOMPARE(icon->geometry(), iconPlace);
+        for (auto *window : MainForm->mdiArea()->subWindowList()) {
+            if (window != icon)
+                QVERIFY(!window->geometry().intersects(iconPlace));
+        }
+    }
+
+    void cascadeKeepsAUsableSize()
+    {
+        for (int i = 0; i < 6; ++i)
+            newPage(QString());
+        TEditingForm *active = MainForm->pages().at(2);
+        MainForm->mdiArea()->setActiveSubWindow(active->subWindow());
+        MainForm->WindowCascade();
+        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        int lastTop = -1;
+        for (auto *window : MainForm->mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+            QVERIFY(window->width() * 2 >= area.width());
+            QVERIFY(window->height() * 2 >= area.height());
+            // Each title bar shows below the one before.
+            QVERIFY(window->y() > lastTop);
+            lastTop = window->y();
+        }
+        QCOMPARE(MainForm->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(),
+                 active->subWindow());
+        QCOMPARE(MainForm->activePage(), active);
+    }
+
+    // Nine pages with the mnemonics 1 to 9, then the dialog with all of them; the active
+    // page is always among the nine.
+    void windowMenuListsNinePagesThenMore()
+    {
+        for (int i = 1; i <= 12; ++i)
+            newPage(QString())->setCaption(QStringLiteral("p%1.htm").arg(i));
+        auto *menu = MainForm->findChild<QMenu *>(QStringLiteral("WindowMenu"));
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QStringList listed;
+        for (auto *action : menu->actions()) {
+            if (!action->isSeparator())
+                listed << action->text();
+        }
+        QCOMPARE(listed.mid(3),
+                 (QStringList { "&1 p1.htm", "&2 p2.htm", "&3 p3.htm", "&4 p4.htm", "&5 p5.htm",
+                                "&6 p6.htm", "&7 p7.htm", "&8 p8.htm", "&9 p12.htm",
+                                "&More Windows..." }));
+
+        QStringList offered;
+        Modal::respond([&offered](QDialog *dialog) {
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("WindowList"));
+            QVERIFY(list);
+            QCOMPARE(list->currentItem()->text(), QStringLiteral("p12.htm"));
+            for (int i = 0; i < list->count(); ++i)
+                offered << list->item(i)->text();
+            list->setCurrentRow(9);
+            Modal::accept()(dialog);
+        });
+        menu->actions().last()->trigger();
+        QCOMPARE(offered.size(), 12);
+        QCOMPARE(MainForm->activePage()->caption(), QStringLiteral("p10.htm"));
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QCOMPARE(menu->actions().at(menu->actions().size() - 2)->text(),
+                 QStringLiteral("&9 p10.htm"));
     }
 
     void everyControlHasAnAccessibleName()

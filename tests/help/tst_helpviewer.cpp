@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -265,9 +266,25 @@ private Q_SLOTS:
         QVERIFY(viewer->isVisible());
         QVERIFY(!viewer->isModal());
         QVERIFY(viewer->isWindow());
+        // A window of its own, so that a dialog modal to the frame does not hold it.
+        QVERIFY(!viewer->parentWidget());
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Kromark Help"));
         QCOMPARE(viewer->currentTopic(), QStringLiteral("contents"));
         QVERIFY(viewer->TopicText->toPlainText().contains(shippedHelp().contents()->title));
+    }
+
+    // A request brings the viewer back where the screen shows it whole, also after it was
+    // moved partly off the screen.
+    void viewerComesBackWhole()
+    {
+        RequestHelp(HelpCommand::Contents);
+        HelpViewer *viewer = theViewer();
+        QVERIFY(viewer);
+        const QRect screen = viewer->screen()->availableGeometry();
+        viewer->move(screen.right() - 50, screen.bottom() - 50);
+        RequestHelp(HelpCommand::Context, 10);
+        QVERIFY(viewer->isVisible());
+        QVERIFY(screen.contains(viewer->frameGeometry()));
     }
 
     void contextShowsItsTopic_data()

@@ -240,24 +240,61 @@ void HeadingsTest::helpButtons_data()
     QTest::newRow("extended") << static_cast<QDialog *>(ExtendedDlg) << 17;
 }
 
-// Each markup dialog's Help button shows its topic and leaves the dialog open.
+namespace {
+
+HelpViewer *shownViewer()
+{
+    for (auto *window : QApplication::topLevelWidgets()) {
+        if (auto *viewer = qobject_cast<HelpViewer *>(window); viewer && viewer->isVisible())
+            return viewer;
+    }
+    return nullptr;
+}
+
+// A click that comes through the window system, so a modal dialog can hold it back.
+void clickOnScreen(QWidget *control)
+{
+    QWidget *window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(window, control->rect().center()));
+}
+
+} // namespace
+
+// Each markup dialog's Help button shows its topic and leaves the dialog open. The viewer
+// takes clicks while the dialog holds the frame, and after the dialog has closed.
 void HeadingsTest::helpButtons()
 {
     QFETCH(QDialog *, dialog);
     QFETCH(int, context);
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
 
+    HelpViewer *viewer = nullptr;
+    QString shownFirst;
     answerNext<QDialog>(
-        [](QDialog &shown) {
+        [&](QDialog &shown) {
             shown.findChild<QPushButton *>("HelpBtn")->click();
             QVERIFY(shown.isVisible());
+            viewer = shownViewer();
+            if (!viewer)
+                return;
+            shownFirst = viewer->currentTopic();
+            QVERIFY(QTest::qWaitForWindowExposed(viewer));
+            clickOnScreen(viewer->HowToUseBtn);
+            QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);
+            // The frame itself stays held: its Help button does not reach the viewer.
+            clickOnScreen(MainForm->findChild<QWidget *>(QStringLiteral("HelpBut")));
+            QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);
         },
         Close::Cancel);
     Modal::exec(dialog);
-    auto *viewer = MainForm->findChild<HelpViewer *>();
     if (!viewer)
         QSKIP("no help file");
     const HelpTopic *topic = viewer->helpFile().topicForContext(context);
     QVERIFY(topic);
+    QCOMPARE(shownFirst, topic->id);
+    clickOnScreen(viewer->BackBtn);
     QCOMPARE(viewer->currentTopic(), topic->id);
     // The viewer is made again by the next request; none is left for the later tests.
     delete viewer;

@@ -75,6 +75,23 @@ private Q_SLOTS:
         QCOMPARE(page->PopupMenu->actions().size(), 36);
     }
 
+    // What the open popup draws, not the actions' flags: on a new page, where no command
+    // item is visible yet, the separator line still stands above the fixed items.
+    void popupDrawsSeparatorAboveFixedItems()
+    {
+        TEditingForm *page = newPage();
+        QMenu *menu = page->PopupMenu;
+        auto *separator = menu->findChild<QAction *>(QStringLiteral("N1"));
+        auto *savePage = menu->findChild<QAction *>(QStringLiteral("pmSavePage"));
+        QVERIFY(separator && savePage);
+        menu->popup(page->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect line = menu->actionGeometry(separator);
+        menu->hide();
+        QVERIFY(line.height() > 0);
+        QVERIFY(line.bottom() < menu->actionGeometry(savePage).top());
+    }
+
     void statusShowsLineAndColumn_data()
     {
         QTest::addColumn<QString>("text");

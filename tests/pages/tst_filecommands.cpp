@@ -6,11 +6,14 @@
 #include "pages/FileCommands.h"
 #include "platform/Panel.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +69,8 @@ private Q_SLOTS:
     void unchangedPageSavesEveryByte();
     void openRefusesTheSameFileTwice();
     void openReportsWhatCannotBeRead();
+    void openAddsTheExtensionOnlyToAMissingName_data();
+    void openAddsTheExtensionOnlyToAMissingName();
     void firstSaveAsksBeforeReplacing();
     void saveAsAsksThenReadsBack();
     void saveCopyAsThenSaveWritesTheCopy();
@@ -74,6 +79,7 @@ private Q_SLOTS:
     void changedOnDiskAsksFirst();
     void failedSaveKeepsPageModified();
     void printsTheFrameToPdf();
+    void printSetupChoosesWhereTheNextPrintGoes();
 
 private:
     QString file(const QString &name, const QByteArray &bytes)
@@ -103,6 +109,56 @@ void FileCommandsTest::dialogsCarryTheFilter()
     QVERIFY(filters.at(1).startsWith(MainForm->OpenDialog()->selectedNameFilter()));
     QVERIFY(filters.at(0).startsWith(MainForm->SaveDialog()->selectedNameFilter()));
     QCOMPARE(MainForm->SaveDialog()->defaultSuffix(), QStringLiteral("htm"));
+}
+
+void FileCommandsTest::openAddsTheExtensionOnlyToAMissingName_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("exists as typed") << QStringList { "README" } << "README"
+                                     << "README";
+    QTest::newRow("as typed wins over the extension")
+        << QStringList { "README", "README.htm" } << "README"
+        << "README";
+    QTest::newRow("only with the extension") << QStringList { "notes.htm" } << "notes"
+                                             << "notes.htm";
+    QTest::newRow("typed extension kept") << QStringList { "a.txt", "a.txt.htm" } << "a.txt"
+                                          << "a.txt";
+}
+
+// The default extension completes a typed name only when the name as typed names no file.
+void FileCommandsTest::openAddsTheExtensionOnlyToAMissingName()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, typed);
+    QFETCH(QString, opened);
+    QTemporaryDir folder;
+    for (const QString &name : existing)
+        QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+    QFile text(folder.filePath(opened));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("<P>\r\n");
+    text.close();
+
+    Modal::respond(choose(folder.filePath(typed)));
+    MainForm->FileOpen();
+    QVERIFY(Modal::messages().isEmpty());
+    QCOMPARE(MainForm->pageCount(), 1);
+    QCOMPARE(MainForm->pages().value(0)->FileName, folder.filePath(opened));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(existing));
+
+    // A name that exists in neither form is asked about with the extension added.
+    if (QTest::currentDataTag() != QLatin1String("exists as typed"))
+        return;
+    Modal::respond(choose(folder.filePath(QStringLiteral("fresh"))));
+    Modal::respond(Modal::answer(QMessageBox::No));
+    MainForm->FileOpen();
+    QCOMPARE(Modal::messages().size(), 1);
+    QVERIFY(Modal::messages().at(0).text.startsWith(folder.filePath(QStringLiteral("fresh.htm"))
+                                                    + QLatin1Char('\n')));
+    QCOMPARE(MainForm->pageCount(), 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(existing));
 }
 
 void FileCommandsTest::commandLineOpensEachExistingFile()
@@ -395,6 +451,37 @@ void FileCommandsTest::printsTheFrameToPdf()
     FileCommands::FilePrint(*MainForm);
     QVERIFY(contents(pdf).startsWith("%PDF"));
     QVERIFY(QFileInfo(pdf).size() > 1000);
+    MainForm->printer()->setOutputFileName(QString());
+}
+
+// Print Setup prints nothing; the printer and file chosen in it are where the next Print goes.
+// The test machine has no printer, so the choice is a PDF file, as it is for such a user.
+void FileCommandsTest::printSetupChoosesWhereTheNextPrintGoes()
+{
+    PageFixture::newPage(QStringLiteral("<P>page text</P>\r\n"));
+    const QString pdf = dir.filePath(QStringLiteral("setup.pdf"));
+    QString okCaption;
+    Modal::respond([&](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Print Setup"));
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        QVERIFY(printers);
+        QVERIFY(printers->count() > 0);
+        printers->setCurrentIndex(printers->count() - 1);
+        auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        QVERIFY(file);
+        QVERIFY(file->isEnabled());
+        file->setText(pdf);
+        okCaption = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->text();
+        Modal::accept()(dialog);
+    });
+    FileCommands::FilePrintSetup(*MainForm);
+    QCOMPARE(okCaption, QStringLiteral("OK"));
+    QVERIFY(!QFileInfo::exists(pdf));
+
+    Modal::respond(Modal::accept());
+    FileCommands::FilePrint(*MainForm);
+    QVERIFY(contents(pdf).startsWith("%PDF"));
+    QVERIFY(Modal::messages().isEmpty());
     MainForm->printer()->setOutputFileName(QString());
 }
 

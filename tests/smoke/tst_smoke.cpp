@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -205,6 +207,64 @@ private Q_SLOTS:
         });
         page->runCommand(command("CreateDefinitionList1"));
         save(shot, QStringLiteral("DefListDlg"));
+        QVERIFY(distinctColours(shot) > 4);
+    }
+
+    // Six pages tiled and cascaded in the frame of its start size: the frame stays as it was
+    // and every page title shows.
+    void arrangedPages_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("tiled") << QStringLiteral("WindowTileItem");
+        QTest::newRow("cascaded") << QStringLiteral("WindowCascadeItem");
+    }
+    void arrangedPages()
+    {
+        QFETCH(QString, command);
+        closeAllPages();
+        const QRect frame = MainForm->frameGeometry();
+        for (int i = 1; i <= 6; ++i) {
+            TEditingForm *page = newPage(QStringLiteral("<HTML>\r\n<BODY>\r\nPage %1\r\n</BODY>\r\n"
+                                                        "</HTML>\r\n")
+                                             .arg(i));
+            page->setCaption(QStringLiteral("page%1.htm").arg(i));
+        }
+        MainForm->findChild<QAction *>(command)->trigger();
+        QTest::qWait(100);
+        const QImage shot = onScreen(MainForm);
+        save(shot,
+             QStringLiteral("frame-six-pages-") + QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(MainForm->frameGeometry(), frame);
+        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        for (auto *window : MainForm->mdiArea()->subWindowList())
+            QVERIFY(area.contains(window->geometry()));
+        closeAllPages();
+    }
+
+    void moreWindowsAndPrintSetup_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("more windows") << QStringLiteral("MoreWindowsDlg");
+        QTest::newRow("print setup") << QStringLiteral("PrintSetupDialog");
+    }
+    void moreWindowsAndPrintSetup()
+    {
+        QFETCH(QString, name);
+        for (int i = 1; i <= 11; ++i)
+            newPage(QString())->setCaption(QStringLiteral("page%1.htm").arg(i));
+        QImage shot;
+        Modal::respond([&shot](QDialog *shown) {
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            QTest::qWait(50);
+            shot = shown->grab().toImage();
+            shown->reject();
+        });
+        if (name == QLatin1String("MoreWindowsDlg"))
+            MainForm->WindowMore();
+        else
+            MainForm->FilePrintSetup();
+        closeAllPages();
+        save(shot, name);
         QVERIFY(distinctColours(shot) > 4);
     }
 
