@@ -210,26 +210,10 @@ void TDefListDlg::EditBtnClick()
 
 void TDefListDlg::ListBoxKeyDown(QKeyEvent *event)
 {
-    switch (listKeyFor(event->key(), event->modifiers())) {
-    case ListKey::None:
-        return;
-    case ListKey::Left:
-        MakeTermButClick();
-        break;
-    case ListKey::Right:
-        MakeDefButClick();
-        break;
-    case ListKey::Add:
-        AddBtnClick();
-        break;
-    case ListKey::Delete:
-        DeleteBtnClick();
-        break;
-    case ListKey::Edit:
-        EditBtnClick();
-        break;
-    }
-    event->accept();
+    runListKey(event,
+               { [this] { MakeTermButClick(); }, [this] { MakeDefButClick(); },
+                 [this] { AddBtnClick(); }, [this] { DeleteBtnClick(); },
+                 [this] { EditBtnClick(); } });
 }
 
 void TDefListDlg::OKBtnClick()

@@ -1,5 +1,7 @@
 #include "inserts/ListKeys.h"
 
+#include <QKeyEvent>
+
 ListKey listKeyFor(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool keypad = modifiers & Qt::KeypadModifier;
@@ -27,4 +29,30 @@ ListKey listKeyFor(int key, Qt::KeyboardModifiers modifiers)
     default:
         return ListKey::None;
     }
+}
+
+void runListKey(QKeyEvent *event, const ListKeyActions &actions)
+{
+    const std::function<void()> *action = nullptr;
+    switch (listKeyFor(event->key(), event->modifiers())) {
+    case ListKey::None:
+        return;
+    case ListKey::Left:
+        action = &actions.left;
+        break;
+    case ListKey::Right:
+        action = &actions.right;
+        break;
+    case ListKey::Add:
+        action = &actions.add;
+        break;
+    case ListKey::Delete:
+        action = &actions.remove;
+        break;
+    case ListKey::Edit:
+        action = &actions.edit;
+        break;
+    }
+    (*action)();
+    event->accept();
 }

@@ -322,26 +322,10 @@ void TListDlg::ListBoxClick()
 
 void TListDlg::ListBoxKeyDown(QKeyEvent *event)
 {
-    switch (listKeyFor(event->key(), event->modifiers())) {
-    case ListKey::None:
-        return;
-    case ListKey::Left:
-        MakeParentBtnClick();
-        break;
-    case ListKey::Right:
-        MakeChildBtnClick();
-        break;
-    case ListKey::Add:
-        AddBtnClick();
-        break;
-    case ListKey::Delete:
-        DeleteBtnClick();
-        break;
-    case ListKey::Edit:
-        EditBtnClick();
-        break;
-    }
-    event->accept();
+    runListKey(event,
+               { [this] { MakeParentBtnClick(); }, [this] { MakeChildBtnClick(); },
+                 [this] { AddBtnClick(); }, [this] { DeleteBtnClick(); },
+                 [this] { EditBtnClick(); } });
 }
 
 QPixmap TListDlg::bulletPicture(Bullet bullet) const

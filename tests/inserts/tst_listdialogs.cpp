@@ -9,6 +9,7 @@
 #include "platform/RadioGroup.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -689,18 +690,26 @@ void ListDialogsTest::helpButtons()
 {
     QFETCH(QByteArray, command);
     page = newPage("a\r\n");
-    Modal::respond([](QDialog *dialog) {
+    QString shown;
+    HelpViewer *viewer = nullptr;
+    Modal::respond([&](QDialog *dialog) {
         dialog->findChild<QPushButton *>("HelpBtn")->click();
         QVERIFY(dialog->isVisible());
+        for (auto *window : QApplication::topLevelWidgets()) {
+            if (auto *help = qobject_cast<HelpViewer *>(window); help && help->isVisible())
+                viewer = help;
+        }
+        if (viewer)
+            shown = viewer->currentTopic();
         Modal::reject()(dialog);
     });
     page->runCommand(PageFixture::command(command.constData()));
-    auto *viewer = MainForm->findChild<HelpViewer *>();
     if (!viewer)
         QSKIP("no help file");
     const HelpTopic *topic = viewer->helpFile().topicForContext(15);
     QVERIFY(topic);
-    QCOMPARE(viewer->currentTopic(), topic->id);
+    QCOMPARE(shown, topic->id);
+    // The viewer is made again by the next request; none is left for the later tests.
     delete viewer;
 }
 
