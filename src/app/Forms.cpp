@@ -8,6 +8,11 @@
 #include "help/Help.h"
 #include "inserts/Defnlist.h"
 #include "inserts/Listu.h"
+#include "links/Anchname.h"
+#include "links/Anchordg.h"
+#include "links/Linkedit.h"
+#include "links/Newanch.h"
+#include "links/Othersvc.h"
 #include "markup/Basefont.h"
 #include "markup/Brseldlg.h"
 #include "markup/Extend.h"
@@ -22,9 +27,14 @@ void createForms()
     setHelpFile(Application::helpFilePath(), MainForm);
     // The dialogs, in their fixed order; each lives until the program ends and keeps the
     // values the user last gave it.
+    LocalAnchorDlg = new TLocalAnchorDlg(MainForm);
     HeadingDlg = new THeadingDlg(MainForm);
+    LinkEditDlg = new TLinkEditDlg(MainForm);
+    NewAnchorDlg = new TNewAnchorDlg(MainForm);
     NewPageDlg = new TNewPageDlg(MainForm);
+    OtherServiceDlg = new TOtherServiceDlg(MainForm);
     ListDlg = new TListDlg(MainForm);
+    AnchorNameDlg = new TAnchorNameDlg(MainForm);
     DefListDlg = new TDefListDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
     FontSizeDlg = new TFontSizeDlg(MainForm);
@@ -40,9 +50,14 @@ void destroyForms()
     // The dialogs belong to the frame and go with it.
     delete MainForm;
     MainForm = nullptr;
+    LocalAnchorDlg = nullptr;
     HeadingDlg = nullptr;
+    LinkEditDlg = nullptr;
+    NewAnchorDlg = nullptr;
     NewPageDlg = nullptr;
+    OtherServiceDlg = nullptr;
     ListDlg = nullptr;
+    AnchorNameDlg = nullptr;
     DefListDlg = nullptr;
     BRTypeDlg = nullptr;
     FontSizeDlg = nullptr;

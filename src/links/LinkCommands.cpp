@@ -1,5 +1,8 @@
 #include "links/LinkCommands.h"
 
+#include "links/Anchname.h"
+#include "links/Linkedit.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -19,6 +22,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 408,
         .group = EnableGroup::Selection,
+        .operation = MakeAnchor1,
         .glyph =
             [](QPainter &p) {
                 p.setPen(pen(Navy, 1.6));
@@ -46,6 +50,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 432,
         .group = EnableGroup::Selection,
+        .operation = MakeLink1,
         .glyph =
             [](QPainter &p) {
                 p.setBrush(Qt::NoBrush);

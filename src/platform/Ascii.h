@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <cstring>
 
@@ -17,4 +18,29 @@ inline const unsigned char *skipAscii(const unsigned char *p, const unsigned cha
     while (p < end && *p < 0x80)
         ++p;
     return p;
+}
+
+// Letter case of the letters A to Z only: other letters keep their case and every text keeps
+// its length.
+inline QChar asciiLower(QChar c)
+{
+    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+}
+
+inline QString asciiLowerCased(QString text)
+{
+    for (QChar &c : text)
+        c = asciiLower(c);
+    return text;
+}
+
+inline bool equalIgnoringAsciiCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
 }

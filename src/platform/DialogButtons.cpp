@@ -12,8 +12,8 @@ QPushButton *makePlainButton(QWidget *parent, const QString &name, const QString
     return button;
 }
 
-DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
-                                HelpButtonLook helpLook, const std::function<void()> &okClick)
+DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
+                                  const std::function<void()> &okClick)
 {
     DialogButtons buttons;
     buttons.ok = makePlainButton(dialog, okName, QStringLiteral("OK"));
@@ -25,6 +25,13 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QS
     });
     buttons.cancel = makePlainButton(dialog, cancelName, QStringLiteral("Cancel"));
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return buttons;
+}
+
+DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
+                                HelpButtonLook helpLook, const std::function<void()> &okClick)
+{
+    DialogButtons buttons = makeOkCancelButtons(dialog, okName, cancelName, okClick);
     // A picture button carries the help glyph and a mnemonic, as the stock help button does.
     const bool picture = helpLook == HelpButtonLook::Picture;
     buttons.help = makePlainButton(dialog, QStringLiteral("HelpBtn"),

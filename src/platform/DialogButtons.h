@@ -22,6 +22,9 @@ enum class HelpButtonLook { Plain, Picture };
 
 DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
                                 HelpButtonLook helpLook, const std::function<void()> &okClick = {});
+// The same for a dialog without help: help stays null.
+DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
+                                  const std::function<void()> &okClick = {});
 
 // A button that presses only when clicked, or by Enter while it is the dialog's default
 // button: it never becomes the default by taking the focus.

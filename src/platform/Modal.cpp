@@ -59,7 +59,10 @@ QMessageBox::Icon iconOf(MessageKind kind)
 QAbstractButton *buttonFor(QDialog *dialog, bool accepting)
 {
     const auto role = accepting ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;
+    // Only the dialog's own buttons count, not those of a dialog it owns (a file dialog).
     for (auto *box : dialog->findChildren<QDialogButtonBox *>()) {
+        if (box->window() != dialog)
+            continue;
         for (auto *button : box->buttons()) {
             if (box->buttonRole(button) == role)
                 return button;
@@ -67,7 +70,8 @@ QAbstractButton *buttonFor(QDialog *dialog, bool accepting)
     }
     const QString name = accepting ? QStringLiteral("OK") : QStringLiteral("Cancel");
     for (auto *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text().remove(QLatin1Char('&')).compare(name, Qt::CaseInsensitive) == 0)
+        if (button->window() == dialog
+            && button->text().remove(QLatin1Char('&')).compare(name, Qt::CaseInsensitive) == 0)
             return button;
     }
     return nullptr;

@@ -7,15 +7,19 @@
 #include "help/HelpViewer.h"
 #include "inserts/Defnlist.h"
 #include "inserts/Listu.h"
+#include "links/Anchordg.h"
+#include "links/Linkedit.h"
 #include "pages/Timerdlg.h"
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -144,8 +148,10 @@ private Q_SLOTS:
     void dialogs_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : { "NewPageDlg", "HeadingDlg", "BRTypeDlg", "FontSizeDlg",
-                                  "BaseFontDlg", "ExtendedDlg", "OpenDialog", "SaveDialog" })
+        for (const char *name :
+             { "NewPageDlg", "HeadingDlg", "BRTypeDlg", "FontSizeDlg", "BaseFontDlg", "ExtendedDlg",
+               "OpenDialog", "SaveDialog", "LinkEditDlg", "NewAnchorDlg", "OtherServiceDlg",
+               "AnchorNameDlg" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogs()
@@ -208,6 +214,45 @@ private Q_SLOTS:
         page->runCommand(command("CreateDefinitionList1"));
         save(shot, QStringLiteral("DefListDlg"));
         QVERIFY(distinctColours(shot) > 4);
+    }
+
+    // The link editor as a user leaves it: a web link typed in, and an e-mail address with
+    // the other groups silver; the local anchors of a page.
+    void linkDialogs()
+    {
+        TEditingForm *page = newPage(QStringLiteral(
+            "<A NAME = \"top\">Top</A>\r\n<A NAME = \"Tom &amp; &quot;J&quot;\">T</A>\r\n"
+            "<A NAME = \"part-2\">Part 2</A> <A NAME = \"end\">End</A>\r\n"));
+        LinkEditDlg->setPage(page);
+        LocalAnchorDlg->setPage(page);
+        const auto shoot
+            = [](QDialog *dialog, const QString &name, const std::function<void()> &act) {
+                  QImage shot;
+                  Modal::respond([&shot, act](QDialog *shown) {
+                      QVERIFY(QTest::qWaitForWindowExposed(shown));
+                      act();
+                      QTest::qWait(50);
+                      shot = shown->grab().toImage();
+                      shown->reject();
+                  });
+                  Modal::exec(dialog);
+                  save(shot, name);
+                  QVERIFY(distinctColours(shot) > 4);
+              };
+        shoot(LinkEditDlg, QStringLiteral("LinkEditDlg-web"), [] {
+            LinkEditDlg->ServerNameCombo->setEditText(QStringLiteral("www.example.org"));
+            LinkEditDlg->PathEdit->setText(QStringLiteral("docs/"));
+            LinkEditDlg->FileNameEdit->setText(QStringLiteral("index.htm"));
+        });
+        shoot(LinkEditDlg, QStringLiteral("LinkEditDlg-email"), [] {
+            LinkEditDlg->TypeGroup->item(3)->click();
+            LinkEditDlg->EmailCombo->setEditText(QStringLiteral("someone@example.org"));
+        });
+        shoot(LinkEditDlg, QStringLiteral("LinkEditDlg-file"),
+              [] { LinkEditDlg->TypeGroup->item(1)->click(); });
+        shoot(LocalAnchorDlg, QStringLiteral("LocalAnchorDlg"), [] {});
+        QCOMPARE(LocalAnchorDlg->AnchorList->count(), 4);
+        closeAllPages();
     }
 
     // Six pages tiled and cascaded in the frame of its start size: the frame stays as it was

@@ -1,0 +1,267 @@
+#include "../markup/SelectionFixture.h"
+#include "../markup/ToolbarFixture.h"
+#include "PageFixture.h"
+#include "TestMain.h"
+
+#include "links/Anchname.h"
+#include "links/Anchordg.h"
+#include "links/History.h"
+#include "links/Newanch.h"
+#include "markup/Wrap.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QStringList listed(const QListWidget &list)
+{
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        names << list.item(i)->text();
+    return names;
+}
+
+// Types name into the anchor name dialog and closes it.
+void nameNext(const QString &name, Close close)
+{
+    answerNext<TAnchorNameDlg>(
+        [name](TAnchorNameDlg &dialog) {
+            QCOMPARE(QApplication::focusWidget(), dialog.NameCombo);
+            QTest::keyClick(dialog.NameCombo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            if (name.isEmpty())
+                QTest::keyClick(dialog.NameCombo->lineEdit(), Qt::Key_Delete);
+            else
+                QTest::keyClicks(dialog.NameCombo->lineEdit(), name);
+        },
+        close);
+}
+
+} // namespace
+
+class AnchorsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void dialogsLook();
+    void makeAnchor_data();
+    void makeAnchor();
+    void makeAnchorWithoutSelection();
+    void nameHistory();
+    void collectsPageAnchors();
+    void addAndDelete();
+    void deleteOnEmptyListAsksNothing();
+    void doubleClick();
+
+private:
+    TEditingForm *page = nullptr;
+};
+
+void AnchorsTest::init()
+{
+    setHistory(*AnchorNameDlg->NameCombo, {});
+    AnchorNameDlg->NameCombo->setEditText({});
+    page = openPage("one two three", 4, 3);
+    LocalAnchorDlg->setPage(page);
+}
+
+void AnchorsTest::cleanup()
+{
+    closeTestPage(page);
+    Modal::resetForTest();
+}
+
+void AnchorsTest::dialogsLook()
+{
+    QCOMPARE(AnchorNameDlg->windowTitle(), "Anchor Name");
+    QCOMPARE(AnchorNameDlg->Label1->text(), "Please enter a Name for the Anchor");
+    QVERIFY(AnchorNameDlg->NameCombo->isEditable());
+    QCOMPARE(LocalAnchorDlg->windowTitle(), "Local Anchors");
+    QCOMPARE(LocalAnchorDlg->AddButton->text(), "  Add  ");
+    QCOMPARE(LocalAnchorDlg->DeleteButton->text(), "Delete");
+    QCOMPARE(NewAnchorDlg->windowTitle(), "Add Anchor");
+    QCOMPARE(NewAnchorDlg->Label1->text(), "New Anchor Name");
+}
+
+void AnchorsTest::makeAnchor_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("named") << "part2" << true << "one <A NAME = \"part2\">two</A> three";
+    QTest::newRow("escaped in the tag")
+        << "Tom & \"J\"" << true << "one <A NAME = \"Tom &amp; &quot;J&quot;\">two</A> three";
+    QTest::newRow("cancelled") << "part2" << false << "one two three";
+    QTest::newRow("empty name") << "" << true << "one two three";
+}
+
+// From the toolbar: the name typed goes into the anchor, escaped, and the popup item rises
+// only when something was inserted.
+void AnchorsTest::makeAnchor()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+
+    nameNext(name, ok ? Close::Ok : Close::Cancel);
+    releaseOverButton("AnchorBut", Qt::LeftButton);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(page->SourcePage->memoText(), text);
+    const bool inserted = text != "one two three";
+    QCOMPARE(visibleItems(*page).contains("MakeAnchor1"), inserted);
+    if (inserted)
+        QCOMPARE(page->SourcePage->SelText(), "two");
+    // The name stays for the next anchor, as typed.
+    QCOMPARE(AnchorNameDlg->NameCombo->currentText(), name);
+}
+
+void AnchorsTest::makeAnchorWithoutSelection()
+{
+    page->SourcePage->setSelStart(4);
+    const UnansweredDialogs unanswered;
+    page->runCommand(PageFixture::command("MakeAnchor1"));
+    QCOMPARE(unanswered.count(), 0);
+    QCOMPARE(page->SourcePage->memoText(), "one two three");
+}
+
+// Each name given with OK is kept once, as typed, in the order first given; the same name
+// in other letter case is not added again, and the history never changes the text about
+// to be written.
+void AnchorsTest::nameHistory()
+{
+    for (const char *name : { "Intro", "Tom & \"J\"", "INTRO", "end" }) {
+        nameNext(QString::fromUtf8(name), Close::Ok);
+        page->SourcePage->setSelStart(0);
+        page->SourcePage->setSelLength(3);
+        popupItem(*page, "MakeAnchor1")->trigger();
+        QVERIFY(page->SourcePage->memoText().startsWith(
+            "<A NAME = \"" + EscapeAttribute(QString::fromUtf8(name)) + "\">"));
+    }
+    QCOMPARE(history(*AnchorNameDlg->NameCombo), QStringList({ "Intro", "Tom & \"J\"", "end" }));
+    // Enter in the name box is OK; the box itself adds nothing to its list.
+    Modal::respond([](QDialog *dialog) {
+        auto *name = static_cast<TAnchorNameDlg *>(dialog)->NameCombo->lineEdit();
+        name->selectAll();
+        QTest::keyClicks(name, "typed");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(Modal::exec(AnchorNameDlg), QDialog::Accepted);
+    QCOMPARE(history(*AnchorNameDlg->NameCombo),
+             QStringList({ "Intro", "Tom & \"J\"", "end", "typed" }));
+    nameNext("Cancelled", Close::Cancel);
+    Modal::exec(AnchorNameDlg);
+    QCOMPARE(history(*AnchorNameDlg->NameCombo).size(), 4);
+}
+
+// Showing the dialog lists the page's anchors in page order, with their names as written,
+// and selects the first; a page's later anchors are found when it is shown again.
+void AnchorsTest::collectsPageAnchors()
+{
+    page->SourcePage->setMemoText("<A NAME = \"Tom &amp; &quot;J&quot;\">a</A>\r\n"
+                                  "<a name=\"no\"> <A NAME = \"b\"><A NAME = \"c\">\r\n");
+    QStringList first;
+    answerNext<TLocalAnchorDlg>(
+        [&first](TLocalAnchorDlg &dialog) {
+            first = listed(*dialog.AnchorList);
+            QCOMPARE(dialog.selectedAnchor(), "Tom & \"J\"");
+        },
+        Close::Ok);
+    QCOMPARE(Modal::exec(LocalAnchorDlg), QDialog::Accepted);
+    QCOMPARE(first, QStringList({ "Tom & \"J\"", "b", "c" }));
+
+    page->SourcePage->setMemoText("no anchors\r\n");
+    Modal::respond(Modal::accept());
+    Modal::exec(LocalAnchorDlg);
+    QCOMPARE(LocalAnchorDlg->AnchorList->count(), 0);
+    QCOMPARE(LocalAnchorDlg->selectedAnchor(), "");
+}
+
+// Add offers a name the page does not hold and selects it; Delete asks and removes the
+// selected name only on Yes, then selects the first. The page never changes.
+void AnchorsTest::addAndDelete()
+{
+    page->SourcePage->setMemoText("<A NAME = \"a\"><A NAME = \"b\">\r\n");
+    page->SourcePage->SetModified(false);
+    answerNext<TLocalAnchorDlg>(
+        [](TLocalAnchorDlg &dialog) {
+            NewAnchorDlg->NewAnchor->setText("left over");
+            answerNext<TNewAnchorDlg>(
+                [](TNewAnchorDlg &added) {
+                    QCOMPARE(added.NewAnchor->text(), "");
+                    QTest::keyClicks(added.NewAnchor, "new one");
+                },
+                Close::Ok);
+            dialog.AddButton->click();
+            QCOMPARE(listed(*dialog.AnchorList), QStringList({ "a", "b", "new one" }));
+            QCOMPARE(dialog.selectedAnchor(), "new one");
+
+            answerNext<TNewAnchorDlg>({}, Close::Cancel);
+            dialog.AddButton->click();
+            QCOMPARE(dialog.AnchorList->count(), 3);
+
+            dialog.AnchorList->setCurrentRow(1);
+            Modal::respond(Modal::answer(QMessageBox::No));
+            dialog.DeleteButton->click();
+            QCOMPARE(listed(*dialog.AnchorList), QStringList({ "a", "b", "new one" }));
+            QCOMPARE(dialog.selectedAnchor(), "a");
+
+            dialog.AnchorList->setCurrentRow(1);
+            Modal::respond(Modal::answer(QMessageBox::Yes));
+            dialog.DeleteButton->click();
+            QCOMPARE(listed(*dialog.AnchorList), QStringList({ "a", "new one" }));
+            QCOMPARE(dialog.selectedAnchor(), "a");
+        },
+        Close::Ok);
+    Modal::exec(LocalAnchorDlg);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(Modal::messages().size(), 2);
+    const Modal::MessageRecord &asked = Modal::messages().first();
+    QCOMPARE(asked.kind, Modal::MessageKind::Confirmation);
+    QCOMPARE(asked.text, "Are you sure you want to delete\nthis Anchor?");
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(page->SourcePage->memoText(), "<A NAME = \"a\"><A NAME = \"b\">\r\n");
+    QVERIFY(!page->SourcePage->Modified());
+}
+
+void AnchorsTest::deleteOnEmptyListAsksNothing()
+{
+    answerNext<TLocalAnchorDlg>([](TLocalAnchorDlg &dialog) { dialog.DeleteButton->click(); },
+                                Close::Cancel);
+    Modal::exec(LocalAnchorDlg);
+    QCOMPARE(Modal::messages().size(), 0);
+    QCOMPARE(Modal::unansweredDialogs(), 0);
+}
+
+// A double-click on a name picks it; on an empty list it does nothing.
+void AnchorsTest::doubleClick()
+{
+    Modal::respond([](QDialog *dialog) {
+        auto *list = static_cast<TLocalAnchorDlg *>(dialog)->AnchorList;
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton);
+        QVERIFY(dialog->isVisible());
+        dialog->reject();
+    });
+    QCOMPARE(Modal::exec(LocalAnchorDlg), QDialog::Rejected);
+
+    page->SourcePage->setMemoText("<A NAME = \"a\"><A NAME = \"b\">\r\n");
+    Modal::respond([](QDialog *dialog) {
+        auto *list = static_cast<TLocalAnchorDlg *>(dialog)->AnchorList;
+        const QRect second = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    });
+    QCOMPARE(Modal::exec(LocalAnchorDlg), QDialog::Accepted);
+    QCOMPARE(LocalAnchorDlg->selectedAnchor(), "b");
+}
+
+KRO_TEST(AnchorsTest)
+#include "tst_anchors.moc"

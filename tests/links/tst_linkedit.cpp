@@ -1,0 +1,618 @@
+#include "../markup/SelectionFixture.h"
+#include "../markup/ToolbarFixture.h"
+#include "PageFixture.h"
+#include "TestMain.h"
+
+#include "help/HelpViewer.h"
+#include "links/Anchordg.h"
+#include "links/History.h"
+#include "links/Linkedit.h"
+#include "links/Othersvc.h"
+#include "platform/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(LinkType)
+
+namespace {
+
+const QColor White(Qt::white);
+const QColor Silver(0xC0, 0xC0, 0xC0);
+
+TLinkEditDlg &editor()
+{
+    return *LinkEditDlg;
+}
+
+void chooseType(LinkType type)
+{
+    editor().TypeGroup->item(int(type))->click();
+}
+
+void chooseService(const QString &caption)
+{
+    for (int i = 0; i < OtherServiceDlg->ServiceRadioGroup->count(); ++i) {
+        if (OtherServiceDlg->ServiceRadioGroup->itemCaption(i) == caption)
+            OtherServiceDlg->ServiceRadioGroup->item(i)->click();
+    }
+}
+
+QString fullAddress()
+{
+    return editor().FullAddressEdit->currentText();
+}
+
+void type(QWidget *field, const QString &text)
+{
+    QTest::keyClicks(field, text);
+}
+
+// Which of the server, path, file-name and e-mail boxes take input, and their colours.
+struct Fields
+{
+    bool server, path, email, browse;
+};
+
+void verifyFields(Fields expected)
+{
+    const TLinkEditDlg &d = editor();
+    QCOMPARE(d.ServerNameCombo->isEnabled(), expected.server);
+    QCOMPARE(d.PathEdit->isEnabled(), expected.path);
+    QCOMPARE(d.FileNameEdit->isEnabled(), expected.path);
+    QCOMPARE(d.EmailCombo->isEnabled(), expected.email);
+    QCOMPARE(d.BrowseBut->isEnabled(), expected.browse);
+    QCOMPARE(d.ServerNameCombo->palette().color(QPalette::Base), expected.server ? White : Silver);
+    QCOMPARE(d.PathEdit->palette().color(QPalette::Base), expected.path ? White : Silver);
+    QCOMPARE(d.FileNameEdit->palette().color(QPalette::Base), expected.path ? White : Silver);
+    QCOMPARE(d.EmailCombo->palette().color(QPalette::Base), expected.email ? White : Silver);
+    QVERIFY(d.FullAddressEdit->isEnabled());
+}
+
+// A user going to the folder of path in the file dialog, typing its name and accepting.
+void pickFile(QFileDialog &files, const QString &path)
+{
+    const QFileInfo info(path);
+    files.setDirectory(info.path());
+    auto *name = files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(info.fileName());
+    static_cast<QDialog &>(files).accept();
+}
+
+void chooseFileNext(const QString &path, const std::function<void()> &meanwhile = {})
+{
+    Modal::respond([path, meanwhile](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        if (meanwhile)
+            meanwhile();
+        pickFile(*files, path);
+    });
+}
+
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+class LinkEditTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void makeLink_data();
+    void makeLink();
+    void nothingToLink_data();
+    void nothingToLink();
+    void histories();
+    void localAnchor_data();
+    void localAnchor();
+    void email();
+    void otherService_data();
+    void otherService();
+    void browse();
+    void browseUnsavedPage();
+    void browseCancelled();
+    void fileAgainAfterEmail();
+    void typedAddressLastsUntilRecomposed();
+    void pathFinishedOnlyWhenLeft();
+    void helpButton();
+
+private:
+    TEditingForm *page = nullptr;
+    QStringList startAddressOnShow;
+};
+
+// The first use of the dialog, before any test changed it.
+void LinkEditTest::initTestCase()
+{
+    page = openPage("one two three", 4, 3);
+    answerNext<TLinkEditDlg>([this](TLinkEditDlg &) { startAddressOnShow << fullAddress(); },
+                             Close::Cancel);
+    releaseOverButton("LinkBut", Qt::LeftButton);
+    closeTestPage(page);
+}
+
+// The dialog keeps its state for the run; every test starts from a web link with empty
+// fields and histories.
+void LinkEditTest::init()
+{
+    Modal::resetForTest();
+    OtherServiceDlg->ServiceRadioGroup->setItemIndex(0);
+    chooseType(LinkType::WWW);
+    setHistory(*editor().ServerNameCombo, {});
+    setHistory(*editor().FullAddressEdit, {});
+    editor().ServerNameCombo->setEditText({});
+    editor().PathEdit->clear();
+    editor().FileNameEdit->clear();
+    editor().EmailCombo->setEditText({});
+    page = openPage("one two three", 4, 3);
+    editor().setPage(page);
+}
+
+void LinkEditTest::cleanup()
+{
+    closeTestPage(page);
+    Modal::resetForTest();
+}
+
+void LinkEditTest::startState()
+{
+    QCOMPARE(startAddressOnShow, QStringList { "http://" });
+    const TLinkEditDlg &d = editor();
+    QCOMPARE(d.windowTitle(), "Link Editor");
+    QCOMPARE(d.TypeGroup->title(), "Type");
+    QCOMPARE(d.TypeGroup->itemCaption(4), "Other Service");
+    QCOMPARE(d.ServerGroup->title(), "Server");
+    QCOMPARE(d.PathGroup->title(), "Path");
+    QCOMPARE(d.EmailGroup->title(), "Email Address");
+    QCOMPARE(d.LocalCheck->text(), "Local To My Hard Disk");
+    QCOMPARE(d.BrowseBut->text(), "Browse");
+    QCOMPARE(d.HelpBtn->text(), "Help");
+    QVERIFY(!d.LocalCheck->isChecked());
+    verifyFields({ true, true, false, false });
+    QCOMPARE(OtherServiceDlg->windowTitle(), "Other Service");
+    QCOMPARE(OtherServiceDlg->ServiceRadioGroup->title(), "Service");
+    QVERIFY(!OtherServiceDlg->findChild<QPushButton *>("CancelBtn"));
+}
+
+void LinkEditTest::makeLink_data()
+{
+    QTest::addColumn<LinkType>("linkType");
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("web link gets html")
+        << LinkType::WWW << false << "www.x.org"
+        << "docs\\pics"
+        << "index.htm"
+        << "http://www.x.org/docs/pics/index.htm"
+        << "one <A HREF=\"http://www.x.org/docs/pics/index.html\">two</A> three";
+    QTest::newRow("web link local to the disk") << LinkType::WWW << true << ""
+                                                << "docs"
+                                                << "index.htm"
+                                                << "docs/index.htm"
+                                                << "one <A HREF=\"docs/index.html\">two</A> three";
+    QTest::newRow("file keeps htm") << LinkType::File << true << ""
+                                    << ""
+                                    << "INDEX.HTM"
+                                    << "INDEX.HTM"
+                                    << "one <A HREF=\"INDEX.HTM\">two</A> three";
+    QTest::newRow("file with the check box cleared")
+        << LinkType::File << false << "host"
+        << "p/"
+        << "f.htm"
+        << "host/p/f.htm"
+        << "one <A HREF=\"host/p/f.htm\">two</A> three";
+    QTest::newRow("quote and ampersand escaped")
+        << LinkType::WWW << false << "x"
+        << ""
+        << "a?b=1&c=\"d\""
+        << "http://x/a?b=1&c=\"d\""
+        << "one <A HREF=\"http://x/a?b=1&amp;c=&quot;d&quot;\">two</A> three";
+}
+
+// From the toolbar: the user picks the type, fills the fields in, leaves the path, and OK
+// writes the address composed from them around the selection.
+void LinkEditTest::makeLink()
+{
+    QFETCH(LinkType, linkType);
+    QFETCH(bool, local);
+    QFETCH(QString, server);
+    QFETCH(QString, path);
+    QFETCH(QString, fileName);
+    QFETCH(QString, shown);
+    QFETCH(QString, text);
+
+    answerNext<TLinkEditDlg>(
+        [&](TLinkEditDlg &d) {
+            chooseType(linkType);
+            if (d.LocalCheck->isChecked() != local)
+                d.LocalCheck->click();
+            QCOMPARE(d.BrowseBut->isEnabled(), local);
+            QCOMPARE(d.ServerNameCombo->isEnabled(), !local);
+            if (!server.isEmpty())
+                type(d.ServerNameCombo, server);
+            d.PathEdit->setFocus(Qt::TabFocusReason);
+            type(d.PathEdit, path);
+            d.FileNameEdit->setFocus(Qt::TabFocusReason);
+            type(d.FileNameEdit, fileName);
+            QCOMPARE(fullAddress(), shown);
+        },
+        Close::Ok);
+    releaseOverButton("LinkBut", Qt::LeftButton);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(page->SourcePage->memoText(), text);
+    QCOMPARE(page->SourcePage->SelText(), "two");
+    QCOMPARE(visibleItems(*page).first(), "MakeLink1");
+}
+
+void LinkEditTest::nothingToLink_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("no selection") << false << true << "http://x";
+    QTest::newRow("cancelled") << true << false << "http://x";
+    QTest::newRow("empty address") << true << true << "";
+}
+
+void LinkEditTest::nothingToLink()
+{
+    QFETCH(bool, selected);
+    QFETCH(bool, ok);
+    QFETCH(QString, address);
+
+    if (!selected)
+        page->SourcePage->setSelStart(4);
+    else
+        answerNext<TLinkEditDlg>(
+            [address](TLinkEditDlg &d) { d.FullAddressEdit->setEditText(address); },
+            ok ? Close::Ok : Close::Cancel);
+    const UnansweredDialogs unanswered;
+    popupItem(*page, "MakeLink1")->trigger();
+    QCOMPARE(unanswered.count(), 0);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(page->SourcePage->memoText(), "one two three");
+    QVERIFY(!visibleItems(*page).contains("MakeLink1"));
+}
+
+// OK on a web link records the server and the address: new ones at the bottom, one used
+// again moves to the top, other letter case is the same entry. The text about to be
+// written stays as typed.
+void LinkEditTest::histories()
+{
+    for (const char *server : { "a.org", "b.org", "B.ORG" }) {
+        answerNext<TLinkEditDlg>(
+            [server](TLinkEditDlg &d) {
+                d.ServerNameCombo->setEditText(QString::fromLatin1(server));
+                d.FileNameEdit->setText("x.htm");
+            },
+            Close::Ok);
+        page->SourcePage->setSelStart(0);
+        page->SourcePage->setSelLength(3);
+        page->runCommand(PageFixture::command("MakeLink1"));
+        QVERIFY(page->SourcePage->memoText().startsWith(
+            "<A HREF=\"http://" + QString::fromLatin1(server) + "/x.html\">"));
+        QCOMPARE(editor().ServerNameCombo->currentText(), QString::fromLatin1(server));
+    }
+    QCOMPARE(history(*editor().ServerNameCombo), QStringList({ "b.org", "a.org" }));
+    QCOMPARE(history(*editor().FullAddressEdit),
+             QStringList({ "http://b.org/x.html", "http://a.org/x.html" }));
+
+    // Other types leave both lists alone.
+    answerNext<TLinkEditDlg>([](TLinkEditDlg &) { chooseType(LinkType::File); }, Close::Ok);
+    page->runCommand(PageFixture::command("MakeLink1"));
+    QCOMPARE(history(*editor().ServerNameCombo).size(), 2);
+    QCOMPARE(history(*editor().FullAddressEdit).size(), 2);
+}
+
+void LinkEditTest::localAnchor_data()
+{
+    QTest::addColumn<QString>("pageText");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("link");
+
+    const QString anchors
+        = QStringLiteral("<A NAME = \"a\">A</A> <A NAME = \"Tom &amp; &quot;J&quot;\">T</A>\r\n");
+    QTest::newRow("picked") << anchors << 1 << true << "#Tom & \"J\""
+                            << "<A HREF=\"#Tom &amp; &quot;J&quot;\">";
+    QTest::newRow("cancelled") << anchors << 1 << false << "#"
+                               << "<A HREF=\"#\">";
+    QTest::newRow("no anchors") << "plain\r\n"
+                                << -1 << true << "#"
+                                << "<A HREF=\"#\">";
+}
+
+// The local anchors of the page give "#name"; all three groups are disabled. Getting the
+// focus back from the anchors dialog, or being shown again, keeps the address.
+void LinkEditTest::localAnchor()
+{
+    QFETCH(QString, pageText);
+    QFETCH(int, row);
+    QFETCH(bool, ok);
+    QFETCH(QString, address);
+    QFETCH(QString, link);
+
+    page->SourcePage->setMemoText(pageText + "one two three");
+    page->SourcePage->setSelStart(pageText.size() + 4);
+    page->SourcePage->setSelLength(3);
+    answerNext<TLinkEditDlg>(
+        [&](TLinkEditDlg &d) {
+            answerNext<TLocalAnchorDlg>(
+                [row](TLocalAnchorDlg &anchors) {
+                    if (row >= 0)
+                        anchors.AnchorList->setCurrentRow(row);
+                },
+                ok ? Close::Ok : Close::Cancel);
+            chooseType(LinkType::LocalAnchor);
+            QCOMPARE(Modal::pendingResponders(), 0);
+            QCOMPARE(fullAddress(), address);
+            verifyFields({ false, false, false, false });
+            d.activateWindow();
+            QApplication::setActiveWindow(&d);
+            QCoreApplication::processEvents();
+            QCOMPARE(fullAddress(), address);
+        },
+        Close::Ok);
+    page->runCommand(PageFixture::command("MakeLink1"));
+    QCOMPARE(page->SourcePage->memoText(), pageText + "one " + link + "two</A> three");
+
+    answerNext<TLinkEditDlg>([address](TLinkEditDlg &) { QCOMPARE(fullAddress(), address); },
+                             Close::Cancel);
+    Modal::exec(LinkEditDlg);
+}
+
+// The e-mail box composes "mailto:"; showing the dialog again composes it anew.
+void LinkEditTest::email()
+{
+    answerNext<TLinkEditDlg>(
+        [](TLinkEditDlg &d) {
+            chooseType(LinkType::SendEmail);
+            verifyFields({ false, false, true, false });
+            type(d.EmailCombo, "me@x.org");
+            QCOMPARE(fullAddress(), "mailto:me@x.org");
+        },
+        Close::Ok);
+    page->runCommand(PageFixture::command("MakeLink1"));
+    QCOMPARE(page->SourcePage->memoText(), "one <A HREF=\"mailto:me@x.org\">two</A> three");
+
+    answerNext<TLinkEditDlg>([](TLinkEditDlg &d) { d.FullAddressEdit->setEditText("typed"); },
+                             Close::Cancel);
+    Modal::exec(LinkEditDlg);
+    answerNext<TLinkEditDlg>([](TLinkEditDlg &) { QCOMPARE(fullAddress(), "mailto:me@x.org"); },
+                             Close::Cancel);
+    Modal::exec(LinkEditDlg);
+}
+
+void LinkEditTest::otherService_data()
+{
+    QTest::addColumn<LinkType>("before");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<bool>("closedByOk");
+    QTest::addColumn<bool>("serverEnabled");
+    QTest::addColumn<bool>("pathEnabled");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("FTP") << LinkType::WWW << "FTP" << true << true << true << "ftp://h/p/f";
+    QTest::newRow("Gopher, closed without OK")
+        << LinkType::SendEmail << "Gopher" << false << true << true << "gopher://h/p/f";
+    QTest::newRow("WAIS") << LinkType::File << "WAIS" << true << true << true << "wais://h/p/f";
+    QTest::newRow("News") << LinkType::WWW << "News" << true << false << false << "news:";
+    QTest::newRow("Telnet after a web link")
+        << LinkType::WWW << "Telnet" << true << true << false << "telnet://";
+    QTest::newRow("Telnet after e-mail")
+        << LinkType::SendEmail << "Telnet" << true << false << false << "telnet://";
+    QTest::newRow("Telnet after a local anchor")
+        << LinkType::LocalAnchor << "Telnet" << true << false << false << "telnet://";
+}
+
+// The service chosen in its dialog counts however that dialog closes. FTP, Gopher and WAIS
+// are web links with their own prefix; News and Telnet are typed into the address box,
+// and the e-mail box takes no part in them.
+void LinkEditTest::otherService()
+{
+    QFETCH(LinkType, before);
+    QFETCH(QString, service);
+    QFETCH(bool, closedByOk);
+    QFETCH(bool, serverEnabled);
+    QFETCH(bool, pathEnabled);
+    QFETCH(QString, address);
+
+    answerNext<TLinkEditDlg>(
+        [&](TLinkEditDlg &d) {
+            d.ServerNameCombo->setEditText("h");
+            d.PathEdit->setText("p/");
+            d.FileNameEdit->setText("f");
+            if (before == LinkType::LocalAnchor)
+                answerNext<TLocalAnchorDlg>({}, Close::Cancel);
+            chooseType(before);
+            answerNext<TOtherServiceDlg>([service](TOtherServiceDlg &) { chooseService(service); },
+                                         closedByOk ? Close::Ok : Close::Cancel);
+            chooseType(LinkType::OtherService);
+            QCOMPARE(Modal::pendingResponders(), 0);
+            QCOMPARE(fullAddress(), address);
+            verifyFields({ serverEnabled, pathEnabled, false, false });
+            if (serverEnabled && !pathEnabled) {
+                d.FullAddressEdit->setEditText("telnet://host");
+                QCOMPARE(fullAddress(), "telnet://host");
+            }
+        },
+        Close::Cancel);
+    Modal::exec(LinkEditDlg);
+    QCOMPARE(Modal::pendingResponders(), 0);
+}
+
+// Browse fills in the chosen file relative to the saved page's directory, letter case kept
+// and characters that would break the reference encoded.
+void LinkEditTest::browse()
+{
+    QTemporaryDir temp;
+    const QString root = temp.path();
+    page->FileName = root + "/site/a/index.htm";
+    touch(page->FileName);
+    touch(root + "/site/img/My Logo#1.GIF");
+    touch(root + "/site/a/Sub/Page.htm");
+
+    answerNext<TLinkEditDlg>(
+        [root](TLinkEditDlg &d) {
+            chooseType(LinkType::File);
+            chooseFileNext(root + "/site/img/My Logo#1.GIF");
+            d.BrowseBut->click();
+            QCOMPARE(d.PathEdit->text(), "../img/");
+            QCOMPARE(d.FileNameEdit->text(), "My%20Logo%231.GIF");
+            QCOMPARE(fullAddress(), "../img/My%20Logo%231.GIF");
+            // The next Browse opens where the last one ended.
+            Modal::respond([root](QDialog *dialog) {
+                auto *files = static_cast<QFileDialog *>(dialog);
+                QCOMPARE(QDir(files->directory()).canonicalPath(),
+                         QDir(root + "/site/img").canonicalPath());
+                pickFile(*files, root + "/site/a/Sub/Page.htm");
+            });
+            d.BrowseBut->click();
+            QCOMPARE(fullAddress(), "Sub/Page.htm");
+        },
+        Close::Ok);
+    page->runCommand(PageFixture::command("MakeLink1"));
+    QCOMPARE(page->SourcePage->memoText(), "one <A HREF=\"Sub/Page.htm\">two</A> three");
+}
+
+// A page never saved makes references relative to the working directory as it was when
+// Browse was pressed.
+void LinkEditTest::browseUnsavedPage()
+{
+    QTemporaryDir temp;
+    const QString root = QDir(temp.path()).canonicalPath();
+    touch(root + "/work/pics/a.gif");
+    QDir().mkpath(root + "/elsewhere");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(root + "/work");
+    answerNext<TLinkEditDlg>(
+        [root](TLinkEditDlg &d) {
+            chooseType(LinkType::File);
+            chooseFileNext(root + "/work/pics/a.gif",
+                           [root] { QDir::setCurrent(root + "/elsewhere"); });
+            d.BrowseBut->click();
+        },
+        Close::Cancel);
+    Modal::exec(LinkEditDlg);
+    QDir::setCurrent(before);
+    QCOMPARE(editor().PathEdit->text(), "pics/");
+    QCOMPARE(editor().FileNameEdit->text(), "a.gif");
+}
+
+void LinkEditTest::browseCancelled()
+{
+    answerNext<TLinkEditDlg>(
+        [](TLinkEditDlg &d) {
+            chooseType(LinkType::File);
+            d.PathEdit->setText("keep/");
+            d.FileNameEdit->setText("me.htm");
+            Modal::respond(Modal::reject());
+            d.BrowseBut->click();
+            QCOMPARE(d.PathEdit->text(), "keep/");
+            QCOMPARE(d.FileNameEdit->text(), "me.htm");
+        },
+        Close::Cancel);
+    Modal::exec(LinkEditDlg);
+    QCOMPARE(Modal::pendingResponders(), 0);
+}
+
+// Coming back to File from e-mail, the check box is set already; Browse is enabled and the
+// server disabled all the same.
+void LinkEditTest::fileAgainAfterEmail()
+{
+    chooseType(LinkType::File);
+    verifyFields({ false, true, false, true });
+    chooseType(LinkType::SendEmail);
+    verifyFields({ false, false, true, false });
+    chooseType(LinkType::File);
+    verifyFields({ false, true, false, true });
+    chooseType(LinkType::WWW);
+    verifyFields({ true, true, false, false });
+}
+
+// What the user types into the address box itself stays until a field that composes the
+// address changes.
+void LinkEditTest::typedAddressLastsUntilRecomposed()
+{
+    editor().FileNameEdit->setText("a.htm");
+    editor().FullAddressEdit->setEditText("http://other/");
+    editor().LocalCheck->click();
+    editor().LocalCheck->click();
+    QCOMPARE(fullAddress(), "http://a.htm");
+    editor().FullAddressEdit->setEditText("custom");
+    type(editor().FileNameEdit, "l");
+    QCOMPARE(fullAddress(), "http://a.html");
+}
+
+// The path is finished ("/" added) when the focus moves on within the dialog, not when the
+// user only switches to another window.
+void LinkEditTest::pathFinishedOnlyWhenLeft()
+{
+    answerNext<TLinkEditDlg>(
+        [](TLinkEditDlg &d) {
+            d.PathEdit->setFocus(Qt::TabFocusReason);
+            type(d.PathEdit, "docs\\pics");
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QCoreApplication::processEvents();
+            QCOMPARE(d.PathEdit->text(), "docs\\pics");
+            QApplication::setActiveWindow(&d);
+            QCoreApplication::processEvents();
+            d.FileNameEdit->setFocus(Qt::TabFocusReason);
+            QCOMPARE(d.PathEdit->text(), "docs/pics/");
+            QCOMPARE(fullAddress(), "http://docs/pics/");
+        },
+        Close::Cancel);
+    Modal::exec(LinkEditDlg);
+}
+
+void LinkEditTest::helpButton()
+{
+    answerNext<TLinkEditDlg>(
+        [](TLinkEditDlg &d) {
+            d.HelpBtn->click();
+            QVERIFY(d.isVisible());
+        },
+        Close::Cancel);
+    Modal::exec(LinkEditDlg);
+    auto *viewer = MainForm->findChild<HelpViewer *>();
+    if (!viewer)
+        QSKIP("no help file");
+    const HelpTopic *topic = viewer->helpFile().topicForContext(13);
+    QVERIFY(topic);
+    QCOMPARE(viewer->currentTopic(), topic->id);
+    delete viewer;
+}
+
+KRO_TEST(LinkEditTest)
+#include "tst_linkedit.moc"
