@@ -5,6 +5,8 @@
 #include "app/CommandTable.h"
 #include "app/MainForm.h"
 #include "app/MoreWindows.h"
+#include "editing/Finddlg.h"
+#include "editing/Gotodlg.h"
 #include "help/Help.h"
 #include "inserts/Defnlist.h"
 #include "inserts/Listu.h"
@@ -43,6 +45,8 @@ void createForms()
     AboutBoxr = new TAboutBoxr(MainForm);
     DelayDlg = new TDelayDlg(MainForm);
     MoreWindowsDlg = new TMoreWindowsDlg(MainForm);
+    FindDlg = new TFindDlg(MainForm);
+    GotoDlg = new TGotoDlg(MainForm);
 }
 
 void destroyForms()
@@ -66,4 +70,6 @@ void destroyForms()
     AboutBoxr = nullptr;
     DelayDlg = nullptr;
     MoreWindowsDlg = nullptr;
+    FindDlg = nullptr;
+    GotoDlg = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/Aboutr.h"
+#include "app/EditingItems.h"
 #include "app/Glyphs.h"
 #include "app/MoreWindows.h"
 #include "app/WindowArrangement.h"
@@ -329,6 +330,7 @@ void TMainForm::createMenus()
             &QAction::triggered, this, &TMainForm::EditCopy);
     connect(addItem(edit, "EditPasteItem", "&Paste", "Paste contents of clipboard"),
             &QAction::triggered, this, &TMainForm::EditPaste);
+    editingItems = new EditingItems(*this, *edit);
     edit->menuAction()->setEnabled(false);
 
     windowMenu = addMenu("WindowMenu", "&Window");

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class BevelLine;
+class EditingItems;
 class Panel;
 class QFileDialog;
 class QMdiArea;
@@ -115,6 +116,8 @@ private:
     Panel *Panel1 = nullptr;
     Panel *Panel3 = nullptr;
     SpeedButton *ExtraMenuBut = nullptr;
+    // Undo, redo, find, replace, go to line and colouring, after Cut, Copy and Paste.
+    EditingItems *editingItems = nullptr;
     ControlGroup fileGroup;
     ControlGroup pageGroup;
     ControlGroup selectionGroup;

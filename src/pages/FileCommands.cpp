@@ -27,6 +27,9 @@ namespace {
 const QString SourceFile = QStringLiteral("SourceFile");
 const QString DefaultExtension = QStringLiteral("htm");
 const QString AddedExtension = QStringLiteral(".HTM");
+constexpr qsizetype ColouringLimit = qsizetype(5) << 20;
+const QString UncolouredNote = QStringLiteral(
+    "This page is over 5 MB and shows its markup uncoloured (Edit, Colour Markup).");
 const QString TooLarge = QStringLiteral(
     "Sorry - this file is too large for KRO to display at this time.  Try splitting the "
     "file into smaller pieces, then working on each piece seperatly.");
@@ -178,6 +181,9 @@ bool loadInto(const QString &fileName, TEditingForm &page)
     page.fileFormat = channel->format();
     FileChannels::CloseChannel(SourceFile);
 
+    // A large page opens uncoloured: colouring it would slow every scroll and edit.
+    const bool coloured = text.size() <= ColouringLimit;
+    memo.setColouring(coloured);
     bool held = true;
     try {
         Memo::RepaintHold hold(memo);
@@ -194,7 +200,7 @@ bool loadInto(const QString &fileName, TEditingForm &page)
     memo.setSelStart(0);
     page.setCaption(captionFor(page.FileName));
     frame.UpdateEditMenus();
-    frame.showStatus(QString());
+    frame.showStatus(coloured ? QString() : UncolouredNote);
     memo.SetModified(false);
     page.RefreshStatus();
     return true;

@@ -139,6 +139,8 @@ void FileNew(PageHost &frame)
             Memo::ChangeBatch batch(memo);
             for (const QString &line : text.lines)
                 memo.appendLine(line);
+            // A new page has nothing to undo: undo cannot take the skeleton away.
+            memo.clearUndoHistory();
         }
         memo.setSelStart(text.caret);
     }

@@ -2,6 +2,9 @@
 
 #include "platform/LineEnds.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QContextMenuEvent>
@@ -15,6 +18,9 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string_view>
+
 using Sci = QsciScintillaBase;
 
 namespace {
@@ -25,6 +31,44 @@ QString textOf(QByteArrayView utf8)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(utf8);
+}
+
+// A restrained palette on the memo's white: markup in the dark colours of the classic
+// sixteen, the text itself black.
+struct MarkupColour
+{
+    int style;
+    QRgb colour;
+};
+constexpr QRgb Navy = 0x000080, Maroon = 0x800000, Teal = 0x006666, Purple = 0x800080,
+               Grey = 0x808080, Olive = 0x606000;
+constexpr MarkupColour markupColours[] = {
+    { QsciLexerHTML::Tag, Navy },
+    { QsciLexerHTML::UnknownTag, Navy },
+    { QsciLexerHTML::XMLTagEnd, Navy },
+    { QsciLexerHTML::XMLStart, Navy },
+    { QsciLexerHTML::XMLEnd, Navy },
+    { QsciLexerHTML::Script, Navy },
+    { QsciLexerHTML::Attribute, Maroon },
+    { QsciLexerHTML::UnknownAttribute, Maroon },
+    { QsciLexerHTML::HTMLNumber, Teal },
+    { QsciLexerHTML::HTMLDoubleQuotedString, Teal },
+    { QsciLexerHTML::HTMLSingleQuotedString, Teal },
+    { QsciLexerHTML::HTMLValue, Teal },
+    { QsciLexerHTML::Entity, Purple },
+    { QsciLexerHTML::HTMLComment, Grey },
+    { QsciLexerHTML::SGMLComment, Grey },
+    { QsciLexerHTML::SGMLDefault, Olive },
+    { QsciLexerHTML::SGMLCommand, Olive },
+    { QsciLexerHTML::SGMLParameter, Olive },
+    { QsciLexerHTML::SGMLDoubleQuotedString, Olive },
+    { QsciLexerHTML::SGMLSingleQuotedString, Olive },
+    { QsciLexerHTML::CDATA, Olive },
+};
+
+long colourRef(QRgb rgb)
+{
+    return long(qRed(rgb)) | long(qGreen(rgb)) << 8 | long(qBlue(rgb)) << 16;
 }
 } // namespace
 
@@ -39,6 +83,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -79,29 +124,75 @@ Memo::Memo(QWidget *parent) : QWidget(parent), control(new Control(*this))
     control->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     control->setFont(font);
+    // The colours are set once; only the lexer that assigns them is switched.
+    for (const auto &markup : markupColours)
+        control->SendScintilla(Sci::SCI_STYLESETFORE, long(markup.style), colourRef(markup.colour));
+    plainLexer = control->SendScintilla(Sci::SCI_GETLEXER);
+    setColouring(true);
+    keepStreamSelections();
     // The page's popup replaces the control's own context menu.
     control->setContextMenuPolicy(Qt::DefaultContextMenu);
     control->SendScintilla(Sci::SCI_USEPOPUP, 0L);
     // Only the notifications before a change: those after it make the control's own
     // accessibility support count the characters from the start of the text to the
     // change, which makes every edit deep in a large page slow.
-    control->SendScintilla(Sci::SCI_SETMODEVENTMASK,
-                           long(Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE));
+    // Container steps carry the selection of the undo groups.
+    control->SendScintilla(
+        Sci::SCI_SETMODEVENTMASK,
+        long(Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE | Sci::SC_MOD_CONTAINER));
     connect(control, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
-                onModified(type, position, length);
-            });
+            [this](int position, int type, const char *, int length, int, int, int, int, int token,
+                   int) { onModified(type, position, length, token); });
+}
+
+// Every command works on one start and one length: rectangular and multiple selections,
+// which they cannot express, are not offered (Alt+drag is taken as a plain drag).
+void Memo::keepStreamSelections()
+{
+    control->SendScintilla(Sci::SCI_SETMULTIPLESELECTION, 0L);
+    control->SendScintilla(Sci::SCI_SETADDITIONALSELECTIONTYPING, 0L);
+    control->SendScintilla(Sci::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0L);
+    // Undo and redo are the frame's Edit items, which restore the selection as well.
+    const QsciCommand::Command unbound[] = { QsciCommand::Undo,
+                                             QsciCommand::Redo,
+                                             QsciCommand::LineDownRectExtend,
+                                             QsciCommand::LineUpRectExtend,
+                                             QsciCommand::CharLeftRectExtend,
+                                             QsciCommand::CharRightRectExtend,
+                                             QsciCommand::HomeRectExtend,
+                                             QsciCommand::VCHomeRectExtend,
+                                             QsciCommand::LineEndRectExtend,
+                                             QsciCommand::PageUpRectExtend,
+                                             QsciCommand::PageDownRectExtend };
+    for (const auto command : unbound) {
+        if (QsciCommand *bound = control->standardCommands()->find(command)) {
+            bound->setKey(0);
+            bound->setAlternateKey(0);
+        }
+    }
 }
 
 // Told before each change: the change event goes out once the edit is complete, at the end
 // of the batch it belongs to, or for an edit made outside any batch as soon as the event
 // loop runs.
-void Memo::onModified(int modificationType, long position, long length)
+void Memo::onModified(int modificationType, long position, long length, long token)
 {
+    if (modificationType & Sci::SC_MOD_CONTAINER) {
+        if (token > 0 && std::size_t(token) <= stepSelections.size()) {
+            const StepSelection &step = stepSelections[std::size_t(token) - 1];
+            restoreSelection = (modificationType & Sci::SC_PERFORMED_UNDO)
+                ? std::pair(step.anchorBefore, step.caretBefore)
+                : std::pair(step.anchorAfter, step.caretAfter);
+        }
+        return;
+    }
     if (!(modificationType & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
         return;
     settleIndex();
-    if (ownIndexInUse) {
+    constexpr int BulkEditsKeptUp = 256;
+    if (ownIndexInUse && bulkDepth > 0 && (indexStale || ++bulkEdits > BulkEditsKeptUp)) {
+        indexStale = true;
+    } else if (ownIndexInUse) {
         if (modificationType & Sci::SC_MOD_BEFOREDELETE) {
             ownIndex.deleted(position, length);
         } else {
@@ -109,7 +200,8 @@ void Memo::onModified(int modificationType, long position, long length)
             pendingInsertLength = length;
         }
     }
-    modifiedFlag = true;
+    if (undoGroupDepth > 0)
+        undoGroupChanged = true;
     changePending = true;
     if (batchDepth == 0 && !flushQueued) {
         flushQueued = true;
@@ -156,11 +248,363 @@ Memo::ChangeBatch::~ChangeBatch()
         memo.flushChange();
 }
 
+Memo::BulkEdit::BulkEdit(Memo &memo) : memo(memo)
+{
+    ++memo.bulkDepth;
+}
+
+Memo::BulkEdit::~BulkEdit()
+{
+    if (--memo.bulkDepth > 0)
+        return;
+    memo.bulkEdits = 0;
+    if (!memo.indexStale)
+        return;
+    memo.indexStale = false;
+    memo.settleIndex();
+    if (!memo.ownIndex.build(memo.documentUtf8()))
+        memo.useControlIndex();
+}
+
+Memo::UndoGroup::UndoGroup(Memo &memo) : memo(memo), batch(memo)
+{
+    if (memo.undoGroupDepth++ == 0) {
+        memo.undoGroupChanged = false;
+        memo.groupSelection.anchorBefore = memo.control->SendScintilla(Sci::SCI_GETANCHOR);
+        memo.groupSelection.caretBefore = memo.control->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    }
+    memo.control->SendScintilla(Sci::SCI_BEGINUNDOACTION);
+}
+
+// A group that changed nothing leaves no step: an undo step of its own would undo nothing
+// and take the page away from its saved state.
+Memo::UndoGroup::~UndoGroup()
+{
+    if (--memo.undoGroupDepth == 0 && memo.undoGroupChanged) {
+        memo.groupSelection.anchorAfter = memo.control->SendScintilla(Sci::SCI_GETANCHOR);
+        memo.groupSelection.caretAfter = memo.control->SendScintilla(Sci::SCI_GETCURRENTPOS);
+        memo.stepSelections.push_back(memo.groupSelection);
+        memo.control->SendScintilla(Sci::SCI_ADDUNDOACTION, long(memo.stepSelections.size()), 0L);
+    }
+    memo.control->SendScintilla(Sci::SCI_ENDUNDOACTION);
+}
+
+bool Memo::canUndo() const
+{
+    return control->SendScintilla(Sci::SCI_CANUNDO) != 0;
+}
+
+bool Memo::canRedo() const
+{
+    return control->SendScintilla(Sci::SCI_CANREDO) != 0;
+}
+
+void Memo::undo()
+{
+    undoRedo(Sci::SCI_UNDO);
+}
+
+void Memo::redo()
+{
+    undoRedo(Sci::SCI_REDO);
+}
+
+// The control leaves the caret where the step's last change was; a step of a group puts
+// back the selection the group began or ended with.
+void Memo::undoRedo(int message)
+{
+    ChangeBatch batch(*this);
+    BulkEdit bulk(*this);
+    restoreSelection.reset();
+    control->SendScintilla(message);
+    if (restoreSelection) {
+        control->SendScintilla(Sci::SCI_SETSEL, restoreSelection->first, restoreSelection->second);
+        restoreSelection.reset();
+    }
+    control->SendScintilla(Sci::SCI_SCROLLCARET);
+}
+
+void Memo::clearUndoHistory()
+{
+    unsavedBase = Modified();
+    control->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    stepSelections.clear();
+}
+
+Memo::Needle Memo::needleFor(const QString &pattern, FindFlags flags)
+{
+    Needle needle;
+    if (flags & FindFlag::MatchCase)
+        needle.flags |= Sci::SCFIND_MATCHCASE;
+    if (flags & FindFlag::RegularExpression)
+        needle.flags |= Sci::SCFIND_REGEXP | Sci::SCFIND_CXX11REGEX;
+    const bool foldOutsideAscii = !(flags & (FindFlag::MatchCase | FindFlag::RegularExpression))
+        && std::any_of(pattern.cbegin(), pattern.cend(),
+                       [](QChar c) { return c.unicode() >= 0x80 && c.toLower() != c.toUpper(); });
+    if (!foldOutsideAscii) {
+        needle.bytes = pattern.toUtf8();
+        needle.plain = !(flags & FindFlag::RegularExpression);
+        needle.checkWords = needle.plain && flags.testFlag(FindFlag::WholeWord);
+        return needle;
+    }
+    QString expression;
+    for (const char32_t c : pattern.toUcs4()) {
+        const QString text = QString::fromUcs4(&c, 1);
+        if (c < 0x80) {
+            if (QByteArrayView("\\^$.|?*+()[]{}").contains(char(c)))
+                expression += u'\\';
+            expression += text;
+        } else if (text.toLower() != text.toUpper()) {
+            expression += u'[' + text.toLower() + text.toUpper() + u']';
+        } else {
+            expression += text;
+        }
+    }
+    needle.bytes = expression.toUtf8();
+    needle.flags |= Sci::SCFIND_REGEXP | Sci::SCFIND_CXX11REGEX;
+    needle.checkWords = flags.testFlag(FindFlag::WholeWord);
+    return needle;
+}
+
+namespace {
+char foldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+bool equalFolded(const char *text, QByteArrayView pattern)
+{
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (foldAscii(text[i]) != foldAscii(pattern[i]))
+            return false;
+    }
+    return true;
+}
+
+// The offset of the first (or last) place of the pattern in the text, or -1. A pattern of
+// whole UTF-8 characters never matches inside one, and folding touches ASCII letters only.
+qsizetype findIn(QByteArrayView text, QByteArrayView pattern, bool matchCase, bool forward)
+{
+    const std::string_view haystack(text.data(), std::size_t(text.size()));
+    const std::string_view needle(pattern.data(), std::size_t(pattern.size()));
+    if (matchCase) {
+        const std::size_t at = forward ? haystack.find(needle) : haystack.rfind(needle);
+        return at == std::string_view::npos ? -1 : qsizetype(at);
+    }
+    const qsizetype last = text.size() - pattern.size();
+    const char first = foldAscii(pattern[0]);
+    if (forward) {
+        for (qsizetype i = 0; i <= last; ++i) {
+            if (foldAscii(text[i]) == first && equalFolded(text.data() + i, pattern))
+                return i;
+        }
+    } else {
+        for (qsizetype i = last; i >= 0; --i) {
+            if (foldAscii(text[i]) == first && equalFolded(text.data() + i, pattern))
+                return i;
+        }
+    }
+    return -1;
+}
+} // namespace
+
+long Memo::searchBytes(const Needle &needle, long from, long to) const
+{
+    const long low = std::min(from, to);
+    const long high = std::max(from, to);
+    if (high - low < needle.bytes.size())
+        return -1;
+    const qsizetype at = findIn(rangeUtf8(low, high), needle.bytes,
+                                needle.flags & Sci::SCFIND_MATCHCASE, from <= to);
+    return at < 0 ? -1 : low + long(at);
+}
+
+long Memo::searchTarget(const Needle &needle, long from, long to) const
+{
+    control->SendScintilla(Sci::SCI_SETSEARCHFLAGS, needle.flags);
+    const bool forward = from <= to;
+    for (;;) {
+        long at;
+        if (needle.plain) {
+            at = searchBytes(needle, from, to);
+            if (at >= 0)
+                control->SendScintilla(Sci::SCI_SETTARGETRANGE, at, at + long(needle.bytes.size()));
+        } else {
+            control->SendScintilla(Sci::SCI_SETTARGETRANGE, from, to);
+            // -1 when nothing matches, -2 for an invalid regular expression.
+            at = control->SendScintilla(Sci::SCI_SEARCHINTARGET, long(needle.bytes.size()),
+                                        needle.bytes.constData());
+        }
+        if (at < 0)
+            return -1;
+        if (!needle.checkWords
+            || control->SendScintilla(Sci::SCI_ISRANGEWORD, at,
+                                      control->SendScintilla(Sci::SCI_GETTARGETEND)))
+            return at;
+        // Not a whole word: go on past the start of this match.
+        // Backwards, a plain match may still start before this one and overlap it.
+        const long next = forward ? long(control->SendScintilla(Sci::SCI_POSITIONAFTER, at))
+            : needle.plain        ? at + long(needle.bytes.size()) - 1
+                                  : long(control->SendScintilla(Sci::SCI_POSITIONBEFORE, at));
+        const bool stuck
+            = forward ? next <= at || next > to : next < to || (!needle.plain && next >= at);
+        if (stuck)
+            return -1;
+        from = next;
+    }
+}
+
+std::optional<Memo::Match> Memo::find(const QString &pattern, FindFlags flags, qsizetype from,
+                                      qsizetype to) const
+{
+    const Needle needle = needleFor(pattern, flags);
+    if (needle.bytes.isEmpty())
+        return std::nullopt;
+    const long at = searchTarget(needle, toByte(from), toByte(to));
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype start = fromByte(at);
+    return Match { start, fromByte(control->SendScintilla(Sci::SCI_GETTARGETEND)) - start };
+}
+
+bool Memo::replaceSelection(const QString &pattern, const QString &replacement, FindFlags flags)
+{
+    const Needle needle = needleFor(pattern, flags);
+    const long start = control->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const long end = control->SendScintilla(Sci::SCI_GETSELECTIONEND);
+    if (needle.bytes.isEmpty() || start == end)
+        return false;
+    if (searchTarget(needle, start, end) != start
+        || control->SendScintilla(Sci::SCI_GETTARGETEND) != end)
+        return false;
+    UndoGroup group(*this);
+    const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
+    control->SendScintilla(flags & FindFlag::RegularExpression ? Sci::SCI_REPLACETARGETRE
+                                                               : Sci::SCI_REPLACETARGET,
+                           long(with.size()), with.constData());
+    control->SendScintilla(Sci::SCI_SETEMPTYSELECTION,
+                           control->SendScintilla(Sci::SCI_GETTARGETEND));
+    control->SendScintilla(Sci::SCI_SCROLLCARET);
+    return true;
+}
+
+qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, FindFlags flags,
+                           const std::function<void(qsizetype)> &progress)
+{
+    const Needle needle = needleFor(pattern, flags);
+    if (needle.bytes.isEmpty())
+        return 0;
+    UndoGroup group(*this);
+    BulkEdit bulk(*this);
+    const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
+    if (needle.plain)
+        return replacePlain(needle, with, progress);
+    const int replaceMessage
+        = flags & FindFlag::RegularExpression ? Sci::SCI_REPLACETARGETRE : Sci::SCI_REPLACETARGET;
+    qsizetype replaced = 0;
+    long from = 0;
+    for (;;) {
+        const long at = searchTarget(needle, from, control->SendScintilla(Sci::SCI_GETLENGTH));
+        if (at < 0)
+            break;
+        const bool empty = control->SendScintilla(Sci::SCI_GETTARGETEND) == at;
+        from = at + control->SendScintilla(replaceMessage, long(with.size()), with.constData());
+        ++replaced;
+        // An empty match is replaced once; the search goes on after the next character.
+        if (empty) {
+            if (from >= control->SendScintilla(Sci::SCI_GETLENGTH))
+                break;
+            from = control->SendScintilla(Sci::SCI_POSITIONAFTER, from);
+        }
+        if (progress && replaced % 256 == 0)
+            progress(replaced);
+    }
+    return replaced;
+}
+
+// Plain text is replaced in a few edits of long spans, each from one match to a later one:
+// the control's edit by edit would take seconds for the hundred thousand tags of a large page.
+qsizetype Memo::replacePlain(const Needle &needle, const QByteArray &with,
+                             const std::function<void(qsizetype)> &progress)
+{
+    const long length = control->SendScintilla(Sci::SCI_GETLENGTH);
+    const long patternLength = long(needle.bytes.size());
+    std::vector<long> starts;
+    for (long from = 0;;) {
+        const long at = searchTarget(needle, from, length);
+        if (at < 0)
+            break;
+        starts.push_back(at);
+        from = at + patternLength;
+        if (progress && starts.size() % 4096 == 0)
+            progress(qsizetype(starts.size()));
+    }
+    if (starts.empty())
+        return 0;
+    // The selection keeps its place in the text around the matches; an end inside a match
+    // moves to the start of its replacement.
+    const long delta = long(with.size()) - patternLength;
+    const auto moved = [&](long position) {
+        const auto after = std::upper_bound(starts.begin(), starts.end(), position);
+        long before = long(after - starts.begin());
+        if (before > 0 && position < starts[std::size_t(before) - 1] + patternLength) {
+            --before;
+            position = starts[std::size_t(before)];
+        }
+        return position + before * delta;
+    };
+    const long anchor = moved(control->SendScintilla(Sci::SCI_GETANCHOR));
+    const long caret = moved(control->SendScintilla(Sci::SCI_GETCURRENTPOS));
+    // Spans of a few megabytes, each one edit, with the window repainted between them; the
+    // matches after an edited span have moved by what its replacements added.
+    constexpr long SpanBytes = 2 << 20;
+    long shift = 0;
+    // The memo shows the result when it is complete: drawn after each long edit, it would
+    // take longer than the edits themselves. The rest of the window repaints in between.
+    const bool wasEnabled = control->updatesEnabled();
+    control->setUpdatesEnabled(false);
+    for (std::size_t begin = 0; begin < starts.size();) {
+        std::size_t end = begin + 1;
+        while (end < starts.size() && starts[end] + patternLength - starts[begin] <= SpanBytes)
+            ++end;
+        const long first = starts[begin] + shift;
+        const long last = starts[end - 1] + patternLength + shift;
+        const QByteArrayView span = rangeUtf8(first, last);
+        QByteArray result;
+        result.reserve(qsizetype(span.size() + qint64(end - begin) * delta));
+        long copied = first;
+        for (std::size_t i = begin; i < end; ++i) {
+            const long at = starts[i] + shift;
+            result.append(span.sliced(copied - first, at - copied));
+            result.append(with);
+            copied = at + patternLength;
+        }
+        control->SendScintilla(Sci::SCI_SETTARGETRANGE, first, last);
+        control->SendScintilla(Sci::SCI_REPLACETARGET, long(result.size()), result.constData());
+        shift += long(end - begin) * delta;
+        begin = end;
+        if (progress)
+            progress(qsizetype(begin));
+    }
+    control->setUpdatesEnabled(wasEnabled);
+    control->SendScintilla(Sci::SCI_SETSEL, anchor, caret);
+    return qsizetype(starts.size());
+}
+
+void Memo::setColouring(bool on)
+{
+    colouringOn = on;
+    control->SendScintilla(Sci::SCI_SETLEXER, on ? long(Sci::SCLEX_HTML) : plainLexer);
+    // The styles go; the control styles anew what it shows, as it is drawn.
+    control->SendScintilla(Sci::SCI_CLEARDOCUMENTSTYLE);
+    control->viewport()->update();
+}
+
 // The control tells of an insertion before its text is in place: the index takes the text
 // at the next notification or query, when it is.
 void Memo::settleIndex() const
 {
-    if (pendingInsertLength == 0)
+    if (pendingInsertLength == 0 || indexStale)
         return;
     const QByteArrayView text = rangeUtf8(pendingInsertAt, pendingInsertAt + pendingInsertLength);
     const long at = pendingInsertAt;
@@ -236,6 +680,12 @@ void Memo::setSelLength(qsizetype length)
     const qsizetype start = SelStart();
     control->SendScintilla(Sci::SCI_SETSEL, toByte(start),
                            toByte(start + qMax<qsizetype>(0, length)));
+}
+
+void Memo::ensureSelectionVisible()
+{
+    control->SendScintilla(Sci::SCI_SCROLLRANGE, control->SendScintilla(Sci::SCI_GETANCHOR),
+                           control->SendScintilla(Sci::SCI_GETCURRENTPOS));
 }
 
 QString Memo::SelText() const
@@ -407,6 +857,8 @@ void Memo::setDocumentUtf8(const QByteArray &document)
         useControlIndex();
     control->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     control->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 1L);
+    stepSelections.clear();
+    unsavedBase = true;
 }
 
 void Memo::clearMemo()
@@ -432,12 +884,6 @@ void Memo::paste()
     control->paste();
 }
 
-void Memo::undo()
-{
-    ChangeBatch batch(*this);
-    control->undo();
-}
-
 QsciScintillaBase *Memo::scintilla() const
 {
     return control;
@@ -458,9 +904,14 @@ Memo::RepaintHold::~RepaintHold()
     memo.setUpdatesEnabled(wasEnabled);
 }
 
+bool Memo::Modified() const
+{
+    return unsavedBase || control->SendScintilla(Sci::SCI_GETMODIFY) != 0;
+}
+
 void Memo::SetModified(bool modified)
 {
-    modifiedFlag = modified;
+    unsavedBase = modified;
     if (!modified)
         control->SendScintilla(Sci::SCI_SETSAVEPOINT);
 }
@@ -514,10 +965,29 @@ void Memo::Control::keyReleaseEvent(QKeyEvent *event)
         Q_EMIT memo.keyUp(event->key());
 }
 
+namespace {
+// The same mouse event without the Alt key, which would start a rectangular selection.
+QMouseEvent withoutAlt(const QMouseEvent &event)
+{
+    return QMouseEvent(event.type(), event.position(), event.scenePosition(),
+                       event.globalPosition(), event.button(), event.buttons(),
+                       event.modifiers() & ~Qt::AltModifier, event.pointingDevice());
+}
+} // namespace
+
 void Memo::Control::mousePressEvent(QMouseEvent *event)
 {
     ChangeBatch batch(memo);
-    QsciScintilla::mousePressEvent(event);
+    QMouseEvent plain = withoutAlt(*event);
+    QsciScintilla::mousePressEvent(&plain);
+    event->setAccepted(plain.isAccepted());
+}
+
+void Memo::Control::mouseMoveEvent(QMouseEvent *event)
+{
+    QMouseEvent plain = withoutAlt(*event);
+    QsciScintilla::mouseMoveEvent(&plain);
+    event->setAccepted(plain.isAccepted());
 }
 
 void Memo::Control::mouseReleaseEvent(QMouseEvent *event)

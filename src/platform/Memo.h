@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 class QMenu;
 class QsciScintillaBase;
 
@@ -26,6 +30,8 @@ public:
     // Selects length characters from the current SelStart.
     void setSelLength(qsizetype length);
     QString SelText() const;
+    // Scrolls so that the whole selection shows, as far as the window allows.
+    void ensureSelectionVisible();
     // Replaces the selection; the caret stands after text and changed() fires once.
     void setSelText(const QString &text);
 
@@ -53,10 +59,44 @@ public:
     void setDocumentUtf8(const QByteArray &document);
     void clearMemo();
 
-    // Set by every change of the text, cleared only by the file commands and the close
-    // query; undoing back to a saved state leaves it set.
-    bool Modified() const { return modifiedFlag; }
+    // Set by every change of the text, cleared by the file commands and the close query, and
+    // cleared again by undoing or redoing back to the state they left.
+    bool Modified() const;
     void SetModified(bool modified);
+
+    // Undo and redo restore the text and the selection as they were before or after the
+    // step; each of them is one change.
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
+    // Forgets every step, as a freshly made or loaded page has none to undo.
+    void clearUndoHistory();
+
+    // Searching works on the document's bytes; positions in and out are the memo's.
+    enum class FindFlag { MatchCase = 1, WholeWord = 2, RegularExpression = 4 };
+    Q_DECLARE_FLAGS(FindFlags, FindFlag)
+    struct Match
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    // The first match from from towards to; the search runs backwards when to is before from.
+    // Regular expressions are ECMAScript's. Nothing is found for an invalid expression.
+    std::optional<Match> find(const QString &pattern, FindFlags flags, qsizetype from,
+                              qsizetype to) const;
+    // Replaces the selection when it is exactly one match, the caret standing after the
+    // replacement; a regular expression's replacement may name its groups as \1 to \9.
+    bool replaceSelection(const QString &pattern, const QString &replacement, FindFlags flags);
+    // Replaces every match as one undo step and one change; progress runs now and then so the
+    // window can repaint. Returns the number of matches replaced.
+    qsizetype replaceAll(const QString &pattern, const QString &replacement, FindFlags flags,
+                         const std::function<void(qsizetype replaced)> &progress = {});
+
+    // Markup colouring: tags, attributes, values, entities and comments in their own colours.
+    // It changes neither the text nor any position.
+    bool colouring() const { return colouringOn; }
+    void setColouring(bool on);
 
     void setPopupMenu(QMenu *menu) { popupMenu = menu; }
 
@@ -64,7 +104,6 @@ public:
     void cut();
     void copy();
     void paste();
-    void undo();
     // The part of the control that shows the text and takes the mouse.
     QWidget *textArea() const;
 
@@ -96,6 +135,21 @@ public:
         Memo &memo;
     };
 
+    // Makes every change from here to the end of the scope one undo step, which also restores
+    // the selection from before the first change. Groups nest; the outermost one counts.
+    class UndoGroup
+    {
+    public:
+        explicit UndoGroup(Memo &memo);
+        ~UndoGroup();
+        UndoGroup(const UndoGroup &) = delete;
+        UndoGroup &operator=(const UndoGroup &) = delete;
+
+    private:
+        Memo &memo;
+        ChangeBatch batch;
+    };
+
 Q_SIGNALS:
     void changed();
     void keyUp(int key);
@@ -110,6 +164,7 @@ private:
     class Control;
     // Its test compares the memo's positions with the control's own.
     friend class MemoTest;
+    friend class ColouringTest;
     QsciScintillaBase *scintilla() const;
     void forwardKey(QKeyEvent *event);
 
@@ -120,15 +175,64 @@ private:
     QByteArrayView rangeUtf8(long start, long end) const;
     qsizetype documentLines() const;
     void insertBytes(long bytePosition, const QByteArray &utf8);
-    void onModified(int modificationType, long position, long length);
+    void onModified(int modificationType, long position, long length, long token);
     void settleIndex() const;
     void useControlIndex();
     void flushChange();
     void widenScrollTo(qsizetype columns);
+    void keepStreamSelections();
+    // Edits by the thousand (replace all, or the undo of it) leave the UTF-16 index to be
+    // built once at the end instead of kept up to date edit by edit.
+    class BulkEdit
+    {
+    public:
+        explicit BulkEdit(Memo &memo);
+        ~BulkEdit();
+        BulkEdit(const BulkEdit &) = delete;
+        BulkEdit &operator=(const BulkEdit &) = delete;
+
+    private:
+        Memo &memo;
+    };
+    void undoRedo(int message);
+    // A search as the control runs it. The control folds the case of ASCII letters only, so
+    // a search that ignores case spells each other letter as a class of its cases, in a
+    // regular expression; whole words are then checked on each match.
+    struct Needle
+    {
+        QByteArray bytes;
+        long flags = 0;
+        bool checkWords = false;
+        // Plain text is searched in the document's bytes directly, many times faster than
+        // the control's search, which steps a character at a time.
+        bool plain = false;
+    };
+    long searchBytes(const Needle &needle, long from, long to) const;
+    qsizetype replacePlain(const Needle &needle, const QByteArray &with,
+                           const std::function<void(qsizetype)> &progress);
+    static Needle needleFor(const QString &pattern, FindFlags flags);
+    // The first match in the byte range (backwards when to is before from), left as the
+    // target; -1 when there is none.
+    long searchTarget(const Needle &needle, long from, long to) const;
+
+    // The selection before and after each undo step of a group, in bytes, which an undo or
+    // redo gives the same meaning.
+    struct StepSelection
+    {
+        long anchorBefore, caretBefore, anchorAfter, caretAfter;
+    };
 
     Control *control;
     QMenu *popupMenu = nullptr;
-    bool modifiedFlag = false;
+    // The state at the save point was never saved either: text set without undo history.
+    bool unsavedBase = false;
+    bool colouringOn = false;
+    long plainLexer = 0;
+    int undoGroupDepth = 0;
+    bool undoGroupChanged = false;
+    StepSelection groupSelection {};
+    std::vector<StepSelection> stepSelections;
+    std::optional<std::pair<long, long>> restoreSelection;
     bool forwardingKey = false;
     int batchDepth = 0;
     bool changePending = false;
@@ -139,4 +243,9 @@ private:
     mutable bool ownIndexInUse = true;
     mutable long pendingInsertAt = 0;
     mutable long pendingInsertLength = 0;
+    int bulkDepth = 0;
+    int bulkEdits = 0;
+    bool indexStale = false;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Memo::FindFlags)

@@ -156,16 +156,27 @@ private Q_SLOTS:
         QCOMPARE(memo->memoText(), QStringLiteral("byea world"));
     }
 
-    void modifiedFlagIsClearedOnlyOnRequest()
+    // The flag follows the saved state through undo and redo; text set without undo history
+    // was never saved, so no undo takes the page back to an unmodified state.
+    void modifiedFlagFollowsTheSavedState()
     {
         memo->setMemoText(QStringLiteral("text"));
         QVERIFY(memo->Modified());
+        QVERIFY(!memo->canUndo());
         memo->SetModified(false);
         QVERIFY(!memo->Modified());
         QTest::keyClick(memo, Qt::Key_X);
         QVERIFY(memo->Modified());
         memo->undo();
-        QVERIFY2(memo->Modified(), "undoing back to the saved text keeps the page modified");
+        QVERIFY2(!memo->Modified(), "undoing back to the saved text clears the flag");
+        memo->redo();
+        QVERIFY(memo->Modified());
+
+        memo->setMemoText(QStringLiteral("unsaved"));
+        QTest::keyClick(memo, Qt::Key_X);
+        memo->undo();
+        QCOMPARE(memo->memoText(), QStringLiteral("unsaved"));
+        QVERIFY2(memo->Modified(), "text never saved stays modified");
     }
 
     void scrollRangeCoversTheWidestLine()

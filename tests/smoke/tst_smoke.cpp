@@ -15,6 +15,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -214,6 +215,44 @@ private Q_SLOTS:
         page->runCommand(command("CreateDefinitionList1"));
         save(shot, QStringLiteral("DefListDlg"));
         QVERIFY(distinctColours(shot) > 4);
+    }
+
+    // The find, replace and go-to-line forms, the Edit menu, and a page with its markup
+    // coloured.
+    void editing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("find") << "EditFindItem";
+        QTest::newRow("replace") << "EditReplaceItem";
+        QTest::newRow("go to line") << "EditGoToLineItem";
+    }
+    void editing()
+    {
+        QFETCH(QString, item);
+        TEditingForm *page = newPage(QStringLiteral(
+            "<HTML>\r\n<HEAD><TITLE>Caf&eacute;</TITLE></HEAD>\r\n<!-- the menu -->\r\n"
+            "<BODY BGCOLOR=\"#FFFFFF\" TEXT=#000000>\r\n<H1 ALIGN=\"CENTER\">Hello</H1>\r\n"
+            "<P>Caf&eacute; &amp; <B>cr&egrave;me</B><BR>\r\n</BODY>\r\n</HTML>\r\n"));
+        page->SourcePage->setSelStart(100);
+        page->SourcePage->setSelLength(5);
+        QImage shot;
+        Modal::respond([&shot](QDialog *shown) {
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            shot = shown->grab().toImage();
+            shown->reject();
+        });
+        PageFixture::frameControl<QAction>(item.toLatin1().constData())->trigger();
+        save(shot, item);
+        QVERIFY(distinctColours(shot) > 4);
+
+        QTest::qWait(50);
+        save(onScreen(MainForm), QStringLiteral("frame-coloured-page"));
+        auto *edit = PageFixture::frameControl<QMenu>("EditMenuMenu");
+        edit->popup(MainForm->mapToGlobal(QPoint(40, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(edit));
+        save(edit->grab().toImage(), QStringLiteral("edit-menu"));
+        edit->close();
+        closeAllPages();
     }
 
     // The link editor as a user leaves it: a web link typed in, and an e-mail address with

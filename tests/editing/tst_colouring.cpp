@@ -1,0 +1,180 @@
+#include "PageFixture.h"
+#include "TestMain.h"
+
+#include "pages/FileCommands.h"
+#include "platform/Panel.h"
+
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintillabase.h>
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Markup
+    = QStringLiteral("<P CLASS=\"x\" ID=y>caf&eacute; &amp; b<!-- c -->\r\n<B>grüße €</B></P>");
+
+QString accessibleText(Memo &memo)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&memo);
+    if (!accessible || !accessible->textInterface())
+        return QString();
+    return accessible->textInterface()->text(0, accessible->textInterface()->characterCount());
+}
+
+} // namespace
+
+// Colouring shows where tags, attributes, values, entities and comments are; switching it
+// changes nothing else about the page.
+class ColouringTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // What the control has styled the character at position with.
+    static int styleAt(Memo &memo, qsizetype position)
+    {
+        QsciScintillaBase *control = memo.scintilla();
+        control->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+        return int(control->SendScintilla(
+            QsciScintillaBase::SCI_GETSTYLEAT,
+            control->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0L, long(position))));
+    }
+
+private Q_SLOTS:
+    void cleanup() { PageFixture::closeAllPages(); }
+
+    void markupHasItsColours_data()
+    {
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<QList<int>>("styles");
+        QTest::newRow("tag") << "P "
+                             << QList<int> { QsciLexerHTML::Tag, QsciLexerHTML::UnknownTag };
+        QTest::newRow("attribute")
+            << "CLASS" << QList<int> { QsciLexerHTML::Attribute, QsciLexerHTML::UnknownAttribute };
+        QTest::newRow("quoted value")
+            << "\"x\"" << QList<int> { QsciLexerHTML::HTMLDoubleQuotedString };
+        QTest::newRow("unquoted value") << "y>" << QList<int> { QsciLexerHTML::HTMLValue };
+        QTest::newRow("entity") << "&eacute;" << QList<int> { QsciLexerHTML::Entity };
+        QTest::newRow("comment") << "<!--" << QList<int> { QsciLexerHTML::HTMLComment };
+        QTest::newRow("text") << "gr" << QList<int> { QsciLexerHTML::Default };
+    }
+    void markupHasItsColours()
+    {
+        QFETCH(QString, piece);
+        QFETCH(QList<int>, styles);
+        TEditingForm *page = PageFixture::newPage(Markup);
+        Memo &memo = *page->SourcePage;
+        QVERIFY(memo.colouring());
+        const int style = styleAt(memo, memo.memoText().indexOf(piece));
+        QVERIFY2(styles.contains(style), qPrintable(QString::number(style)));
+    }
+
+    // The Edit item switches the active page: text, selection, positions, what assistive
+    // technology reads and what a command does stay the same.
+    void switchingLeavesThePageAlone()
+    {
+        TEditingForm *page = PageFixture::newPage(Markup);
+        Memo &memo = *page->SourcePage;
+        memo.setSelStart(38);
+        memo.setSelLength(9);
+        const QString selected = memo.SelText();
+        const QString readOut = accessibleText(memo);
+        auto *item = PageFixture::frameControl<QAction>("EditColourItem");
+        QVERIFY(item->isChecked());
+
+        item->trigger();
+        QVERIFY(!memo.colouring());
+        QVERIFY(!item->isChecked());
+        QCOMPARE(styleAt(memo, 1), 0);
+        QCOMPARE(memo.memoText(), Markup);
+        QCOMPARE(memo.SelStart(), 38);
+        QCOMPARE(memo.SelText(), selected);
+        QCOMPARE(memo.lineIndex(1), Markup.indexOf(u'\n') + 1);
+        QCOMPARE(accessibleText(memo), readOut);
+        QVERIFY(!memo.Modified());
+        QVERIFY(!memo.canUndo());
+
+        page->runCommand(PageFixture::command("BoldText1"));
+        const QString boldUncoloured = memo.memoText();
+        memo.undo();
+        item->trigger();
+        QVERIFY(memo.colouring());
+        QVERIFY(styleAt(memo, 1) != 0);
+        QCOMPARE(memo.SelText(), selected);
+        page->runCommand(PageFixture::command("BoldText1"));
+        QCOMPARE(memo.memoText(), boldUncoloured);
+    }
+
+    // A page over 5 MB opens uncoloured and says so; a smaller one opens coloured.
+    void largePagesOpenUncoloured_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("coloured");
+        QTest::newRow("1 MB") << 1024 * 1024 << true;
+        QTest::newRow("over 5 MB") << 5 * 1024 * 1024 + 100 << false;
+    }
+    void largePagesOpenUncoloured()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, coloured);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.htm"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        const QByteArray line = "<P CLASS=\"x\">some text &amp; more</P>\r\n";
+        QByteArray bytes;
+        while (bytes.size() < size)
+            bytes += line;
+        out.write(bytes);
+        out.close();
+
+        auto *page = MainForm->newPage();
+        MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+        bool ok = false;
+        FileCommands::LoadPage(path, ok, *page);
+        QVERIFY(ok);
+        QCOMPARE(page->SourcePage->colouring(), coloured);
+        QCOMPARE(PageFixture::frameControl<QAction>("EditColourItem")->isChecked(), coloured);
+        const QString note = PageFixture::frameControl<Panel>("StatusLine")->Caption();
+        QCOMPARE(note.contains(QStringLiteral("uncoloured")), !coloured);
+    }
+
+    // Alt+drag and Alt+Shift+arrows make an ordinary selection: every command works on one
+    // start and one length.
+    void noRectangularSelections()
+    {
+        MainForm->show();
+        TEditingForm *page = PageFixture::newPage(QStringLiteral("abcdef\r\nghijkl\r\nmnopqr"));
+        Memo &memo = *page->SourcePage;
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QsciScintillaBase *control = memo.scintilla();
+        auto pointOf = [control](long byte) {
+            return QPoint(
+                int(control->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, byte)),
+                int(control->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, byte))
+                    + 3);
+        };
+        QWidget *view = memo.textArea();
+        QTest::mousePress(view, Qt::LeftButton, Qt::AltModifier, pointOf(1));
+        QTest::mouseMove(view, pointOf(19));
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::AltModifier, pointOf(19));
+        QCOMPARE(control->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),
+                 long(QsciScintillaBase::SC_SEL_STREAM));
+        QCOMPARE(control->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+
+        memo.setSelStart(1);
+        QTest::keyClick(&memo, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(&memo, Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(control->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),
+                 long(QsciScintillaBase::SC_SEL_STREAM));
+        QCOMPARE(control->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+    }
+};
+
+KRO_TEST(ColouringTest)
+#include "tst_colouring.moc"

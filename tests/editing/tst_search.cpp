@@ -1,0 +1,331 @@
+#include "PageFixture.h"
+#include "TestMain.h"
+
+#include "editing/EditCommands.h"
+#include "editing/Finddlg.h"
+#include "editing/Gotodlg.h"
+#include "editing/Search.h"
+#include "platform/Panel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+// Flags of a table row: c match case, w whole word, r regular expression, n no wrapping.
+SearchOptions optionsFor(const QString &pattern, const QString &flags,
+                         const QString &replacement = QString())
+{
+    SearchOptions options;
+    options.pattern = pattern;
+    options.replacement = replacement;
+    options.matchCase = flags.contains(u'c');
+    options.wholeWord = flags.contains(u'w');
+    options.regularExpression = flags.contains(u'r');
+    options.wrapAround = !flags.contains(u'n');
+    return options;
+}
+
+} // namespace
+
+// Search and replace work on the control's bytes; the positions they give are the page's,
+// where a line end counts two and a character outside ASCII counts its UTF-16 units.
+class SearchTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { page = PageFixture::newPage(QString()); }
+    void cleanup()
+    {
+        FindDlg->FindEdit->clear();
+        PageFixture::closeAllPages();
+    }
+
+    void findNextSelectsTheMatch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("wrapped");
+        const QString crlf = QStringLiteral("one\r\ntwo\r\nthree two");
+        QTest::newRow("after CR LF") << crlf << 0 << "two"
+                                     << "" << false << 5 << 3 << false;
+        QTest::newRow("from the caret on") << crlf << 6 << "two"
+                                           << "" << false << 16 << 3 << false;
+        QTest::newRow("wraps to the top") << crlf << 17 << "two"
+                                          << "" << false << 5 << 3 << true;
+        QTest::newRow("no wrapping") << crlf << 17 << "two"
+                                     << "n" << false << -1 << 0 << false;
+        QTest::newRow("backward") << crlf << 16 << "two"
+                                  << "" << true << 5 << 3 << false;
+        QTest::newRow("backward wraps") << crlf << 2 << "two"
+                                        << "" << true << 16 << 3 << true;
+        QTest::newRow("ignoring case") << crlf << 0 << "THREE"
+                                       << "" << false << 10 << 5 << false;
+        QTest::newRow("matching case") << crlf << 0 << "THREE"
+                                       << "c" << false << -1 << 0 << false;
+        QTest::newRow("whole word") << "twofold two" << 0 << "two"
+                                    << "w" << false << 8 << 3 << false;
+        QTest::newRow("backward, whole word, past a longer word") << "two twofold" << 11 << "two"
+                                                                  << "w" << true << 0 << 3 << false;
+        QTest::newRow("backward, whole word of one letter") << "a ab a" << 5 << "a"
+                                                            << "w" << true << 0 << 1 << false;
+        const QString umlauts = QStringLiteral("grüße\r\n€ Äpfel äpfel");
+        QTest::newRow("outside ASCII, any case")
+            << umlauts << 0 << QStringLiteral("äpfel") << "" << false << 9 << 5 << false;
+        QTest::newRow("outside ASCII, matching case")
+            << umlauts << 0 << QStringLiteral("äpfel") << "c" << false << 15 << 5 << false;
+        QTest::newRow("surrogate pair counts two")
+            << QStringLiteral("😀 x\r\n😀 y") << 1 << QStringLiteral("😀") << "" << false << 6 << 2
+            << false;
+        QTest::newRow("regular expression") << crlf << 0 << "t[a-z]+e{2}"
+                                            << "r" << false << 10 << 5 << false;
+        QTest::newRow("regular expression, groups and classes")
+            << QStringLiteral("a1 b22 c333") << 0 << "([a-z])\\d{3}"
+            << "r" << false << 7 << 4 << false;
+        QTest::newRow("invalid regular expression") << crlf << 0 << "t("
+                                                    << "r" << false << -1 << 0 << false;
+    }
+    void findNextSelectsTheMatch()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, pattern);
+        QFETCH(QString, flags);
+        QFETCH(bool, backward);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(bool, wrapped);
+        Memo &memo = *page->SourcePage;
+        memo.setMemoText(text);
+        memo.setSelStart(caret);
+        const SearchOutcome outcome
+            = findNext(memo, optionsFor(pattern, flags),
+                       backward ? SearchDirection::Backward : SearchDirection::Forward);
+        QCOMPARE(outcome.found, start >= 0);
+        QCOMPARE(outcome.wrapped, wrapped);
+        if (start < 0) {
+            QCOMPARE(outcome.note, notFoundNote(pattern));
+            QCOMPARE(memo.SelStart(), caret);
+            QCOMPARE(memo.SelLength(), 0);
+            return;
+        }
+        QCOMPARE(outcome.note.isEmpty(), !wrapped);
+        QCOMPARE(memo.SelStart(), start);
+        QCOMPARE(memo.SelLength(), length);
+        QCOMPARE(memo.memoText(), text);
+    }
+
+    void replaceAllIsOneStep_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("count");
+        QTest::newRow("over CR LF") << "a b\r\nb a\r\nab"
+                                    << "b"
+                                    << "<B>b</B>"
+                                    << "w"
+                                    << "a <B>b</B>\r\n<B>b</B> a\r\nab" << 2;
+        QTest::newRow("outside ASCII")
+            << QStringLiteral("Grüße, grüße!") << QStringLiteral("grüße")
+            << QStringLiteral("Hallo €") << "" << QStringLiteral("Hallo €, Hallo €!") << 2;
+        QTest::newRow("line end in the replacement, stored as CR LF") << "x;y;z"
+                                                                      << ";"
+                                                                      << "\n"
+                                                                      << ""
+                                                                      << "x\r\ny\r\nz" << 2;
+        QTest::newRow("line ends anchor the expression") << "a;\r\nb;\r\nc;d"
+                                                         << ";$"
+                                                         << "."
+                                                         << "r"
+                                                         << "a.\r\nb.\r\nc;d" << 2;
+        QTest::newRow("whole words outside ASCII, any case")
+            << QStringLiteral("Öl, öle, ÖL") << QStringLiteral("öl") << "oil"
+            << "w" << QStringLiteral("oil, öle, oil") << 2;
+        QTest::newRow("regular expression groups") << "w=1 h=22"
+                                                   << "([a-z])=(\\d+)"
+                                                   << "\\1=\"\\2\""
+                                                   << "r"
+                                                   << "w=\"1\" h=\"22\"" << 2;
+        QTest::newRow("empty matches replaced once each") << "ab"
+                                                          << "x*"
+                                                          << "-"
+                                                          << "r"
+                                                          << "-a-b-" << 3;
+        QTest::newRow("nothing found") << "abc"
+                                       << "z"
+                                       << "y"
+                                       << ""
+                                       << "abc" << 0;
+    }
+    void replaceAllIsOneStep()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QFETCH(QString, replacement);
+        QFETCH(QString, flags);
+        QFETCH(QString, after);
+        QFETCH(int, count);
+        Memo &memo = *page->SourcePage;
+        memo.setMemoText(text);
+        memo.SetModified(false);
+        memo.setSelStart(1);
+        const SearchOptions options = optionsFor(pattern, flags, replacement);
+        QCOMPARE(memo.replaceAll(pattern, replacement, findFlags(options)), count);
+        // Positions stay right however many edits there were.
+        auto lastLineStart = [](const QString &of) { return of.lastIndexOf(u'\n') + 1; };
+        QCOMPARE(memo.memoText(), after);
+        QCOMPARE(memo.textLength(), after.size());
+        QCOMPARE(memo.lineIndex(after.count(u'\n')), lastLineStart(after));
+        QCOMPARE(memo.canUndo(), count > 0);
+        memo.undo();
+        QCOMPARE(memo.memoText(), text);
+        QCOMPARE(memo.textLength(), text.size());
+        QCOMPARE(memo.lineIndex(text.count(u'\n')), lastLineStart(text));
+        QCOMPARE(memo.SelStart(), 1);
+        QVERIFY(!memo.Modified());
+    }
+
+    // The caret keeps its place in the text around the replacements.
+    void replaceAllKeepsTheCaretInItsText()
+    {
+        Memo &memo = *page->SourcePage;
+        memo.setMemoText(QStringLiteral("ab x ab\r\nx ab"));
+        memo.setSelStart(9);
+        QCOMPARE(memo.replaceAll(QStringLiteral("ab"), QStringLiteral("<B>"), {}), 3);
+        QCOMPARE(memo.memoText().mid(memo.SelStart()), QStringLiteral("x <B>"));
+        QCOMPARE(memo.SelLength(), 0);
+    }
+
+    // Replace puts the replacement for the selected match and selects the next match; a
+    // selection that is not a match is left alone.
+    void replaceNextReplacesTheSelectedMatch()
+    {
+        Memo &memo = *page->SourcePage;
+        memo.setMemoText(QStringLiteral("är\r\nÄr är"));
+        const SearchOptions options = optionsFor(QStringLiteral("är"), "", QStringLiteral("ist"));
+        memo.setSelStart(0);
+        memo.setSelLength(1);
+        replaceNext(memo, options);
+        QCOMPARE(memo.memoText(), QStringLiteral("är\r\nÄr är"));
+        QCOMPARE(memo.SelStart(), 4);
+        QCOMPARE(memo.SelLength(), 2);
+        replaceNext(memo, options);
+        QCOMPARE(memo.memoText(), QStringLiteral("är\r\nist är"));
+        QCOMPARE(memo.SelStart(), 8);
+        QCOMPARE(memo.SelLength(), 2);
+        memo.undo();
+        QCOMPARE(memo.memoText(), QStringLiteral("är\r\nÄr är"));
+        QCOMPARE(memo.SelStart(), 4);
+        QCOMPARE(memo.SelLength(), 2);
+    }
+
+    // Through the frame's items and the real dialog: what was found shows selected, a
+    // search that finds nothing says so in the status line without a message box, and Find
+    // Next goes on with the dialog's search after it has closed.
+    void findThroughTheEditMenu()
+    {
+        Memo &memo = *page->SourcePage;
+        memo.setMemoText(QStringLiteral("alpha beta\r\ngamma beta"));
+        memo.setSelStart(0);
+        Modal::respond([](QDialog *shown) {
+            QCOMPARE(shown, FindDlg);
+            QVERIFY(!FindDlg->ReplaceEdit->isVisible());
+            FindDlg->FindEdit->setText(QStringLiteral("beta"));
+            FindDlg->FindNextBtn->click();
+        });
+        PageFixture::frameControl<QAction>("EditFindItem")->trigger();
+        QCOMPARE(memo.SelStart(), 6);
+        QCOMPARE(memo.SelText(), QStringLiteral("beta"));
+        QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption(),
+                 QStringLiteral("1:11"));
+
+        PageFixture::frameControl<QAction>("EditFindNextItem")->trigger();
+        QCOMPARE(memo.SelStart(), 18);
+        PageFixture::frameControl<QAction>("EditFindNextItem")->trigger();
+        QCOMPARE(memo.SelStart(), 6);
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+                 wrappedNote(SearchDirection::Forward));
+        PageFixture::frameControl<QAction>("EditFindPreviousItem")->trigger();
+        QCOMPARE(memo.SelStart(), 18);
+
+        Modal::respond([](QDialog *) {
+            FindDlg->FindEdit->setText(QStringLiteral("delta"));
+            FindDlg->FindNextBtn->click();
+            QVERIFY(FindDlg->isVisible());
+            QCOMPARE(FindDlg->NoteLabel->text(), notFoundNote(QStringLiteral("delta")));
+            FindDlg->CancelBtn->click();
+        });
+        PageFixture::frameControl<QAction>("EditFindItem")->trigger();
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+                 notFoundNote(QStringLiteral("delta")));
+        QVERIFY(Modal::messages().isEmpty());
+    }
+
+    void replaceAllThroughTheDialog()
+    {
+        Memo &memo = *page->SourcePage;
+        memo.setMemoText(QStringLiteral("<b>x</b> <b>y</b>"));
+        Modal::respond([](QDialog *) {
+            QVERIFY(FindDlg->ReplaceAllBtn->isVisible());
+            FindDlg->FindEdit->setText(QStringLiteral("<(/?)b>"));
+            FindDlg->ReplaceEdit->setText(QStringLiteral("<\\1STRONG>"));
+            FindDlg->RegExpBox->setChecked(true);
+            FindDlg->ReplaceAllBtn->click();
+            QCOMPARE(FindDlg->NoteLabel->text(), replacedNote(4));
+            FindDlg->CancelBtn->click();
+        });
+        PageFixture::frameControl<QAction>("EditReplaceItem")->trigger();
+        FindDlg->RegExpBox->setChecked(false);
+        QCOMPARE(memo.memoText(), QStringLiteral("<STRONG>x</STRONG> <STRONG>y</STRONG>"));
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), replacedNote(4));
+        PageFixture::frameControl<QAction>("EditUndoItem")->trigger();
+        QCOMPARE(memo.memoText(), QStringLiteral("<b>x</b> <b>y</b>"));
+    }
+
+    void goToLine_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("first line") << 1 << 0;
+        QTest::newRow("after a line outside ASCII") << 3 << 9;
+        QTest::newRow("past the last line stops at it") << 9 << 9;
+    }
+    void goToLine()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, caret);
+        Memo &memo = *page->SourcePage;
+        memo.setMemoText(QStringLiteral("one\r\n€x\r\nthree"));
+        memo.setSelStart(6);
+        Modal::respond([asked](QDialog *shown) {
+            QCOMPARE(shown, GotoDlg);
+            QCOMPARE(GotoDlg->LineEdit->maximum(), 3);
+            QCOMPARE(GotoDlg->LineEdit->value(), 2);
+            GotoDlg->LineEdit->setValue(asked);
+            GotoDlg->OKBtn->click();
+        });
+        PageFixture::frameControl<QAction>("EditGoToLineItem")->trigger();
+        QCOMPARE(memo.SelStart(), caret);
+        QCOMPARE(memo.SelLength(), 0);
+    }
+
+private:
+    TEditingForm *page = nullptr;
+};
+
+KRO_TEST(SearchTest)
+#include "tst_search.moc"

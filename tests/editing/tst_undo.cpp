@@ -1,0 +1,189 @@
+#include "../markup/SelectionFixture.h"
+#include "../markup/ToolbarFixture.h"
+#include "TestMain.h"
+
+#include "PageFixture.h"
+#include "markup/Extend.h"
+#include "pages/Newdlg.h"
+#include "platform/Panel.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+QAction *undoItem()
+{
+    return PageFixture::frameControl<QAction>("EditUndoItem");
+}
+QAction *redoItem()
+{
+    return PageFixture::frameControl<QAction>("EditRedoItem");
+}
+QAction *colourItem()
+{
+    return PageFixture::frameControl<QAction>("EditColourItem");
+}
+} // namespace
+
+// Every page command is one undo step: one Ctrl+Z puts back the text and the selection from
+// before it, and Ctrl+Y brings the command's result back.
+class UndoTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        MainForm->show();
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    }
+    void cleanup()
+    {
+        for (auto *open : MainForm->pages())
+            closeTestPage(open);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Modal::resetForTest();
+    }
+
+    void oneStepPerCommand_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("after");
+        const QString line = QStringLiteral("hello world foo");
+        QTest::newRow("bold") << "BoldBut" << line << 6 << 5 << "hello <B>world</B> foo";
+        QTest::newRow("comment") << "CommentBut" << line << 6 << 5 << "hello <!-- world --> foo";
+        QTest::newRow("paragraph, single tag")
+            << "ParagraphBut" << line << 6 << 5 << "hello <P>world foo";
+        QTest::newRow("heading") << "HeadingBut" << line << 6 << 5 << "hello <H2>world</H2> foo";
+        QTest::newRow("line break") << "BreakBut" << line << 6 << 0 << "hello <BR>world foo";
+        QTest::newRow("relative font size")
+            << "FontSizeBut" << line << 6 << 5 << "hello <FONT SIZE=+0>world</FONT> foo";
+        QTest::newRow("entity") << "ExtendedBut" << line << 6 << 0 << "hello &eacute;world foo";
+        QTest::newRow("strip tags over lines")
+            << "StripTagsBut"
+            << "a <B>b</B>\r\n<I>c</I> d" << 0 << 22 << "a b\r\nc d";
+        QTest::newRow("bold over CR LF and non-ASCII")
+            << "BoldBut" << QStringLiteral("grüße\r\nwörter und €") << 3 << 10
+            << QStringLiteral("grü<B>ße\r\nwörter</B> und €");
+    }
+    void oneStepPerCommand()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, before);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QString, after);
+        TEditingForm *page = openPage(before, selStart, selLength);
+        MainForm->FileButsStatus(true);
+        Memo *memo = page->SourcePage;
+        // The font size command always asks; its first answer is the start-up choice. The
+        // entity command asks until an entity has been chosen.
+        Modal::respond(Modal::accept());
+        ExtendedDlg->CurrentEntity = QStringLiteral("&eacute;");
+        releaseOverButton(button.toLatin1().constData(), Qt::LeftButton);
+        QCOMPARE(memo->memoText(), after);
+        const qsizetype afterStart = memo->SelStart();
+        const qsizetype afterLength = memo->SelLength();
+        QVERIFY(undoItem()->isEnabled());
+
+        // A dialog the command showed has given the frame back its activation.
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->memoText(), before);
+        QCOMPARE(memo->SelStart(), selStart);
+        QCOMPARE(memo->SelLength(), selLength);
+        QVERIFY2(!memo->Modified(), "undoing back to the saved text clears Modified");
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(), QString());
+        QVERIFY(!undoItem()->isEnabled());
+        QVERIFY(redoItem()->isEnabled());
+
+        QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(memo->memoText(), after);
+        QCOMPARE(memo->SelStart(), afterStart);
+        QCOMPARE(memo->SelLength(), afterLength);
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+                 QStringLiteral("Modified"));
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->memoText(), before);
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(memo->memoText(), after);
+    }
+
+    // A command that changes nothing leaves no step behind and the page unmodified.
+    void commandWithoutEffectLeavesNoStep()
+    {
+        TEditingForm *page = openPage(QStringLiteral("hello"), 2, 0);
+        page->runCommand(PageFixture::command("BoldText1"));
+        QVERIFY(!page->SourcePage->canUndo());
+        QVERIFY(!page->SourcePage->Modified());
+    }
+
+    // Typing after a command is a step of its own.
+    void typingIsNotMergedIntoACommand()
+    {
+        TEditingForm *page = openPage(QStringLiteral("ab"), 0, 2);
+        Memo *memo = page->SourcePage;
+        page->runCommand(PageFixture::command("BoldText1"));
+        memo->setSelStart(memo->textLength());
+        QTest::keyClicks(memo, QStringLiteral("xy"));
+        QCOMPARE(memo->memoText(), QStringLiteral("<B>ab</B>xy"));
+        memo->undo();
+        QCOMPARE(memo->memoText(), QStringLiteral("<B>ab</B>"));
+        memo->undo();
+        QCOMPARE(memo->memoText(), QStringLiteral("ab"));
+    }
+
+    // Undo cannot take away the text a new page starts with.
+    void newPageStartsWithoutHistory()
+    {
+        answerNext<TNewPageDlg>(
+            [](TNewPageDlg &dialog) { dialog.TitleEdit->setText(QStringLiteral("Title")); },
+            Close::Ok);
+        MainForm->FileNew();
+        TEditingForm *page = MainForm->activePage();
+        QVERIFY(page);
+        QVERIFY(!page->SourcePage->memoText().isEmpty());
+        QVERIFY(!page->SourcePage->canUndo());
+        QVERIFY(!undoItem()->isEnabled());
+        page->SourcePage->undo();
+        QVERIFY(!page->SourcePage->memoText().isEmpty());
+    }
+
+    // The items follow the page that is active.
+    void itemsFollowTheActivePage()
+    {
+        TEditingForm *edited = openPage(QStringLiteral("one"), 0, 3);
+        edited->runCommand(PageFixture::command("BoldText1"));
+        QVERIFY(undoItem()->isEnabled());
+        TEditingForm *other = openPage(QStringLiteral("two"));
+        QVERIFY(!undoItem()->isEnabled());
+        other->SourcePage->setColouring(false);
+        MainForm->mdiArea()->setActiveSubWindow(edited->subWindow());
+        QVERIFY(undoItem()->isEnabled());
+        QVERIFY(colourItem()->isChecked());
+        MainForm->mdiArea()->setActiveSubWindow(other->subWindow());
+        QVERIFY(!colourItem()->isChecked());
+    }
+
+    // The items come after Cut, Copy and Paste, which keep their places.
+    void itemsFollowTheDefinedOnes()
+    {
+        const QMenu *edit = MainForm->findChild<QMenu *>(QStringLiteral("EditMenuMenu"));
+        QStringList names;
+        for (const QAction *item : edit->actions())
+            names << item->objectName();
+        QCOMPARE(names.mid(0, 4),
+                 QStringList({ "EditCutItem", "EditCopyItem", "EditPasteItem", "N5" }));
+        QVERIFY(edit->actions().at(3)->isSeparator());
+    }
+};
+
+KRO_TEST(UndoTest)
+#include "tst_undo.moc"
