@@ -8,8 +8,11 @@
 #include "editing/Finddlg.h"
 #include "editing/Gotodlg.h"
 #include "help/Help.h"
+#include "inserts/Colour.h"
 #include "inserts/Defnlist.h"
+#include "inserts/LineEdit.h"
 #include "inserts/Listu.h"
+#include "inserts/Picdlg.h"
 #include "links/Anchname.h"
 #include "links/Anchordg.h"
 #include "links/Linkedit.h"
@@ -36,6 +39,8 @@ void createForms()
     NewPageDlg = new TNewPageDlg(MainForm);
     OtherServiceDlg = new TOtherServiceDlg(MainForm);
     ListDlg = new TListDlg(MainForm);
+    PicSelectDlg = new TPicSelectDlg(MainForm);
+    LineSelectDlg = new TLineSelectDlg(MainForm);
     AnchorNameDlg = new TAnchorNameDlg(MainForm);
     DefListDlg = new TDefListDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
@@ -44,6 +49,7 @@ void createForms()
     ExtendedDlg = new TExtendedDlg(MainForm);
     AboutBoxr = new TAboutBoxr(MainForm);
     DelayDlg = new TDelayDlg(MainForm);
+    ColourDlg = new TColourDlg(MainForm);
     MoreWindowsDlg = new TMoreWindowsDlg(MainForm);
     FindDlg = new TFindDlg(MainForm);
     GotoDlg = new TGotoDlg(MainForm);
@@ -61,6 +67,8 @@ void destroyForms()
     NewPageDlg = nullptr;
     OtherServiceDlg = nullptr;
     ListDlg = nullptr;
+    PicSelectDlg = nullptr;
+    LineSelectDlg = nullptr;
     AnchorNameDlg = nullptr;
     DefListDlg = nullptr;
     BRTypeDlg = nullptr;
@@ -69,6 +77,7 @@ void destroyForms()
     ExtendedDlg = nullptr;
     AboutBoxr = nullptr;
     DelayDlg = nullptr;
+    ColourDlg = nullptr;
     MoreWindowsDlg = nullptr;
     FindDlg = nullptr;
     GotoDlg = nullptr;

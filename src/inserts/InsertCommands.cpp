@@ -1,7 +1,10 @@
 #include "inserts/InsertCommands.h"
 
+#include "inserts/Colour.h"
 #include "inserts/Defnlist.h"
+#include "inserts/LineEdit.h"
 #include "inserts/Listu.h"
+#include "inserts/Picdlg.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +25,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 488,
         .group = EnableGroup::Page,
+        .operation = InsertImage1,
         .glyph =
             [](QPainter &p) {
                 p.setPen(pen(Ink));
@@ -46,6 +50,7 @@ const PageCommand rows[] = {
         .place = 512,
         .group = EnableGroup::Page,
         .trigger = Trigger::MouseUp,
+        .operation = InsertRuledLine1,
         .glyph =
             [](QPainter &p) {
                 textLines(p, { { 3, 3.5, 16, 3.5 }, { 3, 15.5, 12, 15.5 } }, Grey, 1.2);
@@ -98,6 +103,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 464,
         .group = EnableGroup::Page,
+        .operation = ChangePageColours,
         .glyph =
             [](QPainter &p) {
                 QPainterPath palette;

@@ -35,14 +35,9 @@ THeadingDlg::THeadingDlg(QWidget *parent) : QDialog(parent)
     HelpBtn = buttons.help;
     connect(HelpBtn, &QPushButton::clicked, this, &THeadingDlg::HelpBtnClick);
 
-    auto *buttonColumn = new QVBoxLayout;
-    buttonColumn->addWidget(OKBtn);
-    buttonColumn->addWidget(CancelBtn);
-    buttonColumn->addWidget(HelpBtn);
-    buttonColumn->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(RadioGroup1, 1);
-    layout->addLayout(buttonColumn);
+    layout->addLayout(makeButtonColumn(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

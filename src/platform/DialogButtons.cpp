@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 QPushButton *makePlainButton(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -39,4 +40,14 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QS
     if (picture)
         buttons.help->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogHelpButton));
     return buttons;
+}
+
+QVBoxLayout *makeButtonColumn(const DialogButtons &buttons)
+{
+    auto *column = new QVBoxLayout;
+    column->addWidget(buttons.ok);
+    column->addWidget(buttons.cancel);
+    column->addWidget(buttons.help);
+    column->addStretch();
+    return column;
 }

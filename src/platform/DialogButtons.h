@@ -6,6 +6,7 @@
 class QDialog;
 class QWidget;
 class QPushButton;
+class QVBoxLayout;
 
 // The buttons that close or explain a dialog. OK is the default button and accepts, after
 // running okClick when given; Cancel rejects; the dialog connects the Help button to its own
@@ -25,6 +26,9 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QS
 // The same for a dialog without help: help stays null.
 DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
                                   const std::function<void()> &okClick = {});
+
+// OK, Cancel and Help one under the other, kept at the top of the column.
+QVBoxLayout *makeButtonColumn(const DialogButtons &buttons);
 
 // A button that presses only when clicked, or by Enter while it is the dialog's default
 // button: it never becomes the default by taking the focus.

@@ -55,7 +55,8 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
-// Finds the button of a dialog that a user would press to accept or reject it.
+// Finds the button of a dialog that a user would press to accept or reject it. Buttons of a
+// dialog it owns (its file dialog, say) are not its own.
 QAbstractButton *buttonFor(QDialog *dialog, bool accepting)
 {
     const auto role = accepting ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole;

@@ -72,6 +72,11 @@ void RadioGroup::setItemIndex(int index)
     }
 }
 
+void RadioGroup::setItemsSideBySide(bool sideBySide)
+{
+    column->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
 void RadioGroup::setItemHeight(int height)
 {
     itemHeight = height;

@@ -26,6 +26,9 @@ public:
     int ItemIndex() const;
     void setItemIndex(int index);
 
+    // Lays the items out side by side, one column each, instead of one above the other.
+    void setItemsSideBySide(bool sideBySide);
+
     // Every item row is this many pixels high, so labels beside the group can line up with
     // its rows.
     void setItemHeight(int height);

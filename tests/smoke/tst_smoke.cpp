@@ -7,6 +7,7 @@
 #include "help/HelpViewer.h"
 #include "inserts/Defnlist.h"
 #include "inserts/Listu.h"
+#include "inserts/Picdlg.h"
 #include "links/Anchordg.h"
 #include "links/Linkedit.h"
 #include "pages/Timerdlg.h"
@@ -151,8 +152,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         for (const char *name :
              { "NewPageDlg", "HeadingDlg", "BRTypeDlg", "FontSizeDlg", "BaseFontDlg", "ExtendedDlg",
-               "OpenDialog", "SaveDialog", "LinkEditDlg", "NewAnchorDlg", "OtherServiceDlg",
-               "AnchorNameDlg" })
+               "PicSelectDlg", "LineSelectDlg", "ColourDlg", "OpenDialog", "SaveDialog",
+               "LinkEditDlg", "NewAnchorDlg", "OtherServiceDlg", "AnchorNameDlg" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogs()
@@ -215,6 +216,23 @@ private Q_SLOTS:
         page->runCommand(command("CreateDefinitionList1"));
         save(shot, QStringLiteral("DefListDlg"));
         QVERIFY(distinctColours(shot) > 4);
+    }
+
+    // The image dialog at its wide size, with the alignment pictures.
+    void imageDialogWide()
+    {
+        PicSelectDlg->InfoButClick();
+        QImage shot;
+        Modal::respond([&shot](QDialog *shown) {
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            shot = shown->grab().toImage();
+            shown->reject();
+        });
+        Modal::exec(PicSelectDlg);
+        PicSelectDlg->InfoButClick();
+        save(shot, QStringLiteral("PicSelectDlg-wide"));
+        QCOMPARE(shot.width(), TPicSelectDlg::WideWidth * shot.devicePixelRatio());
+        QVERIFY(distinctColours(shot) > 8);
     }
 
     // The find, replace and go-to-line forms, the Edit menu, and a page with its markup
@@ -364,13 +382,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         save(viewer->grab().toImage(), QStringLiteral("help-contents"));
         RequestHelp(HelpCommand::Context, 10);
-        QTest::qWait(50);
         // The viewer shows the topic that the Headings and Line Break dialogs ask for.
         const std::optional<QString> help = readHelpText(qEnvironmentVariable("KRO_HELP_FILE"));
         QVERIFY(help);
-        const HelpTopic *topic = parseHelpFile(*help).topicForContext(10);
+        const HelpFile file = parseHelpFile(*help);
+        const HelpTopic *topic = file.topicForContext(10);
         QVERIFY(topic);
-        QVERIFY(viewer->TopicText->toPlainText().startsWith(topic->title));
+        QTRY_VERIFY(viewer->TopicText->toPlainText().startsWith(topic->title));
         save(viewer->grab().toImage(), QStringLiteral("help-context-10"));
         viewer->close();
     }

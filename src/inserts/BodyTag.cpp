@@ -1,0 +1,272 @@
+#include "inserts/BodyTag.h"
+
+#include "inserts/InsertTags.h"
+
+#include <QLatin1StringView>
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+
+const QString BodyStart = QStringLiteral("<BODY");
+
+QChar upperAscii(QChar c)
+{
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 'a' + 'A') : c;
+}
+
+bool sameName(QStringView text, const QString &upperName)
+{
+    if (text.size() != upperName.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (upperAscii(text[i]) != upperName[i])
+            return false;
+    }
+    return true;
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+int hexDigit(QChar c)
+{
+    c = upperAscii(c);
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - '0';
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - 'A' + 10;
+    return -1;
+}
+
+struct NamedColour
+{
+    const char *name;
+    QRgb rgb;
+};
+
+// The swatches' colours under their HTML names.
+constexpr std::array<NamedColour, 16> NamedColours { {
+    { "SILVER", 0xC0C0C0 },
+    { "RED", 0xFF0000 },
+    { "LIME", 0x00FF00 },
+    { "YELLOW", 0xFFFF00 },
+    { "BLUE", 0x0000FF },
+    { "FUCHSIA", 0xFF00FF },
+    { "AQUA", 0x00FFFF },
+    { "WHITE", 0xFFFFFF },
+    { "BLACK", 0x000000 },
+    { "MAROON", 0x800000 },
+    { "GREEN", 0x008000 },
+    { "OLIVE", 0x808000 },
+    { "NAVY", 0x000080 },
+    { "PURPLE", 0x800080 },
+    { "TEAL", 0x008080 },
+    { "GRAY", 0x808080 },
+} };
+
+// Case-insensitive search (letters A to Z) for an ASCII needle in the page's bytes.
+qsizetype findAscii(QByteArrayView haystack, QByteArrayView needle, qsizetype from = 0)
+{
+    const char *begin = haystack.data();
+    const char *end = begin + haystack.size();
+    const char *p = begin + from;
+    while (end - p >= needle.size()) {
+        p = static_cast<const char *>(std::memchr(p, needle[0], size_t(end - p)));
+        if (!p || end - p < needle.size())
+            return -1;
+        bool match = true;
+        for (qsizetype i = 1; i < needle.size() && match; ++i) {
+            char c = p[i];
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+            match = c == needle[i];
+        }
+        if (match)
+            return p - begin;
+        ++p;
+    }
+    return -1;
+}
+
+qsizetype lineOfByte(QByteArrayView document, qsizetype at)
+{
+    return std::count(document.begin(), document.begin() + at, '\n');
+}
+
+} // namespace
+
+QString ColourToHex(const QColor &colour)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(colour.red(), 2, 16, QLatin1Char('0'))
+        .arg(colour.green(), 2, 16, QLatin1Char('0'))
+        .arg(colour.blue(), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+QColor HexToColour(const QString &text)
+{
+    if (text.size() != 7 || text[0] != u'#')
+        return {};
+    int rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        const int high = hexDigit(text[1 + 2 * i]);
+        const int low = hexDigit(text[2 + 2 * i]);
+        if (high < 0 || low < 0)
+            return {};
+        rgb[i] = 16 * high + low;
+    }
+    return QColor(rgb[0], rgb[1], rgb[2]);
+}
+
+QColor attributeColour(const QString &value)
+{
+    if (value.startsWith(u'#'))
+        return HexToColour(value);
+    for (const NamedColour &named : NamedColours) {
+        if (sameName(value, QString::fromLatin1(named.name)))
+            return QColor::fromRgb(named.rgb);
+    }
+    return {};
+}
+
+std::optional<TagAttribute> findTagAttribute(const QString &tag, const QString &name)
+{
+    // A value in quotes runs to its closing quote, or, without one, up to the tag's ">".
+    const qsizetype limit = tag.endsWith(u'>') ? tag.size() - 1 : tag.size();
+    qsizetype i = qMin(BodyStart.size(), limit);
+    while (i < limit) {
+        const bool afterBlank = i > 0 && isBlank(tag[i - 1]);
+        if (isBlank(tag[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype nameStart = i;
+        while (i < limit && !isBlank(tag[i]) && tag[i] != u'=')
+            ++i;
+        const qsizetype nameEnd = i;
+        if (nameEnd == nameStart) {
+            ++i; // a stray "="
+            continue;
+        }
+        qsizetype end = nameEnd;
+        QString value;
+        qsizetype j = nameEnd;
+        while (j < limit && isBlank(tag[j]))
+            ++j;
+        if (j < limit && tag[j] == u'=') {
+            ++j;
+            while (j < limit && isBlank(tag[j]))
+                ++j;
+            if (j < limit && (tag[j] == u'"' || tag[j] == u'\'')) {
+                const QChar quote = tag[j];
+                const qsizetype close = tag.indexOf(quote, j + 1);
+                const qsizetype valueEnd = close >= 0 && close < limit ? close : limit;
+                value = tag.mid(j + 1, valueEnd - j - 1);
+                end = valueEnd < limit ? valueEnd + 1 : limit;
+            } else {
+                const qsizetype valueStart = j;
+                while (j < limit && !isBlank(tag[j]))
+                    ++j;
+                value = tag.mid(valueStart, j - valueStart);
+                end = j;
+            }
+        }
+        if (afterBlank && sameName(QStringView(tag).mid(nameStart, nameEnd - nameStart), name))
+            return TagAttribute { nameStart, end, value };
+        i = end;
+    }
+    return std::nullopt;
+}
+
+QString SetBodyAttribute(const QString &tag, const QString &name, const QString &value)
+{
+    QString rest = tag;
+    if (const auto old = findTagAttribute(tag, name)) {
+        rest.remove(old->start, old->end - old->start);
+        // One blank next to it goes too, the one after it where there is one, else the one
+        // in front of its name; a line end counts as one blank.
+        const QStringView after = QStringView(rest).mid(old->start);
+        const QStringView before = QStringView(rest).first(old->start);
+        if (after.startsWith(u"\r\n"))
+            rest.remove(old->start, 2);
+        else if (!after.isEmpty() && isBlank(after[0]))
+            rest.remove(old->start, 1);
+        else if (before.endsWith(u"\r\n"))
+            rest.remove(old->start - 2, 2);
+        else if (!before.isEmpty() && isBlank(before.back()))
+            rest.remove(old->start - 1, 1);
+    }
+    return BodyStart + u' ' + name + QStringLiteral("=\"") + value + u'"'
+        + rest.mid(BodyStart.size());
+}
+
+BodySettings readBodySettings(const QString &tag)
+{
+    const auto colour = [&tag](const char *name) {
+        const auto attribute = findTagAttribute(tag, QString::fromLatin1(name));
+        return attribute ? attributeColour(attribute->value) : QColor();
+    };
+    BodySettings settings;
+    settings.background = colour("BGCOLOR");
+    settings.text = colour("TEXT");
+    settings.link = colour("LINK");
+    settings.visitedLink = colour("VLINK");
+    settings.activeLink = colour("ALINK");
+    if (const auto image = findTagAttribute(tag, QStringLiteral("BACKGROUND")))
+        settings.backgroundImage = image->value;
+    return settings;
+}
+
+QString rebuildBodyTag(const QString &tag, const BodySettings &settings)
+{
+    QString result = tag;
+    // Each attribute goes in front of those written before it, so the tag reads BACKGROUND,
+    // BGCOLOR, TEXT, LINK, VLINK, ALINK.
+    const auto unlessDefault = [&result](const char *name, const QColor &colour, QRgb standard) {
+        if (colour.rgb() != QColor::fromRgb(standard).rgb())
+            result = SetBodyAttribute(result, QString::fromLatin1(name), ColourToHex(colour));
+    };
+    unlessDefault("ALINK", settings.activeLink, 0xFF0000);
+    unlessDefault("VLINK", settings.visitedLink, 0x800080);
+    unlessDefault("LINK", settings.link, 0x0000FF);
+    unlessDefault("TEXT", settings.text, 0x000000);
+    result = SetBodyAttribute(result, QStringLiteral("BGCOLOR"), ColourToHex(settings.background));
+    if (settings.backgroundImage && !settings.backgroundImage->isEmpty()) {
+        result = SetBodyAttribute(result, QStringLiteral("BACKGROUND"),
+                                  quotedReference(*settings.backgroundImage));
+    }
+    return result;
+}
+
+BodyTagPlace findBodyTag(QByteArrayView document)
+{
+    BodyTagPlace place;
+    const qsizetype start = findAscii(document, "<BODY");
+    if (start < 0) {
+        place.kind = BodyTagPlace::Kind::Missing;
+        for (const char *mark : { "</TITLE", "</HEAD", "<HTML" }) {
+            const qsizetype at = findAscii(document, mark);
+            if (at >= 0) {
+                place.line = lineOfByte(document, at) + 1;
+                break;
+            }
+        }
+        return place;
+    }
+    place.line = lineOfByte(document, start);
+    const qsizetype lineStart = document.first(start).lastIndexOf('\n') + 1;
+    place.column = QString::fromUtf8(document.sliced(lineStart, start - lineStart)).size();
+    const qsizetype close = document.indexOf('>', start);
+    if (close < 0) {
+        place.kind = BodyTagPlace::Kind::Unclosed;
+        return place;
+    }
+    place.kind = BodyTagPlace::Kind::Found;
+    place.tag = QString::fromUtf8(document.sliced(start, close + 1 - start));
+    return place;
+}

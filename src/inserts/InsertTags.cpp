@@ -1,0 +1,69 @@
+#include "inserts/InsertTags.h"
+
+#include "markup/Wrap.h"
+
+QString quotedReference(const QString &reference)
+{
+    QString result = reference;
+    return result.replace(u'"', QStringLiteral("%22"));
+}
+
+const QList<ImageAlignment> &imageAlignments()
+{
+    static const QList<ImageAlignment> alignments {
+        { QStringLiteral("Left"), QStringLiteral("left") },
+        { QStringLiteral("Right"), QStringLiteral("right") },
+        { QStringLiteral("Top"), QStringLiteral("top") },
+        { QStringLiteral("Text Top"), QStringLiteral("texttop") },
+        { QStringLiteral("Middle"), QStringLiteral("middle") },
+        { QStringLiteral("Absolute Middle"), QStringLiteral("absmiddle") },
+        { QStringLiteral("Baseline"), QStringLiteral("baseline") },
+        { QStringLiteral("Absolute Bottom"), QStringLiteral("absbottom") },
+        { QStringLiteral("Bottom"), QString() },
+    };
+    return alignments;
+}
+
+QString ImageTag(const ImageTagFields &fields)
+{
+    QString fileName = fields.fileName;
+    fileName.replace(u'\\', u'/');
+    QString tag = QStringLiteral("<IMG SRC = \"") + quotedReference(fileName) + u'"';
+    if (!fields.alignment.isEmpty())
+        tag += QStringLiteral(" ALIGN = ") + fields.alignment;
+    if (fields.sized) {
+        tag += QStringLiteral(" WIDTH=%1 HEIGHT=%2").arg(fields.width).arg(fields.height);
+    }
+    if (fields.spaced) {
+        tag += QStringLiteral(" VSPACE=%1 HSPACE=%2")
+                   .arg(fields.verticalSpace)
+                   .arg(fields.horizontalSpace);
+    }
+    if (fields.bordered)
+        tag += QStringLiteral(" BORDER=%1").arg(fields.border);
+    if (!fields.alternativeText.isEmpty())
+        tag += QStringLiteral(" ALT = \"") + EscapeAttribute(fields.alternativeText) + u'"';
+    return tag + u'>';
+}
+
+QString RuleTag(const RuleTagFields &fields)
+{
+    QString tag = QStringLiteral("<HR SIZE=%1").arg(fields.size);
+    if (fields.percent && fields.width < 100)
+        tag += QStringLiteral(" WIDTH=%1%").arg(fields.width);
+    else if (!fields.percent)
+        tag += QStringLiteral(" WIDTH=%1").arg(fields.width);
+    switch (fields.alignment) {
+    case RuleAlignment::Left:
+        tag += QStringLiteral(" ALIGN=left");
+        break;
+    case RuleAlignment::Right:
+        tag += QStringLiteral(" ALIGN=right");
+        break;
+    case RuleAlignment::Centre:
+        break;
+    }
+    if (fields.noShade)
+        tag += QStringLiteral(" NOSHADE");
+    return tag + u'>';
+}

@@ -1,0 +1,403 @@
+#include "PageFixture.h"
+#include "TestMain.h"
+
+#include "../markup/SelectionFixture.h"
+#include "../markup/ToolbarFixture.h"
+
+#include "help/HelpFile.h"
+#include "help/HelpViewer.h"
+#include "inserts/Colour.h"
+#include "inserts/LineEdit.h"
+#include "inserts/Picdlg.h"
+#include "platform/Panel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QColor rgb(QRgb value)
+{
+    return QColor::fromRgb(value);
+}
+
+Panel *panel(const char *name)
+{
+    auto *found = ColourDlg->findChild<Panel *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no panel %s", name);
+    return found;
+}
+
+void click(const char *name)
+{
+    QTest::mouseClick(panel(name), Qt::LeftButton);
+}
+
+QList<int> bars()
+{
+    return { ColourDlg->RedScroll->value(), ColourDlg->GreenScroll->value(),
+             ColourDlg->BlueScroll->value() };
+}
+
+} // namespace
+
+class ColoursTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startState();
+    void pageText_data();
+    void pageText();
+    void cancelKeepsDialogChanges();
+    void barsSwatchesAndExamples();
+    void activationShowsSelectedExample();
+    void backgroundImage_data();
+    void backgroundImage();
+    void helpButtons_data();
+    void helpButtons();
+
+private:
+    TEditingForm *page = nullptr;
+};
+
+using Setter = std::function<void(TColourDlg &)>;
+
+// The dialog keeps its colours for the run; every test starts from the start-up values.
+void ColoursTest::init()
+{
+    ColourDlg->loadSettings({ .background = rgb(0xC0C0C0),
+                              .text = rgb(0x000000),
+                              .link = rgb(0x0000FF),
+                              .visitedLink = rgb(0x800080),
+                              .activeLink = rgb(0xFF0000),
+                              .backgroundImage = std::nullopt });
+    ColourDlg->BGPicCheck->setChecked(false);
+    ColourDlg->FNameEdit->clear();
+    ColourDlg->show();
+    click("BGExamp");
+    ColourDlg->hide();
+}
+
+void ColoursTest::cleanup()
+{
+    if (page)
+        closeTestPage(page);
+    page = nullptr;
+    Modal::resetForTest();
+}
+
+void ColoursTest::startState()
+{
+    QCOMPARE(ColourDlg->windowTitle(), "Colour Selection");
+    QCOMPARE(ColourDlg->Swatches.size(), 16);
+    QCOMPARE(ColourDlg->Swatches.first()->objectName(), "Panel2");
+    QCOMPARE(panel("Panel2")->palette().color(QPalette::Window), rgb(0xC0C0C0));
+    QCOMPARE(panel("Panel5")->palette().color(QPalette::Window), rgb(0xFFFF00));
+    QCOMPARE(panel("Panel13")->palette().color(QPalette::Window), rgb(0x808000));
+    QCOMPARE(panel("Panel17")->palette().color(QPalette::Window), rgb(0x808080));
+    QCOMPARE(ColourDlg->selectedExample(), int(TColourDlg::Background));
+    QVERIFY(ColourDlg->BGExamp->font().bold());
+    QVERIFY(!ColourDlg->TextExamp->font().bold());
+    for (Panel *link : { ColourDlg->LinkExamp, ColourDlg->VLinkExamp, ColourDlg->ALinkExamp })
+        QVERIFY(link->font().underline());
+    QVERIFY(!ColourDlg->FNameEdit->isEnabled());
+    QCOMPARE(ColourDlg->FNameEdit->palette().color(QPalette::Base), rgb(0xC0C0C0));
+    QVERIFY(!ColourDlg->BrowseBut->isEnabled());
+    QCOMPARE(ColourDlg->RedScroll->maximum(), 255);
+    QCOMPARE(ColourDlg->RedScroll->pageStep(), 32);
+
+    // A dialog as start-up makes it: the page background is the first swatch's grey, not
+    // the desktop theme's button face.
+    const TColourDlg fresh;
+    const BodySettings start = fresh.settings();
+    QCOMPARE(start.background, rgb(0xC0C0C0));
+    QCOMPARE(start.text, rgb(0x000000));
+    QCOMPARE(start.link, rgb(0x0000FF));
+    QCOMPARE(start.visitedLink, rgb(0x800080));
+    QCOMPARE(start.activeLink, rgb(0xFF0000));
+    QVERIFY(!start.backgroundImage);
+    QCOMPARE(fresh.RedValue->Caption(), "0");
+    QCOMPARE(fresh.ExampPanel->property("tag").toInt(), int(TColourDlg::Background));
+}
+
+void ColoursTest::pageText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Setter>("set");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("lineBeforeCaret"); // the caret ends this line
+
+    const Setter none;
+    QTest::newRow("empty tag, white background")
+        << "<HTML>\r\n<BODY>Hello\r\n</BODY>" << Setter([](TColourDlg &) { click("Panel9"); })
+        << "<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\">Hello\r\n</BODY>"
+        << "<BODY BGCOLOR=\"#FFFFFF\">Hello";
+    QTest::newRow("lower-case attributes moved to the front")
+        << R"(<body text="#00ff00" id=x bgcolor="#ffffff">)" << none
+        << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#00FF00" id=x>)"
+        << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#00FF00" id=x>)";
+    QTest::newRow("VLINK is not taken for LINK")
+        << R"(  <BODY VLINK="#112233">)" << none << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)"
+        << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)";
+    QTest::newRow("link example red") << "<BODY>" << Setter([](TColourDlg &) {
+        click("LinkExamp");
+        click("Panel3");
+    }) << R"(<BODY BGCOLOR="#C0C0C0" LINK="#FF0000">)"
+                                      << R"(<BODY BGCOLOR="#C0C0C0" LINK="#FF0000">)";
+    QTest::newRow("colour names and bare values")
+        << "<BODY TEXT=navy BGCOLOR=Yellow LINK=nonsense>" << none
+        << R"(<BODY BGCOLOR="#FFFF00" TEXT="#000080" LINK=nonsense>)"
+        << R"(<BODY BGCOLOR="#FFFF00" TEXT="#000080" LINK=nonsense>)";
+    QTest::newRow("new line after the title")
+        << "<HTML>\r\n<TITLE>t</TITLE>\r\n<P>x" << none
+        << "<HTML>\r\n<TITLE>t</TITLE>\r\n<BODY BGCOLOR=\"#C0C0C0\">\r\n<P>x"
+        << "<BODY BGCOLOR=\"#C0C0C0\">";
+    QTest::newRow("new line after the head")
+        << "<HTML>\r\n<HEAD>\r\n</HEAD>\r\ntext" << none
+        << "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#C0C0C0\">\r\ntext"
+        << "<BODY BGCOLOR=\"#C0C0C0\">";
+    QTest::newRow("new line before plain text")
+        << "just text" << none << "<BODY BGCOLOR=\"#C0C0C0\">\r\njust text"
+        << "<BODY BGCOLOR=\"#C0C0C0\">";
+    QTest::newRow("tag over two lines") << "a\r\n<BODY\r\nTEXT=red>Hi\r\nz" << none
+                                        << "a\r\n<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#FF0000\">Hi\r\nz"
+                                        << "<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#FF0000\">Hi";
+    QTest::newRow("tag over three lines keeps the others' lines")
+        << "<BODY ID=a\r\nTEXT=red\r\nCLASS=b>Hi" << none
+        << "<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#FF0000\" ID=a\r\nCLASS=b>Hi"
+        << "CLASS=b>Hi";
+    const QString tail(400, u'x');
+    QTest::newRow("a long line keeps its tail")
+        << "<BODY>" + tail << none << "<BODY BGCOLOR=\"#C0C0C0\">" + tail
+        << "<BODY BGCOLOR=\"#C0C0C0\">" + tail;
+}
+
+// OK writes the rebuilt tag over exactly the old one, or a new line where none was, and
+// leaves the caret at the end of the BODY line.
+void ColoursTest::pageText()
+{
+    QFETCH(QString, text);
+    QFETCH(Setter, set);
+    QFETCH(QString, result);
+    QFETCH(QString, lineBeforeCaret);
+
+    page = openPage(text, 1, 2);
+    answerNext<TColourDlg>(set, Close::Ok);
+    releaseOverButton("ColorBut", Qt::LeftButton);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    Memo &memo = *page->SourcePage;
+    QCOMPARE(memo.memoText(), result);
+    QVERIFY(memo.Modified());
+    QCOMPARE(memo.SelLength(), 0);
+    const qsizetype line = memo.lineFromChar(memo.SelStart());
+    QCOMPARE(memo.lineText(line), lineBeforeCaret);
+    QCOMPARE(memo.SelStart(), memo.lineIndex(line) + lineBeforeCaret.size());
+    // No popup item: the popup stays as it was.
+    QCOMPARE(visibleItems(*page), fixedItems());
+}
+
+// Cancel, or OK on a tag that never ends, leaves the page alone; what was chosen in the
+// dialog stays for next time.
+void ColoursTest::cancelKeepsDialogChanges()
+{
+    page = openPage("<BODY TEXT=\"#123456\">", 0, 0);
+    answerNext<TColourDlg>([](TColourDlg &) { click("Panel11"); }, Close::Cancel);
+    releaseOverButton("ColorBut", Qt::LeftButton);
+    QCOMPARE(page->SourcePage->memoText(), "<BODY TEXT=\"#123456\">");
+    QVERIFY(!page->SourcePage->Modified());
+    QCOMPARE(ColourDlg->exampleColour(TColourDlg::Background), rgb(0x800000));
+    QCOMPARE(ColourDlg->exampleColour(TColourDlg::BodyText), rgb(0x123456));
+
+    const QString unclosed = "<TITLE>t</TITLE>\r\n<BODY TEXT=red\r\nno end";
+    page->SourcePage->setMemoText(unclosed);
+    page->SourcePage->SetModified(false);
+    answerNext<TColourDlg>({}, Close::Ok);
+    releaseOverButton("ColorBut", Qt::LeftButton);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(page->SourcePage->memoText(), unclosed);
+    QVERIFY(!page->SourcePage->Modified());
+}
+
+// The bars mix a colour for the selected example; a swatch sets the bars; the mixed colour
+// goes to another example only when asked; bold follows the selection.
+void ColoursTest::barsSwatchesAndExamples()
+{
+    ColourDlg->show();
+    click("TextExamp");
+    QVERIFY(ColourDlg->TextExamp->font().bold());
+    QVERIFY(!ColourDlg->BGExamp->font().bold());
+    // Selecting an example leaves the bars at the background's colour.
+    QCOMPARE(bars(), QList<int>({ 192, 192, 192 }));
+    QCOMPARE(ColourDlg->exampleColour(TColourDlg::BodyText), rgb(0x000000));
+    click("Panel10"); // black
+
+    ColourDlg->GreenScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    ColourDlg->GreenScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(ColourDlg->GreenValue->Caption(), "33");
+    QCOMPARE(ColourDlg->RGBPanel->palette().color(QPalette::Window), QColor(0, 33, 0));
+    QCOMPARE(ColourDlg->exampleColour(TColourDlg::BodyText), QColor(0, 33, 0));
+    QCOMPARE(ColourDlg->exampleColour(TColourDlg::Background), rgb(0xC0C0C0));
+
+    click("Panel16"); // teal
+    QCOMPARE(bars(), QList<int>({ 0, 128, 128 }));
+    QCOMPARE(ColourDlg->RedValue->Caption(), "0");
+    QCOMPARE(ColourDlg->BlueValue->Caption(), "128");
+    QCOMPARE(ColourDlg->exampleColour(TColourDlg::BodyText), rgb(0x008080));
+
+    // Selecting keeps the bars; the mixed-colour panel hands the colour on.
+    click("ALinkExamp");
+    QVERIFY(ColourDlg->ALinkExamp->font().bold());
+    QVERIFY(ColourDlg->ALinkExamp->font().underline());
+    QVERIFY(!ColourDlg->TextExamp->font().bold());
+    QCOMPARE(bars(), QList<int>({ 0, 128, 128 }));
+    QCOMPARE(ColourDlg->exampleColour(TColourDlg::ActiveLink), rgb(0xFF0000));
+    click("RGBPanel");
+    QCOMPARE(ColourDlg->exampleColour(TColourDlg::ActiveLink), rgb(0x008080));
+    QCOMPARE(ColourDlg->ExampPanel->property("tag").toInt(), int(TColourDlg::ActiveLink));
+    ColourDlg->hide();
+}
+
+// Coming back from the file dialog (or any other window) the bars show the selected
+// example's colour, and no example is repainted by it.
+void ColoursTest::activationShowsSelectedExample()
+{
+    page = openPage("<BODY BGCOLOR=\"#FFFFFF\">", 0, 0);
+    answerNext<TColourDlg>(
+        [](TColourDlg &d) {
+            QCOMPARE(bars(), QList<int>({ 255, 255, 255 }));
+            click("LinkExamp");
+            click("Panel6"); // blue
+            d.BGPicCheck->click();
+            Modal::respond(Modal::reject());
+            d.BrowseBut->click();
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&d, &activate);
+            QCOMPARE(bars(), QList<int>({ 0, 0, 255 }));
+            QCOMPARE(d.exampleColour(TColourDlg::Background), rgb(0xFFFFFF));
+            QCOMPARE(d.exampleColour(TColourDlg::Link), rgb(0x0000FF));
+        },
+        Close::Ok);
+    releaseOverButton("ColorBut", Qt::LeftButton);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(page->SourcePage->memoText(), "<BODY BGCOLOR=\"#FFFFFF\">");
+}
+
+void ColoursTest::backgroundImage_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("typed"); // null: nothing typed
+    QTest::addColumn<QString>("chosen"); // null: no Browse; empty: Browse cancelled
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("read from the tag and kept")
+        << R"(<BODY BACKGROUND='old.gif'>)" << QString() << QString()
+        << R"(<BODY BACKGROUND="old.gif" BGCOLOR="#C0C0C0">)";
+    QTest::newRow("typed quote encoded")
+        << "<BODY>"
+        << R"(my "x".gif)" << QString()
+        << R"(<BODY BACKGROUND="my %22x%22.gif" BGCOLOR="#C0C0C0">)";
+    QTest::newRow("browsed, relative, case kept")
+        << "<BODY>"
+        << "typed.gif"
+        << "art/Back.JPG"
+        << R"(<BODY BACKGROUND="art/Back.JPG" BGCOLOR="#C0C0C0">)";
+    QTest::newRow("browse cancelled keeps the field")
+        << "<BODY>"
+        << "typed.gif"
+        << ""
+        << R"(<BODY BACKGROUND="typed.gif" BGCOLOR="#C0C0C0">)";
+}
+
+void ColoursTest::backgroundImage()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, result);
+
+    QTemporaryDir site;
+    QVERIFY(site.isValid());
+    QVERIFY(QDir(site.path()).mkpath("art"));
+    QFile(site.filePath("art/Back.JPG")).open(QIODevice::WriteOnly);
+    page = openPage(tag, 0, 0);
+    page->FileName = site.filePath("index.htm");
+    answerNext<TColourDlg>(
+        [&](TColourDlg &d) {
+            if (!typed.isNull()) {
+                d.BGPicCheck->click();
+                QVERIFY(d.FNameEdit->isEnabled());
+                QCOMPARE(d.FNameEdit->palette().color(QPalette::Base), QColor(Qt::white));
+                QVERIFY(d.BrowseBut->isEnabled());
+                d.FNameEdit->setText(typed);
+            } else {
+                QVERIFY(d.BGPicCheck->isChecked());
+            }
+            if (chosen.isNull())
+                return;
+            Modal::respond([&](QDialog *shown) {
+                auto *files = qobject_cast<QFileDialog *>(shown);
+                QVERIFY(files);
+                if (chosen.isEmpty())
+                    return shown->reject();
+                const QFileInfo info(site.filePath(chosen));
+                files->setDirectory(info.path());
+                files->findChild<QLineEdit *>("fileNameEdit")->setText(info.fileName());
+                shown->accept();
+            });
+            d.BrowseBut->click();
+        },
+        Close::Ok);
+    releaseOverButton("ColorBut", Qt::LeftButton);
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(page->SourcePage->memoText(), result);
+    page->FileName.clear();
+}
+
+void ColoursTest::helpButtons_data()
+{
+    QTest::addColumn<QDialog *>("dialog");
+    QTest::newRow("colours") << static_cast<QDialog *>(ColourDlg);
+    QTest::newRow("images") << static_cast<QDialog *>(PicSelectDlg);
+    QTest::newRow("ruled lines") << static_cast<QDialog *>(LineSelectDlg);
+}
+
+// Each dialog's Help shows topic 14 in the viewer beside it and leaves the dialog open.
+void ColoursTest::helpButtons()
+{
+    QFETCH(QDialog *, dialog);
+    QString shown;
+    answerNext<QDialog>(
+        [&shown](QDialog &open) {
+            open.findChild<QPushButton *>("HelpBtn")->click();
+            QVERIFY(open.isVisible());
+            for (auto *window : QApplication::topLevelWidgets()) {
+                if (auto *viewer = qobject_cast<HelpViewer *>(window);
+                    viewer && viewer->isVisible())
+                    shown = viewer->currentTopic();
+            }
+        },
+        Close::Cancel);
+    Modal::exec(dialog);
+    const std::optional<QString> help = readHelpText(qEnvironmentVariable("KRO_HELP_FILE"));
+    if (!help)
+        QSKIP("no help file");
+    const HelpFile file = parseHelpFile(*help);
+    const HelpTopic *topic = file.topicForContext(14);
+    QVERIFY(topic);
+    QCOMPARE(shown, topic->id);
+}
+
+KRO_TEST(ColoursTest)
+#include "tst_colours.moc"
