@@ -5,12 +5,15 @@
 #include "app/MainForm.h"
 #include "pages/EditingForm.h"
 #include "pages/FileCommands.h"
+#include "pages/Recovery.h"
 #include "platform/Memo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -32,6 +35,9 @@ double millisecondsPerKey(Memo &memo, Qt::Key key, const QString &text, int coun
 
 int main(int argc, char **argv)
 {
+    // Recovery files go to a folder of the run's own.
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     QApplication app(argc, argv);
     Application::prepare();
     createForms();
@@ -51,9 +57,28 @@ int main(int argc, char **argv)
             memo.setSelStart(memo.textLength() / 2);
             return millisecondsPerKey(memo, Qt::Key_B, QStringLiteral("b"), 200);
         }();
+        // The GUI thread's share of keeping the recovery file: the snapshot handed to the
+        // writer. The write itself runs on the writer's thread.
+        // Between keys the event loop runs, and with it the writer is asked to make the
+        // snapshots' memory ready; the snapshots then reuse it.
+        QCoreApplication::processEvents();
+        Recovery::flush();
+        QElapsedTimer clock;
+        double snapshot[2] = {};
+        double written = 0;
+        for (double &taken : snapshot) {
+            clock.start();
+            page->recovery->writeNow();
+            taken = double(clock.nsecsElapsed()) / 1e6;
+            clock.restart();
+            Recovery::flush();
+            written = double(clock.nsecsElapsed()) / 1e6;
+            memo.setSelText(QStringLiteral("c"));
+        }
         std::printf("%s: typing at the end %.3f ms/key, caret left %.3f ms/key, typing in the "
-                    "middle %.3f ms/key\n",
-                    argv[i], typing, moving, middle);
+                    "middle %.3f ms/key, recovery snapshot %.1f ms first, %.1f ms later (written "
+                    "in the background in %.0f ms)\n",
+                    argv[i], typing, moving, middle, snapshot[0], snapshot[1], written);
         memo.SetModified(false);
         page->closePage();
     }

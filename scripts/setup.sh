@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang-format clang-tidy qt6-base-dev qt6-base-dev-tools
-          libqscintilla2-qt6-dev libgl-dev xvfb xauth fonts-dejavu-core)
+          libqscintilla2-qt6-dev libgl-dev xvfb xauth fonts-dejavu-core
+          clang libclang-rt-14-dev)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

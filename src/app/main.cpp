@@ -1,9 +1,11 @@
 #include "app/Application.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"
+#include "pages/Recovery.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -15,6 +17,9 @@ int main(int argc, char **argv)
     const QRect screen = MainForm->screen()->availableGeometry();
     MainForm->move(screen.center() - MainForm->rect().center());
     MainForm->show();
+    Recovery::installHandlers(*MainForm);
+    // Pages kept from a run that did not end properly are offered once the frame shows.
+    QTimer::singleShot(0, MainForm, [] { Recovery::offerLeftPages(*MainForm); });
     const int result = QApplication::exec();
 
     destroyForms();

@@ -198,26 +198,41 @@ QString escapedLine(const QString &line)
     return line.startsWith(QLatin1Char('\\')) ? line.mid(1) : line;
 }
 
-// Bold runs and links of one block of text.
+// Bold runs and links of one block of text, in one pass: the closing "]]" found for one
+// "[[" serves every later "[[" before it, and once none is left no further search runs.
 QString inlineHtml(const QString &text, const HelpFile &file)
 {
+    const QStringView view(text);
     QString html;
     bool bold = false;
+    qsizetype plainFrom = 0;
+    qsizetype close = -1;
+    bool closeLeft = true;
+    auto flushPlain = [&](qsizetype upTo) {
+        html += view.sliced(plainFrom, upTo - plainFrom).toString().toHtmlEscaped();
+    };
     qsizetype i = 0;
-    while (i < text.size()) {
-        if (text.mid(i, 2) == QLatin1String("**")) {
+    while (i + 1 < view.size()) {
+        const QStringView pair = view.sliced(i, 2);
+        if (pair == u"**") {
+            flushPlain(i);
             html += bold ? QStringLiteral("</b>") : QStringLiteral("<b>");
             bold = !bold;
             i += 2;
+            plainFrom = i;
             continue;
         }
-        if (text.mid(i, 2) == QLatin1String("[[")) {
-            const qsizetype close = text.indexOf(QLatin1String("]]"), i + 2);
-            if (close >= 0) {
-                const QString inner = text.mid(i + 2, close - i - 2);
+        if (pair == u"[[" && closeLeft) {
+            if (close < i + 2) {
+                close = view.indexOf(u"]]", i + 2);
+                closeLeft = close >= 0;
+            }
+            if (closeLeft) {
+                flushPlain(i);
+                const QString inner = view.sliced(i + 2, close - i - 2).toString();
                 const QString id = inner.section(QLatin1Char('|'), 0, 0).trimmed();
                 const HelpTopic *target = file.topic(id);
-                QString shown = inner.contains(QLatin1Char('|'))
+                const QString shown = inner.contains(QLatin1Char('|'))
                     ? inner.section(QLatin1Char('|'), 1).trimmed()
                     : (target ? target->title : id);
                 if (target)
@@ -226,12 +241,13 @@ QString inlineHtml(const QString &text, const HelpFile &file)
                 else
                     html += shown.toHtmlEscaped();
                 i = close + 2;
+                plainFrom = i;
                 continue;
             }
         }
-        html += QString(text.at(i)).toHtmlEscaped();
         ++i;
     }
+    flushPlain(view.size());
     if (bold)
         html += QStringLiteral("</b>");
     return html;

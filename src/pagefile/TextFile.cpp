@@ -3,23 +3,26 @@
 #include "platform/Ascii.h"
 #include "platform/LineEnds.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <new>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr char16_t CtrlZ = 0x1a;
+constexpr char CtrlZ = 0x1a;
 
 // Windows-1252 at 0x80..0x9F; the five bytes it leaves undefined keep their C1 code points.
 constexpr char16_t Cp1252High[32] = {
@@ -68,13 +71,6 @@ bool isValidUtf8(QByteArrayView bytes)
     return true;
 }
 
-// A byte-order mark that is part of the text stays in it.
-QString fromUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
 // Each byte as one character, written as UTF-8.
 QByteArray windows1252AsUtf8(QByteArrayView bytes)
 {
@@ -98,13 +94,76 @@ QByteArray windows1252AsUtf8(QByteArrayView bytes)
     return out;
 }
 
-QString fromUtf16(QByteArrayView bytes, bool bigEndian)
+// UTF-16 code units, a final odd byte taken as a unit whose other byte is zero, as the
+// document's UTF-8. A surrogate without its partner keeps its code unit, in the three-byte
+// form UTF-8 would give it, so that saving writes the same unit back.
+QByteArray utf8FromUtf16(QByteArrayView bytes, bool bigEndian)
 {
-    QString text(bytes.size() / 2, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        *out++ = bigEndian ? char16_t(p[i] << 8 | p[i + 1]) : char16_t(p[i + 1] << 8 | p[i]);
+    const qsizetype count = (bytes.size() + 1) / 2;
+    auto unit = [&](qsizetype i) -> char16_t {
+        const unsigned first = p[2 * i];
+        const unsigned second = 2 * i + 1 < bytes.size() ? p[2 * i + 1] : 0;
+        return char16_t(bigEndian ? (first << 8 | second) : (second << 8 | first));
+    };
+    QByteArray out(count * 3, Qt::Uninitialized);
+    char *o = out.data();
+    for (qsizetype i = 0; i < count; ++i) {
+        char32_t c = unit(i);
+        if (QChar::isHighSurrogate(c) && i + 1 < count && QChar::isLowSurrogate(unit(i + 1)))
+            c = QChar::surrogateToUcs4(char16_t(c), unit(++i));
+        if (c < 0x80) {
+            *o++ = char(c);
+        } else if (c < 0x800) {
+            *o++ = char(0xc0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else if (c < 0x10000) {
+            *o++ = char(0xe0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else {
+            *o++ = char(0xf0 | (c >> 18));
+            *o++ = char(0x80 | ((c >> 12) & 0x3f));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        }
+    }
+    out.truncate(o - out.data());
+    return out;
+}
+
+// The document's UTF-8 as UTF-16 code units: the three-byte form of a lone surrogate gives
+// its code unit back; a byte that starts no character becomes U+FFFD.
+QString utf16FromUtf8(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(text.data());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = p + bytes.size();
+    auto continuation = [&](int k) { return end - p > k && (p[k] & 0xc0) == 0x80; };
+    while (p < end) {
+        const unsigned c = *p;
+        if (c < 0x80) {
+            *o++ = char16_t(c);
+            ++p;
+        } else if (c >= 0xc2 && c < 0xe0 && continuation(1)) {
+            *o++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
+            p += 2;
+        } else if (c >= 0xe0 && c < 0xf0 && continuation(1) && continuation(2)) {
+            *o++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
+            p += 3;
+        } else if (c >= 0xf0 && c < 0xf5 && continuation(1) && continuation(2) && continuation(3)) {
+            const char32_t u
+                = (c & 0x07) << 18 | (p[1] & 0x3f) << 12 | (p[2] & 0x3f) << 6 | (p[3] & 0x3f);
+            *o++ = QChar::highSurrogate(u);
+            *o++ = QChar::lowSurrogate(u);
+            p += 4;
+        } else {
+            *o++ = 0xfffd;
+            ++p;
+        }
+    }
+    text.truncate(o - reinterpret_cast<char16_t *>(text.data()));
     return text;
 }
 
@@ -235,25 +294,73 @@ bool notRegular(TextFileError &error, const QString &fileName, mode_t mode)
     return false;
 }
 
-// Follows symbolic links to the file they finally name, which need not exist yet.
+// Follows symbolic links to the file they finally name, which need not exist yet, the way
+// the system follows them: a link's text is taken from the real directory that holds the
+// link, so a ".." in it leaves that directory, not the folder whose name led to the link.
 bool resolveLinks(const QString &path, QString &target, TextFileError &error)
 {
-    target = QFileInfo(path).absoluteFilePath();
+    QByteArray current = encodedName(path);
+    if (!current.startsWith('/')) {
+        char here[PATH_MAX];
+        if (!::getcwd(here, sizeof here))
+            return fail(error, path, errno, {});
+        current = QByteArray(here) + '/' + current;
+    }
     for (int hops = 0; hops < 40; ++hops) {
-        const QByteArray name = encodedName(target);
+        const qsizetype slash = current.lastIndexOf('/');
+        const QByteArray name = current.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..")
+            return fail(error, path, EISDIR, {});
+        char real[PATH_MAX];
+        if (!::realpath(slash == 0 ? "/" : current.left(slash).constData(), real))
+            return fail(error, path, errno, {});
+        QByteArray file(real);
+        if (!file.endsWith('/'))
+            file += '/';
+        const qsizetype directoryLength = file.size();
+        file += name;
         struct stat st;
-        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        if (::lstat(file.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = QFile::decodeName(file);
             return true;
-        QByteArray link(st.st_size > 0 ? st.st_size + 1 : 4096, Qt::Uninitialized);
-        const ssize_t length = ::readlink(name.constData(), link.data(), link.size());
+        }
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(file.constData(), link.data(), link.size());
         if (length < 0)
             return fail(error, path, errno, QStringLiteral("The link could not be read"));
         link.truncate(length);
-        const QString next = QFile::decodeName(link);
-        target = QDir::cleanPath(QFileInfo(target).dir().absoluteFilePath(next));
+        current = link.startsWith('/') ? link : file.left(directoryLength) + link;
     }
     return fail(error, path, ELOOP, {});
 }
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : fd(fd) { }
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd; }
+    bool valid() const { return fd >= 0; }
+    void reset(int other = -1)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = other;
+    }
+    // Closes now, giving the result of close().
+    int close()
+    {
+        const int result = ::close(fd);
+        fd = -1;
+        return result;
+    }
+
+private:
+    int fd;
+};
 
 bool writeAll(int fd, QByteArrayView bytes)
 {
@@ -261,7 +368,8 @@ bool writeAll(int fd, QByteArrayView bytes)
     qsizetype left = bytes.size();
     off_t offset = 0;
     while (left > 0) {
-        const ssize_t written = ::pwrite(fd, p, size_t(qMin<qsizetype>(left, 1 << 30)), offset);
+        const ssize_t written
+            = TextFile::hooks().pwrite(fd, p, size_t(qMin<qsizetype>(left, 1 << 30)), offset);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -276,6 +384,37 @@ bool writeAll(int fd, QByteArrayView bytes)
         left -= written;
     }
     return true;
+}
+
+// Copies the whole content of one open file to another from the start, in pieces.
+bool copyContent(int from, int to, off_t size)
+{
+    QByteArray piece(qsizetype(4) << 20, Qt::Uninitialized);
+    off_t offset = 0;
+    while (offset < size) {
+        const ssize_t got = ::pread(from, piece.data(), size_t(piece.size()), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got == 0)
+                errno = EIO;
+            return false;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = TextFile::hooks().pwrite(to, piece.data() + done,
+                                                         size_t(got - done), offset + done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                if (put == 0)
+                    errno = ENOSPC;
+                return false;
+            }
+            done += put;
+        }
+        offset += got;
+    }
+    return ::ftruncate(to, size) == 0;
 }
 
 // Extended attributes of the old file onto the new one. Attributes of namespaces that the
@@ -319,121 +458,317 @@ int defaultFallocate(int fd, off_t offset, off_t length)
 
 TextFile::Hooks defaultHooks()
 {
-    return { &::fsync, &::rename, &defaultFallocate };
+    return { &::fsync, &::rename, &defaultFallocate, &::pwrite };
 }
 
-// Rewrites the file itself, for when it cannot be replaced: room for the whole new content
-// is reserved first, so a full disk fails before a byte of the old content is touched.
-bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &error)
+void syncDirectory(const QByteArray &directory)
 {
-    const QByteArray name = encodedName(target);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return fail(error, target, errno,
-                    QStringLiteral("The file could not be opened for writing"));
-    // Reserving room and writing clear the setuid and setgid bits for an unprivileged
-    // process; they are put back afterwards.
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return fail(error, target, code,
-                    QStringLiteral("The file could not be opened for writing"));
-    }
-    if (!bytes.isEmpty()) {
-        const int reserved = TextFile::hooks().fallocate(fd, 0, off_t(bytes.size()));
-        if (reserved != 0) {
-            ::close(fd);
-            return fail(error, target, reserved,
-                        QStringLiteral("There is no room for the new content"));
-        }
-    }
-    if (!writeAll(fd, bytes) || ::ftruncate(fd, off_t(bytes.size())) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return fail(error, target, code, QStringLiteral("The file could not be written"));
-    }
-    if ((st.st_mode & (S_ISUID | S_ISGID)) && ::fchmod(fd, st.st_mode & 07777) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return fail(error, target, code,
-                    QStringLiteral("The file's permissions could not be kept"));
-    }
-    if (TextFile::hooks().fsync(fd) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return fail(error, target, code, QStringLiteral("The file could not be flushed to disk"));
-    }
-    if (::close(fd) != 0)
-        return fail(error, target, errno, QStringLiteral("The file could not be closed"));
-    return true;
-}
-
-void syncDirectory(const QString &directory)
-{
-    const int fd = ::open(encodedName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
+QByteArray directoryOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray baseNameOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Six letters or digits, for a name no other file has.
+QByteArray randomSuffix()
+{
+    static constexpr char Letters[]
+        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray suffix(6, Qt::Uninitialized);
+    for (char &c : suffix)
+        c = Letters[QRandomGenerator::system()->bounded(int(sizeof Letters - 1))];
+    return suffix;
+}
+
+// Temporary files of a save are ".name.kro-XXXXXX" beside the file. One that has a name
+// is locked for as long as its save runs, so one that is ours and unlocked was left by a
+// save that never finished and can go.
+QByteArray temporaryPrefix(const QByteArray &target)
+{
+    return '.' + baseNameOf(target) + ".kro-";
+}
+
+void removeStaleTemporaries(const QByteArray &target)
+{
+    const QByteArray directory = directoryOf(target);
+    const QByteArray prefix = temporaryPrefix(target);
+    DIR *listing = ::opendir(directory.constData());
+    if (!listing)
+        return;
+    const int dirFd = ::dirfd(listing);
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        Descriptor file(::openat(dirFd, name.constData(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        struct stat open;
+        if (file.valid() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0
+            && ::fstat(file.get(), &open) == 0 && open.st_ino == st.st_ino
+            && open.st_dev == st.st_dev)
+            ::unlinkat(dirFd, name.constData(), 0);
+    }
+    ::closedir(listing);
+}
+
+// A new file beside target, locked. It has no name while it is written where the file
+// system allows (a crash then leaves nothing behind); name is empty until it gets one.
+struct NewFile
+{
+    Descriptor fd;
+    QByteArray name;
+};
+
+bool createBeside(const QByteArray &target, NewFile &file)
+{
+    file.fd.reset(::open(directoryOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (file.fd.valid()) {
+        ::flock(file.fd.get(), LOCK_EX);
+        return true;
+    }
+    // EOPNOTSUPP, EISDIR or EINVAL: the file system makes no unnamed files.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return false;
+    QByteArray pattern = directoryOf(target) + '/' + temporaryPrefix(target) + "XXXXXX";
+    file.fd.reset(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (!file.fd.valid())
+        return false;
+    file.name = pattern;
+    ::flock(file.fd.get(), LOCK_EX);
+    return true;
+}
+
+// Gives an unnamed file the name prefix followed by six random letters. announce, when
+// given, learns each name before it is tried.
+bool linkUnnamed(int fd, const QByteArray &prefix, QByteArray &name,
+                 const std::function<void(const QByteArray &)> &announce = {})
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate = prefix + randomSuffix();
+        if (announce)
+            announce(candidate);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW)
+                == 0
+            || ::linkat(fd, "", AT_FDCWD, candidate.constData(), AT_EMPTY_PATH) == 0) {
+            name = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// Gives the unnamed file its name just before it is renamed over the target.
+bool nameFile(const QByteArray &target, NewFile &file)
+{
+    return !file.name.isEmpty()
+        || linkUnnamed(file.fd.get(), directoryOf(target) + '/' + temporaryPrefix(target),
+                       file.name);
+}
+
 enum class Replace { Done, InPlace, Failed };
 
-// Writes bytes to a temporary file beside target and renames it over target. Gives InPlace
-// when the file cannot be replaced without losing its owner, or the directory or the rename
-// refuses; the temporary file is gone in every outcome but Done.
+// Writes bytes to a new file beside target and renames it over target. Gives InPlace when
+// the file cannot be replaced without losing its owner, or the directory or the rename
+// refuses; the new file is gone in every outcome but Done.
 Replace replaceAtomically(const QString &target, const struct stat *old, QByteArrayView bytes,
                           TextFileError &error)
 {
-    const QFileInfo info(target);
-    QByteArray pattern
-        = encodedName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + ".kro-XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        if (old)
-            return Replace::InPlace;
-        fail(error, target, errno, QStringLiteral("The file could not be created"));
-        return Replace::Failed;
-    }
+    const QByteArray targetName = encodedName(target);
+    removeStaleTemporaries(targetName);
+    NewFile file;
     auto abandon = [&](int code, const QString &step) {
-        ::close(fd);
-        ::unlink(pattern.constData());
-        if (!step.isEmpty())
-            fail(error, target, code, step);
-        return step.isEmpty() ? Replace::InPlace : Replace::Failed;
+        file.fd.reset();
+        if (!file.name.isEmpty())
+            ::unlink(file.name.constData());
+        if (step.isEmpty())
+            return Replace::InPlace;
+        fail(error, target, code, step);
+        return Replace::Failed;
     };
+    if (!createBeside(targetName, file))
+        return abandon(errno, old ? QString() : QStringLiteral("The file could not be created"));
     if (old) {
         // A replacement that cannot keep the owner and group would hand the file to us.
-        if (::fchown(fd, old->st_uid, old->st_gid) != 0)
+        if (::fchown(file.fd.get(), old->st_uid, old->st_gid) != 0)
             return abandon(0, {});
-        if (!copyAttributes(encodedName(target), fd))
+        if (!copyAttributes(targetName, file.fd.get()))
             return abandon(errno, QStringLiteral("The file's attributes could not be kept"));
     }
-    if (!writeAll(fd, bytes))
+    if (!writeAll(file.fd.get(), bytes))
         return abandon(errno, QStringLiteral("The file could not be written"));
     // After the owner and the content: changing the owner clears the setuid and setgid
     // bits, and so does an unprivileged process's write.
-    if (::fchmod(fd, old ? (old->st_mode & 07777) : creationMode()) != 0)
+    if (::fchmod(file.fd.get(), old ? (old->st_mode & 07777) : creationMode()) != 0)
         return abandon(errno, QStringLiteral("The file's permissions could not be kept"));
-    if (TextFile::hooks().fsync(fd) != 0)
+    if (TextFile::hooks().fsync(file.fd.get()) != 0)
         return abandon(errno, QStringLiteral("The file could not be flushed to disk"));
-    if (::close(fd) != 0) {
-        const int code = errno;
-        ::unlink(pattern.constData());
-        fail(error, target, code, QStringLiteral("The file could not be closed"));
-        return Replace::Failed;
-    }
-    if (TextFile::hooks().rename(pattern.constData(), encodedName(target).constData()) != 0) {
-        const int code = errno;
-        ::unlink(pattern.constData());
-        if (old)
-            return Replace::InPlace;
-        fail(error, target, code, QStringLiteral("The file could not be put in place"));
-        return Replace::Failed;
-    }
-    syncDirectory(info.absolutePath());
+    if (!nameFile(targetName, file))
+        return abandon(errno, old ? QString() : QStringLiteral("The file could not be created"));
+    if (TextFile::hooks().rename(file.name.constData(), targetName.constData()) != 0)
+        return abandon(errno,
+                       old ? QString() : QStringLiteral("The file could not be put in place"));
+    // The content is on disk already; the lock goes with the descriptor.
+    file.fd.reset();
+    syncDirectory(directoryOf(targetName));
     return Replace::Done;
+}
+
+// The copy of a file's old content kept while the file is rewritten in place, and the
+// record in the recovery folder that lets the next start find it. The record stays locked
+// while the rewrite runs, so another running copy of the program leaves it alone.
+struct Backup
+{
+    QByteArray copy;
+    QByteArray record;
+    Descriptor recordFd;
+};
+
+// The copy is written without a name and flushed; then its record names it, and only then
+// does it get that name. A crash therefore leaves either nothing, or a record whose copy
+// does not exist (dropped at the next start), or both, which the next start offers.
+bool makeBackup(const QByteArray &target, int fd, off_t size, Backup &backup)
+{
+    const QByteArray folder = encodedName(TextFile::recoveryFolder());
+    QByteArray prefix = directoryOf(target) + "/." + baseNameOf(target) + ".kro-backup-";
+    Descriptor copy(::open(directoryOf(target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (!copy.valid() && !folder.isEmpty()) {
+        prefix = folder + "/copy-";
+        copy.reset(::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    }
+    bool named = false;
+    if (!copy.valid()) {
+        // A file system without unnamed files: a named copy, beside the file or in the
+        // folder.
+        for (const QByteArray &place :
+             { directoryOf(target) + "/." + baseNameOf(target) + ".kro-backup-",
+               folder.isEmpty() ? QByteArray() : folder + "/copy-" }) {
+            if (place.isEmpty() || copy.valid())
+                continue;
+            QByteArray pattern = place + "XXXXXX";
+            copy.reset(::mkostemp(pattern.data(), O_CLOEXEC));
+            if (copy.valid())
+                backup.copy = pattern;
+        }
+        named = copy.valid();
+    }
+    if (!copy.valid())
+        return false;
+    if (!copyContent(fd, copy.get(), size) || TextFile::hooks().fsync(copy.get()) != 0)
+        return false;
+    if (!folder.isEmpty()) {
+        QByteArray record = folder + "/rewrite-XXXXXX";
+        backup.recordFd.reset(::mkostemp(record.data(), O_CLOEXEC));
+        if (backup.recordFd.valid()) {
+            backup.record = record;
+            ::flock(backup.recordFd.get(), LOCK_EX);
+        }
+    }
+    auto recordName = [&](const QByteArray &name) {
+        if (!backup.recordFd.valid())
+            return;
+        const QByteArray content = target + '\0' + name + '\0';
+        if (::ftruncate(backup.recordFd.get(), 0) == 0 && writeAll(backup.recordFd.get(), content))
+            TextFile::hooks().fsync(backup.recordFd.get());
+        syncDirectory(folder);
+    };
+    if (named)
+        recordName(backup.copy);
+    else if (!linkUnnamed(copy.get(), prefix, backup.copy, recordName))
+        return false;
+    syncDirectory(directoryOf(backup.copy));
+    return copy.close() == 0;
+}
+
+void removeBackup(Backup &backup)
+{
+    if (!backup.copy.isEmpty())
+        ::unlink(backup.copy.constData());
+    if (!backup.record.isEmpty())
+        ::unlink(backup.record.constData());
+    backup.recordFd.reset();
+}
+
+// Rewrites the file itself, for when it cannot be replaced. Its old content is first
+// copied and flushed to disk; room for the new content is reserved before a byte of the
+// old is touched; a rewrite that fails puts the old content back from the copy, and one
+// cut short by a crash leaves the copy for the next start to offer.
+bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &error)
+{
+    const QByteArray name = encodedName(target);
+    Descriptor fd(::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+    if (!fd.valid())
+        return fail(error, target, errno,
+                    QStringLiteral("The file could not be opened for writing"));
+    // Reserving room and writing clear the setuid and setgid bits for an unprivileged
+    // process; they are put back afterwards.
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(error, target, errno,
+                    QStringLiteral("The file could not be opened for writing"));
+    Backup backup;
+    if (!makeBackup(name, fd.get(), st.st_size, backup)) {
+        const int code = errno;
+        removeBackup(backup);
+        return fail(error, target, code,
+                    QStringLiteral("There is no room for a copy of the old content"));
+    }
+    auto rewrite = [&](QByteArrayView content) -> QString {
+        if (!content.isEmpty()) {
+            const int reserved = TextFile::hooks().fallocate(fd.get(), 0, off_t(content.size()));
+            if (reserved != 0) {
+                errno = reserved;
+                return QStringLiteral("There is no room for the new content");
+            }
+        }
+        if (!writeAll(fd.get(), content) || ::ftruncate(fd.get(), off_t(content.size())) != 0)
+            return QStringLiteral("The file could not be written");
+        if ((st.st_mode & (S_ISUID | S_ISGID)) && ::fchmod(fd.get(), st.st_mode & 07777) != 0)
+            return QStringLiteral("The file's permissions could not be kept");
+        if (TextFile::hooks().fsync(fd.get()) != 0)
+            return QStringLiteral("The file could not be flushed to disk");
+        return {};
+    };
+    const QString failedStep = rewrite(bytes);
+    if (failedStep.isEmpty()) {
+        if (fd.close() != 0)
+            return fail(error, target, errno, QStringLiteral("The file could not be closed"));
+        removeBackup(backup);
+        return true;
+    }
+    const int code = errno;
+    // The old content goes back; only when that fails too does the copy stay.
+    Descriptor copy(::open(backup.copy.constData(), O_RDONLY | O_CLOEXEC));
+    if (copy.valid() && copyContent(copy.get(), fd.get(), st.st_size)
+        && (!(st.st_mode & (S_ISUID | S_ISGID)) || ::fchmod(fd.get(), st.st_mode & 07777) == 0)
+        && TextFile::hooks().fsync(fd.get()) == 0) {
+        copy.reset();
+        removeBackup(backup);
+        return fail(error, target, code, failedStep);
+    }
+    backup.recordFd.reset();
+    fail(error, target, code, failedStep);
+    error.reason
+        += QStringLiteral("\nThe old content is kept in %1.").arg(QFile::decodeName(backup.copy));
+    return false;
 }
 
 } // namespace
@@ -459,21 +794,23 @@ void resetHooks()
 QByteArray decode(QByteArray bytes, TextFileFormat &format)
 {
     const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const bool utf16 = bytes.size() >= 2 && bytes.size() % 2 == 0
-        && ((b[0] == 0xff && b[1] == 0xfe) || (b[0] == 0xfe && b[1] == 0xff));
+    // Every file that starts with a UTF-16 byte-order mark is read as UTF-16, keeping its
+    // code units even where they are malformed: as Windows-1252 it would be saved with a
+    // mark again and read back as UTF-16, another text.
+    const bool utf16
+        = bytes.size() >= 2 && ((b[0] == 0xff && b[1] == 0xfe) || (b[0] == 0xfe && b[1] == 0xff));
     QByteArray text;
     if (utf16) {
         const bool bigEndian = b[0] == 0xfe;
         format.encoding
             = bigEndian ? TextEncoding::Utf16BigEndian : TextEncoding::Utf16LittleEndian;
         format.byteOrderMark = true;
-        QString decoded = fromUtf16(QByteArrayView(bytes).sliced(2), bigEndian);
+        text = utf8FromUtf16(QByteArrayView(bytes).sliced(2), bigEndian);
         bytes = QByteArray();
-        qsizetype end = decoded.size();
-        while (end > 0 && decoded.at(end - 1) == QChar(CtrlZ))
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1) == char(CtrlZ))
             --end;
-        decoded.truncate(end);
-        text = decoded.toUtf8();
+        text.truncate(end);
     } else {
         qsizetype end = bytes.size();
         while (end > 0 && bytes.at(end - 1) == char(CtrlZ))
@@ -505,12 +842,75 @@ QByteArray encode(QByteArrayView documentUtf8, const TextFileFormat &format)
         return format.byteOrderMark ? text.prepend("\xef\xbb\xbf") : text;
     case TextEncoding::Utf16LittleEndian:
     case TextEncoding::Utf16BigEndian:
-        return toUtf16(fromUtf8(text), format.encoding == TextEncoding::Utf16BigEndian,
+        return toUtf16(utf16FromUtf8(text), format.encoding == TextEncoding::Utf16BigEndian,
                        format.byteOrderMark);
     case TextEncoding::Windows1252:
-        return toWindows1252(fromUtf8(text));
+        return toWindows1252(utf16FromUtf8(text));
     }
     return text;
+}
+
+QString recoveryFolder()
+{
+    QByteArray state = qgetenv("XDG_STATE_HOME");
+    if (!state.startsWith('/')) {
+        const QByteArray home = qgetenv("HOME");
+        if (!home.startsWith('/'))
+            return {};
+        state = home + "/.local/state";
+    }
+    // Each missing folder on the way is made for the user alone.
+    QByteArray path;
+    for (const QByteArray &step : (state + "/kro/recovery").split('/')) {
+        if (step.isEmpty())
+            continue;
+        path += '/' + step;
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+            return {};
+    }
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return {};
+    if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+        return {};
+    return QFile::decodeName(path);
+}
+
+QList<LeftCopy> leftCopies()
+{
+    QList<LeftCopy> found;
+    const QByteArray folder = encodedName(recoveryFolder());
+    DIR *listing = folder.isEmpty() ? nullptr : ::opendir(folder.constData());
+    if (!listing)
+        return found;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith("rewrite-"))
+            continue;
+        const QByteArray record = folder + '/' + name;
+        Descriptor fd(::open(record.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        // A locked record belongs to a rewrite that is still running.
+        if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        QByteArray content(2 * PATH_MAX + 2, Qt::Uninitialized);
+        const ssize_t got = ::read(fd.get(), content.data(), size_t(content.size()));
+        const QList<QByteArray> parts = content.left(qMax<ssize_t>(got, 0)).split('\0');
+        struct stat st;
+        if (parts.size() < 2 || ::stat(parts.at(1).constData(), &st) != 0) {
+            ::unlink(record.constData());
+            continue;
+        }
+        found.append({ QFile::decodeName(parts.at(0)), QFile::decodeName(parts.at(1)),
+                       QFile::decodeName(record) });
+    }
+    ::closedir(listing);
+    return found;
+}
+
+void discardLeftCopy(const LeftCopy &left)
+{
+    ::unlink(encodedName(left.copy).constData());
+    ::unlink(encodedName(left.record).constData());
 }
 
 FileIdentity identityOf(const QString &path)
@@ -565,16 +965,16 @@ bool read(const QString &path, QByteArray &bytes, FileIdentity &identity, TextFi
         qsizetype filled = 0;
         for (;;) {
             if (filled == bytes.size()) {
-                // The file grew since fstat; take what has been added, up to the limit.
-                if (bytes.size() >= MaximumSize) {
-                    char probe;
-                    if (::pread(fd, &probe, 1, filled) > 0) {
-                        ::close(fd);
-                        bytes.clear();
-                        error = { path, QStringLiteral("The file is too large."), EFBIG };
-                        return false;
-                    }
+                // The file may have grown since fstat: one byte more says so, before room
+                // is made for what has been added, up to the limit.
+                char probe;
+                if (::pread(fd, &probe, 1, filled) <= 0)
                     break;
+                if (bytes.size() >= MaximumSize) {
+                    ::close(fd);
+                    bytes.clear();
+                    error = { path, QStringLiteral("The file is too large."), EFBIG };
+                    return false;
                 }
                 bytes.resize(qMin(bytes.size() + Chunk, MaximumSize));
             }

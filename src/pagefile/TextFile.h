@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <sys/types.h>
@@ -71,13 +72,32 @@ bool read(const QString &path, QByteArray &bytes, FileIdentity &identity, TextFi
 // Files larger than this are not read into a page.
 inline constexpr qint64 MaximumSize = qint64(1) << 30;
 
-// Replaces the file at path with bytes. A symbolic link is written through to its target;
-// the file keeps its mode, owner, group and extended attributes. The new content goes to a
-// temporary file beside the target, flushed to disk and renamed over it; where that cannot
-// be done (the directory takes no new file, the file has further hard links, the rename is
-// refused) the file is rewritten in place after room for the new content is reserved.
-// identity receives the written file's identity.
+// Replaces the file at path with bytes. A symbolic link is written through to its target
+// as the system resolves it; the file keeps its mode, owner, group and extended attributes.
+// The new content goes to a file beside the target that has no name until it is flushed to
+// disk and renamed over the target, so a crash leaves nothing behind. Where that cannot be
+// done (the directory takes no new file, the file has further hard links, the rename is
+// refused) the file is rewritten in place: its old content is copied and flushed first
+// (beside it, or in the recovery folder), room for the new content is reserved, and a
+// failed rewrite puts the old content back. identity receives the written file's identity.
 bool write(const QString &path, QByteArrayView bytes, FileIdentity &identity, TextFileError &error);
+
+// The folder that keeps what must outlive a crash of the program: copies of files being
+// rewritten in place and the recovery files of modified pages. It is
+// $XDG_STATE_HOME/kro/recovery (~/.local/state/kro/recovery), made on first use and open to
+// the user alone; empty when it cannot be had.
+QString recoveryFolder();
+
+// The old content of a file whose rewrite in place did not finish, kept in copy.
+struct LeftCopy
+{
+    QString target;
+    QString copy;
+    QString record;
+};
+// The copies that no running rewrite holds any longer.
+QList<LeftCopy> leftCopies();
+void discardLeftCopy(const LeftCopy &left);
 
 // The system calls whose failure is hard to provoke, replaceable by tests.
 struct Hooks
@@ -85,6 +105,7 @@ struct Hooks
     int (*fsync)(int fd);
     int (*rename)(const char *from, const char *to);
     int (*fallocate)(int fd, off_t offset, off_t length);
+    ssize_t (*pwrite)(int fd, const void *buffer, size_t count, off_t offset);
 };
 Hooks &hooks();
 void resetHooks();

@@ -1,6 +1,7 @@
 #include "pages/EditingForm.h"
 
 #include "pages/PageHost.h"
+#include "pages/Recovery.h"
 #include "pages/Timerdlg.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -59,6 +60,8 @@ TEditingForm::TEditingForm(PageHost &host) : pageHost(host)
     PopupMenu->setSeparatorsCollapsible(false);
     buildPopupMenu();
     SourcePage->setPopupMenu(PopupMenu);
+
+    recovery = new Recovery::PageRecovery(*this);
 
     SaveTimer = new QTimer(this);
     SaveTimer->setObjectName(QStringLiteral("SaveTimer"));
@@ -175,6 +178,7 @@ void TEditingForm::SaveTimerTimer()
 void TEditingForm::SourcePageChange()
 {
     RefreshStatus();
+    recovery->changed();
     if (!SaveTimer->isActive() && SourcePage->Modified()) {
         SaveTimer->start();
         return;

@@ -12,6 +12,9 @@ class QAction;
 class QMenu;
 class QMdiSubWindow;
 class QTimer;
+namespace Recovery {
+class PageRecovery;
+}
 
 // A page: one open document in its own child window of the frame. Its client area is the
 // memo SourcePage; it tells the frame what changed (caret, modified state, selection, its
@@ -38,6 +41,8 @@ public:
     int MinutesSinceSave = 0;
     // How the page's file is written back, and its state on disk when last read or written.
     TextFileFormat fileFormat;
+    // The page's recovery file while it is modified.
+    Recovery::PageRecovery *recovery = nullptr;
 
     // Runs a command of the table on this page, as its popup item or its button does.
     void runCommand(const PageCommand &command, Qt::MouseButton button = Qt::LeftButton);

@@ -1,10 +1,14 @@
 #include "pages/FileChannels.h"
 
+#include "pages/FilePaths.h"
 #include "platform/Lifetime.h"
 #include "platform/Modal.h"
 #include "platform/PendingMessages.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <QStringDecoder>
+
+#include <sys/stat.h>
 
 namespace FileChannels {
 namespace {
@@ -19,12 +23,12 @@ QString keyOf(const QString &name)
 // A file that exists but is no regular file is never opened as a channel.
 bool refuseIrregular(const QString &path, TextFileError &error)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || info.isFile())
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return false;
     error = { path,
-              info.isDir() ? QStringLiteral("It is a folder, not a file.")
-                           : QStringLiteral("It is a device or a pipe, not a regular file."),
+              S_ISDIR(st.st_mode) ? QStringLiteral("It is a folder, not a file.")
+                                  : QStringLiteral("It is a device or a pipe, not a regular file."),
               EINVAL };
     return true;
 }
@@ -81,7 +85,7 @@ bool TextChannel::open(TextFileError &error)
     if (Mode != ReadMode) {
         if (refuseIrregular(FilePath, error))
             return false;
-        output.setFileName(FilePath);
+        output.setFileName(FilePaths::fileSystemName(FilePath));
         return output.open(QIODevice::WriteOnly | QIODevice::Truncate) || openFailed(output, error);
     }
     QByteArray bytes;
@@ -110,7 +114,9 @@ qint32 TextChannel::Read(ChannelBuffer &buffer, qint16, qint16)
     qsizetype end = document.indexOf("\r\n", position);
     if (end < 0)
         end = document.size();
-    buffer.text = QString::fromUtf8(QByteArrayView(document).sliced(position, end - position));
+    // A line that starts with U+FEFF keeps it: it is text, not a byte-order mark.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    buffer.text = decoder.decode(QByteArrayView(document).sliced(position, end - position));
     position = end + 2;
     return LineRead;
 }
@@ -139,7 +145,7 @@ bool ByteChannel::open(TextFileError &error)
 {
     if (refuseIrregular(FilePath, error))
         return false;
-    file.setFileName(FilePath);
+    file.setFileName(FilePaths::fileSystemName(FilePath));
     const QIODevice::OpenMode access
         = Mode == ReadMode ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (file.open(access | QIODevice::ExistingOnly))

@@ -4,6 +4,7 @@
 #include "pages/FileChannels.h"
 #include "pages/FilePaths.h"
 #include "pages/PageHost.h"
+#include "pages/Recovery.h"
 #include "platform/FormPrinter.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -12,7 +13,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
@@ -97,7 +97,7 @@ QString captionFor(const QString &path)
 
 bool confirmReplace(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    if (!FilePaths::exists(path))
         return true;
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
@@ -241,6 +241,7 @@ bool SavePage(const QString &fileName, TEditingForm &page)
     }
     frame.showStatus(QString());
     page.SourcePage->SetModified(false);
+    page.recovery->discard();
     page.FileName = fileName;
     page.MinutesSinceSave = 0;
     page.fileFormat.identityPath = fileName;
@@ -295,7 +296,7 @@ void prepareSaveDialog(QFileDialog &dialog)
 void FormPaint(PageHost &frame, const QStringList &commandLineFiles)
 {
     for (const QString &argument : commandLineFiles) {
-        if (QFileInfo::exists(argument))
+        if (FilePaths::exists(argument))
             openPage(frame, argument);
     }
 }
@@ -319,7 +320,7 @@ void FileOpen(PageHost &frame)
             return;
         }
     }
-    if (!QFileInfo::exists(chosen)
+    if (!FilePaths::exists(chosen)
         && Modal::message(Modal::MessageKind::Confirmation,
                           chosen + QStringLiteral("\nThis file does not exist.\nCreate the file?"),
                           QMessageBox::Yes | QMessageBox::No)

@@ -1,9 +1,11 @@
 #include "pages/FilePaths.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStringList>
 
+#include <climits>
+#include <cstdlib>
 #include <sys/stat.h>
 
 namespace FilePaths {
@@ -46,10 +48,18 @@ QString windowsFullPath(QString name, const QString &currentDirectory)
     QString root;
     QString rest;
     if (name.startsWith(QStringLiteral("\\\\"))) {
-        const qsizetype server = name.indexOf(u'\\', 2);
-        const qsizetype share = server < 0 ? -1 : name.indexOf(u'\\', server + 1);
-        root = (share < 0 ? name : name.left(share)) + u'\\';
-        rest = share < 0 ? QString() : name.mid(share + 1);
+        // \\server\share\ is the root, however much of it the name spells out: the share
+        // is the first step after the server, and without a server name there is none.
+        QStringList parts = name.mid(2).split(u'\\');
+        const QString server = parts.takeFirst();
+        root = QStringLiteral("\\\\") + server + u'\\';
+        if (!server.isEmpty()) {
+            while (!parts.isEmpty() && parts.front().isEmpty())
+                parts.removeFirst();
+            if (!parts.isEmpty())
+                root += parts.takeFirst() + u'\\';
+        }
+        rest = parts.join(u'\\');
     } else if (name.size() >= 2 && name.at(1) == u':' && isDriveLetter(name.at(0))) {
         root = name.left(2) + u'\\';
         rest = name.mid(2);
@@ -75,6 +85,41 @@ QString windowsFullPath(QString name, const QString &currentDirectory)
         steps.append(step);
     }
     return root + steps.join(u'\\');
+}
+
+// The directory that path reaches as the system resolves it, every symbolic link followed;
+// empty when it does not exist.
+QString realDirectory(const QString &path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(QFile::encodeName(path).constData(), resolved))
+        return {};
+    return QFile::decodeName(resolved);
+}
+
+// A ".." step leads to the parent of the directory that the path so far really reaches, as
+// the system goes there: after a link to a folder elsewhere that is not the folder the
+// link's name stands in. Names are never taken for Qt's resource paths.
+QString posixFullPath(const QString &name, const QString &currentDirectory)
+{
+    const QString joined = name.startsWith(u'/') ? name : currentDirectory + u'/' + name;
+    QStringList steps;
+    for (const QString &step : joined.split(u'/', Qt::SkipEmptyParts)) {
+        if (step == u".")
+            continue;
+        if (step == u"..") {
+            if (steps.isEmpty())
+                continue;
+            const QString real = realDirectory(u'/' + steps.join(u'/'));
+            if (!real.isEmpty())
+                steps = real.split(u'/', Qt::SkipEmptyParts);
+            if (!steps.isEmpty())
+                steps.removeLast();
+            continue;
+        }
+        steps.append(step);
+    }
+    return u'/' + steps.join(u'/');
 }
 
 } // namespace
@@ -135,9 +180,8 @@ QString directoryForDialog(const QString &path, PathStyle style)
 QString fullPath(const QString &name, const QString &currentDirectory, PathStyle style,
                  LetterCase letterCase)
 {
-    const QString path = style == PathStyle::Windows
-        ? windowsFullPath(name, currentDirectory)
-        : QDir::cleanPath(QDir(currentDirectory).absoluteFilePath(name));
+    const QString path = style == PathStyle::Windows ? windowsFullPath(name, currentDirectory)
+                                                     : posixFullPath(name, currentDirectory);
     return letterCase == LetterCase::Upper ? upperCased(path) : path;
 }
 
@@ -146,18 +190,24 @@ QString fullPath(const QString &name)
     return fullPath(name, QDir::currentPath(), hostStyle(), hostLetterCase());
 }
 
+QString fileSystemName(const QString &path)
+{
+    return path.startsWith(u':') ? QStringLiteral("./") + path : path;
+}
+
+bool exists(const QString &path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
 bool sameFile(const QString &first, const QString &second)
 {
-    const QString a = QFileInfo(first).canonicalFilePath();
-    const QString b = QFileInfo(second).canonicalFilePath();
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    if (a == b)
-        return true;
-    // One file reached by two spellings on a file system that ignores case, or by two links.
+    // One file reached by two spellings on a file system that ignores case, or by links.
     struct stat sa, sb;
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0
-        && ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev
+    return !first.isEmpty() && !second.isEmpty()
+        && ::stat(QFile::encodeName(first).constData(), &sa) == 0
+        && ::stat(QFile::encodeName(second).constData(), &sb) == 0 && sa.st_dev == sb.st_dev
         && sa.st_ino == sb.st_ino;
 }
 

@@ -25,11 +25,20 @@ QString extension(const QString &path, PathStyle style = hostStyle());
 QString directoryForDialog(const QString &path, PathStyle style = hostStyle());
 
 // name expanded against currentDirectory: drive and directory supplied where missing,
-// "." and ".." steps resolved.
+// "." and ".." steps resolved. On POSIX a ".." step goes where the system goes: to the
+// parent of the real directory reached so far, through any symbolic link.
 QString fullPath(const QString &name, const QString &currentDirectory, PathStyle style,
                  LetterCase letterCase);
 // The same against the process's current directory, in the host's style.
 QString fullPath(const QString &name);
+
+// path as Qt's file classes must be given it so that they take it for a file-system path:
+// a name starting with ":", Qt's prefix of resource paths, is spelt "./:name".
+QString fileSystemName(const QString &path);
+
+// True when a file, folder or other entry of that name exists (links followed). The name
+// is a file-system path, never one of Qt's resource paths.
+bool exists(const QString &path);
 
 // True when both names reach one existing file (links and relative steps resolved, letter
 // case as the file system treats it).

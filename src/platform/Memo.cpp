@@ -816,6 +816,19 @@ QByteArrayView Memo::documentUtf8() const
     return QByteArrayView(data, length);
 }
 
+void Memo::appendDocumentTo(QByteArray &out) const
+{
+    const long length = control->SendScintilla(Sci::SCI_GETLENGTH);
+    const long gap = qBound(0L, long(control->SendScintilla(Sci::SCI_GETGAPPOSITION)), length);
+    out.reserve(out.size() + length);
+    for (const auto &[start, end] : { std::pair(0L, gap), std::pair(gap, length) }) {
+        if (end > start)
+            out.append(reinterpret_cast<const char *>(
+                           control->SendScintilla(Sci::SCI_GETRANGEPOINTER, start, end - start)),
+                       end - start);
+    }
+}
+
 // Only a range that spans the control's gap makes it move text, not the whole document.
 QByteArrayView Memo::rangeUtf8(long start, long end) const
 {

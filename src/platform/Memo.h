@@ -51,6 +51,9 @@ public:
     // The document as the control holds it: UTF-8 with CR LF line ends. The view is valid
     // until the next change of the text.
     QByteArrayView documentUtf8() const;
+    // Appends the same bytes to out, copied from either side of the control's gap so that
+    // none of the text moves: quick enough to take a snapshot of a large page while typing.
+    void appendDocumentTo(QByteArray &out) const;
     // Replaces the whole text in one step, storing every line end as CR LF; undo history
     // is not kept for it, so a large page costs no copy in the undo buffer.
     void setMemoText(const QString &text);

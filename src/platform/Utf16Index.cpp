@@ -92,7 +92,12 @@ qint64 Utf16Index::utf16FromByte(qint64 bytePosition) const
     // Every character that starts before the position counts with its extra bytes.
     const auto after = std::lower_bound(entries.begin(), entries.end(), bytePosition,
                                         [](const Entry &e, qint64 b) { return e.byte < b; });
-    return bytePosition - extraBefore(std::size_t(after - entries.begin()));
+    const std::size_t count = std::size_t(after - entries.begin());
+    // The control lets the caret stand between the bytes of a sequence it cannot show as a
+    // character (the kept code unit of a lone surrogate): that counts as its start.
+    if (count > 0 && bytePosition < entries[count - 1].byte + entries[count - 1].length)
+        return entries[count - 1].byte - extraBefore(count - 1);
+    return bytePosition - extraBefore(count);
 }
 
 qint64 Utf16Index::byteFromUtf16(qint64 utf16Position) const

@@ -161,6 +161,12 @@ private Q_SLOTS:
             << QStringLiteral("[[gone|there]]") << QStringLiteral("<p>there</p>");
         QTest::newRow("unclosed link is text")
             << QStringLiteral("[[other") << QStringLiteral("<p>[[other</p>");
+        QTest::newRow("links after an unclosed one are text")
+            << QStringLiteral("[[other]] [[a [[b **c**")
+            << QStringLiteral(
+                   "<p><a href=\"topic:other\">Other &amp; more</a> [[a [[b <b>c</b></p>");
+        QTest::newRow("one close for two opens")
+            << QStringLiteral("[[x [[other]] y]]") << QStringLiteral("<p>x [[other y]]</p>");
         QTest::newRow("list with a continued item")
             << QStringLiteral("- one\n  more\n- two\n\nafter")
             << QStringLiteral("<ul><li>one more</li><li>two</li></ul><p>after</p>");

@@ -1,3 +1,4 @@
+#include "FileFixture.h"
 #include "TestMain.h"
 
 #include "pagefile/TextFile.h"
@@ -9,8 +10,10 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -19,24 +22,9 @@ Q_DECLARE_METATYPE(LineEnding)
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
+using FileFixture::contents;
+using FileFixture::modeOf;
+using FileFixture::put;
 
 // Everything but the file itself: a write must leave no temporary file behind.
 QStringList othersIn(const QString &directory, const QString &name)
@@ -62,6 +50,63 @@ int failingFallocate(int, off_t, off_t)
     return ENOSPC;
 }
 
+// What a crash would leave: the folder as it is while the new content is flushed.
+QString watchedFolder;
+QStringList seenWhileWriting;
+int watchingSync(int fd)
+{
+    seenWhileWriting
+        = QDir(watchedFolder)
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    return ::fsync(fd);
+}
+
+// Writes of the new content's size stop halfway: with an error, or with the process killed.
+qsizetype cutSize = 0;
+ssize_t halfThenFails(int fd, const void *buffer, size_t count, off_t offset)
+{
+    if (qsizetype(count) != cutSize)
+        return ::pwrite(fd, buffer, count, offset);
+    const ssize_t half = ::pwrite(fd, buffer, count / 2, offset);
+    (void)half;
+    errno = EIO;
+    return -1;
+}
+ssize_t halfThenDies(int fd, const void *buffer, size_t count, off_t offset)
+{
+    if (qsizetype(count) != cutSize)
+        return ::pwrite(fd, buffer, count, offset);
+    const ssize_t half = ::pwrite(fd, buffer, count / 2, offset);
+    (void)half;
+    ::_exit(9);
+}
+int syncCalls = 0;
+int lastSyncFails(int fd)
+{
+    // The copy of the old content and its record flush first; the rewrite's flush fails.
+    return ++syncCalls == 3 ? (errno = EIO, -1) : ::fsync(fd);
+}
+
+// A page with a further hard link, so that saving rewrites it in place.
+struct LinkedPage
+{
+    LinkedPage()
+    {
+        put(path, old);
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                 0);
+    }
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("one.htm"));
+    const QString other = here.filePath(QStringLiteral("two.htm"));
+    const QByteArray old = QByteArray(3000, 'o');
+};
+
+QStringList recoveryEntries()
+{
+    return QDir(TextFile::recoveryFolder()).entryList(QDir::Files | QDir::Hidden);
+}
+
 } // namespace
 
 class TextFileTest : public QObject
@@ -75,6 +120,8 @@ private Q_SLOTS:
     void roundTrip();
     void windows1252Characters();
     void unencodableCharacters();
+    void savedTextReadsBackTheSame_data();
+    void savedTextReadsBackTheSame();
 
     void readRefusesWhatIsNoRegularFile_data();
     void readRefusesWhatIsNoRegularFile();
@@ -83,7 +130,14 @@ private Q_SLOTS:
     void writeKeepsMode_data();
     void writeKeepsMode();
     void writeThroughSymbolicLink();
+    void writeThroughLinkInLinkedFolder();
     void writeKeepsHardLinks();
+    void writingLeavesNothingVisible();
+    void staleTemporariesGo_data();
+    void staleTemporariesGo();
+    void failedRewriteInPlaceKeepsOldContent_data();
+    void failedRewriteInPlaceKeepsOldContent();
+    void killedRewriteInPlaceLeavesCopy();
     void writeKeepsExtendedAttributes();
     void failedFlushKeepsOldContent();
     void refusedRenameRewritesInPlace();
@@ -222,6 +276,45 @@ void TextFileTest::unencodableCharacters()
     QCOMPARE(TextFile::encode(text.toUtf8(), format), QByteArray("&#257;&#128512;&#128;\xe9\r\n"));
 }
 
+// Whatever a file holds, the text saved from it reads back as the same text, and saving
+// that again writes the same bytes. A file with a UTF-16 mark stays UTF-16 with all its
+// code units, a lone surrogate and a final odd byte included.
+void TextFileTest::savedTextReadsBackTheSame_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("odd length after the mark")
+        << QByteArray("\xff\xfe\x61\x0a\x62") << QByteArray("\xff\xfe\x61\x0a\x62\0\r\0\n\0", 10);
+    QTest::newRow("odd length with a pair")
+        << QByteArray("\xff\xfe\x3d\x2d\xd8\x00\xde\x0d\x00\x0a\x00", 11)
+        << QByteArray("\xff\xfe\x3d\x2d\xd8\x00\xde\x0d\x00\x0a\x00\x00\r\0\n\0", 16);
+    QTest::newRow("lone high surrogate")
+        << QByteArray("\xff\xfe\x00\xd8\x41\x00\x0d\x00\x0a\x00", 10)
+        << QByteArray("\xff\xfe\x00\xd8\x41\x00\x0d\x00\x0a\x00", 10);
+    QTest::newRow("lone low surrogate, big-endian")
+        << QByteArray("\xfe\xff\xdc\x00\x00\x0a", 6) << QByteArray("\xfe\xff\xdc\x00\x00\x0a", 6);
+    QTest::newRow("pair reversed") << QByteArray("\xff\xfe\x00\xdc\x00\xd8", 6)
+                                   << QByteArray("\xff\xfe\x00\xdc\x00\xd8\r\0\n\0", 10);
+    QTest::newRow("mark alone") << QByteArray("\xff\xfe") << QByteArray("\xff\xfe");
+    QTest::newRow("1252 lookalike mark") << QByteArray("\xff\xfd\x0a") << QByteArray();
+    QTest::newRow("cut-off UTF-8 before Ctrl-Z")
+        << QByteArray("\xe2\x82\x1a") << QByteArray("\xe2\x82\r\n");
+}
+
+void TextFileTest::savedTextReadsBackTheSame()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, saved);
+    TextFileFormat format;
+    const QByteArray document = TextFile::decode(file, format);
+    const QByteArray written = TextFile::encode(document, format);
+    QCOMPARE(written, saved.isEmpty() ? file : saved);
+    TextFileFormat again;
+    QCOMPARE(TextFile::decode(written, again), document);
+    QCOMPARE(again.encoding, format.encoding);
+    QCOMPARE(TextFile::encode(document, again), written);
+}
+
 void TextFileTest::readRefusesWhatIsNoRegularFile_data()
 {
     QTest::addColumn<QString>("path");
@@ -321,6 +414,26 @@ void TextFileTest::writeThroughSymbolicLink()
              QStringList({ QStringLiteral("link.htm"), QStringLiteral("target.htm") }));
 }
 
+// W/a -> b/c and W/b/c/link.htm -> ../t.htm: the link's ".." leaves b/c, the real folder
+// holding it, so the save reaches W/b/t.htm as every other program would.
+void TextFileTest::writeThroughLinkInLinkedFolder()
+{
+    QTemporaryDir here;
+    const QDir top(here.path());
+    QVERIFY(top.mkpath(QStringLiteral("b/c")));
+    QVERIFY(QFile::link(QStringLiteral("b/c"), top.filePath(QStringLiteral("a"))));
+    put(top.filePath(QStringLiteral("b/t.htm")), "old line\r\n");
+    QVERIFY(QFile::link(QStringLiteral("../t.htm"), top.filePath(QStringLiteral("b/c/link.htm"))));
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(top.filePath(QStringLiteral("a/link.htm")), "new line\r\n", identity,
+                             error),
+             qPrintable(error.reason));
+    QCOMPARE(contents(top.filePath(QStringLiteral("b/t.htm"))), QByteArray("new line\r\n"));
+    QVERIFY(!QFileInfo::exists(top.filePath(QStringLiteral("t.htm"))));
+    QCOMPARE(identity, TextFile::identityOf(top.filePath(QStringLiteral("b/t.htm"))));
+}
+
 void TextFileTest::writeKeepsHardLinks()
 {
     QTemporaryDir here;
@@ -333,6 +446,119 @@ void TextFileTest::writeKeepsHardLinks()
     QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
     QCOMPARE(contents(path), QByteArray("new"));
     QCOMPARE(contents(other), QByteArray("new"));
+}
+
+void TextFileTest::writingLeavesNothingVisible()
+{
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("page.htm"));
+    put(path, "old");
+    watchedFolder = here.path();
+    TextFile::hooks().fsync = &watchingSync;
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QCOMPARE(contents(path), QByteArray("new"));
+    QCOMPARE(seenWhileWriting, QStringList { QStringLiteral("page.htm") });
+}
+
+// A temporary file of a save that never finished goes at the next save of that file, when
+// it is ours and no save holds it; others' files and running saves' files stay.
+void TextFileTest::staleTemporariesGo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("stale") << ".page.htm.kro-a1B2c3" << false << true;
+    QTest::newRow("held by a running save") << ".page.htm.kro-a1B2c3" << true << false;
+    QTest::newRow("another file's") << ".other.htm.kro-a1B2c3" << false << false;
+    QTest::newRow("not our pattern") << ".page.htm.kro-a1B2c3x" << false << false;
+    QTest::newRow("copy of old content") << ".page.htm.kro-backup-a1B2c3" << false << false;
+}
+
+void TextFileTest::staleTemporariesGo()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, locked);
+    QFETCH(bool, removed);
+    QTemporaryDir here;
+    const QString path = here.filePath(QStringLiteral("page.htm"));
+    put(path, "old");
+    put(here.filePath(name), "left behind");
+    QFile holder(here.filePath(name));
+    QVERIFY(holder.open(QIODevice::ReadOnly));
+    if (locked)
+        QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QCOMPARE(QFileInfo::exists(here.filePath(name)), !removed);
+}
+
+// A file with a further hard link is rewritten in place. A rewrite that fails part way puts
+// the old content back, in both links, and leaves no copy behind.
+void TextFileTest::failedRewriteInPlaceKeepsOldContent_data()
+{
+    QTest::addColumn<bool>("writeFails");
+    QTest::newRow("write fails halfway") << true;
+    QTest::newRow("flush fails") << false;
+}
+
+void TextFileTest::failedRewriteInPlaceKeepsOldContent()
+{
+    QFETCH(bool, writeFails);
+    const LinkedPage page;
+    const QString &path = page.path;
+    const QByteArray &old = page.old;
+    const QByteArray fresh(1000, 'n');
+    cutSize = fresh.size();
+    syncCalls = 0;
+    if (writeFails)
+        TextFile::hooks().pwrite = &halfThenFails;
+    else
+        TextFile::hooks().fsync = &lastSyncFails;
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY(!TextFile::write(path, fresh, identity, error));
+    QCOMPARE(error.code, EIO);
+    QCOMPARE(contents(path), old);
+    QCOMPARE(contents(page.other), old);
+    QCOMPARE(othersIn(page.here.path(), QStringLiteral("one.htm")),
+             QStringList { QStringLiteral("two.htm") });
+    QCOMPARE(recoveryEntries(), QStringList());
+}
+
+// kill -9 halfway through a rewrite in place: the old content is whole in a copy that the
+// next start finds.
+void TextFileTest::killedRewriteInPlaceLeavesCopy()
+{
+    const LinkedPage page;
+    const QString &path = page.path;
+    const QByteArray &old = page.old;
+    const QByteArray fresh(1000, 'n');
+    cutSize = fresh.size();
+    QVERIFY(!TextFile::recoveryFolder().isEmpty());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        TextFile::hooks().pwrite = &halfThenDies;
+        FileIdentity identity;
+        TextFileError error;
+        TextFile::write(path, fresh, identity, error);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(WEXITSTATUS(status), 9);
+    QCOMPARE(contents(path), QByteArray(500, 'n') + old.mid(500));
+
+    const QList<TextFile::LeftCopy> left = TextFile::leftCopies();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.at(0).target, path);
+    QCOMPARE(contents(left.at(0).copy), old);
+    TextFile::discardLeftCopy(left.at(0));
+    QCOMPARE(othersIn(page.here.path(), QStringLiteral("one.htm")),
+             QStringList { QStringLiteral("two.htm") });
+    QCOMPARE(recoveryEntries(), QStringList());
 }
 
 void TextFileTest::writeKeepsExtendedAttributes()

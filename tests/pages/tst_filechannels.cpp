@@ -38,8 +38,10 @@ private:
 void FileChannelsTest::readsLinesThenEnds()
 {
     const QByteArray longLine(300, 'x');
-    OpenChannel(file(QStringLiteral("three.htm"), "one\r\n" + longLine + "\nthree\x1a\x1a"),
-                QStringLiteral("SourceFile"), TextKind, 0);
+    // A line may start with U+FEFF, which is text there.
+    OpenChannel(
+        file(QStringLiteral("three.htm"), "one\r\n" + longLine + "\n\xef\xbb\xbfthree\x1a\x1a"),
+        QStringLiteral("SourceFile"), TextKind, 0);
     QVERIFY(FindChannel(QStringLiteral("SourceFile")));
     QCOMPARE(FindChannel(QStringLiteral("SourceFile"))->Mode, ReadMode);
     QString line;
@@ -48,7 +50,7 @@ void FileChannelsTest::readsLinesThenEnds()
     QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), LineRead);
     QCOMPARE(line, QString::fromLatin1(longLine));
     QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), LineRead);
-    QCOMPARE(line, QStringLiteral("three"));
+    QCOMPARE(line, QStringLiteral("\ufeffthree"));
     QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), NotReadable);
     QCOMPARE(CloseChannel(QStringLiteral("SourceFile")), 0);
     QVERIFY(!FindChannel(QStringLiteral("SourceFile")));

@@ -1,3 +1,4 @@
+#include "FileFixture.h"
 #include "PageFixture.h"
 #include "TestMain.h"
 
@@ -22,11 +23,7 @@
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using FileFixture::contents;
 
 // A user going to the folder of path in a file dialog, typing its name and accepting.
 Modal::Responder choose(const QString &path)
@@ -67,6 +64,7 @@ private Q_SLOTS:
     void loadAndSaveKeepTheFile();
     void unchangedPageSavesEveryByte_data();
     void unchangedPageSavesEveryByte();
+    void colonNamedFileOpensAndSaves();
     void openRefusesTheSameFileTwice();
     void openReportsWhatCannotBeRead();
     void openAddsTheExtensionOnlyToAMissingName_data();
@@ -84,7 +82,7 @@ private Q_SLOTS:
 private:
     QString file(const QString &name, const QByteArray &bytes)
     {
-        const QString path = dir.filePath(name);
+        const QString path = dir.path() + u'/' + name;
         QFile out(path);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             out.write(bytes);
@@ -230,6 +228,10 @@ void FileCommandsTest::unchangedPageSavesEveryByte_data()
                                                     "a\0\xe9\0\r\0\n\0",
                                                     10)
                                       << QByteArray() << 1;
+    QTest::newRow("UTF-16 with a lone surrogate") << QByteArray("\xff\xfe\x00\xd8"
+                                                                "A\0\r\0\n\0",
+                                                                10)
+                                                  << QByteArray() << 1;
     QTest::newRow("300-character line")
         << QByteArray(longLine + "\r\nnext\r\n") << QByteArray() << 2;
     QTest::newRow("no final line end") << QByteArray("a\nb") << QByteArray("a\nb\n") << 2;
@@ -250,6 +252,23 @@ void FileCommandsTest::unchangedPageSavesEveryByte()
     QCOMPARE(contents(path), saved.isEmpty() ? bytes : saved);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"round"),
              QStringList { QStringLiteral("round.htm") });
+}
+
+// ":" starts Qt's resource paths; a file of that name is still a file in the folder.
+void FileCommandsTest::colonNamedFileOpensAndSaves()
+{
+    const QString path = file(QStringLiteral(":page.htm"), "old\r\n");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    FileCommands::FormPaint(*MainForm, { QStringLiteral(":page.htm") });
+    QDir::setCurrent(before);
+    QCOMPARE(MainForm->pageCount(), 1);
+    TEditingForm *page = MainForm->pages().front();
+    QCOMPARE(page->FileName, path);
+    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+    page->SourcePage->setSelText(QStringLiteral("new "));
+    QVERIFY(FileCommands::FileSave(*MainForm));
+    QCOMPARE(contents(path), QByteArray("new old\r\n"));
 }
 
 void FileCommandsTest::openRefusesTheSameFileTwice()

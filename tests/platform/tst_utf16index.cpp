@@ -101,6 +101,20 @@ private Q_SLOTS:
         }
     }
 
+    // A lone surrogate kept from a UTF-16 file is three bytes and one code unit; a caret
+    // the control puts between those bytes stands at the unit's start.
+    void positionInsideKeptSurrogate()
+    {
+        Utf16Index index;
+        QVERIFY(index.build("a\xed\xa0\x80"
+                            "b"));
+        QCOMPARE(index.utf16FromByte(1), 1);
+        QCOMPARE(index.utf16FromByte(2), 1);
+        QCOMPARE(index.utf16FromByte(3), 1);
+        QCOMPARE(index.utf16FromByte(4), 2);
+        QCOMPARE(index.byteFromUtf16(2), 4);
+    }
+
     void tooManyCharactersOutsideAsciiAreRefused()
     {
         Utf16Index index;

@@ -5,6 +5,7 @@
 #include "platform/Modal.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -18,6 +19,9 @@ std::vector<Entry> &entries()
 
 int main(int argc, char **argv)
 {
+    // Recovery files and copies of old content go to a folder of the run's own.
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     QApplication app(argc, argv);
     // No dialog may wait for a user that is not there: every one is answered by a queued
     // responder or rejected at once.

@@ -1,0 +1,535 @@
+#include "pages/Recovery.h"
+
+#include "pages/EditingForm.h"
+#include "pages/FilePaths.h"
+#include "pages/PageHost.h"
+#include "platform/Memo.h"
+#include "platform/Modal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <condition_variable>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace Recovery {
+namespace {
+
+// A write waits for this long a pause in the changes, and no longer than MaximumDelay
+// while they keep coming.
+constexpr int QuietDelayMs = 2000;
+constexpr qint64 MaximumDelayMs = 10000;
+
+const QByteArray Magic = "KRO recovery 1\n";
+const QString PageSuffix = QStringLiteral(".page");
+const QString LockSuffix = QStringLiteral(".lock");
+
+// One piece of work for a page's recovery file: its new content, or its removal.
+struct Job
+{
+    QString path;
+    QByteArray content;
+    bool remove = false;
+    // Instead of a write: the memory of a snapshot this large is made ready.
+    qsizetype prepare = -1;
+    // On the page's last job: its lock, closed and removed once the file is gone.
+    int lockFd = -1;
+    QString lockPath;
+};
+
+// The one background writer. It keeps only the newest job of each page, and does each
+// page's jobs in the order given, so a removal is never overtaken by an older write.
+class Writer
+{
+public:
+    static Writer &instance()
+    {
+        static Writer writer;
+        return writer;
+    }
+
+    void put(const QByteArray &id, Job job)
+    {
+        {
+            std::lock_guard lock(mutex);
+            // Making memory ready never displaces a write or a removal.
+            if (job.prepare >= 0 && pending.count(id))
+                return;
+            auto &slot = pending[id];
+            // A replaced last job still has its lock to let go.
+            if (slot.lockFd >= 0 && job.lockFd < 0) {
+                job.lockFd = slot.lockFd;
+                job.lockPath = slot.lockPath;
+            }
+            slot = std::move(job);
+            if (!thread.joinable())
+                thread = std::thread([this] { run(); });
+        }
+        wake.notify_one();
+    }
+
+    // The buffer of the page's last written content, for its next snapshot: memory that
+    // is already mapped takes a copy far quicker than fresh memory.
+    QByteArray takeSpare(const QByteArray &id)
+    {
+        std::lock_guard lock(mutex);
+        const auto found = spares.find(id);
+        if (found == spares.end())
+            return {};
+        QByteArray spare = std::move(found->second);
+        spares.erase(found);
+        return spare;
+    }
+
+    void flush()
+    {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return pending.empty() && !busy; });
+    }
+
+    ~Writer()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    Writer() = default;
+
+    void run()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !pending.empty(); });
+            if (pending.empty())
+                return;
+            auto next = pending.begin();
+            const QByteArray id = next->first;
+            Job job = std::move(next->second);
+            pending.erase(next);
+            busy = true;
+            lock.unlock();
+            if (job.prepare >= 0)
+                job.content = readyMemory(job.prepare);
+            else
+                perform(job);
+            lock.lock();
+            busy = false;
+            if (job.remove)
+                spares.erase(id);
+            else
+                spares[id] = std::move(job.content);
+            if (pending.empty())
+                done.notify_all();
+        }
+    }
+
+    // Memory for a snapshot of size bytes, mapped in now, away from the GUI thread.
+    static QByteArray readyMemory(qsizetype size)
+    {
+        QByteArray memory(size, '\0');
+        memory.truncate(0);
+        return memory;
+    }
+
+    static void perform(const Job &job)
+    {
+        const QByteArray name = QFile::encodeName(job.path);
+        if (job.remove) {
+            ::unlink(name.constData());
+        } else {
+            // Made for the user alone before the first content goes in; later writes keep
+            // the mode.
+            const int made
+                = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (made >= 0)
+                ::close(made);
+            FileIdentity identity;
+            TextFileError error;
+            TextFile::write(job.path, job.content, identity, error);
+        }
+        if (job.lockFd >= 0) {
+            ::unlink(QFile::encodeName(job.lockPath).constData());
+            ::close(job.lockFd);
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable done;
+    std::map<QByteArray, Job> pending;
+    std::map<QByteArray, QByteArray> spares;
+    bool busy = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
+QByteArray randomId()
+{
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray id = "page-" + QByteArray::number(QCoreApplication::applicationPid()) + '-';
+    for (int i = 0; i < 8; ++i)
+        id += Letters[QRandomGenerator::system()->bounded(int(sizeof Letters - 1))];
+    return id;
+}
+
+QByteArray header(const RecoveredPage &page)
+{
+    const FileIdentity &identity = page.format.identity;
+    const QList<QByteArray> fields = {
+        page.fileName.toUtf8(),
+        page.caption.toUtf8(),
+        QByteArray::number(int(page.format.encoding)),
+        QByteArray::number(int(page.format.byteOrderMark)),
+        QByteArray::number(int(page.format.lineEnding)),
+        page.format.identityPath.toUtf8(),
+        QByteArray::number(int(identity.known)),
+        QByteArray::number(identity.device),
+        QByteArray::number(identity.inode),
+        QByteArray::number(identity.size),
+        QByteArray::number(identity.modifiedNs),
+    };
+    QByteArray out = Magic;
+    for (const QByteArray &field : fields)
+        out += field + '\0';
+    return out;
+}
+
+constexpr int HeaderFields = 11;
+
+// One left recovery file, or one left copy of a rewrite in place, with what removes it.
+struct Left
+{
+    RecoveredPage page;
+    QString description;
+    std::function<void()> remove;
+};
+
+QString shownName(const RecoveredPage &page)
+{
+    return page.fileName.isEmpty() ? page.caption : page.fileName;
+}
+
+QList<Left> leftRecoveryFiles(const QString &folder)
+{
+    QList<Left> found;
+    const QStringList names = QDir(folder).entryList({ QStringLiteral("*") + PageSuffix },
+                                                     QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        const QString base = folder + u'/' + name.chopped(PageSuffix.size());
+        const QString pagePath = base + PageSuffix;
+        const QString lockPath = base + LockSuffix;
+        const int lockFd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        // A page of a running program holds its lock.
+        if (lockFd >= 0 && ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(lockFd);
+            continue;
+        }
+        auto remove = [pagePath, lockPath, lockFd] {
+            ::unlink(QFile::encodeName(pagePath).constData());
+            ::unlink(QFile::encodeName(lockPath).constData());
+            if (lockFd >= 0)
+                ::close(lockFd);
+        };
+        QByteArray bytes;
+        FileIdentity identity;
+        TextFileError error;
+        RecoveredPage page;
+        if (!TextFile::read(pagePath, bytes, identity, error) || !decodeRecovery(bytes, page)) {
+            remove();
+            continue;
+        }
+        found.append({ page, shownName(page), remove });
+    }
+    return found;
+}
+
+QList<Left> leftCopies()
+{
+    QList<Left> found;
+    for (const TextFile::LeftCopy &copy : TextFile::leftCopies()) {
+        QByteArray bytes;
+        FileIdentity identity;
+        TextFileError error;
+        if (!TextFile::read(copy.copy, bytes, identity, error))
+            continue;
+        RecoveredPage page;
+        page.fileName = copy.target;
+        page.caption = FilePaths::namePart(copy.target);
+        page.document = TextFile::decode(std::move(bytes), page.format);
+        found.append(
+            { page, copy.target + QStringLiteral(" (as it was before a save that did not finish)"),
+              [copy] { TextFile::discardLeftCopy(copy); } });
+    }
+    return found;
+}
+
+void openRecovered(PageHost &frame, const RecoveredPage &recovered)
+{
+    TEditingForm *page = frame.newPage();
+    page->SourcePage->setDocumentUtf8(recovered.document);
+    page->FileName = recovered.fileName;
+    page->fileFormat = recovered.format;
+    page->setCaption(recovered.caption.isEmpty() ? QStringLiteral("New Page") : recovered.caption);
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->SetModified(true);
+    page->SaveTimer->start();
+    frame.MainButsStatus(true);
+    frame.FileButsStatus(true);
+    page->RefreshStatus();
+    // Kept again at once, in a file of this run.
+    page->recovery->writeNow();
+}
+
+void writeEveryPage(PageHost &frame)
+{
+    for (TEditingForm *page : frame.pages()) {
+        if (page->isOpen())
+            page->recovery->writeNow();
+    }
+    flush();
+}
+
+int signalPipe[2] = { -1, -1 };
+
+void onSignal(int number)
+{
+    const char byte = char(number);
+    // Nothing but the write is safe here; the event loop does the rest.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
+
+} // namespace
+
+PageRecovery::PageRecovery(TEditingForm &page) : QObject(&page), page(page)
+{
+    quiet = new QTimer(this);
+    quiet->setSingleShot(true);
+    quiet->setInterval(QuietDelayMs);
+    connect(quiet, &QTimer::timeout, this, &PageRecovery::writeNow);
+}
+
+PageRecovery::~PageRecovery()
+{
+    if (id.isEmpty())
+        return;
+    Job job;
+    job.path = recoveryFile();
+    job.remove = true;
+    job.lockFd = lockFd;
+    job.lockPath = folder + u'/' + QFile::decodeName(id) + LockSuffix;
+    Writer::instance().put(id, std::move(job));
+}
+
+QString PageRecovery::recoveryFile() const
+{
+    return id.isEmpty() ? QString() : folder + u'/' + QFile::decodeName(id) + PageSuffix;
+}
+
+void PageRecovery::changed()
+{
+    if (!page.SourcePage->Modified())
+        return;
+    if (!firstUnwritten.isValid())
+        firstUnwritten.start();
+    // Once the change is done: a page being loaded is modified only until its load ends,
+    // and needs neither a lock nor memory for snapshots.
+    if (!prepared)
+        QTimer::singleShot(0, this, &PageRecovery::prepare);
+    if (firstUnwritten.elapsed() >= MaximumDelayMs)
+        writeNow();
+    else
+        quiet->start();
+}
+
+void PageRecovery::prepare()
+{
+    if (prepared || !page.SourcePage->Modified())
+        return;
+    ensureLock();
+    if (id.isEmpty())
+        return;
+    // Room for the header, the text and some growth.
+    Job job;
+    job.prepare = page.SourcePage->documentUtf8().size() * 9 / 8 + 65536;
+    Writer::instance().put(id, std::move(job));
+    prepared = true;
+}
+
+void PageRecovery::discard()
+{
+    quiet->stop();
+    firstUnwritten.invalidate();
+    prepared = false;
+    if (id.isEmpty())
+        return;
+    Job job;
+    job.path = recoveryFile();
+    job.remove = true;
+    Writer::instance().put(id, std::move(job));
+}
+
+void PageRecovery::ensureLock()
+{
+    if (!id.isEmpty())
+        return;
+    const QString made = TextFile::recoveryFolder();
+    if (made.isEmpty())
+        return;
+    const QByteArray candidate = randomId();
+    const QByteArray lockPath = QFile::encodeName(made) + '/' + candidate + ".lock";
+    const int fd = ::open(lockPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        ::unlink(lockPath.constData());
+        return;
+    }
+    lockFd = fd;
+    id = candidate;
+    folder = made;
+}
+
+void PageRecovery::writeNow()
+{
+    if (!page.SourcePage->Modified()) {
+        discard();
+        return;
+    }
+    quiet->stop();
+    firstUnwritten.invalidate();
+    ensureLock();
+    if (id.isEmpty())
+        return;
+    RecoveredPage snapshot;
+    snapshot.fileName = page.FileName;
+    snapshot.caption = page.caption();
+    snapshot.format = page.fileFormat;
+    // The one copy made on the GUI thread: the header and the document, straight from the
+    // control's buffer.
+    QByteArray content = Writer::instance().takeSpare(id);
+    content.truncate(0);
+    content.append(header(snapshot));
+    page.SourcePage->appendDocumentTo(content);
+    Job job;
+    job.path = recoveryFile();
+    job.content = std::move(content);
+    Writer::instance().put(id, std::move(job));
+}
+
+QByteArray encodeRecovery(const RecoveredPage &page)
+{
+    return header(page) + page.document;
+}
+
+bool decodeRecovery(QByteArray bytes, RecoveredPage &page)
+{
+    if (!bytes.startsWith(Magic))
+        return false;
+    QList<QByteArray> fields;
+    qsizetype at = Magic.size();
+    for (int i = 0; i < HeaderFields; ++i) {
+        const qsizetype end = bytes.indexOf('\0', at);
+        if (end < 0)
+            return false;
+        fields.append(bytes.mid(at, end - at));
+        at = end + 1;
+    }
+    const int encoding = fields.at(2).toInt();
+    const int lineEnding = fields.at(4).toInt();
+    if (encoding < 0 || encoding > int(TextEncoding::Windows1252) || lineEnding < 0
+        || lineEnding > int(LineEnding::Cr))
+        return false;
+    page.fileName = QString::fromUtf8(fields.at(0));
+    page.caption = QString::fromUtf8(fields.at(1));
+    page.format.encoding = TextEncoding(encoding);
+    page.format.byteOrderMark = fields.at(3).toInt() != 0;
+    page.format.lineEnding = LineEnding(lineEnding);
+    page.format.identityPath = QString::fromUtf8(fields.at(5));
+    page.format.identity.known = fields.at(6).toInt() != 0;
+    page.format.identity.device = fields.at(7).toULongLong();
+    page.format.identity.inode = fields.at(8).toULongLong();
+    page.format.identity.size = fields.at(9).toLongLong();
+    page.format.identity.modifiedNs = fields.at(10).toLongLong();
+    bytes.remove(0, at);
+    page.document = std::move(bytes);
+    return true;
+}
+
+void flush()
+{
+    Writer::instance().flush();
+}
+
+void offerLeftPages(PageHost &frame)
+{
+    const QString folder = TextFile::recoveryFolder();
+    if (folder.isEmpty())
+        return;
+    const QList<Left> left = leftRecoveryFiles(folder) + leftCopies();
+    if (left.isEmpty())
+        return;
+    QStringList names;
+    for (const Left &one : left)
+        names.append(one.description);
+    const auto answer = Modal::message(
+        Modal::MessageKind::Confirmation,
+        QStringLiteral("KRO did not end properly last time. These pages had changes that "
+                       "were not saved:\n")
+            + names.join(u'\n') + QStringLiteral("\nOpen them again?"),
+        QMessageBox::Yes | QMessageBox::No);
+    for (const Left &one : left) {
+        if (answer == QMessageBox::Yes)
+            openRecovered(frame, one.page);
+        one.remove();
+    }
+}
+
+void installHandlers(PageHost &frame)
+{
+    if (signalPipe[0] < 0
+        && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) == 0) {
+        struct sigaction action = {};
+        action.sa_handler = &onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &action, nullptr);
+        ::sigaction(SIGHUP, &action, nullptr);
+        auto *notifier
+            = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, frame.frameWindow());
+        QObject::connect(notifier, &QSocketNotifier::activated, frame.frameWindow(), [&frame] {
+            char number = 0;
+            if (::read(signalPipe[1], &number, 1) != 1)
+                return;
+            writeEveryPage(frame);
+            // The files stay for the next start: the program ends without closing its pages.
+            ::_exit(128 + number);
+        });
+    }
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QObject::connect(application, &QGuiApplication::commitDataRequest, frame.frameWindow(),
+                         [&frame](QSessionManager &) { writeEveryPage(frame); });
+    }
+}
+
+} // namespace Recovery

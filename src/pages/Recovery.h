@@ -1,0 +1,84 @@
+#pragma once
+
+#include "pagefile/TextFile.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QTimer;
+class PageHost;
+class TEditingForm;
+
+// Crash recovery. While a page is modified its text is written, a few seconds after the
+// last change, to a recovery file of its own in TextFile::recoveryFolder(): the snapshot is
+// taken on the GUI thread and written by one background writer, atomically, readable by the
+// user alone. Each page holds a lock on its file for its whole life, so a file whose lock
+// is free was left by a program that no longer runs. The file goes when the page is saved
+// or closes (the user chose to save or to drop the changes, or the program ends normally).
+// SIGTERM, SIGHUP and the desktop session's logout write every modified page's file first.
+namespace Recovery {
+
+// The recovery file of one page.
+class PageRecovery : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PageRecovery(TEditingForm &page);
+    // The page closes: its recovery file goes.
+    ~PageRecovery() override;
+
+    // The page's text changed: a write is due a few seconds after the last change, and at
+    // the latest a little later while changes keep coming.
+    void changed();
+    // The page was saved, or its changes are no longer wanted.
+    void discard();
+    // Hands the page's present text to the writer now (a modified page) or drops its file.
+    void writeNow();
+
+    QString recoveryFile() const;
+
+private:
+    void ensureLock();
+    // Has the writer make the memory of the page's snapshots ready, while the page is
+    // modified.
+    void prepare();
+
+    TEditingForm &page;
+    QTimer *quiet = nullptr;
+    QElapsedTimer firstUnwritten;
+    int lockFd = -1;
+    // The page's files are <folder>/<id>.page and, locked, <folder>/<id>.lock.
+    QByteArray id;
+    QString folder;
+    // The writer has been asked to make the memory of the page's snapshots ready.
+    bool prepared = false;
+};
+
+// What a recovery file holds.
+struct RecoveredPage
+{
+    QString fileName; // empty for a page never saved
+    QString caption;
+    TextFileFormat format;
+    QByteArray document; // UTF-8, CR LF line ends
+};
+
+// The file's bytes for a page, and back.
+QByteArray encodeRecovery(const RecoveredPage &page);
+bool decodeRecovery(QByteArray bytes, RecoveredPage &page);
+
+// Waits until the writer has written everything handed to it.
+void flush();
+
+// The pages left by a program that no longer runs, and the old content of files whose
+// rewrite did not finish, offered at start in one question. Yes opens each as a modified
+// page with its file name; No drops them. Either way their files go.
+void offerLeftPages(PageHost &frame);
+
+// Writes every modified page's recovery file on SIGTERM, SIGHUP and at the session's
+// logout; the signals then end the program, keeping the files for the next start.
+void installHandlers(PageHost &frame);
+
+} // namespace Recovery

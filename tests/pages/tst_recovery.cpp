@@ -1,0 +1,253 @@
+#include "FileFixture.h"
+#include "PageFixture.h"
+#include "TestMain.h"
+
+#include "pagefile/TextFile.h"
+#include "pages/FileCommands.h"
+#include "pages/Recovery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using FileFixture::contents;
+using FileFixture::modeOf;
+using FileFixture::put;
+
+// The bytes of a literal, NUL characters included.
+template<std::size_t N> QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+QStringList folderEntries()
+{
+    return QDir(TextFile::recoveryFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class RecoveryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        PageFixture::closeAllPages();
+        Recovery::flush();
+        for (const QString &name : folderEntries())
+            QFile::remove(TextFile::recoveryFolder() + u'/' + name);
+    }
+
+    void recoveryFileHoldsThePage();
+    void damagedRecoveryFileIsRefused_data();
+    void damagedRecoveryFileIsRefused();
+    void modifiedPageIsKeptUntilSavedOrDropped();
+    void loadedPageKeepsNothing();
+    void leftPagesOpenModifiedWithTheirFile();
+    void declinedLeftPagesGo();
+
+private:
+    QTemporaryDir dir;
+};
+
+void RecoveryTest::recoveryFileHoldsThePage()
+{
+    Recovery::RecoveredPage page;
+    page.fileName = QStringLiteral("/web/caf\u00e9.htm");
+    page.caption = QStringLiteral("caf\u00e9.htm");
+    page.format.encoding = TextEncoding::Utf16BigEndian;
+    page.format.byteOrderMark = true;
+    page.format.lineEnding = LineEnding::Lf;
+    page.format.identityPath = page.fileName;
+    page.format.identity = { true, 7, 123456789012, 42, 1700000000123456789 };
+    page.document = QByteArray("a\0b\r\n\xc3\xa9\r\n", 8);
+    Recovery::RecoveredPage back;
+    QVERIFY(Recovery::decodeRecovery(Recovery::encodeRecovery(page), back));
+    QCOMPARE(back.fileName, page.fileName);
+    QCOMPARE(back.caption, page.caption);
+    QCOMPARE(back.format.encoding, page.format.encoding);
+    QCOMPARE(back.format.byteOrderMark, true);
+    QCOMPARE(back.format.lineEnding, page.format.lineEnding);
+    QCOMPARE(back.format.identityPath, page.format.identityPath);
+    QCOMPARE(back.format.identity, page.format.identity);
+    QCOMPARE(back.document, page.document);
+}
+
+void RecoveryTest::damagedRecoveryFileIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("another file") << QByteArray("<HTML>\r\n");
+    QTest::newRow("cut off in the header") << bytes("KRO recovery 1\n/a.htm\0a.htm\0");
+    QTest::newRow("unknown encoding") << bytes("KRO recovery 1\n\0\0"
+                                               "9\0"
+                                               "0\0"
+                                               "0\0\0"
+                                               "0\0"
+                                               "0\0"
+                                               "0\0"
+                                               "0\0"
+                                               "0\0");
+}
+
+void RecoveryTest::damagedRecoveryFileIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    Recovery::RecoveredPage page;
+    QVERIFY(!Recovery::decodeRecovery(bytes, page));
+}
+
+// Typing writes the recovery file once the changes pause; Save removes it, and so does
+// closing the page with its changes dropped.
+void RecoveryTest::modifiedPageIsKeptUntilSavedOrDropped()
+{
+    const QString path = dir.filePath(QStringLiteral("kept.htm"));
+    put(path, "old\r\n");
+    TEditingForm *page = PageFixture::newPage(QStringLiteral("old\r\n"));
+    page->FileName = path;
+    page->setCaption(QStringLiteral("kept.htm"));
+    QTest::keyClicks(page->SourcePage, QStringLiteral("new "));
+    QVERIFY(page->SourcePage->Modified());
+    QVERIFY(page->recovery->recoveryFile().isEmpty()
+            || !QFile::exists(page->recovery->recoveryFile()));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->recovery->recoveryFile().isEmpty()
+                                 && QFile::exists(page->recovery->recoveryFile()),
+                             10000);
+    Recovery::flush();
+    const QString kept = page->recovery->recoveryFile();
+    Recovery::RecoveredPage back;
+    QVERIFY(Recovery::decodeRecovery(contents(kept), back));
+    QCOMPARE(back.fileName, path);
+    QCOMPARE(back.caption, QStringLiteral("kept.htm"));
+    QCOMPARE(back.document, QByteArray("new old\r\n"));
+    QCOMPARE(modeOf(kept), mode_t(0600));
+    QCOMPARE(modeOf(TextFile::recoveryFolder()), mode_t(0700));
+    // No temporary file of the write is left beside it.
+    QCOMPARE(folderEntries().size(), 2);
+
+    QVERIFY(FileCommands::FileSave(*MainForm));
+    Recovery::flush();
+    QVERIFY(!QFile::exists(kept));
+    QCOMPARE(contents(path), QByteArray("new old\r\n"));
+
+    QTest::keyClicks(page->SourcePage, QStringLiteral("x"));
+    page->recovery->writeNow();
+    Recovery::flush();
+    QVERIFY(QFile::exists(kept));
+    Modal::respond(Modal::answer(QMessageBox::No));
+    QVERIFY(page->closePage());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Recovery::flush();
+    QCOMPARE(folderEntries(), QStringList());
+}
+
+// A page is modified while its file loads; that leaves no lock or file behind.
+void RecoveryTest::loadedPageKeepsNothing()
+{
+    const QString path = dir.filePath(QStringLiteral("loaded.htm"));
+    put(path, "<P>loaded\r\n");
+    TEditingForm *page = MainForm->newPage();
+    bool ok = false;
+    FileCommands::LoadPage(path, ok, *page);
+    QVERIFY(ok);
+    QTest::qWait(20);
+    Recovery::flush();
+    QVERIFY(!page->SourcePage->Modified());
+    QCOMPARE(folderEntries(), QStringList());
+}
+
+// A recovery file whose lock is free (its program has gone) and the copy of a file whose
+// rewrite did not finish are offered in one question; a page another running program
+// holds is not. Each opens modified with its file name, and Save still notices that the
+// file changed on disk since the page was read.
+void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
+{
+    const QString folder = TextFile::recoveryFolder();
+    const QString path = dir.filePath(QStringLiteral("left.htm"));
+    put(path, "on disk\n");
+    Recovery::RecoveredPage left;
+    left.fileName = path;
+    left.caption = QStringLiteral("left.htm");
+    left.format.lineEnding = LineEnding::Lf;
+    left.format.identityPath = path;
+    left.format.identity = TextFile::identityOf(path);
+    left.document = "typed before the crash\r\n";
+    put(folder + QStringLiteral("/page-1-gone.page"), Recovery::encodeRecovery(left));
+    put(folder + QStringLiteral("/page-1-gone.lock"), QByteArray());
+
+    Recovery::RecoveredPage running = left;
+    running.document = "still being edited\r\n";
+    put(folder + QStringLiteral("/page-2-live.page"), Recovery::encodeRecovery(running));
+    put(folder + QStringLiteral("/page-2-live.lock"), QByteArray());
+    QFile live(folder + QStringLiteral("/page-2-live.lock"));
+    QVERIFY(live.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(live.handle(), LOCK_EX), 0);
+
+    const QString halfWritten = dir.filePath(QStringLiteral("half.htm"));
+    put(halfWritten, "newnewold");
+    put(dir.filePath(QStringLiteral(".half.htm.kro-backup-abc123")), "oldoldold\r\n");
+    put(folder + QStringLiteral("/rewrite-abc123"),
+        QFile::encodeName(halfWritten) + '\0'
+            + QFile::encodeName(dir.filePath(QStringLiteral(".half.htm.kro-backup-abc123")))
+            + '\0');
+
+    Modal::respond(Modal::answer(QMessageBox::Yes));
+    Recovery::offerLeftPages(*MainForm);
+    QCOMPARE(Modal::messages().size(), 1);
+    const QString question = Modal::messages().at(0).text;
+    QVERIFY(question.contains(path));
+    QVERIFY(question.contains(halfWritten));
+    QVERIFY(!question.contains(QStringLiteral("page-2")));
+    QCOMPARE(MainForm->pageCount(), 2);
+
+    TEditingForm *recovered = nullptr;
+    for (TEditingForm *page : MainForm->pages()) {
+        QVERIFY(page->SourcePage->Modified());
+        if (page->FileName == path)
+            recovered = page;
+        else
+            QCOMPARE(page->SourcePage->documentUtf8(), QByteArrayView("oldoldold\r\n"));
+    }
+    QVERIFY(recovered);
+    QCOMPARE(recovered->caption(), QStringLiteral("left.htm"));
+    QCOMPARE(recovered->SourcePage->documentUtf8(), QByteArrayView("typed before the crash\r\n"));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/page-1-gone.page")));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/rewrite-abc123")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral(".half.htm.kro-backup-abc123"))));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/page-2-live.page")));
+
+    QTest::qWait(10);
+    put(path, "changed elsewhere\n");
+    MainForm->mdiArea()->setActiveSubWindow(recovered->subWindow());
+    Modal::respond(Modal::answer(QMessageBox::Yes));
+    QVERIFY(FileCommands::FileSave(*MainForm));
+    QVERIFY(Modal::messages().last().text.contains(QStringLiteral("changed by another program")));
+    QCOMPARE(contents(path), QByteArray("typed before the crash\n"));
+}
+
+void RecoveryTest::declinedLeftPagesGo()
+{
+    Recovery::RecoveredPage left;
+    left.caption = QStringLiteral("New Page");
+    left.document = "never saved\r\n";
+    const QString file = TextFile::recoveryFolder() + QStringLiteral("/page-3-gone.page");
+    put(file, Recovery::encodeRecovery(left));
+    Modal::respond(Modal::answer(QMessageBox::No));
+    Recovery::offerLeftPages(*MainForm);
+    QCOMPARE(Modal::messages().size(), 1);
+    QVERIFY(Modal::messages().at(0).text.contains(QStringLiteral("New Page")));
+    QCOMPARE(MainForm->pageCount(), 0);
+    QVERIFY(!QFile::exists(file));
+}
+
+KRO_TEST(RecoveryTest)
+#include "tst_recovery.moc"
