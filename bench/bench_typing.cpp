@@ -1,55 +1,19 @@
 // Times typing and caret moves at the end of a large page: each keystroke goes through the
-// page's whole change handling (status line, save timer), as when the user types.
-#include "app/Application.h"
-#include "app/Forms.h"
-#include "app/MainForm.h"
-#include "pages/EditingForm.h"
-#include "pages/FileCommands.h"
+// page's whole change handling (status line, save timer, recovery), as when the user types.
+#include "PageBench.h"
 #include "pages/Recovery.h"
-#include "platform/Memo.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QKeyEvent>
-#include <QMdiArea>
 #include <QTemporaryDir>
 #include <cstdio>
-
-namespace {
-
-double millisecondsPerKey(Memo &memo, Qt::Key key, const QString &text, int count)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < count; ++i) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&memo, &press);
-        QCoreApplication::sendEvent(&memo, &release);
-    }
-    return double(clock.nsecsElapsed()) / 1e6 / count;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     // Recovery files go to a folder of the run's own.
     QTemporaryDir state;
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
-    QApplication app(argc, argv);
-    Application::prepare();
-    createForms();
-    MainForm->show();
-    for (int i = 1; i < argc; ++i) {
-        auto *page = MainForm->newPage();
-        bool ok = false;
-        FileCommands::LoadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
-        if (!ok)
-            continue;
-        Memo &memo = *page->SourcePage;
-        memo.setFocus();
+    return measurePages(argc, argv, [](TEditingForm &page, const char *file, double) {
+        Memo &memo = *page.SourcePage;
         memo.setSelStart(memo.textLength());
         const double typing = millisecondsPerKey(memo, Qt::Key_A, QStringLiteral("a"), 200);
         const double moving = millisecondsPerKey(memo, Qt::Key_Left, QString(), 200);
@@ -68,7 +32,7 @@ int main(int argc, char **argv)
         double written = 0;
         for (double &taken : snapshot) {
             clock.start();
-            page->recovery->writeNow();
+            page.recovery->writeNow();
             taken = double(clock.nsecsElapsed()) / 1e6;
             clock.restart();
             Recovery::flush();
@@ -78,11 +42,6 @@ int main(int argc, char **argv)
         std::printf("%s: typing at the end %.3f ms/key, caret left %.3f ms/key, typing in the "
                     "middle %.3f ms/key, recovery snapshot %.1f ms first, %.1f ms later (written "
                     "in the background in %.0f ms)\n",
-                    argv[i], typing, moving, middle, snapshot[0], snapshot[1], written);
-        memo.SetModified(false);
-        page->closePage();
-    }
-    destroyForms();
-    Application::finish();
-    return 0;
+                    file, typing, moving, middle, snapshot[0], snapshot[1], written);
+    });
 }

@@ -6,6 +6,7 @@
 #include "pages/PageHost.h"
 #include "pages/Recovery.h"
 #include "platform/FormPrinter.h"
+#include "platform/LineEnds.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 #include "platform/PendingMessages.h"
@@ -28,8 +29,16 @@ const QString SourceFile = QStringLiteral("SourceFile");
 const QString DefaultExtension = QStringLiteral("htm");
 const QString AddedExtension = QStringLiteral(".HTM");
 constexpr qsizetype ColouringLimit = qsizetype(5) << 20;
+// A line is coloured again from its start on every edit in it, so a page with a line longer
+// than this (minified markup) opens uncoloured too.
+constexpr qsizetype ColouringLineLimit = 20000;
+// The memo's tab stops, every eight columns.
+constexpr int TabWidth = 8;
 const QString UncolouredNote = QStringLiteral(
     "This page is over 5 MB and shows its markup uncoloured (Edit, Colour Markup).");
+const QString LongLineNote = QStringLiteral(
+    "This page has a line over 20,000 characters and shows its markup uncoloured (Edit, Colour "
+    "Markup).");
 const QString TooLarge = QStringLiteral(
     "Sorry - this file is too large for KRO to display at this time.  Try splitting the "
     "file into smaller pieces, then working on each piece seperatly.");
@@ -182,7 +191,8 @@ bool loadInto(const QString &fileName, TEditingForm &page)
     FileChannels::CloseChannel(SourceFile);
 
     // A large page opens uncoloured: colouring it would slow every scroll and edit.
-    const bool coloured = text.size() <= ColouringLimit;
+    const bool small = text.size() <= ColouringLimit;
+    const bool coloured = small && widestLineColumns(text, TabWidth) <= ColouringLineLimit;
     memo.setColouring(coloured);
     bool held = true;
     try {
@@ -200,7 +210,7 @@ bool loadInto(const QString &fileName, TEditingForm &page)
     memo.setSelStart(0);
     page.setCaption(captionFor(page.FileName));
     frame.UpdateEditMenus();
-    frame.showStatus(coloured ? QString() : UncolouredNote);
+    frame.showStatus(coloured ? QString() : small ? LongLineNote : UncolouredNote);
     memo.SetModified(false);
     page.RefreshStatus();
     return true;

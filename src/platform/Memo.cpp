@@ -7,6 +7,7 @@
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -88,6 +89,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     Memo &memo;
@@ -143,6 +145,36 @@ Memo::Memo(QWidget *parent) : QWidget(parent), control(new Control(*this))
     connect(control, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length, int, int, int, int, int token,
                    int) { onModified(type, position, length, token); });
+    // Without colouring nothing styles the text, so every character keeps the default style:
+    // the text counts as styled as soon as the control asks. Left unstyled, it asks again on
+    // every repaint and then compares its layout of a very long line with the document at
+    // each caret blink.
+    connect(control, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int position) {
+        control->SendScintilla(Sci::SCI_STARTSTYLING, long(position));
+    });
+    caretRest.setSingleShot(true);
+    caretRest.setInterval(CaretRestDelay);
+    connect(&caretRest, &QTimer::timeout, this, [this] {
+        caretResting = true;
+        control->SendScintilla(Sci::SCI_SETCARETPERIOD, 0L);
+    });
+    caretRest.start();
+}
+
+// The caret blinks while the user works and stays lit once nothing has happened for a while,
+// as desktops that stop blinking do: a page left alone then costs no processor time.
+void Memo::wakeCaret()
+{
+    if (caretResting) {
+        caretResting = false;
+        control->SendScintilla(Sci::SCI_SETCARETPERIOD, long(QApplication::cursorFlashTime() / 2));
+    }
+    caretRest.start();
+}
+
+bool Memo::caretBlinks() const
+{
+    return control->SendScintilla(Sci::SCI_GETCARETPERIOD) > 0;
 }
 
 // Every command works on one start and one length: rectangular and multiple selections,
@@ -214,10 +246,16 @@ void Memo::flushChange()
     flushQueued = false;
     if (batchDepth == 0 && changePending) {
         changePending = false;
+        // The end of the caret's line as the control lays it out: it has just laid out that
+        // line to show the caret, whereas counting its columns would walk a very long line
+        // on every keystroke.
         const long caretLine = control->SendScintilla(
             Sci::SCI_LINEFROMPOSITION, control->SendScintilla(Sci::SCI_GETCURRENTPOS));
-        widenScrollTo(control->SendScintilla(
-            Sci::SCI_GETCOLUMN, control->SendScintilla(Sci::SCI_GETLINEENDPOSITION, caretLine)));
+        const long lineEnd = control->SendScintilla(Sci::SCI_GETLINEENDPOSITION, caretLine);
+        const long lineWidth = control->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0L, lineEnd)
+            + control->SendScintilla(Sci::SCI_GETXOFFSET);
+        widenScrollTo(lineWidth
+                      / control->SendScintilla(Sci::SCI_TEXTWIDTH, long(Sci::STYLE_DEFAULT), "M"));
         Q_EMIT changed();
     }
 }
@@ -955,12 +993,14 @@ void Memo::keyReleaseEvent(QKeyEvent *event)
 // (a typed character replacing a selection is a delete and an insert); the page sees one.
 void Memo::Control::keyPressEvent(QKeyEvent *event)
 {
+    memo.wakeCaret();
     ChangeBatch batch(memo);
     QsciScintilla::keyPressEvent(event);
 }
 
 void Memo::Control::inputMethodEvent(QInputMethodEvent *event)
 {
+    memo.wakeCaret();
     ChangeBatch batch(memo);
     QsciScintilla::inputMethodEvent(event);
 }
@@ -990,6 +1030,7 @@ QMouseEvent withoutAlt(const QMouseEvent &event)
 
 void Memo::Control::mousePressEvent(QMouseEvent *event)
 {
+    memo.wakeCaret();
     ChangeBatch batch(memo);
     QMouseEvent plain = withoutAlt(*event);
     QsciScintilla::mousePressEvent(&plain);
@@ -1010,6 +1051,12 @@ void Memo::Control::mouseReleaseEvent(QMouseEvent *event)
         QsciScintilla::mouseReleaseEvent(event);
     }
     Q_EMIT memo.mouseUp(event->button());
+}
+
+void Memo::Control::focusInEvent(QFocusEvent *event)
+{
+    memo.wakeCaret();
+    QsciScintilla::focusInEvent(event);
 }
 
 void Memo::Control::contextMenuEvent(QContextMenuEvent *event)

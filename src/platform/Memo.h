@@ -2,6 +2,7 @@
 
 #include "platform/Utf16Index.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -103,6 +104,11 @@ public:
 
     void setPopupMenu(QMenu *menu) { popupMenu = menu; }
 
+    // The caret blinks for this long after the last key, click or focus, then stays lit.
+    static constexpr int CaretRestDelay = 10000;
+    void setCaretRestDelay(int milliseconds) { caretRest.setInterval(milliseconds); }
+    bool caretBlinks() const;
+
     // The clipboard, in plain text; a cut or paste is one change.
     void cut();
     void copy();
@@ -183,6 +189,7 @@ private:
     void useControlIndex();
     void flushChange();
     void widenScrollTo(qsizetype columns);
+    void wakeCaret();
     void keepStreamSelections();
     // Edits by the thousand (replace all, or the undo of it) leave the UTF-16 index to be
     // built once at the end instead of kept up to date edit by edit.
@@ -227,6 +234,8 @@ private:
 
     Control *control;
     QMenu *popupMenu = nullptr;
+    QTimer caretRest;
+    bool caretResting = false;
     // The state at the save point was never saved either: text set without undo history.
     bool unsavedBase = false;
     bool colouringOn = false;

@@ -110,17 +110,22 @@ private Q_SLOTS:
         QCOMPARE(memo.memoText(), boldUncoloured);
     }
 
-    // A page over 5 MB opens uncoloured and says so; a smaller one opens coloured.
+    // A page over 5 MB, or with a line over 20,000 characters (minified markup), opens
+    // uncoloured and says so; a smaller one of ordinary lines opens coloured.
     void largePagesOpenUncoloured_data()
     {
         QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("oneLine");
         QTest::addColumn<bool>("coloured");
-        QTest::newRow("1 MB") << 1024 * 1024 << true;
-        QTest::newRow("over 5 MB") << 5 * 1024 * 1024 + 100 << false;
+        QTest::newRow("1 MB") << 1024 * 1024 << false << true;
+        QTest::newRow("over 5 MB") << 5 * 1024 * 1024 + 100 << false << false;
+        QTest::newRow("10,000 characters on one line") << 10000 << true << true;
+        QTest::newRow("30,000 characters on one line") << 30000 << true << false;
     }
     void largePagesOpenUncoloured()
     {
         QFETCH(int, size);
+        QFETCH(bool, oneLine);
         QFETCH(bool, coloured);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.htm"));
@@ -129,7 +134,8 @@ private Q_SLOTS:
         const QByteArray line = "<P CLASS=\"x\">some text &amp; more</P>\r\n";
         QByteArray bytes;
         while (bytes.size() < size)
-            bytes += line;
+            bytes += oneLine ? line.chopped(2) : line;
+        bytes.truncate(size);
         out.write(bytes);
         out.close();
 

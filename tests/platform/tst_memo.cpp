@@ -2,10 +2,12 @@
 
 #include "platform/Memo.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
-#include <Qsci/qsciscintillabase.h>
+#include <Qsci/qsciscintilla.h>
 
 // The memo's position model: every line end counts two, UTF-16 code units elsewhere.
 class MemoTest : public QObject
@@ -211,6 +213,84 @@ private Q_SLOTS:
         QTest::mouseClick(memo->textArea(), Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(mice.count(), 1);
         QCOMPARE(mice.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    }
+
+    // A long line is measured from the font's advance where it can be: every position must
+    // still be where the font's own layout of the text puts it.
+    void longLinePositionsFollowTheFont_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("markup") << QStringLiteral("<p class=\"x\">Text, more text.</p> ");
+        QTest::newRow("accented") << QStringLiteral("café crème brûlée ");
+        QTest::newRow("combining mark") << QStringLiteral("cafe\u0301 au lait ");
+        QTest::newRow("wide characters") << QStringLiteral("漢字 and かな ");
+    }
+    void longLinePositionsFollowTheFont()
+    {
+        QFETCH(QString, unit);
+        const QString line = unit.repeated(4000 / unit.size());
+        memo->setMemoText(line);
+        QsciScintillaBase *control = memo->scintilla();
+        const QFontMetricsF metrics(QFontDatabase::systemFont(QFontDatabase::FixedFont), control);
+        const auto xOf = [&](qsizetype position) {
+            return control->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L,
+                                          memo->toByte(position));
+        };
+        const long lineStart = xOf(0);
+        for (qsizetype at = 0; at <= line.size(); at += unit.size()) {
+            const qreal expected = metrics.horizontalAdvance(line.left(at));
+            QVERIFY2(qAbs(xOf(at) - lineStart - expected) <= 1,
+                     qPrintable(QStringLiteral("at %1: %2 against %3")
+                                    .arg(at)
+                                    .arg(xOf(at) - lineStart)
+                                    .arg(expected)));
+        }
+    }
+
+    void unstyledTextCountsAsStyled()
+    {
+        QsciScintillaBase *control = memo->scintilla();
+        const auto styledToEnd = [control] {
+            control->repaint();
+            return control->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED)
+                == control->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        };
+        QVERIFY(QTest::qWaitForWindowExposed(memo));
+        memo->setMemoText(QString(5000, u'x'));
+        QVERIFY(styledToEnd());
+        QTest::keyClick(memo, Qt::Key_Y);
+        QVERIFY(styledToEnd());
+    }
+
+    void caretRestsWhenLeftAloneAndWakesOnInput()
+    {
+        if (QApplication::cursorFlashTime() <= 0)
+            QSKIP("the caret does not blink on this desktop");
+        memo->setCaretRestDelay(50);
+        memo->activateWindow();
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_A);
+        QVERIFY(memo->caretBlinks());
+        QTRY_VERIFY_WITH_TIMEOUT(!memo->caretBlinks(), 2000);
+        QTest::keyClick(memo, Qt::Key_B);
+        QVERIFY(memo->caretBlinks());
+        QTRY_VERIFY_WITH_TIMEOUT(!memo->caretBlinks(), 2000);
+        QTest::mouseClick(memo->textArea(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(memo->caretBlinks());
+    }
+
+    // The control counts the caret's column only for a receiver of the signal that reports
+    // it; one that listens still gets it.
+    void caretColumnStillReachesItsListener()
+    {
+        memo->setMemoText(QStringLiteral("abc\r\ndef"));
+        auto *control = static_cast<QsciScintilla *>(memo->scintilla());
+        QSignalSpy moves(control, &QsciScintilla::cursorPositionChanged);
+        memo->setSelStart(7);
+        QCoreApplication::processEvents();
+        QVERIFY(!moves.isEmpty());
+        QCOMPARE(moves.last().at(0).toInt(), 1);
+        QCOMPARE(moves.last().at(1).toInt(), 2);
     }
 
 private:

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/MainForm.h"
+#include "pages/EditingForm.h"
+#include "pages/FileCommands.h"
+#include "platform/Memo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+
+// Starts the frame and loads each file named on the command line into a page of its own, as
+// the user opens it; hands measure the page, its file and the milliseconds the load took, then
+// closes the page unsaved.
+template<typename Measure> int measurePages(int argc, char **argv, Measure measure)
+{
+    QApplication app(argc, argv);
+    Application::prepare();
+    createForms();
+    MainForm->show();
+    for (int i = 1; i < argc; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        auto *page = MainForm->newPage();
+        bool ok = false;
+        FileCommands::LoadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
+        if (!ok)
+            continue;
+        page->SourcePage->setFocus();
+        measure(*page, argv[i], double(clock.nsecsElapsed()) / 1e6);
+        page->SourcePage->SetModified(false);
+        page->closePage();
+    }
+    destroyForms();
+    Application::finish();
+    return 0;
+}
+
+// Sends count presses and releases of key to the memo, as the user's typing reaches it, and
+// gives the milliseconds one took, with afterEach (such as drawing the page again) counted in.
+template<typename AfterEach>
+double millisecondsPerKey(Memo &memo, Qt::Key key, const QString &text, int count,
+                          AfterEach afterEach)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&memo, &press);
+        QCoreApplication::sendEvent(&memo, &release);
+        afterEach();
+    }
+    return double(clock.nsecsElapsed()) / 1e6 / count;
+}
+
+inline double millisecondsPerKey(Memo &memo, Qt::Key key, const QString &text, int count)
+{
+    return millisecondsPerKey(memo, key, text, count, [] {});
+}
