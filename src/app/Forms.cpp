@@ -9,7 +9,9 @@
 #include "editing/Gotodlg.h"
 #include "help/Help.h"
 #include "inserts/Colour.h"
+#include "inserts/Defnlist.h"
 #include "inserts/LineEdit.h"
+#include "inserts/Listu.h"
 #include "inserts/Picdlg.h"
 #include "links/Anchname.h"
 #include "links/Anchordg.h"
@@ -36,9 +38,11 @@ void createForms()
     NewAnchorDlg = new TNewAnchorDlg(MainForm);
     NewPageDlg = new TNewPageDlg(MainForm);
     OtherServiceDlg = new TOtherServiceDlg(MainForm);
+    ListDlg = new TListDlg(MainForm);
     PicSelectDlg = new TPicSelectDlg(MainForm);
     LineSelectDlg = new TLineSelectDlg(MainForm);
     AnchorNameDlg = new TAnchorNameDlg(MainForm);
+    DefListDlg = new TDefListDlg(MainForm);
     BRTypeDlg = new TBRTypeDlg(MainForm);
     FontSizeDlg = new TFontSizeDlg(MainForm);
     BaseFontDlg = new TBaseFontDlg(MainForm);
@@ -62,9 +66,11 @@ void destroyForms()
     NewAnchorDlg = nullptr;
     NewPageDlg = nullptr;
     OtherServiceDlg = nullptr;
+    ListDlg = nullptr;
     PicSelectDlg = nullptr;
     LineSelectDlg = nullptr;
     AnchorNameDlg = nullptr;
+    DefListDlg = nullptr;
     BRTypeDlg = nullptr;
     FontSizeDlg = nullptr;
     BaseFontDlg = nullptr;

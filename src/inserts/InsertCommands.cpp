@@ -1,7 +1,9 @@
 #include "inserts/InsertCommands.h"
 
 #include "inserts/Colour.h"
+#include "inserts/Defnlist.h"
 #include "inserts/LineEdit.h"
+#include "inserts/Listu.h"
 #include "inserts/Picdlg.h"
 
 #include <QPainter>
@@ -68,6 +70,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::ExtraPanel,
         .place = 0,
         .group = EnableGroup::Page,
+        .operation = CreateDefinitionList1,
         .glyph =
             [](QPainter &p) {
                 textLines(p, { { 2, 3, 9, 3 }, { 2, 11, 10, 11 } }, Ink, 2.2);
@@ -83,6 +86,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::ExtraPanel,
         .place = 1,
         .group = EnableGroup::Page,
+        .operation = CreateItemList1,
         .glyph =
             [](QPainter &p) {
                 for (const qreal y : { 3.5, 9.5, 15.5 }) {

@@ -1,6 +1,7 @@
 #include "markup/StripTags.h"
 
 #include "markup/Wrap.h"
+#include "pages/CloseHold.h"
 #include "pages/EditingForm.h"
 #include "pages/PageHost.h"
 #include "platform/Memo.h"
@@ -43,44 +44,6 @@ StrippedLine stripTagsInLine(const QString &line, qsizetype column, qsizetype se
     result.passed = end - column;
     return result;
 }
-
-namespace {
-
-// While tags are stripped the page, its window and the frame refuse to close: pending
-// messages are let through during the scan, and a close request among them must wait.
-class CloseHold : public QObject
-{
-public:
-    explicit CloseHold(TEditingForm &page)
-        : held { &page, page.subWindow(), page.host().frameWindow() }
-    {
-        for (QObject *target : held) {
-            if (target)
-                target->installEventFilter(this);
-        }
-    }
-    ~CloseHold() override
-    {
-        for (QObject *target : held) {
-            if (target)
-                target->removeEventFilter(this);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::Close)
-            return false;
-        event->ignore();
-        return true;
-    }
-
-private:
-    QPointer<QObject> held[3];
-};
-
-} // namespace
 
 void StripTags1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
 {

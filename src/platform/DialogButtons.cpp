@@ -5,30 +5,26 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *makeButton(QDialog *dialog, const QString &name, const QString &caption)
+QPushButton *makePlainButton(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, dialog);
+    auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
 }
 
-} // namespace
-
 DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const QString &cancelName,
                                   const std::function<void()> &okClick)
 {
     DialogButtons buttons;
-    buttons.ok = makeButton(dialog, okName, QStringLiteral("OK"));
+    buttons.ok = makePlainButton(dialog, okName, QStringLiteral("OK"));
     buttons.ok->setDefault(true);
     QObject::connect(buttons.ok, &QPushButton::clicked, dialog, [dialog, okClick] {
         if (okClick)
             okClick();
         dialog->accept();
     });
-    buttons.cancel = makeButton(dialog, cancelName, QStringLiteral("Cancel"));
+    buttons.cancel = makePlainButton(dialog, cancelName, QStringLiteral("Cancel"));
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
 }
@@ -39,8 +35,8 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QS
     DialogButtons buttons = makeOkCancelButtons(dialog, okName, cancelName, okClick);
     // A picture button carries the help glyph and a mnemonic, as the stock help button does.
     const bool picture = helpLook == HelpButtonLook::Picture;
-    buttons.help = makeButton(dialog, QStringLiteral("HelpBtn"),
-                              picture ? QStringLiteral("&Help") : QStringLiteral("Help"));
+    buttons.help = makePlainButton(dialog, QStringLiteral("HelpBtn"),
+                                   picture ? QStringLiteral("&Help") : QStringLiteral("Help"));
     if (picture)
         buttons.help->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogHelpButton));
     return buttons;

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 class QPushButton;
 class QVBoxLayout;
 
@@ -28,3 +29,7 @@ DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const 
 
 // OK, Cancel and Help one under the other, kept at the top of the column.
 QVBoxLayout *makeButtonColumn(const DialogButtons &buttons);
+
+// A button that presses only when clicked, or by Enter while it is the dialog's default
+// button: it never becomes the default by taking the focus.
+QPushButton *makePlainButton(QWidget *parent, const QString &name, const QString &caption);

@@ -5,10 +5,13 @@
 #include "help/Help.h"
 #include "help/HelpFile.h"
 #include "help/HelpViewer.h"
+#include "inserts/Defnlist.h"
+#include "inserts/Listu.h"
 #include "inserts/Picdlg.h"
 #include "links/Anchordg.h"
 #include "links/Linkedit.h"
 #include "pages/Timerdlg.h"
+#include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"
@@ -22,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -174,6 +178,50 @@ private Q_SLOTS:
         });
         Modal::exec(dialog);
         save(shot, name);
+        QVERIFY(distinctColours(shot) > 4);
+    }
+
+    // Both list dialogs filled from a page, with a nested list in each.
+    void listDialogs()
+    {
+        TEditingForm *page = newPage(
+            QStringLiteral("Fruit\r\nApple\r\nA red fruit\r\nPear\r\nVegetables\r\nLeek\r\n"));
+        page->SourcePage->setSelStart(0);
+        page->SourcePage->setSelLength(page->SourcePage->textLength());
+        QImage shot;
+        Modal::respond([&shot](QDialog *shown) {
+            auto *dialog = qobject_cast<TListDlg *>(shown);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            for (int line : { 1, 2, 2, 3, 5 }) {
+                dialog->ListBox->setItemIndex(line);
+                dialog->MakeChildBtnClick();
+            }
+            dialog->ListBox->setItemIndex(2);
+            QTest::qWait(50);
+            shot = dialog->grab().toImage();
+            save(shot, QStringLiteral("ListDlg"));
+            dialog->ListTypeSelect->item(1)->click();
+            dialog->CountSelect->item(3)->click();
+            QTest::qWait(50);
+            save(dialog->grab().toImage(), QStringLiteral("ListDlg-numbered"));
+            shown->reject();
+        });
+        page->runCommand(command("CreateItemList1"));
+        QVERIFY(distinctColours(shot) > 6);
+
+        Modal::respond([&shot](QDialog *shown) {
+            auto *dialog = qobject_cast<TDefListDlg *>(shown);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            dialog->ListBox->setItemIndex(4);
+            dialog->MakeTermButClick();
+            dialog->TermEdit->setText(QStringLiteral("Herbs"));
+            dialog->DefMemo->setPlainText(QStringLiteral("Basil\nThyme"));
+            QTest::qWait(50);
+            shot = dialog->grab().toImage();
+            shown->reject();
+        });
+        page->runCommand(command("CreateDefinitionList1"));
+        save(shot, QStringLiteral("DefListDlg"));
         QVERIFY(distinctColours(shot) > 4);
     }
 

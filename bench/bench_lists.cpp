@@ -1,0 +1,113 @@
+// Opens the List Creation and Definition List dialogs on a 100,000-line selection in a large
+// page and writes the lists with OK. Reports how long the dialog took to open filled, how
+// long OK took to write the list, and the longest stretch in which no timer could fire while
+// the dialog filled (the screen paints on the same loop).
+
+#include "app/Application.h"
+#include "app/CommandTable.h"
+#include "app/Forms.h"
+#include "app/MainForm.h"
+#include "inserts/Defnlist.h"
+#include "inserts/Listu.h"
+#include "pages/EditingForm.h"
+#include "pages/FileCommands.h"
+#include "platform/ListBox.h"
+#include "platform/Memo.h"
+#include "platform/Modal.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+const PageCommand &commandNamed(const char *item)
+{
+    for (const PageCommand *command : commandTable()) {
+        if (command->item && !qstrcmp(command->item, item))
+            return *command;
+    }
+    qFatal("no command %s", item);
+}
+
+struct Run
+{
+    double openMs = 0;
+    double writeMs = 0;
+    double longestStallMs = 0;
+    qsizetype listLines = 0;
+    qsizetype pageLines = 0;
+};
+
+Run measure(const QString &file, const char *item, qsizetype selectedLines)
+{
+    auto *page = MainForm->newPage();
+    bool ok = false;
+    FileCommands::LoadPage(file, ok, *page);
+    if (!ok)
+        qFatal("cannot read %s", qPrintable(file));
+    Memo &memo = *page->SourcePage;
+    const qsizetype firstLine = memo.lineCount() / 4;
+    memo.setSelStart(memo.lineIndex(firstLine));
+    memo.setSelLength(memo.lineIndex(firstLine + selectedLines) - memo.SelStart());
+
+    Run run;
+    QElapsedTimer clock;
+    QElapsedTimer sinceTick;
+    bool filling = true;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (filling)
+            run.longestStallMs = qMax(run.longestStallMs, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.start();
+    });
+    Modal::respond([&](QDialog *dialog) {
+        run.openMs = clock.nsecsElapsed() / 1e6;
+        filling = false;
+        run.listLines = dialog->findChild<ListBox *>(QStringLiteral("ListBox"))->count();
+        Modal::accept()(dialog);
+        clock.start();
+    });
+    ticker.start();
+    sinceTick.start();
+    clock.start();
+    page->runCommand(commandNamed(item));
+    run.writeMs = clock.nsecsElapsed() / 1e6;
+    run.pageLines = memo.lineCount();
+
+    memo.SetModified(false);
+    page->closePage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return run;
+}
+
+void report(const QString &file, const char *item, qsizetype lines)
+{
+    const Run run = measure(file, item, lines);
+    std::printf("%-22s %lld selected lines, %lld in the list: open %7.1f ms, OK %7.1f ms, "
+                "longest stall while filling %5.1f ms; page now %lld lines\n",
+                item, static_cast<long long>(lines), static_cast<long long>(run.listLines),
+                run.openMs, run.writeMs, run.longestStallMs, static_cast<long long>(run.pageLines));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Application::prepare();
+    createForms();
+    for (int i = 1; i < argc; ++i) {
+        const QString file = QString::fromLocal8Bit(argv[i]);
+        std::printf("%s\n", argv[i]);
+        report(file, "CreateItemList1", 100000);
+        report(file, "CreateDefinitionList1", 100000);
+        report(file, "CreateItemList1", 10000);
+    }
+    destroyForms();
+    Application::finish();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class TEditingForm;
+
+// While a long operation lets pending messages through, the page, its window and the frame
+// refuse to close: a close request among those messages must wait until it is done.
+class CloseHold : public QObject
+{
+public:
+    explicit CloseHold(TEditingForm &page);
+    ~CloseHold() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QObject> held[3];
+};

@@ -1,0 +1,717 @@
+#include "TestMain.h"
+
+#include "PageFixture.h"
+#include "help/HelpViewer.h"
+#include "inserts/Defnlist.h"
+#include "inserts/Listu.h"
+#include "platform/ListBox.h"
+#include "platform/Panel.h"
+#include "platform/RadioGroup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace PageFixture;
+
+namespace {
+
+enum class Close { Ok, Cancel, Stay };
+
+// Queues what the user does in the next dialog shown, then how it is closed.
+template<class Dialog> void answerNext(std::function<void(Dialog &)> act, Close close = Close::Ok)
+{
+    Modal::respond([act, close](QDialog *shown) {
+        auto *dialog = qobject_cast<Dialog *>(shown);
+        QVERIFY(dialog);
+        act(*dialog);
+        if (close != Close::Stay)
+            (close == Close::Ok ? Modal::accept() : Modal::reject())(shown);
+    });
+}
+
+void key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(widget, key, modifiers);
+}
+
+// Picks line of the list as the user would, by clicking it.
+void pick(ListBox *list, int line)
+{
+    const QRect rect = list->visualRect(list->model()->index(line, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QList<int> levels(const TListDlg &dialog)
+{
+    QList<int> result;
+    for (qsizetype k = 0; k < dialog.ListBox->count(); ++k)
+        result.append(dialog.item(k).Level);
+    return result;
+}
+
+QString topItem(const TEditingForm &page)
+{
+    for (const QAction *item : page.PopupMenu->actions()) {
+        if (item->isVisible())
+            return item->objectName();
+    }
+    return {};
+}
+
+} // namespace
+
+// Both list dialogs driven as a user drives them, and the page text they leave.
+class ListDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void nestedListFromToolbar();
+    void cancelAndEmptyListLeavePage_data();
+    void cancelAndEmptyListLeavePage();
+    void midLineSelection();
+    void listGoesIntoItsOwnPage();
+    void listKeysStayInList();
+    void editLineTwoPresses();
+    void onlyTheDefaultButtonTakesEnter();
+    void indexLabelFollowsUser();
+    void addLineKeepsLevelsInPlace();
+    void deleteLineMovesSubLines();
+    void listTypes();
+    void preview();
+
+    void definitionListWorkedExample();
+    void definitionEditItem();
+    void definitionEditWithoutTerm();
+    void definitionAddNeedsBoth();
+    void definitionMakeTermAndDef();
+    void definitionKeysAndCancel();
+
+    void helpButtons_data();
+    void helpButtons();
+
+private:
+    TEditingForm *page = nullptr;
+};
+
+// The dialogs keep their choices for the run; every test starts from the start-up ones.
+void ListDialogsTest::init()
+{
+    ListDlg->ListTypeSelect->item(0)->click();
+    ListDlg->CountSelect->item(0)->click();
+    ListDlg->Edit1->clear();
+    if (ListDlg->EditBtn->isDefault()) {
+        ListDlg->EditBtn->setDefault(false);
+        ListDlg->OKBtn->setDefault(true);
+    }
+    DefListDlg->TermEdit->clear();
+    DefListDlg->DefMemo->clear();
+    if (DefListDlg->EditBtn->isDefault()) {
+        DefListDlg->EditBtn->setDefault(false);
+        DefListDlg->OKBtn->setDefault(true);
+    }
+}
+
+void ListDialogsTest::cleanup()
+{
+    QCOMPARE(Modal::pendingResponders(), 0);
+    closeAllPages();
+    page = nullptr;
+}
+
+// The lines A to E arranged at levels 1, 2, 3, 1, 2 with Tab, then OK: the nested list goes
+// in place of the selected lines in one edit, and one undo brings them back.
+void ListDialogsTest::nestedListFromToolbar()
+{
+    const QString before = "top\r\nA\r\n\tB\r\n  C\r\nD\r\nE\r\nbottom\r\n";
+    page = newPage(before);
+    page->SourcePage->setSelStart(5);
+    page->SourcePage->setSelLength(before.indexOf("bottom") - 5);
+    answerNext<TListDlg>([](TListDlg &dialog) {
+        QCOMPARE(dialog.ListBox->texts(), QStringList({ "A", "B", "C", "D", "E" }));
+        QCOMPARE(dialog.ListBox->ItemIndex(), 0);
+        QVERIFY(dialog.ListBox->hasFocus());
+        for (int line : { 1, 2, 2, 4 }) {
+            pick(dialog.ListBox, line);
+            key(dialog.ListBox, Qt::Key_Tab);
+        }
+        QCOMPARE(levels(dialog), QList<int>({ 1, 2, 3, 1, 2 }));
+    });
+    QSignalSpy changes(page->SourcePage, &Memo::changed);
+    MainForm->findChild<QWidget *>("ListBut")->setEnabled(true);
+    QMetaObject::invokeMethod(MainForm->findChild<QAbstractButton *>("ListBut"), "click");
+    const QString list = "<UL>\r\n"
+                         "     <LI>A\r\n"
+                         "     <UL>\r\n"
+                         "          <LI>B\r\n"
+                         "          <UL>\r\n"
+                         "               <LI>C\r\n"
+                         "          </UL>\r\n"
+                         "     </UL>\r\n"
+                         "     <LI>D\r\n"
+                         "     <UL>\r\n"
+                         "          <LI>E\r\n"
+                         "     </UL>\r\n"
+                         "</UL>\r\n";
+    QCOMPARE(page->SourcePage->memoText(), "top\r\n" + list + "bottom\r\n");
+    QCOMPARE(changes.count(), 1);
+    // The caret stands at the start of the first closing tag still pending.
+    QCOMPARE(page->SourcePage->SelLength(), 0);
+    QCOMPARE(page->SourcePage->lineFromChar(page->SourcePage->SelStart()), 12);
+    QCOMPARE(page->SourcePage->SelStart(), page->SourcePage->lineIndex(12));
+    QCOMPARE(frameControl<Panel>("CursorPosPanel")->Caption(), "13:1");
+    QCOMPARE(topItem(*page), "CreateItemList1");
+
+    page->SourcePage->undo();
+    QCOMPARE(page->SourcePage->memoText(), before);
+}
+
+void ListDialogsTest::cancelAndEmptyListLeavePage_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<qsizetype>("start");
+    QTest::addColumn<qsizetype>("length");
+    QTest::newRow("cancel") << true << qsizetype(2) << qsizetype(9);
+    QTest::newRow("OK with an empty selection") << false << qsizetype(4) << qsizetype(0);
+    QTest::newRow("OK with blank lines only") << false << qsizetype(9) << qsizetype(3);
+}
+
+// The page, its selection and its popup stay as they were, in both dialogs.
+void ListDialogsTest::cancelAndEmptyListLeavePage()
+{
+    QFETCH(bool, cancel);
+    QFETCH(qsizetype, start);
+    QFETCH(qsizetype, length);
+    const QString before = "one\r\ntwo\r\n \t\r\nthree";
+    page = newPage(before);
+    for (const char *command : { "CreateItemList1", "CreateDefinitionList1" }) {
+        page->SourcePage->setSelStart(start);
+        page->SourcePage->setSelLength(length);
+        const QString top = topItem(*page);
+        Modal::respond(cancel ? Modal::reject() : Modal::accept());
+        page->runCommand(PageFixture::command(command));
+        QCOMPARE(page->SourcePage->memoText(), before);
+        QCOMPARE(page->SourcePage->SelStart(), start);
+        QCOMPARE(page->SourcePage->SelLength(), length);
+        QCOMPARE(topItem(*page), top);
+        QVERIFY(!page->SourcePage->Modified());
+    }
+    if (cancel) {
+        QCOMPARE(ListDlg->ListBox->count(), 0);
+        QCOMPARE(DefListDlg->ListBox->count(), 0);
+    }
+}
+
+// The text before the selection on its line follows the list, joined with the text after.
+void ListDialogsTest::midLineSelection()
+{
+    page = newPage("ab cd\r\nef gh\r\n");
+    page->SourcePage->setSelStart(3);
+    page->SourcePage->setSelLength(6);
+    answerNext<TListDlg>([](TListDlg &dialog) {
+        QCOMPARE(dialog.ListBox->texts(), QStringList({ "cd", "ef" }));
+    });
+    page->runCommand(command("CreateItemList1"));
+    QCOMPARE(page->SourcePage->memoText(),
+             "<UL>\r\n     <LI>cd\r\n     <LI>ef\r\n</UL>\r\nab  gh\r\n");
+}
+
+// The list is read from and written into the page the command runs on, whichever page is
+// active meanwhile.
+void ListDialogsTest::listGoesIntoItsOwnPage()
+{
+    page = newPage("mine\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(6);
+    TEditingForm *other = newPage("other\r\n");
+    other->SourcePage->setSelStart(0);
+    other->SourcePage->setSelLength(7);
+    QCOMPARE(MainForm->activePage(), other);
+    answerNext<TListDlg>(
+        [](TListDlg &dialog) { QCOMPARE(dialog.ListBox->texts(), QStringList({ "mine" })); });
+    page->runCommand(command("CreateItemList1"));
+    QCOMPARE(page->SourcePage->memoText(), "<UL>\r\n     <LI>mine\r\n</UL>\r\n");
+    QCOMPARE(other->SourcePage->memoText(), "other\r\n");
+}
+
+// Tab and Shift+Tab move lines and keep the focus in the list; Enter edits and leaves the
+// dialog open; + and - count from the keypad only.
+void ListDialogsTest::listKeysStayInList()
+{
+    page = newPage("a\r\nb\r\nc\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(9);
+    answerNext<TListDlg>([](TListDlg &dialog) {
+        pick(dialog.ListBox, 1);
+        key(dialog.ListBox, Qt::Key_Tab);
+        QVERIFY(dialog.ListBox->hasFocus());
+        QCOMPARE(levels(dialog), QList<int>({ 1, 2, 1 }));
+        key(dialog.ListBox, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(dialog.ListBox->hasFocus());
+        QCOMPARE(levels(dialog), QList<int>({ 1, 1, 1 }));
+        key(dialog.ListBox, Qt::Key_Right);
+        key(dialog.ListBox, Qt::Key_Left);
+        QCOMPARE(levels(dialog), QList<int>({ 1, 1, 1 }));
+
+        key(dialog.ListBox, Qt::Key_Minus);
+        QCOMPARE(dialog.ListBox->count(), 3);
+        key(dialog.ListBox, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "c" }));
+        dialog.Edit1->setText("new");
+        key(dialog.ListBox, Qt::Key_Plus);
+        QCOMPARE(dialog.ListBox->count(), 2);
+        key(dialog.ListBox, Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "new", "c" }));
+        key(dialog.ListBox, Qt::Key_Delete);
+        QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "c" }));
+
+        key(dialog.ListBox, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Edit1->text(), "c");
+        QVERIFY(dialog.EditBtn->isDefault());
+        key(dialog.ListBox, Qt::Key_Insert);
+        QVERIFY(!dialog.EditBtn->isDefault());
+    });
+    page->runCommand(command("CreateItemList1"));
+}
+
+// The first press puts the line into Edit1, the second (Enter in Edit1) writes it back to
+// the line then selected; a showing in between starts over.
+void ListDialogsTest::editLineTwoPresses()
+{
+    page = newPage("one\r\ntwo\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(10);
+    answerNext<TListDlg>(
+        [](TListDlg &dialog) {
+            pick(dialog.ListBox, 0);
+            dialog.EditBtn->click();
+            QVERIFY(dialog.Edit1->hasFocus());
+            QCOMPARE(dialog.Edit1->selectedText(), "one");
+            QVERIFY(dialog.EditBtn->isDefault());
+            QVERIFY(!dialog.OKBtn->isDefault());
+            dialog.Edit1->setText("ONE");
+            pick(dialog.ListBox, 1);
+            dialog.Edit1->setFocus();
+            key(dialog.Edit1, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.ListBox->texts(), QStringList({ "one", "ONE" }));
+            QVERIFY(dialog.OKBtn->isDefault());
+            QVERIFY(dialog.ListBox->hasFocus());
+            // A first press left half done ...
+            dialog.EditBtn->click();
+        },
+        Close::Cancel);
+    page->runCommand(command("CreateItemList1"));
+    QVERIFY(ListDlg->EditBtn->isDefault());
+    answerNext<TListDlg>(
+        [](TListDlg &dialog) {
+            // ... is a first press again at the next showing.
+            dialog.Edit1->setText("typed");
+            dialog.EditBtn->click();
+            QCOMPARE(dialog.Edit1->text(), "one");
+        },
+        Close::Cancel);
+    page->runCommand(command("CreateItemList1"));
+}
+
+// No button takes Enter by having the focus: Enter presses the dialog's default button.
+void ListDialogsTest::onlyTheDefaultButtonTakesEnter()
+{
+    page = newPage("a\r\nb\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(6);
+    answerNext<TListDlg>(
+        [](TListDlg &dialog) {
+            for (QPushButton *button : dialog.findChildren<QPushButton *>())
+                QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
+            pick(dialog.ListBox, 1);
+            dialog.MakeChildBtn->setFocus();
+            key(dialog.MakeChildBtn, Qt::Key_Return);
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(levels(dialog), QList<int>({ 1, 1 }));
+        },
+        Close::Stay);
+    page->runCommand(command("CreateItemList1"));
+    QCOMPARE(page->SourcePage->memoText(), "<UL>\r\n     <LI>a\r\n     <LI>b\r\n</UL>\r\n");
+}
+
+void ListDialogsTest::indexLabelFollowsUser()
+{
+    page = newPage("a\r\nb\r\nc\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(9);
+    answerNext<TListDlg>(
+        [](TListDlg &dialog) {
+            pick(dialog.ListBox, 2);
+            QCOMPARE(dialog.IndexNumberLabel->text(), "3");
+            key(dialog.ListBox, Qt::Key_Up);
+            QCOMPARE(dialog.IndexNumberLabel->text(), "2");
+            // Selections made by the commands leave the label alone.
+            dialog.DeleteBtnClick();
+            QCOMPARE(dialog.ListBox->ItemIndex(), 1);
+            dialog.DeleteBtnClick();
+            QCOMPARE(dialog.ListBox->ItemIndex(), -1);
+            QCOMPARE(dialog.IndexNumberLabel->text(), "2");
+        },
+        Close::Cancel);
+    page->runCommand(command("CreateItemList1"));
+}
+
+// Add Line puts the text into the selected line and moves the texts below it down; the
+// levels stay where they were and the new last line is at level 1.
+void ListDialogsTest::addLineKeepsLevelsInPlace()
+{
+    page = newPage("a\r\nb\r\nc\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(9);
+    answerNext<TListDlg>(
+        [](TListDlg &dialog) {
+            dialog.AddBtnClick();
+            QCOMPARE(dialog.ListBox->count(), 3);
+            pick(dialog.ListBox, 1);
+            dialog.MakeChildBtnClick();
+            pick(dialog.ListBox, 2);
+            dialog.MakeChildBtnClick();
+            dialog.Edit1->setText("x");
+            pick(dialog.ListBox, 1);
+            dialog.AddBtn->click();
+            QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "x", "b", "c" }));
+            QCOMPARE(levels(dialog), QList<int>({ 1, 2, 2, 1 }));
+            QCOMPARE(dialog.ListBox->ItemIndex(), 1);
+            QCOMPARE(dialog.Edit1->text(), "x");
+            dialog.ListBox->setItemIndex(-1);
+            dialog.AddBtn->click();
+            QCOMPARE(dialog.ListBox->text(4), "x");
+            QCOMPARE(dialog.ListBox->ItemIndex(), -1);
+        },
+        Close::Cancel);
+    page->runCommand(command("CreateItemList1"));
+}
+
+void ListDialogsTest::deleteLineMovesSubLines()
+{
+    page = newPage("a\r\nb\r\nc\r\nd\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(12);
+    answerNext<TListDlg>([](TListDlg &dialog) {
+        for (int line : { 1, 2, 2 }) {
+            pick(dialog.ListBox, line);
+            dialog.MakeChildBtnClick();
+        }
+        QCOMPARE(levels(dialog), QList<int>({ 1, 2, 3, 1 }));
+        pick(dialog.ListBox, 1);
+        dialog.DeleteBtn->click();
+        QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "c", "d" }));
+        QCOMPARE(levels(dialog), QList<int>({ 1, 2, 1 }));
+        QCOMPARE(dialog.ListBox->ItemIndex(), 1);
+        // The bullet follows the new level.
+        QCOMPARE(std::get<Bullet>(dialog.item(1).Marker), Bullet::Circle);
+        pick(dialog.ListBox, 2);
+        dialog.DeleteBtn->click();
+        QCOMPARE(dialog.ListBox->ItemIndex(), -1);
+    });
+    page->runCommand(command("CreateItemList1"));
+    QCOMPARE(page->SourcePage->memoText(),
+             "<UL>\r\n     <LI>a\r\n     <UL>\r\n          <LI>c\r\n     </UL>\r\n</UL>\r\n");
+}
+
+// Numbered lists mark every line with the count style, menus are flat, and the count type
+// can be chosen only for numbered lists; the choices stay for the next showing.
+void ListDialogsTest::listTypes()
+{
+    page = newPage("a\r\nb\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(6);
+    answerNext<TListDlg>([](TListDlg &dialog) {
+        pick(dialog.ListBox, 1);
+        dialog.MakeChildBtnClick();
+        QVERIFY(!dialog.CountSelect->isEnabled());
+        dialog.ListTypeSelect->item(1)->click();
+        QVERIFY(dialog.CountSelect->isEnabled());
+        dialog.CountSelect->item(1)->click();
+        QCOMPARE(std::get<TChar>(dialog.item(1).Marker).CountStyle, u'A');
+        dialog.ListTypeSelect->item(3)->click();
+        QVERIFY(!dialog.CountSelect->isEnabled());
+        QCOMPARE(levels(dialog), QList<int>({ 1, 1 }));
+        QCOMPARE(std::get<Bullet>(dialog.item(1).Marker), Bullet::Disc);
+        dialog.ListTypeSelect->item(1)->click();
+    });
+    page->runCommand(command("CreateItemList1"));
+    QCOMPARE(page->SourcePage->memoText(), "<OL TYPE=A>\r\n     <LI>a\r\n     <LI>b\r\n</OL>\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(4);
+    answerNext<TListDlg>(
+        [](TListDlg &dialog) {
+            QCOMPARE(dialog.ListTypeSelect->ItemIndex(), 1);
+            QCOMPARE(std::get<TChar>(dialog.item(0).Marker).CountStyle, u'A');
+        },
+        Close::Cancel);
+    page->runCommand(command("CreateItemList1"));
+}
+
+// The preview indents by level and puts the counted label, restarting in each sub-list, or
+// the bullet of the level in front of each line.
+void ListDialogsTest::preview()
+{
+    page = newPage("A\r\nB\r\nC\r\nD\r\nE\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(15);
+    answerNext<TListDlg>(
+        [](TListDlg &dialog) {
+            for (int line : { 1, 2, 2, 4 }) {
+                pick(dialog.ListBox, line);
+                dialog.MakeChildBtnClick();
+            }
+            dialog.ListBox->setItemIndex(-1);
+            const QImage bullets = dialog.ListBox->viewport()->grab().toImage();
+            // The disc's hollow centre and the circle's full one, 2 pixels down in each row.
+            const int discX = 2 + 5, circleX = 22 + 5, y = 2 + 5;
+            QCOMPARE(QColor(bullets.pixel(discX, y)), QColor(Qt::white));
+            QCOMPARE(QColor(bullets.pixel(discX - 2, y)), QColor(Qt::blue));
+            QCOMPARE(QColor(bullets.pixel(circleX, 16 + y)), QColor(Qt::blue));
+            QCOMPARE(QColor(bullets.pixel(42 + 5, 32 + y)), QColor(Qt::blue));
+            QCOMPARE(QColor(bullets.pixel(42 + 1, 32 + 2 + 1)), QColor(192, 192, 192));
+
+            dialog.ListTypeSelect->item(1)->click();
+            dialog.CountSelect->item(4)->click();
+            const QList<qsizetype> numbers = { 1, 1, 1, 2, 1 };
+            for (qsizetype k = 0; k < 5; ++k) {
+                QCOMPARE(NumberInLevel(k, [&dialog](qsizetype j) { return dialog.item(j).Level; }),
+                         numbers[k]);
+            }
+        },
+        Close::Cancel);
+    page->runCommand(command("CreateItemList1"));
+}
+
+// Apple with two definition lines, then Pear added above the trailing empty line.
+void ListDialogsTest::definitionListWorkedExample()
+{
+    const QString before = "Apple\r\nA red fruit\r\n  that grows on trees\r\nafter";
+    page = newPage(before);
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(before.indexOf("after"));
+    answerNext<TDefListDlg>([](TDefListDlg &dialog) {
+        QCOMPARE(
+            dialog.ListBox->texts(),
+            QStringList({ "Apple", "        A red fruit", "        that grows on trees", "" }));
+        QCOMPARE(dialog.ListBox->ItemIndex(), 0);
+        pick(dialog.ListBox, 3);
+        dialog.TermEdit->setText("  Pear");
+        dialog.DefMemo->setPlainText("\tA green fruit\n");
+        dialog.AddBtn->click();
+        QCOMPARE(dialog.ListBox->texts(),
+                 QStringList({ "Apple", "        A red fruit", "        that grows on trees", "",
+                               "Pear", "        A green fruit", "" }));
+        QVERIFY(dialog.TermEdit->text().isEmpty());
+        QVERIFY(dialog.DefMemo->toPlainText().isEmpty());
+    });
+    MainForm->findChild<QWidget *>("DefListBut")->setEnabled(true);
+    QMetaObject::invokeMethod(MainForm->findChild<QAbstractButton *>("DefListBut"), "click");
+    QCOMPARE(page->SourcePage->memoText(),
+             "<DL>\r\n<DT>Apple\r\n<DD>A red fruit\r\n"
+             "that grows on trees\r\n\r\n<DT>Pear\r\n"
+             "<DD>A green fruit\r\n</DL>\r\nafter");
+    QCOMPARE(page->SourcePage->SelStart(), 6);
+    QCOMPARE(topItem(*page), "CreateDefinitionList1");
+    page->SourcePage->undo();
+    QCOMPARE(page->SourcePage->memoText(), before);
+}
+
+// Edit Item fills the boxes from the entry of the selected line, and the second press
+// rewrites that entry's term and definition lines, however many; the next entry stays.
+void ListDialogsTest::definitionEditItem()
+{
+    page = newPage("T\r\nd1\r\nd2\r\nd3\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(16);
+    answerNext<TDefListDlg>([](TDefListDlg &dialog) {
+        dialog.TermEdit->setText("U");
+        dialog.DefMemo->setPlainText("e1");
+        pick(dialog.ListBox, 4);
+        dialog.AddBtn->click();
+        const QStringList second = { "", "U", "        e1", "" };
+        QCOMPARE(dialog.ListBox->texts().mid(4), second);
+
+        pick(dialog.ListBox, 2);
+        key(dialog.ListBox, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.EditBtn->isDefault());
+        QCOMPARE(dialog.TermEdit->text(), "T");
+        QCOMPARE(dialog.DefMemo->toPlainText(), "d1\nd2\nd3");
+        QCOMPARE(dialog.DefMemo->textCursor().position(), 0);
+        QVERIFY(!dialog.DefMemo->textCursor().hasSelection());
+        dialog.TermEdit->setText("Term");
+        dialog.DefMemo->setPlainText("only");
+        dialog.EditBtn->click();
+        QCOMPARE(dialog.ListBox->texts(), QStringList({ "Term", "        only" }) + second);
+        QVERIFY(dialog.OKBtn->isDefault());
+        QVERIFY(dialog.TermEdit->text().isEmpty());
+        QVERIFY(dialog.DefMemo->toPlainText().isEmpty());
+
+        pick(dialog.ListBox, 1);
+        dialog.EditBtn->click();
+        dialog.DefMemo->setPlainText("a\n\nc\nd");
+        dialog.EditBtn->click();
+        QCOMPARE(dialog.ListBox->texts(),
+                 QStringList({ "Term", "        a", "        ", "        c", "        d" })
+                     + second);
+    });
+    page->runCommand(command("CreateDefinitionList1"));
+    QCOMPARE(page->SourcePage->memoText(),
+             "<DL>\r\n<DT>Term\r\n<DD>a\r\n\r\nc\r\nd\r\n\r\n"
+             "<DT>U\r\n<DD>e1\r\n</DL>\r\n");
+}
+
+// With no term at or above the selected line, neither press does anything.
+void ListDialogsTest::definitionEditWithoutTerm()
+{
+    page = newPage("T\r\nd\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(6);
+    answerNext<TDefListDlg>([](TDefListDlg &dialog) {
+        pick(dialog.ListBox, 0);
+        dialog.MakeDefButClick();
+        QCOMPARE(dialog.ListBox->texts(), QStringList({ "        T", "        d", "" }));
+        pick(dialog.ListBox, 1);
+        dialog.EditBtn->click();
+        QVERIFY(dialog.OKBtn->isDefault());
+        QVERIFY(dialog.TermEdit->text().isEmpty());
+        QVERIFY(dialog.DefMemo->toPlainText().isEmpty());
+        dialog.EditBtn->click();
+        QCOMPARE(dialog.ListBox->texts(), QStringList({ "        T", "        d", "" }));
+    });
+    page->runCommand(command("CreateDefinitionList1"));
+    QCOMPARE(page->SourcePage->memoText(), "<DL>\r\n<DD>T\r\nd\r\n</DL>\r\n");
+}
+
+// A term of blanks only counts as missing; a missing box gets the focus and nothing is added.
+void ListDialogsTest::definitionAddNeedsBoth()
+{
+    page = newPage("T\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(3);
+    answerNext<TDefListDlg>(
+        [](TDefListDlg &dialog) {
+            pick(dialog.ListBox, 0);
+            dialog.TermEdit->setText("  \t");
+            dialog.DefMemo->setPlainText("d");
+            dialog.AddBtn->click();
+            QVERIFY(dialog.TermEdit->hasFocus());
+            dialog.TermEdit->setText("U");
+            dialog.DefMemo->clear();
+            dialog.AddBtn->click();
+            QVERIFY(dialog.DefMemo->hasFocus());
+            QCOMPARE(dialog.ListBox->count(), 2);
+            // At the first line the new entry goes to the top, without separators.
+            dialog.DefMemo->setPlainText("e");
+            dialog.AddBtn->click();
+            QCOMPARE(dialog.ListBox->texts(), QStringList({ "U", "        e", "T", "" }));
+        },
+        Close::Cancel);
+    page->runCommand(command("CreateDefinitionList1"));
+}
+
+void ListDialogsTest::definitionMakeTermAndDef()
+{
+    page = newPage("A\r\nb\r\nc\r\nd\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(12);
+    answerNext<TDefListDlg>([](TDefListDlg &dialog) {
+        pick(dialog.ListBox, 2);
+        dialog.MakeTermBut->click();
+        QCOMPARE(dialog.ListBox->texts(),
+                 QStringList({ "A", "        b", "", "c", "        d", "" }));
+        QCOMPARE(dialog.ListBox->ItemIndex(), 3);
+        dialog.MakeTermBut->click(); // already a term
+        QCOMPARE(dialog.ListBox->count(), 6);
+        dialog.MakeDefBut->click();
+        QCOMPARE(dialog.ListBox->texts(),
+                 QStringList({ "A", "        b", "        c", "        d", "" }));
+        QCOMPARE(dialog.ListBox->ItemIndex(), 2);
+        pick(dialog.ListBox, 4);
+        dialog.MakeDefBut->click(); // empty line
+        QCOMPARE(dialog.ListBox->count(), 5);
+    });
+    page->runCommand(command("CreateDefinitionList1"));
+    QCOMPARE(page->SourcePage->memoText(), "<DL>\r\n<DT>A\r\n<DD>b\r\nc\r\nd\r\n</DL>\r\n");
+}
+
+// The list's keys act on it and keep the focus; Cancel empties the list and both boxes.
+void ListDialogsTest::definitionKeysAndCancel()
+{
+    page = newPage("A\r\nb\r\n");
+    page->SourcePage->setSelStart(0);
+    page->SourcePage->setSelLength(6);
+    answerNext<TDefListDlg>(
+        [](TDefListDlg &dialog) {
+            pick(dialog.ListBox, 1);
+            key(dialog.ListBox, Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(dialog.ListBox->hasFocus());
+            QCOMPARE(dialog.ListBox->texts(), QStringList({ "A", "", "b", "" }));
+            key(dialog.ListBox, Qt::Key_Tab);
+            QVERIFY(dialog.ListBox->hasFocus());
+            QCOMPARE(dialog.ListBox->texts(), QStringList({ "A", "        b", "" }));
+            key(dialog.ListBox, Qt::Key_Enter, Qt::KeypadModifier);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.TermEdit->text(), "A");
+            key(dialog.ListBox, Qt::Key_Minus, Qt::KeypadModifier);
+            QCOMPARE(dialog.ListBox->count(), 2);
+        },
+        Close::Cancel);
+    page->runCommand(command("CreateDefinitionList1"));
+    QCOMPARE(DefListDlg->ListBox->count(), 0);
+    QVERIFY(DefListDlg->TermEdit->text().isEmpty());
+    QVERIFY(DefListDlg->DefMemo->toPlainText().isEmpty());
+    // A half-done edit keeps Edit Item as the default until an edit is finished.
+    QVERIFY(DefListDlg->EditBtn->isDefault());
+}
+
+void ListDialogsTest::helpButtons_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("item list") << QByteArray("CreateItemList1");
+    QTest::newRow("definition list") << QByteArray("CreateDefinitionList1");
+}
+
+void ListDialogsTest::helpButtons()
+{
+    QFETCH(QByteArray, command);
+    page = newPage("a\r\n");
+    QString shown;
+    HelpViewer *viewer = nullptr;
+    Modal::respond([&](QDialog *dialog) {
+        dialog->findChild<QPushButton *>("HelpBtn")->click();
+        QVERIFY(dialog->isVisible());
+        for (auto *window : QApplication::topLevelWidgets()) {
+            if (auto *help = qobject_cast<HelpViewer *>(window); help && help->isVisible())
+                viewer = help;
+        }
+        if (viewer)
+            shown = viewer->currentTopic();
+        Modal::reject()(dialog);
+    });
+    page->runCommand(PageFixture::command(command.constData()));
+    if (!viewer)
+        QSKIP("no help file");
+    const HelpTopic *topic = viewer->helpFile().topicForContext(15);
+    QVERIFY(topic);
+    QCOMPARE(shown, topic->id);
+    // The viewer is made again by the next request; none is left for the later tests.
+    delete viewer;
+}
+
+KRO_TEST(ListDialogsTest)
+#include "tst_listdialogs.moc"
