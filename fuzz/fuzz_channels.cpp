@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <vector>
@@ -29,7 +30,10 @@ QStringList linesOf(const QByteArray &file)
 {
     TextFileFormat format;
     const QByteArray document = TextFile::decode(file, format);
-    QStringList lines = QString::fromUtf8(document).split(QStringLiteral("\r\n"));
+    // As the memo reads the document: a U+FEFF at its start is text (a byte-order mark of
+    // the file is not in the document).
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QStringList lines = QString(decoder.decode(document)).split(QStringLiteral("\r\n"));
     lines.removeLast();
     return lines;
 }
