@@ -286,7 +286,7 @@ private Q_SLOTS:
     {
         TEditingForm *page = newPage(QStringLiteral(
             "<A NAME = \"top\">Top</A>\r\n<A NAME = \"Tom &amp; &quot;J&quot;\">T</A>\r\n"
-            "<A NAME = \"part-2\">Part 2</A> <A NAME = \"end\">End</A>\r\n"));
+            "<A NAME = \"chapter-2\">Chapter 2</A> <A NAME = \"end\">End</A>\r\n"));
         LinkEditDlg->setPage(page);
         LocalAnchorDlg->setPage(page);
         const auto shoot
