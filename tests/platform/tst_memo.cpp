@@ -2,11 +2,11 @@
 
 #include "platform/Memo.h"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
+#include <QFont>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <Qsci/qsciscintilla.h>
 
 // The memo's position model: every line end counts two, UTF-16 code units elsewhere.
@@ -231,14 +231,27 @@ private Q_SLOTS:
         const QString line = unit.repeated(4000 / unit.size());
         memo->setMemoText(line);
         QsciScintillaBase *control = memo->scintilla();
-        const QFontMetricsF metrics(QFontDatabase::systemFont(QFontDatabase::FixedFont), control);
+        // Qt's own layout of the whole line, in the family and size the control's text style
+        // names, on the control's screen: characters the font lacks fall back to whatever
+        // fonts this machine has, and the layout follows them there.
+        char family[256] = {};
+        control->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT,
+                               long(QsciScintillaBase::STYLE_DEFAULT), family);
+        QFont font(QString::fromUtf8(family));
+        font.setPointSizeF(control->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL,
+                                                  long(QsciScintillaBase::STYLE_DEFAULT))
+                           / double(QsciScintillaBase::SC_FONT_SIZE_MULTIPLIER));
+        QTextLayout layout(line, font, control->viewport());
+        layout.beginLayout();
+        const QTextLine laidOut = layout.createLine();
+        layout.endLayout();
         const auto xOf = [&](qsizetype position) {
             return control->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L,
                                           memo->toByte(position));
         };
         const long lineStart = xOf(0);
         for (qsizetype at = 0; at <= line.size(); at += unit.size()) {
-            const qreal expected = metrics.horizontalAdvance(line.left(at));
+            const qreal expected = laidOut.cursorToX(int(at));
             QVERIFY2(qAbs(xOf(at) - lineStart - expected) <= 1,
                      qPrintable(QStringLiteral("at %1: %2 against %3")
                                     .arg(at)
