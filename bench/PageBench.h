@@ -2,9 +2,9 @@
 
 #include "app/Application.h"
 #include "app/Forms.h"
-#include "app/MainForm.h"
-#include "pages/EditingForm.h"
+#include "app/MainWindow.h"
 #include "pages/FileCommands.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 
 #include <QApplication>

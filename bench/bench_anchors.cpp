@@ -3,11 +3,11 @@
 // painted, until the event loop is idle again).
 #include "app/Application.h"
 #include "app/Forms.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "links/AnchorScan.h"
-#include "links/Anchordg.h"
-#include "pages/EditingForm.h"
+#include "links/LocalAnchorsDialog.h"
 #include "pages/FileCommands.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 
 #include <QApplication>

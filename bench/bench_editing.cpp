@@ -3,10 +3,10 @@
 // and without markup colouring, each key and each load painted as the user would see it.
 #include "app/Application.h"
 #include "app/Forms.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "editing/Search.h"
-#include "pages/EditingForm.h"
 #include "pages/FileCommands.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 #include "platform/PendingMessages.h"
 
@@ -24,7 +24,7 @@ double msSince(const QElapsedTimer &clock)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-TEditingForm *load(const char *path)
+PageWindow *load(const char *path)
 {
     auto *page = MainForm->newPage();
     bool ok = false;
@@ -36,7 +36,7 @@ TEditingForm *load(const char *path)
     return page;
 }
 
-void close(TEditingForm *page)
+void close(PageWindow *page)
 {
     page->SourcePage->SetModified(false);
     page->closePage();
@@ -45,7 +45,7 @@ void close(TEditingForm *page)
 
 void searchBench(const char *path)
 {
-    TEditingForm *page = load(path);
+    PageWindow *page = load(path);
     Memo &memo = *page->SourcePage;
     memo.setSelStart(memo.textLength() - memo.textLength() / 50);
     memo.setSelText(QStringLiteral(" needleword "));
@@ -91,7 +91,7 @@ double openAndPaint(const char *path, bool coloured)
 {
     QElapsedTimer clock;
     clock.start();
-    TEditingForm *page = load(path);
+    PageWindow *page = load(path);
     page->SourcePage->setColouring(coloured);
     page->SourcePage->textArea()->repaint();
     const double ms = msSince(clock);
@@ -111,7 +111,7 @@ enum class KeyWork { Edit, EditAndPaint };
 
 double typingPerKey(const char *path, bool coloured, KeyWork work)
 {
-    TEditingForm *page = load(path);
+    PageWindow *page = load(path);
     Memo &memo = *page->SourcePage;
     memo.setColouring(coloured);
     memo.setFocus();

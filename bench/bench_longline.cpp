@@ -37,7 +37,7 @@ double idleMillisecondsPerSecond(int seconds)
 
 int main(int argc, char **argv)
 {
-    return measurePages(argc, argv, [](TEditingForm &page, const char *file, double load) {
+    return measurePages(argc, argv, [](PageWindow &page, const char *file, double load) {
         Memo &memo = *page.SourcePage;
         const auto drawn = [&memo] { settle(memo); };
         QElapsedTimer clock;

@@ -5,8 +5,8 @@
 #include "app/Application.h"
 #include "app/CommandTable.h"
 #include "app/Forms.h"
-#include "app/MainForm.h"
-#include "pages/EditingForm.h"
+#include "app/MainWindow.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@ int main(int argc, char **argv)
     // Recovery files go to a folder of the run's own.
     QTemporaryDir state;
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
-    return measurePages(argc, argv, [](TEditingForm &page, const char *file, double) {
+    return measurePages(argc, argv, [](PageWindow &page, const char *file, double) {
         Memo &memo = *page.SourcePage;
         memo.setSelStart(memo.textLength());
         const double typing = millisecondsPerKey(memo, Qt::Key_A, QStringLiteral("a"), 200);

@@ -1,15 +1,15 @@
 #include "app/EditingItems.h"
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "editing/EditCommands.h"
-#include "pages/EditingForm.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 
-EditingItems::EditingItems(TMainForm &frame, QMenu &editMenu) : QObject(&frame), mainForm(frame)
+EditingItems::EditingItems(MainWindow &frame, QMenu &editMenu) : QObject(&frame), mainForm(frame)
 {
     setObjectName(QStringLiteral("EditingItems"));
     auto addItem
@@ -61,7 +61,7 @@ EditingItems::EditingItems(TMainForm &frame, QMenu &editMenu) : QObject(&frame),
 
 void EditingItems::pageActivated()
 {
-    if (TEditingForm *page = mainForm.activePage())
+    if (PageWindow *page = mainForm.activePage())
         connect(page->SourcePage, &Memo::changed, this, &EditingItems::updateItems,
                 Qt::UniqueConnection);
     updateItems();
@@ -69,15 +69,15 @@ void EditingItems::pageActivated()
 
 void EditingItems::updateItems()
 {
-    const TEditingForm *page = mainForm.activePage();
+    const PageWindow *page = mainForm.activePage();
     EditUndoItem->setEnabled(page && page->SourcePage->canUndo());
     EditRedoItem->setEnabled(page && page->SourcePage->canRedo());
     EditColourItem->setChecked(page && page->SourcePage->colouring());
 }
 
-void EditingItems::onPage(const std::function<QString(TEditingForm &)> &command)
+void EditingItems::onPage(const std::function<QString(PageWindow &)> &command)
 {
-    TEditingForm *page = mainForm.activePage();
+    PageWindow *page = mainForm.activePage();
     if (!page)
         return;
     mainForm.showStatus(command(*page));
@@ -90,7 +90,7 @@ void EditingItems::onPage(const std::function<QString(TEditingForm &)> &command)
 
 void EditingItems::EditUndoItemClick()
 {
-    onPage([](TEditingForm &page) {
+    onPage([](PageWindow &page) {
         page.SourcePage->undo();
         return QString();
     });
@@ -98,7 +98,7 @@ void EditingItems::EditUndoItemClick()
 
 void EditingItems::EditRedoItemClick()
 {
-    onPage([](TEditingForm &page) {
+    onPage([](PageWindow &page) {
         page.SourcePage->redo();
         return QString();
     });
@@ -106,31 +106,31 @@ void EditingItems::EditRedoItemClick()
 
 void EditingItems::EditFindItemClick()
 {
-    onPage([](TEditingForm &page) { return Editing::FindText(*page.SourcePage); });
+    onPage([](PageWindow &page) { return Editing::FindText(*page.SourcePage); });
 }
 
 void EditingItems::EditFindNextItemClick()
 {
-    onPage([](TEditingForm &page) {
+    onPage([](PageWindow &page) {
         return Editing::FindAgain(*page.SourcePage, SearchDirection::Forward);
     });
 }
 
 void EditingItems::EditFindPreviousItemClick()
 {
-    onPage([](TEditingForm &page) {
+    onPage([](PageWindow &page) {
         return Editing::FindAgain(*page.SourcePage, SearchDirection::Backward);
     });
 }
 
 void EditingItems::EditReplaceItemClick()
 {
-    onPage([](TEditingForm &page) { return Editing::ReplaceText(*page.SourcePage); });
+    onPage([](PageWindow &page) { return Editing::ReplaceText(*page.SourcePage); });
 }
 
 void EditingItems::EditGoToLineItemClick()
 {
-    onPage([](TEditingForm &page) {
+    onPage([](PageWindow &page) {
         Editing::GoToLine(*page.SourcePage);
         return QString();
     });
@@ -138,7 +138,7 @@ void EditingItems::EditGoToLineItemClick()
 
 void EditingItems::EditColourItemClick()
 {
-    onPage([this](TEditingForm &page) {
+    onPage([this](PageWindow &page) {
         page.SourcePage->setColouring(EditColourItem->isChecked());
         return QString();
     });

@@ -7,8 +7,8 @@
 
 class QAction;
 class QMenu;
-class TEditingForm;
-class TMainForm;
+class PageWindow;
+class MainWindow;
 
 // The Edit menu's items after Cut, Copy and Paste: undo and redo, find, replace, go to line
 // and the markup colouring switch. They act on the active page and follow its state.
@@ -16,7 +16,7 @@ class EditingItems : public QObject
 {
     Q_OBJECT
 public:
-    EditingItems(TMainForm &frame, QMenu &editMenu);
+    EditingItems(MainWindow &frame, QMenu &editMenu);
 
     QAction *EditUndoItem = nullptr;
     QAction *EditRedoItem = nullptr;
@@ -42,7 +42,7 @@ private:
     void EditColourItemClick();
     void pageActivated();
     // Runs a command on the active page, then shows its note and the page's new state.
-    void onPage(const std::function<QString(TEditingForm &)> &command);
+    void onPage(const std::function<QString(PageWindow &)> &command);
 
-    TMainForm &mainForm;
+    MainWindow &mainForm;
 };

@@ -1,6 +1,6 @@
 #include "app/FileDrops.h"
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "pages/FileCommands.h"
 #include "platform/DroppedFiles.h"
 
@@ -12,7 +12,7 @@ namespace {
 class FileDropFilter : public QObject
 {
 public:
-    explicit FileDropFilter(TMainForm &frame) : QObject(&frame), frame(frame) { }
+    explicit FileDropFilter(MainWindow &frame) : QObject(&frame), frame(frame) { }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -48,7 +48,7 @@ private:
     {
         QMetaObject::invokeMethod(
             &frame,
-            [frame = QPointer<TMainForm>(&frame), files] {
+            [frame = QPointer<MainWindow>(&frame), files] {
                 for (const QString &file : files) {
                     if (!frame)
                         return;
@@ -58,12 +58,12 @@ private:
             Qt::QueuedConnection);
     }
 
-    TMainForm &frame;
+    MainWindow &frame;
 };
 
 } // namespace
 
-void acceptFileDrops(TMainForm &frame)
+void acceptFileDrops(MainWindow &frame)
 {
     frame.setAcceptDrops(true);
     frame.installEventFilter(new FileDropFilter(frame));

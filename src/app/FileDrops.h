@@ -1,7 +1,7 @@
 #pragma once
 
-class TMainForm;
+class MainWindow;
 
 // Files dropped from a file manager anywhere on the frame, its pages included, open as
 // pages one after another, as if each had been chosen in the Open dialog.
-void acceptFileDrops(TMainForm &frame);
+void acceptFileDrops(MainWindow &frame);

@@ -1,58 +1,58 @@
 #include "app/Forms.h"
 
-#include "app/Aboutr.h"
+#include "app/AboutDialog.h"
 #include "app/Application.h"
 #include "app/CommandTable.h"
-#include "app/MainForm.h"
-#include "app/MoreWindows.h"
-#include "editing/Finddlg.h"
-#include "editing/Gotodlg.h"
+#include "app/MainWindow.h"
+#include "app/MoreWindowsDialog.h"
+#include "editing/FindDialog.h"
+#include "editing/GoToLineDialog.h"
 #include "help/Help.h"
-#include "inserts/Colour.h"
-#include "inserts/Defnlist.h"
-#include "inserts/LineEdit.h"
-#include "inserts/Listu.h"
-#include "inserts/Picdlg.h"
-#include "links/Anchname.h"
-#include "links/Anchordg.h"
-#include "links/Linkedit.h"
-#include "links/Newanch.h"
-#include "links/Othersvc.h"
-#include "markup/Basefont.h"
-#include "markup/Brseldlg.h"
-#include "markup/Extend.h"
-#include "markup/Fontsize.h"
-#include "markup/Headdlg.h"
-#include "pages/Newdlg.h"
-#include "pages/Timerdlg.h"
+#include "inserts/DefinitionListDialog.h"
+#include "inserts/ImageDialog.h"
+#include "inserts/ItemListDialog.h"
+#include "inserts/PageColoursDialog.h"
+#include "inserts/RuledLineDialog.h"
+#include "links/AnchorNameDialog.h"
+#include "links/LinkEditorDialog.h"
+#include "links/LocalAnchorsDialog.h"
+#include "links/NewAnchorDialog.h"
+#include "links/OtherServiceDialog.h"
+#include "markup/BaseFontDialog.h"
+#include "markup/ExtendedCharacterDialog.h"
+#include "markup/FontSizeDialog.h"
+#include "markup/HeadingDialog.h"
+#include "markup/LineBreakDialog.h"
+#include "pages/NewPageDialog.h"
+#include "pages/SaveReminderDialog.h"
 
 void createForms()
 {
-    MainForm = new TMainForm(commandTable());
+    MainForm = new MainWindow(commandTable());
     setHelpFile(Application::helpFilePath(), MainForm);
     // The dialogs, in their fixed order; each lives until the program ends and keeps the
     // values the user last gave it.
-    LocalAnchorDlg = new TLocalAnchorDlg(MainForm);
-    HeadingDlg = new THeadingDlg(MainForm);
-    LinkEditDlg = new TLinkEditDlg(MainForm);
-    NewAnchorDlg = new TNewAnchorDlg(MainForm);
-    NewPageDlg = new TNewPageDlg(MainForm);
-    OtherServiceDlg = new TOtherServiceDlg(MainForm);
-    ListDlg = new TListDlg(MainForm);
-    PicSelectDlg = new TPicSelectDlg(MainForm);
-    LineSelectDlg = new TLineSelectDlg(MainForm);
-    AnchorNameDlg = new TAnchorNameDlg(MainForm);
-    DefListDlg = new TDefListDlg(MainForm);
-    BRTypeDlg = new TBRTypeDlg(MainForm);
-    FontSizeDlg = new TFontSizeDlg(MainForm);
-    BaseFontDlg = new TBaseFontDlg(MainForm);
-    ExtendedDlg = new TExtendedDlg(MainForm);
-    AboutBoxr = new TAboutBoxr(MainForm);
-    DelayDlg = new TDelayDlg(MainForm);
-    ColourDlg = new TColourDlg(MainForm);
-    MoreWindowsDlg = new TMoreWindowsDlg(MainForm);
-    FindDlg = new TFindDlg(MainForm);
-    GotoDlg = new TGotoDlg(MainForm);
+    LocalAnchorDlg = new LocalAnchorsDialog(MainForm);
+    HeadingDlg = new HeadingDialog(MainForm);
+    LinkEditDlg = new LinkEditorDialog(MainForm);
+    NewAnchorDlg = new NewAnchorDialog(MainForm);
+    NewPageDlg = new NewPageDialog(MainForm);
+    OtherServiceDlg = new OtherServiceDialog(MainForm);
+    ListDlg = new ItemListDialog(MainForm);
+    PicSelectDlg = new ImageDialog(MainForm);
+    LineSelectDlg = new RuledLineDialog(MainForm);
+    AnchorNameDlg = new AnchorNameDialog(MainForm);
+    DefListDlg = new DefinitionListDialog(MainForm);
+    BRTypeDlg = new LineBreakDialog(MainForm);
+    FontSizeDlg = new FontSizeDialog(MainForm);
+    BaseFontDlg = new BaseFontDialog(MainForm);
+    ExtendedDlg = new ExtendedCharacterDialog(MainForm);
+    AboutBoxr = new AboutDialog(MainForm);
+    DelayDlg = new SaveReminderDialog(MainForm);
+    ColourDlg = new PageColoursDialog(MainForm);
+    MoreWindowsDlg = new MoreWindowsDialog(MainForm);
+    FindDlg = new FindDialog(MainForm);
+    GotoDlg = new GoToLineDialog(MainForm);
 }
 
 void destroyForms()

@@ -1,7 +1,7 @@
 #include "editing/EditCommands.h"
 
-#include "editing/Finddlg.h"
-#include "editing/Gotodlg.h"
+#include "editing/FindDialog.h"
+#include "editing/GoToLineDialog.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
@@ -13,11 +13,11 @@ namespace {
 
 // The dialog's notes come out through its signal while it is open; the last one is the
 // command's.
-QString runFindDialog(TFindDlg::Mode mode, Memo &memo)
+QString runFindDialog(FindDialog::Mode mode, Memo &memo)
 {
     FindDlg->prepare(mode, memo);
     QString last;
-    const auto connection = QObject::connect(FindDlg, &TFindDlg::noted, FindDlg,
+    const auto connection = QObject::connect(FindDlg, &FindDialog::noted, FindDlg,
                                              [&last](const QString &note) { last = note; });
     Modal::exec(FindDlg);
     QObject::disconnect(connection);
@@ -28,12 +28,12 @@ QString runFindDialog(TFindDlg::Mode mode, Memo &memo)
 
 QString FindText(Memo &memo)
 {
-    return runFindDialog(TFindDlg::Mode::Find, memo);
+    return runFindDialog(FindDialog::Mode::Find, memo);
 }
 
 QString ReplaceText(Memo &memo)
 {
-    return runFindDialog(TFindDlg::Mode::Replace, memo);
+    return runFindDialog(FindDialog::Mode::Replace, memo);
 }
 
 QString FindAgain(Memo &memo, SearchDirection direction)

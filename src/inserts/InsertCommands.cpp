@@ -1,10 +1,10 @@
 #include "inserts/InsertCommands.h"
 
-#include "inserts/Colour.h"
-#include "inserts/Defnlist.h"
-#include "inserts/LineEdit.h"
-#include "inserts/Listu.h"
-#include "inserts/Picdlg.h"
+#include "inserts/DefinitionListDialog.h"
+#include "inserts/ImageDialog.h"
+#include "inserts/ItemListDialog.h"
+#include "inserts/PageColoursDialog.h"
+#include "inserts/RuledLineDialog.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "inserts/SelectionLines.h"
 
 #include "pages/CloseHold.h"
-#include "pages/EditingForm.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 #include "platform/PendingMessages.h"
 
@@ -51,7 +51,7 @@ void splitSelectedLines(const SelectionSpan &span,
     }
 }
 
-void SplitSelectionLines(TEditingForm &page, const std::function<void(const QString &)> &add)
+void SplitSelectionLines(PageWindow &page, const std::function<void(const QString &)> &add)
 {
     const Memo &memo = *page.SourcePage;
     const CloseHold hold(page);

@@ -5,7 +5,7 @@
 #include <functional>
 
 class Memo;
-class TEditingForm;
+class PageWindow;
 
 // Where a selection begins and ends: 0-based lines, and columns counted in the characters of
 // those lines (the end column just after the last selected character).
@@ -32,7 +32,7 @@ void splitSelectedLines(const SelectionSpan &span,
 // The same for the selection of the page's memo. Only positions and lines are read, so the
 // selection, its direction and the scroll position stay exactly as they were; pending messages are
 // dispatched between lines, and the page cannot close meanwhile.
-void SplitSelectionLines(TEditingForm &page, const std::function<void(const QString &)> &add);
+void SplitSelectionLines(PageWindow &page, const std::function<void(const QString &)> &add);
 
 // In one edit, and one undo step: deletes the selection of memo and puts lines in, each
 // ended by CR LF, at the start of the line where the selection began; that line's text

@@ -1,13 +1,13 @@
 #include "inserts/SelectionListDialog.h"
 
 #include "inserts/SelectionLines.h"
-#include "pages/EditingForm.h"
+#include "pages/PageWindow.h"
 #include "platform/ListBox.h"
 #include "platform/Modal.h"
 
 #include <QShowEvent>
 
-int SelectionListDialog::execFor(TEditingForm &target)
+int SelectionListDialog::execFor(PageWindow &target)
 {
     page = &target;
     const int result = Modal::exec(this);
@@ -29,7 +29,7 @@ void SelectionListDialog::showEvent(QShowEvent *event)
         Qt::QueuedConnection);
 }
 
-void SelectionListDialog::fillFromSelection(TEditingForm &page, ListBox *list,
+void SelectionListDialog::fillFromSelection(PageWindow &page, ListBox *list,
                                             const std::function<void(const QString &)> &add)
 {
     list->clear();

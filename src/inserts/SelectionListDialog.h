@@ -5,7 +5,7 @@
 #include <functional>
 
 class ListBox;
-class TEditingForm;
+class PageWindow;
 
 // A dialog whose list opens filled with the selected lines of the page it is shown for. The
 // list is filled once the dialog is on screen: the fill lets pending messages through, and
@@ -17,17 +17,17 @@ public:
     using QDialog::QDialog;
 
     // Shows the dialog modally for page, whose selection fills the list.
-    int execFor(TEditingForm &page);
+    int execFor(PageWindow &page);
 
 protected:
     void showEvent(QShowEvent *event) override;
     // Called once the dialog shows, for the page it is shown for.
-    virtual void FormShow(TEditingForm &page) = 0;
+    virtual void FormShow(PageWindow &page) = 0;
     // Empties list and hands each selected line of page to add; then selects the first line
     // and gives the list the focus, when it has lines.
-    static void fillFromSelection(TEditingForm &page, ListBox *list,
+    static void fillFromSelection(PageWindow &page, ListBox *list,
                                   const std::function<void(const QString &)> &add);
 
 private:
-    QPointer<TEditingForm> page;
+    QPointer<PageWindow> page;
 };

@@ -1,7 +1,7 @@
 #include "links/LinkCommands.h"
 
-#include "links/Anchname.h"
-#include "links/Linkedit.h"
+#include "links/AnchorNameDialog.h"
+#include "links/LinkEditorDialog.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
 #include "markup/MarkupCommands.h"
 
-#include "markup/Basefont.h"
-#include "markup/Brseldlg.h"
-#include "markup/Extend.h"
-#include "markup/Fontsize.h"
-#include "markup/Headdlg.h"
+#include "markup/BaseFontDialog.h"
+#include "markup/ExtendedCharacterDialog.h"
+#include "markup/FontSizeDialog.h"
+#include "markup/HeadingDialog.h"
+#include "markup/LineBreakDialog.h"
 #include "markup/SimpleTags.h"
 #include "markup/StripTags.h"
 

@@ -1,10 +1,10 @@
 #include "markup/SimpleTags.h"
 
 #include "markup/Wrap.h"
-#include "pages/EditingForm.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 
-void InsertSimpleTag(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
+void InsertSimpleTag(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
     const bool wraps = command.closeTag != nullptr;
     if (wraps && page.SourcePage->SelLength() <= 0)

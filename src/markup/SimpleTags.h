@@ -2,10 +2,10 @@
 
 #include <Qt>
 
-class TEditingForm;
+class PageWindow;
 struct PageCommand;
 
 // The operation of the simple commands, whose rows carry their tags: it wraps the selection
 // in the opening and closing tag, or puts a lone opening tag in front of the selection.
 // Wrapping needs a selection: without one, text, selection and popup stay as they are.
-void InsertSimpleTag(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);
+void InsertSimpleTag(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

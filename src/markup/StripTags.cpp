@@ -2,8 +2,8 @@
 
 #include "markup/Wrap.h"
 #include "pages/CloseHold.h"
-#include "pages/EditingForm.h"
 #include "pages/PageHost.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 #include "platform/PendingMessages.h"
 
@@ -45,7 +45,7 @@ StrippedLine stripTagsInLine(const QString &line, qsizetype column, qsizetype se
     return result;
 }
 
-void StripTags1(TEditingForm &page, const PageCommand &command, Qt::MouseButton)
+void StripTags1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
     Memo &memo = *page.SourcePage;
     const qsizetype start = memo.SelStart();

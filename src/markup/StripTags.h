@@ -4,7 +4,7 @@
 #include <Qt>
 
 class QObject;
-class TEditingForm;
+class PageWindow;
 struct PageCommand;
 
 // What stripping one line of a selection gives: the line without its tags, how many
@@ -24,4 +24,4 @@ struct StrippedLine
 StrippedLine stripTagsInLine(const QString &line, qsizetype column, qsizetype selected);
 
 // Removes the tags from the selected text, line by line, and selects what is left of it.
-void StripTags1(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);
+void StripTags1(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

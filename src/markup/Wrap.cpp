@@ -1,9 +1,9 @@
 #include "markup/Wrap.h"
 
-#include "pages/EditingForm.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 
-void WrapSelection(TEditingForm &page, const QString &OpenTag, const QString &CloseTag)
+void WrapSelection(PageWindow &page, const QString &OpenTag, const QString &CloseTag)
 {
     // Every position comes from S and N as read here: the page's change handling runs between
     // the steps and must not shift them.

@@ -1,13 +1,12 @@
 #include "pages/CloseHold.h"
 
-#include "pages/EditingForm.h"
 #include "pages/PageHost.h"
+#include "pages/PageWindow.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
 
-CloseHold::CloseHold(TEditingForm &page)
-    : held { &page, page.subWindow(), page.host().frameWindow() }
+CloseHold::CloseHold(PageWindow &page) : held { &page, page.subWindow(), page.host().frameWindow() }
 {
     for (QObject *target : held) {
         if (target)

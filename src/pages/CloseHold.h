@@ -3,14 +3,14 @@
 #include <QObject>
 #include <QPointer>
 
-class TEditingForm;
+class PageWindow;
 
 // While a long operation lets pending messages through, the page, its window and the frame
 // refuse to close: a close request among those messages must wait until it is done.
 class CloseHold : public QObject
 {
 public:
-    explicit CloseHold(TEditingForm &page);
+    explicit CloseHold(PageWindow &page);
     ~CloseHold() override;
 
 protected:

@@ -1,9 +1,9 @@
 #include "pages/FileCommands.h"
 
-#include "pages/EditingForm.h"
 #include "pages/FileChannels.h"
 #include "pages/FilePaths.h"
 #include "pages/PageHost.h"
+#include "pages/PageWindow.h"
 #include "pages/Recovery.h"
 #include "platform/FormPrinter.h"
 #include "platform/LineEnds.h"
@@ -117,7 +117,7 @@ bool confirmReplace(const QString &path)
 
 // Another program may have written, replaced or deleted the page's file since it was read
 // or saved; a deleted file is simply written again.
-bool confirmChangedOnDisk(const TEditingForm &page, const QString &path)
+bool confirmChangedOnDisk(const PageWindow &page, const QString &path)
 {
     const TextFileFormat &format = page.fileFormat;
     if (!format.identity.known
@@ -158,7 +158,7 @@ void openPage(PageHost &frame, const QString &fileName)
     }
 }
 
-bool failLoad(TEditingForm &page, const QString &message)
+bool failLoad(PageWindow &page, const QString &message)
 {
     if (!message.isEmpty())
         Modal::message(Modal::MessageKind::Error, message, QMessageBox::Ok);
@@ -168,7 +168,7 @@ bool failLoad(TEditingForm &page, const QString &message)
     return false;
 }
 
-bool loadInto(const QString &fileName, TEditingForm &page)
+bool loadInto(const QString &fileName, PageWindow &page)
 {
     PageHost &frame = page.host();
     Memo &memo = *page.SourcePage;
@@ -218,7 +218,7 @@ bool loadInto(const QString &fileName, TEditingForm &page)
 
 } // namespace
 
-void LoadPage(const QString &fileName, bool &ok, TEditingForm &page)
+void LoadPage(const QString &fileName, bool &ok, PageWindow &page)
 {
     ok = false;
     // Only one load runs at a time; a page made for a second one does not stay behind empty.
@@ -232,7 +232,7 @@ void LoadPage(const QString &fileName, bool &ok, TEditingForm &page)
     loadRunning = false;
 }
 
-bool SavePage(const QString &fileName, TEditingForm &page)
+bool SavePage(const QString &fileName, PageWindow &page)
 {
     PageHost &frame = page.host();
     frame.showStatus(QStringLiteral("Saving File..."));
@@ -260,7 +260,7 @@ bool SavePage(const QString &fileName, TEditingForm &page)
     return true;
 }
 
-QString PageFullPath(const TEditingForm &page)
+QString PageFullPath(const PageWindow &page)
 {
     if (page.FileName.isEmpty())
         return QDir::currentPath() + FilePaths::separator(FilePaths::hostStyle());
@@ -330,7 +330,7 @@ void OpenFile(PageHost &frame, const QString &fileName)
 {
     if (loadRunning)
         return;
-    for (const TEditingForm *page : frame.pages()) {
+    for (const PageWindow *page : frame.pages()) {
         if (FilePaths::sameFile(page->FileName, fileName)) {
             Modal::message(Modal::MessageKind::Warning,
                            QStringLiteral("You have already opened this file."), QMessageBox::Ok);
@@ -349,7 +349,7 @@ void OpenFile(PageHost &frame, const QString &fileName)
 
 bool FileSave(PageHost &frame)
 {
-    TEditingForm *page = frame.activePage();
+    PageWindow *page = frame.activePage();
     if (!page)
         return false;
     const QString path = PageFullPath(*page);
@@ -378,7 +378,7 @@ namespace {
 // Save All goes on past a page whose saving the user cancelled, not past a failed write.
 enum class Outcome { Saved, Cancelled, Failed };
 
-Outcome saveAs(PageHost &frame, TEditingForm &page)
+Outcome saveAs(PageHost &frame, PageWindow &page)
 {
     if (loadRunning)
         return Outcome::Cancelled;
@@ -407,13 +407,13 @@ Outcome saveAs(PageHost &frame, TEditingForm &page)
 
 bool FileSaveAs(PageHost &frame)
 {
-    TEditingForm *page = frame.activePage();
+    PageWindow *page = frame.activePage();
     return page && saveAs(frame, *page) == Outcome::Saved;
 }
 
 void FileSaveAllItemClick(PageHost &frame)
 {
-    for (TEditingForm *page : frame.pages()) {
+    for (PageWindow *page : frame.pages()) {
         if (!page->isOpen())
             continue;
         QString path = PageFullPath(*page);
@@ -438,7 +438,7 @@ void FileSaveAllItemClick(PageHost &frame)
 
 void FileSaveCopyAsItemClick(PageHost &frame)
 {
-    TEditingForm *page = frame.activePage();
+    PageWindow *page = frame.activePage();
     if (!page)
         return;
     const QString chosen = chooseSaveName(frame);

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class QFileDialog;
-class TEditingForm;
+class PageWindow;
 class PageHost;
 
 // Reading pages from files and writing them back; the frame's file commands.
@@ -12,11 +12,11 @@ namespace FileCommands {
 
 // Reads FileName into page; ok is true when the file was shown in it. A file that cannot
 // be shown leaves no page: the page is closed.
-void LoadPage(const QString &fileName, bool &ok, TEditingForm &page);
+void LoadPage(const QString &fileName, bool &ok, PageWindow &page);
 // Writes the page's whole text to fileName. Returns false, after telling the user why,
 // when the write failed; the page then stays modified with its FileName.
-bool SavePage(const QString &fileName, TEditingForm &page);
-QString PageFullPath(const TEditingForm &page);
+bool SavePage(const QString &fileName, PageWindow &page);
+QString PageFullPath(const PageWindow &page);
 
 // Set the frame's Open and Save dialogs up (filters, default extension) once, as they are
 // made.

@@ -5,13 +5,13 @@
 #include <QList>
 #include <Qt>
 
-class TEditingForm;
+class PageWindow;
 struct PageCommand;
 
 // A page operation: the page it acts on, the command that runs it, and the mouse button that
 // was released (the popup items and the plain buttons pass the left one).
 using PageOperation
-    = void (*)(TEditingForm &page, const PageCommand &command, Qt::MouseButton button);
+    = void (*)(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
 
 // Where a command's button sits: at x on the toolbar, or in a cell (row × 2 + column) of the
 // two-column extra panel.

@@ -10,7 +10,7 @@ class QFileDialog;
 class QMdiArea;
 class QPrinter;
 class QWidget;
-class TEditingForm;
+class PageWindow;
 
 // What pages and the file commands need of the window they live in: the frame implements it.
 // They ask through it and never reach into the frame's controls.
@@ -29,11 +29,11 @@ public:
     virtual QIcon pageIcon() const = 0;
 
     // The active child window when it is a page, otherwise null.
-    virtual TEditingForm *activePage() const = 0;
+    virtual PageWindow *activePage() const = 0;
     // The open pages in the order in which they were made.
-    virtual QList<TEditingForm *> pages() const = 0;
+    virtual QList<PageWindow *> pages() const = 0;
     // Makes a page as a visible child window, listened to by the host.
-    virtual TEditingForm *newPage() = 0;
+    virtual PageWindow *newPage() = 0;
 
     // The button-state groups: the file group, the page group, and the edit items with the
     // selection group.

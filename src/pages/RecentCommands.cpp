@@ -1,6 +1,6 @@
 #include "pages/RecentCommands.h"
 
-#include "pages/EditingForm.h"
+#include "pages/PageWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,7 +14,7 @@ constexpr qsizetype RecentItems = 5;
 
 } // namespace
 
-qsizetype FindMenuItem(const TEditingForm &page, const QString &ItemName)
+qsizetype FindMenuItem(const PageWindow &page, const QString &ItemName)
 {
     // The four file items are never searched; the separator before them is.
     const QList<QAction *> items = page.PopupMenu->actions();
@@ -26,7 +26,7 @@ qsizetype FindMenuItem(const TEditingForm &page, const QString &ItemName)
     return -1;
 }
 
-void PromoteMenuItem(TEditingForm &page, const PageCommand &command)
+void PromoteMenuItem(PageWindow &page, const PageCommand &command)
 {
     QMenu &menu = *page.PopupMenu;
     QAction *item = page.popupItem(command);

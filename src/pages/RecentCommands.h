@@ -2,15 +2,15 @@
 
 #include <QString>
 
-class TEditingForm;
+class PageWindow;
 struct PageCommand;
 
 // The page's popup menu as a short list of recently used commands: the command items stand
 // hidden in the table's order until used, the newest on top, at most five showing.
 
 // Position of the command item named ItemName in the page's popup menu, or -1.
-qsizetype FindMenuItem(const TEditingForm &page, const QString &ItemName);
+qsizetype FindMenuItem(const PageWindow &page, const QString &ItemName);
 
 // Shows the command's item on top of the popup unless it is already showing; at most five
 // command items show at a time.
-void PromoteMenuItem(TEditingForm &page, const PageCommand &command);
+void PromoteMenuItem(PageWindow &page, const PageCommand &command);

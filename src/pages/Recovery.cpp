@@ -1,8 +1,8 @@
 #include "pages/Recovery.h"
 
-#include "pages/EditingForm.h"
 #include "pages/FilePaths.h"
 #include "pages/PageHost.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
@@ -285,7 +285,7 @@ QList<Left> leftCopies()
 
 void openRecovered(PageHost &frame, const RecoveredPage &recovered)
 {
-    TEditingForm *page = frame.newPage();
+    PageWindow *page = frame.newPage();
     page->SourcePage->setDocumentUtf8(recovered.document);
     page->FileName = recovered.fileName;
     page->fileFormat = recovered.format;
@@ -302,7 +302,7 @@ void openRecovered(PageHost &frame, const RecoveredPage &recovered)
 
 void writeEveryPage(PageHost &frame)
 {
-    for (TEditingForm *page : frame.pages()) {
+    for (PageWindow *page : frame.pages()) {
         if (page->isOpen())
             page->recovery->writeNow();
     }
@@ -320,7 +320,7 @@ void onSignal(int number)
 
 } // namespace
 
-PageRecovery::PageRecovery(TEditingForm &page) : QObject(&page), page(page)
+PageRecovery::PageRecovery(PageWindow &page) : QObject(&page), page(page)
 {
     quiet = new QTimer(this);
     quiet->setSingleShot(true);

@@ -9,7 +9,7 @@
 
 class QTimer;
 class PageHost;
-class TEditingForm;
+class PageWindow;
 
 // Crash recovery. While a page is modified its text is written, a few seconds after the
 // last change, to a recovery file of its own in TextFile::recoveryFolder(): the snapshot is
@@ -25,7 +25,7 @@ class PageRecovery : public QObject
 {
     Q_OBJECT
 public:
-    explicit PageRecovery(TEditingForm &page);
+    explicit PageRecovery(PageWindow &page);
     // The page closes: its recovery file goes.
     ~PageRecovery() override;
 
@@ -45,7 +45,7 @@ private:
     // modified.
     void prepare();
 
-    TEditingForm &page;
+    PageWindow &page;
     QTimer *quiet = nullptr;
     QElapsedTimer firstUnwritten;
     int lockFd = -1;

@@ -67,7 +67,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, piece);
         QFETCH(QList<int>, styles);
-        TEditingForm *page = PageFixture::newPage(Markup);
+        PageWindow *page = PageFixture::newPage(Markup);
         Memo &memo = *page->SourcePage;
         QVERIFY(memo.colouring());
         const int style = styleAt(memo, memo.memoText().indexOf(piece));
@@ -78,7 +78,7 @@ private Q_SLOTS:
     // technology reads and what a command does stay the same.
     void switchingLeavesThePageAlone()
     {
-        TEditingForm *page = PageFixture::newPage(Markup);
+        PageWindow *page = PageFixture::newPage(Markup);
         Memo &memo = *page->SourcePage;
         memo.setSelStart(38);
         memo.setSelLength(9);
@@ -155,7 +155,7 @@ private Q_SLOTS:
     void noRectangularSelections()
     {
         MainForm->show();
-        TEditingForm *page = PageFixture::newPage(QStringLiteral("abcdef\r\nghijkl\r\nmnopqr"));
+        PageWindow *page = PageFixture::newPage(QStringLiteral("abcdef\r\nghijkl\r\nmnopqr"));
         Memo &memo = *page->SourcePage;
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
         QsciScintillaBase *control = memo.scintilla();

@@ -2,8 +2,8 @@
 #include "TestMain.h"
 
 #include "editing/EditCommands.h"
-#include "editing/Finddlg.h"
-#include "editing/Gotodlg.h"
+#include "editing/FindDialog.h"
+#include "editing/GoToLineDialog.h"
 #include "editing/Search.h"
 #include "platform/Panel.h"
 
@@ -324,7 +324,7 @@ private Q_SLOTS:
     }
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
 KRO_TEST(SearchTest)

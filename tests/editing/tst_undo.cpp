@@ -3,8 +3,8 @@
 #include "TestMain.h"
 
 #include "PageFixture.h"
-#include "markup/Extend.h"
-#include "pages/Newdlg.h"
+#include "markup/ExtendedCharacterDialog.h"
+#include "pages/NewPageDialog.h"
 #include "platform/Panel.h"
 
 #include <QAction>
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(int, selStart);
         QFETCH(int, selLength);
         QFETCH(QString, after);
-        TEditingForm *page = openPage(before, selStart, selLength);
+        PageWindow *page = openPage(before, selStart, selLength);
         MainForm->FileButsStatus(true);
         Memo *memo = page->SourcePage;
         // The font size command always asks; its first answer is the start-up choice. The
@@ -119,7 +119,7 @@ private Q_SLOTS:
     // A command that changes nothing leaves no step behind and the page unmodified.
     void commandWithoutEffectLeavesNoStep()
     {
-        TEditingForm *page = openPage(QStringLiteral("hello"), 2, 0);
+        PageWindow *page = openPage(QStringLiteral("hello"), 2, 0);
         page->runCommand(PageFixture::command("BoldText1"));
         QVERIFY(!page->SourcePage->canUndo());
         QVERIFY(!page->SourcePage->Modified());
@@ -128,7 +128,7 @@ private Q_SLOTS:
     // Typing after a command is a step of its own.
     void typingIsNotMergedIntoACommand()
     {
-        TEditingForm *page = openPage(QStringLiteral("ab"), 0, 2);
+        PageWindow *page = openPage(QStringLiteral("ab"), 0, 2);
         Memo *memo = page->SourcePage;
         page->runCommand(PageFixture::command("BoldText1"));
         memo->setSelStart(memo->textLength());
@@ -143,11 +143,11 @@ private Q_SLOTS:
     // Undo cannot take away the text a new page starts with.
     void newPageStartsWithoutHistory()
     {
-        answerNext<TNewPageDlg>(
-            [](TNewPageDlg &dialog) { dialog.TitleEdit->setText(QStringLiteral("Title")); },
+        answerNext<NewPageDialog>(
+            [](NewPageDialog &dialog) { dialog.TitleEdit->setText(QStringLiteral("Title")); },
             Close::Ok);
         MainForm->FileNew();
-        TEditingForm *page = MainForm->activePage();
+        PageWindow *page = MainForm->activePage();
         QVERIFY(page);
         QVERIFY(!page->SourcePage->memoText().isEmpty());
         QVERIFY(!page->SourcePage->canUndo());
@@ -159,10 +159,10 @@ private Q_SLOTS:
     // The items follow the page that is active.
     void itemsFollowTheActivePage()
     {
-        TEditingForm *edited = openPage(QStringLiteral("one"), 0, 3);
+        PageWindow *edited = openPage(QStringLiteral("one"), 0, 3);
         edited->runCommand(PageFixture::command("BoldText1"));
         QVERIFY(undoItem()->isEnabled());
-        TEditingForm *other = openPage(QStringLiteral("two"));
+        PageWindow *other = openPage(QStringLiteral("two"));
         QVERIFY(!undoItem()->isEnabled());
         other->SourcePage->setColouring(false);
         MainForm->mdiArea()->setActiveSubWindow(edited->subWindow());

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "help/Help.h"
 #include "help/HelpFile.h"
 #include "help/HelpViewer.h"

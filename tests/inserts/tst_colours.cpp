@@ -6,9 +6,9 @@
 
 #include "help/HelpFile.h"
 #include "help/HelpViewer.h"
-#include "inserts/Colour.h"
-#include "inserts/LineEdit.h"
-#include "inserts/Picdlg.h"
+#include "inserts/ImageDialog.h"
+#include "inserts/PageColoursDialog.h"
+#include "inserts/RuledLineDialog.h"
 #include "platform/Panel.h"
 
 #include <QApplication>
@@ -69,10 +69,10 @@ private Q_SLOTS:
     void helpButtons();
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
-using Setter = std::function<void(TColourDlg &)>;
+using Setter = std::function<void(PageColoursDialog &)>;
 
 // The dialog keeps its colours for the run; every test starts from the start-up values.
 void ColoursTest::init()
@@ -107,7 +107,7 @@ void ColoursTest::startState()
     QCOMPARE(panel("Panel5")->palette().color(QPalette::Window), rgb(0xFFFF00));
     QCOMPARE(panel("Panel13")->palette().color(QPalette::Window), rgb(0x808000));
     QCOMPARE(panel("Panel17")->palette().color(QPalette::Window), rgb(0x808080));
-    QCOMPARE(ColourDlg->selectedExample(), int(TColourDlg::Background));
+    QCOMPARE(ColourDlg->selectedExample(), int(PageColoursDialog::Background));
     QVERIFY(ColourDlg->BGExamp->font().bold());
     QVERIFY(!ColourDlg->TextExamp->font().bold());
     for (Panel *link : { ColourDlg->LinkExamp, ColourDlg->VLinkExamp, ColourDlg->ALinkExamp })
@@ -120,7 +120,7 @@ void ColoursTest::startState()
 
     // A dialog as start-up makes it: the page background is the first swatch's grey, not
     // the desktop theme's button face.
-    const TColourDlg fresh;
+    const PageColoursDialog fresh;
     const BodySettings start = fresh.settings();
     QCOMPARE(start.background, rgb(0xC0C0C0));
     QCOMPARE(start.text, rgb(0x000000));
@@ -129,7 +129,7 @@ void ColoursTest::startState()
     QCOMPARE(start.activeLink, rgb(0xFF0000));
     QVERIFY(!start.backgroundImage);
     QCOMPARE(fresh.RedValue->Caption(), "0");
-    QCOMPARE(fresh.ExampPanel->property("tag").toInt(), int(TColourDlg::Background));
+    QCOMPARE(fresh.ExampPanel->property("tag").toInt(), int(PageColoursDialog::Background));
 }
 
 void ColoursTest::pageText_data()
@@ -141,7 +141,8 @@ void ColoursTest::pageText_data()
 
     const Setter none;
     QTest::newRow("empty tag, white background")
-        << "<HTML>\r\n<BODY>Hello\r\n</BODY>" << Setter([](TColourDlg &) { click("Panel9"); })
+        << "<HTML>\r\n<BODY>Hello\r\n</BODY>"
+        << Setter([](PageColoursDialog &) { click("Panel9"); })
         << "<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\">Hello\r\n</BODY>"
         << "<BODY BGCOLOR=\"#FFFFFF\">Hello";
     QTest::newRow("lower-case attributes moved to the front")
@@ -151,7 +152,7 @@ void ColoursTest::pageText_data()
     QTest::newRow("VLINK is not taken for LINK")
         << R"(  <BODY VLINK="#112233">)" << none << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)"
         << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)";
-    QTest::newRow("link example red") << "<BODY>" << Setter([](TColourDlg &) {
+    QTest::newRow("link example red") << "<BODY>" << Setter([](PageColoursDialog &) {
         click("LinkExamp");
         click("Panel3");
     }) << R"(<BODY BGCOLOR="#C0C0C0" LINK="#FF0000">)"
@@ -194,7 +195,7 @@ void ColoursTest::pageText()
     QFETCH(QString, lineBeforeCaret);
 
     page = openPage(text, 1, 2);
-    answerNext<TColourDlg>(set, Close::Ok);
+    answerNext<PageColoursDialog>(set, Close::Ok);
     releaseOverButton("ColorBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     Memo &memo = *page->SourcePage;
@@ -213,17 +214,17 @@ void ColoursTest::pageText()
 void ColoursTest::cancelKeepsDialogChanges()
 {
     page = openPage("<BODY TEXT=\"#123456\">", 0, 0);
-    answerNext<TColourDlg>([](TColourDlg &) { click("Panel11"); }, Close::Cancel);
+    answerNext<PageColoursDialog>([](PageColoursDialog &) { click("Panel11"); }, Close::Cancel);
     releaseOverButton("ColorBut", Qt::LeftButton);
     QCOMPARE(page->SourcePage->memoText(), "<BODY TEXT=\"#123456\">");
     QVERIFY(!page->SourcePage->Modified());
-    QCOMPARE(ColourDlg->exampleColour(TColourDlg::Background), rgb(0x800000));
-    QCOMPARE(ColourDlg->exampleColour(TColourDlg::BodyText), rgb(0x123456));
+    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::Background), rgb(0x800000));
+    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::BodyText), rgb(0x123456));
 
     const QString unclosed = "<TITLE>t</TITLE>\r\n<BODY TEXT=red\r\nno end";
     page->SourcePage->setMemoText(unclosed);
     page->SourcePage->SetModified(false);
-    answerNext<TColourDlg>({}, Close::Ok);
+    answerNext<PageColoursDialog>({}, Close::Ok);
     releaseOverButton("ColorBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->SourcePage->memoText(), unclosed);
@@ -240,21 +241,21 @@ void ColoursTest::barsSwatchesAndExamples()
     QVERIFY(!ColourDlg->BGExamp->font().bold());
     // Selecting an example leaves the bars at the background's colour.
     QCOMPARE(bars(), QList<int>({ 192, 192, 192 }));
-    QCOMPARE(ColourDlg->exampleColour(TColourDlg::BodyText), rgb(0x000000));
+    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::BodyText), rgb(0x000000));
     click("Panel10"); // black
 
     ColourDlg->GreenScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
     ColourDlg->GreenScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(ColourDlg->GreenValue->Caption(), "33");
     QCOMPARE(ColourDlg->RGBPanel->palette().color(QPalette::Window), QColor(0, 33, 0));
-    QCOMPARE(ColourDlg->exampleColour(TColourDlg::BodyText), QColor(0, 33, 0));
-    QCOMPARE(ColourDlg->exampleColour(TColourDlg::Background), rgb(0xC0C0C0));
+    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::BodyText), QColor(0, 33, 0));
+    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::Background), rgb(0xC0C0C0));
 
     click("Panel16"); // teal
     QCOMPARE(bars(), QList<int>({ 0, 128, 128 }));
     QCOMPARE(ColourDlg->RedValue->Caption(), "0");
     QCOMPARE(ColourDlg->BlueValue->Caption(), "128");
-    QCOMPARE(ColourDlg->exampleColour(TColourDlg::BodyText), rgb(0x008080));
+    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::BodyText), rgb(0x008080));
 
     // Selecting keeps the bars; the mixed-colour panel hands the colour on.
     click("ALinkExamp");
@@ -262,10 +263,10 @@ void ColoursTest::barsSwatchesAndExamples()
     QVERIFY(ColourDlg->ALinkExamp->font().underline());
     QVERIFY(!ColourDlg->TextExamp->font().bold());
     QCOMPARE(bars(), QList<int>({ 0, 128, 128 }));
-    QCOMPARE(ColourDlg->exampleColour(TColourDlg::ActiveLink), rgb(0xFF0000));
+    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::ActiveLink), rgb(0xFF0000));
     click("RGBPanel");
-    QCOMPARE(ColourDlg->exampleColour(TColourDlg::ActiveLink), rgb(0x008080));
-    QCOMPARE(ColourDlg->ExampPanel->property("tag").toInt(), int(TColourDlg::ActiveLink));
+    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::ActiveLink), rgb(0x008080));
+    QCOMPARE(ColourDlg->ExampPanel->property("tag").toInt(), int(PageColoursDialog::ActiveLink));
     ColourDlg->hide();
 }
 
@@ -274,8 +275,8 @@ void ColoursTest::barsSwatchesAndExamples()
 void ColoursTest::activationShowsSelectedExample()
 {
     page = openPage("<BODY BGCOLOR=\"#FFFFFF\">", 0, 0);
-    answerNext<TColourDlg>(
-        [](TColourDlg &d) {
+    answerNext<PageColoursDialog>(
+        [](PageColoursDialog &d) {
             QCOMPARE(bars(), QList<int>({ 255, 255, 255 }));
             click("LinkExamp");
             click("Panel6"); // blue
@@ -285,8 +286,8 @@ void ColoursTest::activationShowsSelectedExample()
             QEvent activate(QEvent::WindowActivate);
             QCoreApplication::sendEvent(&d, &activate);
             QCOMPARE(bars(), QList<int>({ 0, 0, 255 }));
-            QCOMPARE(d.exampleColour(TColourDlg::Background), rgb(0xFFFFFF));
-            QCOMPARE(d.exampleColour(TColourDlg::Link), rgb(0x0000FF));
+            QCOMPARE(d.exampleColour(PageColoursDialog::Background), rgb(0xFFFFFF));
+            QCOMPARE(d.exampleColour(PageColoursDialog::Link), rgb(0x0000FF));
         },
         Close::Ok);
     releaseOverButton("ColorBut", Qt::LeftButton);
@@ -333,8 +334,8 @@ void ColoursTest::backgroundImage()
     QFile(site.filePath("art/Back.JPG")).open(QIODevice::WriteOnly);
     page = openPage(tag, 0, 0);
     page->FileName = site.filePath("index.htm");
-    answerNext<TColourDlg>(
-        [&](TColourDlg &d) {
+    answerNext<PageColoursDialog>(
+        [&](PageColoursDialog &d) {
             if (!typed.isNull()) {
                 d.BGPicCheck->click();
                 QVERIFY(d.FNameEdit->isEnabled());

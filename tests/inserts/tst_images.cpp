@@ -4,7 +4,7 @@
 #include "../markup/SelectionFixture.h"
 #include "../markup/ToolbarFixture.h"
 
-#include "inserts/Picdlg.h"
+#include "inserts/ImageDialog.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -38,10 +38,10 @@ private Q_SLOTS:
     void browse();
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
-using Setter = std::function<void(TPicSelectDlg &)>;
+using Setter = std::function<void(ImageDialog &)>;
 
 // The dialog keeps its fields for the run; every test starts from the start-up values.
 void ImagesTest::init()
@@ -57,7 +57,7 @@ void ImagesTest::init()
     d.SpinEdit4->setValue(10);
     d.SpinEdit5->setValue(10);
     d.AllignButs.last()->click();
-    if (d.width() != TPicSelectDlg::CompactWidth)
+    if (d.width() != ImageDialog::CompactWidth)
         d.InfoButClick();
     page = openPage("one two three", 4, 3);
 }
@@ -99,33 +99,33 @@ void ImagesTest::insertImage_data()
     QTest::addColumn<QString>("tag");
 
     QTest::newRow("file name only")
-        << Setter([](TPicSelectDlg &d) { d.FNameEdit->setText("logo.gif"); })
+        << Setter([](ImageDialog &d) { d.FNameEdit->setText("logo.gif"); })
         << R"(<IMG SRC = "logo.gif">)";
     QTest::newRow("typed backslashes, letter case kept")
-        << Setter([](TPicSelectDlg &d) { d.FNameEdit->setText(R"(Pics\Logo.GIF)"); })
+        << Setter([](ImageDialog &d) { d.FNameEdit->setText(R"(Pics\Logo.GIF)"); })
         << R"(<IMG SRC = "Pics/Logo.GIF">)";
-    QTest::newRow("Bottom writes no alignment") << Setter([](TPicSelectDlg &d) {
+    QTest::newRow("Bottom writes no alignment") << Setter([](ImageDialog &d) {
         d.FNameEdit->setText("a.gif");
         d.AllignCheck->click();
     }) << R"(<IMG SRC = "a.gif">)";
-    QTest::newRow("alignment from its picture") << Setter([](TPicSelectDlg &d) {
+    QTest::newRow("alignment from its picture") << Setter([](ImageDialog &d) {
         d.FNameEdit->setText("a.gif");
         d.AllignCheck->click();
         d.findChild<QToolButton *>("Image7")->click();
     }) << R"(<IMG SRC = "a.gif" ALIGN = absmiddle>)";
     QTest::newRow("alignment chosen while its box is clear is not written")
-        << Setter([](TPicSelectDlg &d) {
+        << Setter([](ImageDialog &d) {
                d.FNameEdit->setText("a.gif");
                d.AllignButs[0]->click();
            })
         << R"(<IMG SRC = "a.gif">)";
-    QTest::newRow("space: vertical first") << Setter([](TPicSelectDlg &d) {
+    QTest::newRow("space: vertical first") << Setter([](ImageDialog &d) {
         d.FNameEdit->setText("a.gif");
         d.SpaceCheck->click();
         d.SpinEdit3->setValue(5);
         d.SpinEdit4->setValue(20);
     }) << R"(<IMG SRC = "a.gif" VSPACE=20 HSPACE=5>)";
-    QTest::newRow("all, in their order") << Setter([](TPicSelectDlg &d) {
+    QTest::newRow("all, in their order") << Setter([](ImageDialog &d) {
         d.FNameEdit->setText("a.gif");
         d.AltEdit->setText(R"(Tom & "J")");
         d.BorderCheck->click();
@@ -143,7 +143,7 @@ void ImagesTest::insertImage()
 {
     QFETCH(Setter, set);
     QFETCH(QString, tag);
-    answerNext<TPicSelectDlg>(set, Close::Ok);
+    answerNext<ImageDialog>(set, Close::Ok);
     releaseOverButton("ImageBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->SourcePage->memoText(), "one " + tag + "two three");
@@ -151,7 +151,7 @@ void ImagesTest::insertImage()
     QCOMPARE(visibleItems(*page).first(), "InsertImage1");
 
     // Everything stays for the next image, from the popup item too.
-    answerNext<TPicSelectDlg>({}, Close::Ok);
+    answerNext<ImageDialog>({}, Close::Ok);
     popupItem(*page, "InsertImage1")->trigger();
     QCOMPARE(page->SourcePage->memoText(), "one " + tag + tag + "two three");
 }
@@ -168,8 +168,8 @@ void ImagesTest::nothingInserted()
 {
     QFETCH(QString, fileName);
     QFETCH(bool, ok);
-    answerNext<TPicSelectDlg>([fileName](TPicSelectDlg &d) { d.FNameEdit->setText(fileName); },
-                              ok ? Close::Ok : Close::Cancel);
+    answerNext<ImageDialog>([fileName](ImageDialog &d) { d.FNameEdit->setText(fileName); },
+                            ok ? Close::Ok : Close::Cancel);
     releaseOverButton("ImageBut", Qt::LeftButton);
     QCOMPARE(page->SourcePage->memoText(), "one two three");
     QVERIFY(!page->SourcePage->Modified());
@@ -231,8 +231,8 @@ void ImagesTest::infoSwitchesWidth()
     QCOMPARE(d.width(), 340);
     // The width chosen stays for the next showing.
     d.InfoBut->click();
-    answerNext<TPicSelectDlg>([](TPicSelectDlg &shown) { QCOMPARE(shown.width(), 640); },
-                              Close::Cancel);
+    answerNext<ImageDialog>([](ImageDialog &shown) { QCOMPARE(shown.width(), 640); },
+                            Close::Cancel);
     releaseOverButton("ImageBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
 }
@@ -268,8 +268,8 @@ void ImagesTest::browse()
     if (readOnly)
         QVERIFY(image.setPermissions(QFileDevice::ReadOwner));
 
-    answerNext<TPicSelectDlg>(
-        [chosen, file](TPicSelectDlg &d) {
+    answerNext<ImageDialog>(
+        [chosen, file](ImageDialog &d) {
             d.FNameEdit->setText("typed.gif");
             Modal::respond([chosen, file](QDialog *shown) {
                 auto *files = qobject_cast<QFileDialog *>(shown);

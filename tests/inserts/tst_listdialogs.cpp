@@ -2,8 +2,8 @@
 
 #include "PageFixture.h"
 #include "help/HelpViewer.h"
-#include "inserts/Defnlist.h"
-#include "inserts/Listu.h"
+#include "inserts/DefinitionListDialog.h"
+#include "inserts/ItemListDialog.h"
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
@@ -49,7 +49,7 @@ void pick(ListBox *list, int line)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-QList<int> levels(const TListDlg &dialog)
+QList<int> levels(const ItemListDialog &dialog)
 {
     QList<int> result;
     for (qsizetype k = 0; k < dialog.ListBox->count(); ++k)
@@ -57,7 +57,7 @@ QList<int> levels(const TListDlg &dialog)
     return result;
 }
 
-QString topItem(const TEditingForm &page)
+QString topItem(const PageWindow &page)
 {
     for (const QAction *item : page.PopupMenu->actions()) {
         if (item->isVisible())
@@ -102,7 +102,7 @@ private Q_SLOTS:
     void helpButtons();
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
 // The dialogs keep their choices for the run; every test starts from the start-up ones.
@@ -138,7 +138,7 @@ void ListDialogsTest::nestedListFromToolbar()
     page = newPage(before);
     page->SourcePage->setSelStart(5);
     page->SourcePage->setSelLength(before.indexOf("bottom") - 5);
-    answerNext<TListDlg>([](TListDlg &dialog) {
+    answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         QCOMPARE(dialog.ListBox->texts(), QStringList({ "A", "B", "C", "D", "E" }));
         QCOMPARE(dialog.ListBox->ItemIndex(), 0);
         QVERIFY(dialog.ListBox->hasFocus());
@@ -219,7 +219,7 @@ void ListDialogsTest::midLineSelection()
     page = newPage("ab cd\r\nef gh\r\n");
     page->SourcePage->setSelStart(3);
     page->SourcePage->setSelLength(6);
-    answerNext<TListDlg>([](TListDlg &dialog) {
+    answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         QCOMPARE(dialog.ListBox->texts(), QStringList({ "cd", "ef" }));
     });
     page->runCommand(command("CreateItemList1"));
@@ -234,12 +234,12 @@ void ListDialogsTest::listGoesIntoItsOwnPage()
     page = newPage("mine\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(6);
-    TEditingForm *other = newPage("other\r\n");
+    PageWindow *other = newPage("other\r\n");
     other->SourcePage->setSelStart(0);
     other->SourcePage->setSelLength(7);
     QCOMPARE(MainForm->activePage(), other);
-    answerNext<TListDlg>(
-        [](TListDlg &dialog) { QCOMPARE(dialog.ListBox->texts(), QStringList({ "mine" })); });
+    answerNext<ItemListDialog>(
+        [](ItemListDialog &dialog) { QCOMPARE(dialog.ListBox->texts(), QStringList({ "mine" })); });
     page->runCommand(command("CreateItemList1"));
     QCOMPARE(page->SourcePage->memoText(), "<UL>\r\n     <LI>mine\r\n</UL>\r\n");
     QCOMPARE(other->SourcePage->memoText(), "other\r\n");
@@ -252,7 +252,7 @@ void ListDialogsTest::listKeysStayInList()
     page = newPage("a\r\nb\r\nc\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(9);
-    answerNext<TListDlg>([](TListDlg &dialog) {
+    answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         pick(dialog.ListBox, 1);
         key(dialog.ListBox, Qt::Key_Tab);
         QVERIFY(dialog.ListBox->hasFocus());
@@ -293,8 +293,8 @@ void ListDialogsTest::editLineTwoPresses()
     page = newPage("one\r\ntwo\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(10);
-    answerNext<TListDlg>(
-        [](TListDlg &dialog) {
+    answerNext<ItemListDialog>(
+        [](ItemListDialog &dialog) {
             pick(dialog.ListBox, 0);
             dialog.EditBtn->click();
             QVERIFY(dialog.Edit1->hasFocus());
@@ -315,8 +315,8 @@ void ListDialogsTest::editLineTwoPresses()
         Close::Cancel);
     page->runCommand(command("CreateItemList1"));
     QVERIFY(ListDlg->EditBtn->isDefault());
-    answerNext<TListDlg>(
-        [](TListDlg &dialog) {
+    answerNext<ItemListDialog>(
+        [](ItemListDialog &dialog) {
             // ... is a first press again at the next showing.
             dialog.Edit1->setText("typed");
             dialog.EditBtn->click();
@@ -332,8 +332,8 @@ void ListDialogsTest::onlyTheDefaultButtonTakesEnter()
     page = newPage("a\r\nb\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(6);
-    answerNext<TListDlg>(
-        [](TListDlg &dialog) {
+    answerNext<ItemListDialog>(
+        [](ItemListDialog &dialog) {
             for (QPushButton *button : dialog.findChildren<QPushButton *>())
                 QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
             pick(dialog.ListBox, 1);
@@ -352,8 +352,8 @@ void ListDialogsTest::indexLabelFollowsUser()
     page = newPage("a\r\nb\r\nc\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(9);
-    answerNext<TListDlg>(
-        [](TListDlg &dialog) {
+    answerNext<ItemListDialog>(
+        [](ItemListDialog &dialog) {
             pick(dialog.ListBox, 2);
             QCOMPARE(dialog.IndexNumberLabel->text(), "3");
             key(dialog.ListBox, Qt::Key_Up);
@@ -376,8 +376,8 @@ void ListDialogsTest::addLineKeepsLevelsInPlace()
     page = newPage("a\r\nb\r\nc\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(9);
-    answerNext<TListDlg>(
-        [](TListDlg &dialog) {
+    answerNext<ItemListDialog>(
+        [](ItemListDialog &dialog) {
             dialog.AddBtnClick();
             QCOMPARE(dialog.ListBox->count(), 3);
             pick(dialog.ListBox, 1);
@@ -405,7 +405,7 @@ void ListDialogsTest::deleteLineMovesSubLines()
     page = newPage("a\r\nb\r\nc\r\nd\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(12);
-    answerNext<TListDlg>([](TListDlg &dialog) {
+    answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         for (int line : { 1, 2, 2 }) {
             pick(dialog.ListBox, line);
             dialog.MakeChildBtnClick();
@@ -434,7 +434,7 @@ void ListDialogsTest::listTypes()
     page = newPage("a\r\nb\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(6);
-    answerNext<TListDlg>([](TListDlg &dialog) {
+    answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         pick(dialog.ListBox, 1);
         dialog.MakeChildBtnClick();
         QVERIFY(!dialog.CountSelect->isEnabled());
@@ -452,8 +452,8 @@ void ListDialogsTest::listTypes()
     QCOMPARE(page->SourcePage->memoText(), "<OL TYPE=A>\r\n     <LI>a\r\n     <LI>b\r\n</OL>\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(4);
-    answerNext<TListDlg>(
-        [](TListDlg &dialog) {
+    answerNext<ItemListDialog>(
+        [](ItemListDialog &dialog) {
             QCOMPARE(dialog.ListTypeSelect->ItemIndex(), 1);
             QCOMPARE(std::get<TChar>(dialog.item(0).Marker).CountStyle, u'A');
         },
@@ -468,8 +468,8 @@ void ListDialogsTest::preview()
     page = newPage("A\r\nB\r\nC\r\nD\r\nE\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(15);
-    answerNext<TListDlg>(
-        [](TListDlg &dialog) {
+    answerNext<ItemListDialog>(
+        [](ItemListDialog &dialog) {
             for (int line : { 1, 2, 2, 4 }) {
                 pick(dialog.ListBox, line);
                 dialog.MakeChildBtnClick();
@@ -503,7 +503,7 @@ void ListDialogsTest::definitionListWorkedExample()
     page = newPage(before);
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(before.indexOf("after"));
-    answerNext<TDefListDlg>([](TDefListDlg &dialog) {
+    answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
         QCOMPARE(
             dialog.ListBox->texts(),
             QStringList({ "Apple", "        A red fruit", "        that grows on trees", "" }));
@@ -537,7 +537,7 @@ void ListDialogsTest::definitionEditItem()
     page = newPage("T\r\nd1\r\nd2\r\nd3\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(16);
-    answerNext<TDefListDlg>([](TDefListDlg &dialog) {
+    answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
         dialog.TermEdit->setText("U");
         dialog.DefMemo->setPlainText("e1");
         pick(dialog.ListBox, 4);
@@ -581,7 +581,7 @@ void ListDialogsTest::definitionEditWithoutTerm()
     page = newPage("T\r\nd\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(6);
-    answerNext<TDefListDlg>([](TDefListDlg &dialog) {
+    answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
         pick(dialog.ListBox, 0);
         dialog.MakeDefButClick();
         QCOMPARE(dialog.ListBox->texts(), QStringList({ "        T", "        d", "" }));
@@ -603,8 +603,8 @@ void ListDialogsTest::definitionAddNeedsBoth()
     page = newPage("T\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(3);
-    answerNext<TDefListDlg>(
-        [](TDefListDlg &dialog) {
+    answerNext<DefinitionListDialog>(
+        [](DefinitionListDialog &dialog) {
             pick(dialog.ListBox, 0);
             dialog.TermEdit->setText("  \t");
             dialog.DefMemo->setPlainText("d");
@@ -629,7 +629,7 @@ void ListDialogsTest::definitionMakeTermAndDef()
     page = newPage("A\r\nb\r\nc\r\nd\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(12);
-    answerNext<TDefListDlg>([](TDefListDlg &dialog) {
+    answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
         pick(dialog.ListBox, 2);
         dialog.MakeTermBut->click();
         QCOMPARE(dialog.ListBox->texts(),
@@ -655,8 +655,8 @@ void ListDialogsTest::definitionKeysAndCancel()
     page = newPage("A\r\nb\r\n");
     page->SourcePage->setSelStart(0);
     page->SourcePage->setSelLength(6);
-    answerNext<TDefListDlg>(
-        [](TDefListDlg &dialog) {
+    answerNext<DefinitionListDialog>(
+        [](DefinitionListDialog &dialog) {
             pick(dialog.ListBox, 1);
             key(dialog.ListBox, Qt::Key_Backtab, Qt::ShiftModifier);
             QVERIFY(dialog.ListBox->hasFocus());

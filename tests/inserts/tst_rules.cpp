@@ -4,7 +4,7 @@
 #include "../markup/SelectionFixture.h"
 #include "../markup/ToolbarFixture.h"
 
-#include "inserts/LineEdit.h"
+#include "inserts/RuledLineDialog.h"
 #include "markup/Wrap.h"
 #include "platform/RadioGroup.h"
 
@@ -29,10 +29,10 @@ private Q_SLOTS:
     void percentCapsWidth();
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
-using Setter = std::function<void(TLineSelectDlg &)>;
+using Setter = std::function<void(RuledLineDialog &)>;
 
 // The dialog keeps its controls for the run; every test starts from the start-up values.
 void RulesTest::init()
@@ -76,15 +76,15 @@ void RulesTest::insertFromToolbar_data()
         << Qt::LeftButton << Setter() << true << "one <HR SIZE=4>two three"
         << "one <HR SIZE=4><HR SIZE=4>two three";
     QTest::newRow("right, percent 50")
-        << Qt::RightButton << Setter([](TLineSelectDlg &d) { d.WidthEdit->setValue(50); }) << true
+        << Qt::RightButton << Setter([](RuledLineDialog &d) { d.WidthEdit->setValue(50); }) << true
         << "one <HR SIZE=4 WIDTH=50%>two three"
         << "one <HR SIZE=4 WIDTH=50%><HR SIZE=4 WIDTH=50%>two three";
     QTest::newRow("middle, pixels 100")
-        << Qt::MiddleButton << Setter([](TLineSelectDlg &d) { d.PixelsBut->click(); }) << true
+        << Qt::MiddleButton << Setter([](RuledLineDialog &d) { d.PixelsBut->click(); }) << true
         << "one <HR SIZE=4 WIDTH=100>two three"
         << "one <HR SIZE=4 WIDTH=100><HR SIZE=4 WIDTH=100>two three";
     QTest::newRow("right, left without shadow")
-        << Qt::RightButton << Setter([](TLineSelectDlg &d) {
+        << Qt::RightButton << Setter([](RuledLineDialog &d) {
                d.lineSizeEdit->setValue(2);
                d.Allignment->item(0)->click();
                d.NoShade->click();
@@ -92,7 +92,7 @@ void RulesTest::insertFromToolbar_data()
         << true << "one <HR SIZE=2 ALIGN=left NOSHADE>two three"
         << "one <HR SIZE=2 ALIGN=left NOSHADE><HR SIZE=2 ALIGN=left NOSHADE>two three";
     QTest::newRow("right, Cancel keeps what was changed")
-        << Qt::RightButton << Setter([](TLineSelectDlg &d) { d.Allignment->item(2)->click(); })
+        << Qt::RightButton << Setter([](RuledLineDialog &d) { d.Allignment->item(2)->click(); })
         << false << "one two three"
         << "one <HR SIZE=4 ALIGN=right>two three";
 }
@@ -108,7 +108,7 @@ void RulesTest::insertFromToolbar()
     QFETCH(QString, afterNextLeftClick);
 
     if (mouseButton != Qt::LeftButton)
-        answerNext<TLineSelectDlg>(set, ok ? Close::Ok : Close::Cancel);
+        answerNext<RuledLineDialog>(set, ok ? Close::Ok : Close::Cancel);
     const UnansweredDialogs unanswered;
     releaseOverButton("LineBut", mouseButton);
     QCOMPARE(Modal::pendingResponders(), 0);

@@ -3,10 +3,10 @@
 #include "PageFixture.h"
 #include "TestMain.h"
 
-#include "links/Anchname.h"
-#include "links/Anchordg.h"
+#include "links/AnchorNameDialog.h"
 #include "links/History.h"
-#include "links/Newanch.h"
+#include "links/LocalAnchorsDialog.h"
+#include "links/NewAnchorDialog.h"
 #include "markup/Wrap.h"
 
 #include <QComboBox>
@@ -29,8 +29,8 @@ QStringList listed(const QListWidget &list)
 // Types name into the anchor name dialog and closes it.
 void nameNext(const QString &name, Close close)
 {
-    answerNext<TAnchorNameDlg>(
-        [name](TAnchorNameDlg &dialog) {
+    answerNext<AnchorNameDialog>(
+        [name](AnchorNameDialog &dialog) {
             QCOMPARE(QApplication::focusWidget(), dialog.NameCombo);
             QTest::keyClick(dialog.NameCombo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
             if (name.isEmpty())
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void doubleClick();
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
 void AnchorsTest::init()
@@ -149,7 +149,7 @@ void AnchorsTest::nameHistory()
     QCOMPARE(history(*AnchorNameDlg->NameCombo), QStringList({ "Intro", "Tom & \"J\"", "end" }));
     // Enter in the name box is OK; the box itself adds nothing to its list.
     Modal::respond([](QDialog *dialog) {
-        auto *name = static_cast<TAnchorNameDlg *>(dialog)->NameCombo->lineEdit();
+        auto *name = static_cast<AnchorNameDialog *>(dialog)->NameCombo->lineEdit();
         name->selectAll();
         QTest::keyClicks(name, "typed");
         QTest::keyClick(name, Qt::Key_Return);
@@ -169,8 +169,8 @@ void AnchorsTest::collectsPageAnchors()
     page->SourcePage->setMemoText("<A NAME = \"Tom &amp; &quot;J&quot;\">a</A>\r\n"
                                   "<a name=\"no\"> <A NAME = \"b\"><A NAME = \"c\">\r\n");
     QStringList first;
-    answerNext<TLocalAnchorDlg>(
-        [&first](TLocalAnchorDlg &dialog) {
+    answerNext<LocalAnchorsDialog>(
+        [&first](LocalAnchorsDialog &dialog) {
             first = listed(*dialog.AnchorList);
             QCOMPARE(dialog.selectedAnchor(), "Tom & \"J\"");
         },
@@ -191,11 +191,11 @@ void AnchorsTest::addAndDelete()
 {
     page->SourcePage->setMemoText("<A NAME = \"a\"><A NAME = \"b\">\r\n");
     page->SourcePage->SetModified(false);
-    answerNext<TLocalAnchorDlg>(
-        [](TLocalAnchorDlg &dialog) {
+    answerNext<LocalAnchorsDialog>(
+        [](LocalAnchorsDialog &dialog) {
             NewAnchorDlg->NewAnchor->setText("left over");
-            answerNext<TNewAnchorDlg>(
-                [](TNewAnchorDlg &added) {
+            answerNext<NewAnchorDialog>(
+                [](NewAnchorDialog &added) {
                     QCOMPARE(added.NewAnchor->text(), "");
                     QTest::keyClicks(added.NewAnchor, "new one");
                 },
@@ -204,7 +204,7 @@ void AnchorsTest::addAndDelete()
             QCOMPARE(listed(*dialog.AnchorList), QStringList({ "a", "b", "new one" }));
             QCOMPARE(dialog.selectedAnchor(), "new one");
 
-            answerNext<TNewAnchorDlg>({}, Close::Cancel);
+            answerNext<NewAnchorDialog>({}, Close::Cancel);
             dialog.AddButton->click();
             QCOMPARE(dialog.AnchorList->count(), 3);
 
@@ -234,8 +234,8 @@ void AnchorsTest::addAndDelete()
 
 void AnchorsTest::deleteOnEmptyListAsksNothing()
 {
-    answerNext<TLocalAnchorDlg>([](TLocalAnchorDlg &dialog) { dialog.DeleteButton->click(); },
-                                Close::Cancel);
+    answerNext<LocalAnchorsDialog>([](LocalAnchorsDialog &dialog) { dialog.DeleteButton->click(); },
+                                   Close::Cancel);
     Modal::exec(LocalAnchorDlg);
     QCOMPARE(Modal::messages().size(), 0);
     QCOMPARE(Modal::unansweredDialogs(), 0);
@@ -245,7 +245,7 @@ void AnchorsTest::deleteOnEmptyListAsksNothing()
 void AnchorsTest::doubleClick()
 {
     Modal::respond([](QDialog *dialog) {
-        auto *list = static_cast<TLocalAnchorDlg *>(dialog)->AnchorList;
+        auto *list = static_cast<LocalAnchorsDialog *>(dialog)->AnchorList;
         QTest::mouseDClick(list->viewport(), Qt::LeftButton);
         QVERIFY(dialog->isVisible());
         dialog->reject();
@@ -254,7 +254,7 @@ void AnchorsTest::doubleClick()
 
     page->SourcePage->setMemoText("<A NAME = \"a\"><A NAME = \"b\">\r\n");
     Modal::respond([](QDialog *dialog) {
-        auto *list = static_cast<TLocalAnchorDlg *>(dialog)->AnchorList;
+        auto *list = static_cast<LocalAnchorsDialog *>(dialog)->AnchorList;
         const QRect second = list->visualItemRect(list->item(1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());

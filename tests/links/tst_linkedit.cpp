@@ -4,10 +4,10 @@
 #include "TestMain.h"
 
 #include "help/HelpViewer.h"
-#include "links/Anchordg.h"
 #include "links/History.h"
-#include "links/Linkedit.h"
-#include "links/Othersvc.h"
+#include "links/LinkEditorDialog.h"
+#include "links/LocalAnchorsDialog.h"
+#include "links/OtherServiceDialog.h"
 #include "platform/RadioGroup.h"
 
 #include <QCheckBox>
@@ -30,7 +30,7 @@ namespace {
 const QColor White(Qt::white);
 const QColor Silver(0xC0, 0xC0, 0xC0);
 
-TLinkEditDlg &editor()
+LinkEditorDialog &editor()
 {
     return *LinkEditDlg;
 }
@@ -66,7 +66,7 @@ struct Fields
 
 void verifyFields(Fields expected)
 {
-    const TLinkEditDlg &d = editor();
+    const LinkEditorDialog &d = editor();
     QCOMPARE(d.ServerNameCombo->isEnabled(), expected.server);
     QCOMPARE(d.PathEdit->isEnabled(), expected.path);
     QCOMPARE(d.FileNameEdit->isEnabled(), expected.path);
@@ -139,7 +139,7 @@ private Q_SLOTS:
     void helpButton();
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
     QStringList startAddressOnShow;
 };
 
@@ -147,8 +147,8 @@ private:
 void LinkEditTest::initTestCase()
 {
     page = openPage("one two three", 4, 3);
-    answerNext<TLinkEditDlg>([this](TLinkEditDlg &) { startAddressOnShow << fullAddress(); },
-                             Close::Cancel);
+    answerNext<LinkEditorDialog>(
+        [this](LinkEditorDialog &) { startAddressOnShow << fullAddress(); }, Close::Cancel);
     releaseOverButton("LinkBut", Qt::LeftButton);
     closeTestPage(page);
 }
@@ -179,7 +179,7 @@ void LinkEditTest::cleanup()
 void LinkEditTest::startState()
 {
     QCOMPARE(startAddressOnShow, QStringList { "http://" });
-    const TLinkEditDlg &d = editor();
+    const LinkEditorDialog &d = editor();
     QCOMPARE(d.windowTitle(), "Link Editor");
     QCOMPARE(d.TypeGroup->title(), "Type");
     QCOMPARE(d.TypeGroup->itemCaption(4), "Other Service");
@@ -248,8 +248,8 @@ void LinkEditTest::makeLink()
     QFETCH(QString, shown);
     QFETCH(QString, text);
 
-    answerNext<TLinkEditDlg>(
-        [&](TLinkEditDlg &d) {
+    answerNext<LinkEditorDialog>(
+        [&](LinkEditorDialog &d) {
             chooseType(linkType);
             if (d.LocalCheck->isChecked() != local)
                 d.LocalCheck->click();
@@ -291,8 +291,8 @@ void LinkEditTest::nothingToLink()
     if (!selected)
         page->SourcePage->setSelStart(4);
     else
-        answerNext<TLinkEditDlg>(
-            [address](TLinkEditDlg &d) { d.FullAddressEdit->setEditText(address); },
+        answerNext<LinkEditorDialog>(
+            [address](LinkEditorDialog &d) { d.FullAddressEdit->setEditText(address); },
             ok ? Close::Ok : Close::Cancel);
     const UnansweredDialogs unanswered;
     popupItem(*page, "MakeLink1")->trigger();
@@ -308,8 +308,8 @@ void LinkEditTest::nothingToLink()
 void LinkEditTest::histories()
 {
     for (const char *server : { "a.org", "b.org", "B.ORG" }) {
-        answerNext<TLinkEditDlg>(
-            [server](TLinkEditDlg &d) {
+        answerNext<LinkEditorDialog>(
+            [server](LinkEditorDialog &d) {
                 d.ServerNameCombo->setEditText(QString::fromLatin1(server));
                 d.FileNameEdit->setText("x.htm");
             },
@@ -326,7 +326,7 @@ void LinkEditTest::histories()
              QStringList({ "http://b.org/x.html", "http://a.org/x.html" }));
 
     // Other types leave both lists alone.
-    answerNext<TLinkEditDlg>([](TLinkEditDlg &) { chooseType(LinkType::File); }, Close::Ok);
+    answerNext<LinkEditorDialog>([](LinkEditorDialog &) { chooseType(LinkType::File); }, Close::Ok);
     page->runCommand(PageFixture::command("MakeLink1"));
     QCOMPARE(history(*editor().ServerNameCombo).size(), 2);
     QCOMPARE(history(*editor().FullAddressEdit).size(), 2);
@@ -364,10 +364,10 @@ void LinkEditTest::localAnchor()
     page->SourcePage->setMemoText(pageText + "one two three");
     page->SourcePage->setSelStart(pageText.size() + 4);
     page->SourcePage->setSelLength(3);
-    answerNext<TLinkEditDlg>(
-        [&](TLinkEditDlg &d) {
-            answerNext<TLocalAnchorDlg>(
-                [row](TLocalAnchorDlg &anchors) {
+    answerNext<LinkEditorDialog>(
+        [&](LinkEditorDialog &d) {
+            answerNext<LocalAnchorsDialog>(
+                [row](LocalAnchorsDialog &anchors) {
                     if (row >= 0)
                         anchors.AnchorList->setCurrentRow(row);
                 },
@@ -385,16 +385,16 @@ void LinkEditTest::localAnchor()
     page->runCommand(PageFixture::command("MakeLink1"));
     QCOMPARE(page->SourcePage->memoText(), pageText + "one " + link + "two</A> three");
 
-    answerNext<TLinkEditDlg>([address](TLinkEditDlg &) { QCOMPARE(fullAddress(), address); },
-                             Close::Cancel);
+    answerNext<LinkEditorDialog>(
+        [address](LinkEditorDialog &) { QCOMPARE(fullAddress(), address); }, Close::Cancel);
     Modal::exec(LinkEditDlg);
 }
 
 // The e-mail box composes "mailto:"; showing the dialog again composes it anew.
 void LinkEditTest::email()
 {
-    answerNext<TLinkEditDlg>(
-        [](TLinkEditDlg &d) {
+    answerNext<LinkEditorDialog>(
+        [](LinkEditorDialog &d) {
             chooseType(LinkType::SendEmail);
             verifyFields({ false, false, true, false });
             type(d.EmailCombo, "me@x.org");
@@ -404,11 +404,11 @@ void LinkEditTest::email()
     page->runCommand(PageFixture::command("MakeLink1"));
     QCOMPARE(page->SourcePage->memoText(), "one <A HREF=\"mailto:me@x.org\">two</A> three");
 
-    answerNext<TLinkEditDlg>([](TLinkEditDlg &d) { d.FullAddressEdit->setEditText("typed"); },
-                             Close::Cancel);
+    answerNext<LinkEditorDialog>(
+        [](LinkEditorDialog &d) { d.FullAddressEdit->setEditText("typed"); }, Close::Cancel);
     Modal::exec(LinkEditDlg);
-    answerNext<TLinkEditDlg>([](TLinkEditDlg &) { QCOMPARE(fullAddress(), "mailto:me@x.org"); },
-                             Close::Cancel);
+    answerNext<LinkEditorDialog>(
+        [](LinkEditorDialog &) { QCOMPARE(fullAddress(), "mailto:me@x.org"); }, Close::Cancel);
     Modal::exec(LinkEditDlg);
 }
 
@@ -446,16 +446,17 @@ void LinkEditTest::otherService()
     QFETCH(bool, pathEnabled);
     QFETCH(QString, address);
 
-    answerNext<TLinkEditDlg>(
-        [&](TLinkEditDlg &d) {
+    answerNext<LinkEditorDialog>(
+        [&](LinkEditorDialog &d) {
             d.ServerNameCombo->setEditText("h");
             d.PathEdit->setText("p/");
             d.FileNameEdit->setText("f");
             if (before == LinkType::LocalAnchor)
-                answerNext<TLocalAnchorDlg>({}, Close::Cancel);
+                answerNext<LocalAnchorsDialog>({}, Close::Cancel);
             chooseType(before);
-            answerNext<TOtherServiceDlg>([service](TOtherServiceDlg &) { chooseService(service); },
-                                         closedByOk ? Close::Ok : Close::Cancel);
+            answerNext<OtherServiceDialog>(
+                [service](OtherServiceDialog &) { chooseService(service); },
+                closedByOk ? Close::Ok : Close::Cancel);
             chooseType(LinkType::OtherService);
             QCOMPARE(Modal::pendingResponders(), 0);
             QCOMPARE(fullAddress(), address);
@@ -481,8 +482,8 @@ void LinkEditTest::browse()
     touch(root + "/site/img/My Logo#1.GIF");
     touch(root + "/site/a/Sub/Page.htm");
 
-    answerNext<TLinkEditDlg>(
-        [root](TLinkEditDlg &d) {
+    answerNext<LinkEditorDialog>(
+        [root](LinkEditorDialog &d) {
             chooseType(LinkType::File);
             chooseFileNext(root + "/site/img/My Logo#1.GIF");
             d.BrowseBut->click();
@@ -514,8 +515,8 @@ void LinkEditTest::browseUnsavedPage()
     QDir().mkpath(root + "/elsewhere");
     const QString before = QDir::currentPath();
     QDir::setCurrent(root + "/work");
-    answerNext<TLinkEditDlg>(
-        [root](TLinkEditDlg &d) {
+    answerNext<LinkEditorDialog>(
+        [root](LinkEditorDialog &d) {
             chooseType(LinkType::File);
             chooseFileNext(root + "/work/pics/a.gif",
                            [root] { QDir::setCurrent(root + "/elsewhere"); });
@@ -530,8 +531,8 @@ void LinkEditTest::browseUnsavedPage()
 
 void LinkEditTest::browseCancelled()
 {
-    answerNext<TLinkEditDlg>(
-        [](TLinkEditDlg &d) {
+    answerNext<LinkEditorDialog>(
+        [](LinkEditorDialog &d) {
             chooseType(LinkType::File);
             d.PathEdit->setText("keep/");
             d.FileNameEdit->setText("me.htm");
@@ -577,8 +578,8 @@ void LinkEditTest::typedAddressLastsUntilRecomposed()
 // user only switches to another window.
 void LinkEditTest::pathFinishedOnlyWhenLeft()
 {
-    answerNext<TLinkEditDlg>(
-        [](TLinkEditDlg &d) {
+    answerNext<LinkEditorDialog>(
+        [](LinkEditorDialog &d) {
             d.PathEdit->setFocus(Qt::TabFocusReason);
             type(d.PathEdit, "docs\\pics");
             QWidget other;
@@ -598,8 +599,8 @@ void LinkEditTest::pathFinishedOnlyWhenLeft()
 
 void LinkEditTest::helpButton()
 {
-    answerNext<TLinkEditDlg>(
-        [](TLinkEditDlg &d) {
+    answerNext<LinkEditorDialog>(
+        [](LinkEditorDialog &d) {
             d.HelpBtn->click();
             QVERIFY(d.isVisible());
         },

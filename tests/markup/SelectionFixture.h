@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/MainForm.h"
-#include "pages/EditingForm.h"
+#include "app/MainWindow.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 
 #include <QAction>
@@ -11,7 +11,7 @@
 
 // A page of the frame holding text with the given selection, made the active page so the
 // toolbar acts on it. Its popup and memo are the real ones.
-inline TEditingForm *openPage(const QString &text, qsizetype selStart = 0, qsizetype selLength = 0)
+inline PageWindow *openPage(const QString &text, qsizetype selStart = 0, qsizetype selLength = 0)
 {
     auto *page = MainForm->newPage();
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
@@ -22,14 +22,14 @@ inline TEditingForm *openPage(const QString &text, qsizetype selStart = 0, qsize
     return page;
 }
 
-inline void closeTestPage(TEditingForm *page)
+inline void closeTestPage(PageWindow *page)
 {
     page->SourcePage->SetModified(false);
     page->closePage();
 }
 
 // The names of the popup's items that show, top to bottom.
-inline QStringList visibleItems(const TEditingForm &page)
+inline QStringList visibleItems(const PageWindow &page)
 {
     QStringList names;
     for (const QAction *item : page.PopupMenu->actions()) {
@@ -39,7 +39,7 @@ inline QStringList visibleItems(const TEditingForm &page)
     return names;
 }
 
-inline QStringList allItems(const TEditingForm &page)
+inline QStringList allItems(const PageWindow &page)
 {
     QStringList names;
     for (const QAction *item : page.PopupMenu->actions())
@@ -47,7 +47,7 @@ inline QStringList allItems(const TEditingForm &page)
     return names;
 }
 
-inline QAction *popupItem(const TEditingForm &page, const QString &name)
+inline QAction *popupItem(const PageWindow &page, const QString &name)
 {
     for (QAction *item : page.PopupMenu->actions()) {
         if (item->objectName() == name)

@@ -3,7 +3,7 @@
 #include "TestMain.h"
 #include "ToolbarFixture.h"
 
-#include "markup/Extend.h"
+#include "markup/ExtendedCharacterDialog.h"
 #include "platform/SpeedButton.h"
 
 #include <QPushButton>
@@ -14,7 +14,7 @@
 namespace {
 
 // Presses a grid button in the dialog, as a click does.
-void press(TExtendedDlg &dialog, int number)
+void press(ExtendedCharacterDialog &dialog, int number)
 {
     QTest::mouseClick(dialog.speedButton(number), Qt::LeftButton);
 }
@@ -112,7 +112,7 @@ private Q_SLOTS:
     void exactlyOneButtonDown();
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
 // The current entity lives for the run; every test starts as the program does, with none.
@@ -132,8 +132,8 @@ void ExtendedTest::cleanup()
 void ExtendedTest::firstLeftClickAsks()
 {
     QCOMPARE(downButtons(), QList<int> { 64 });
-    answerNext<TExtendedDlg>(
-        [](TExtendedDlg &dialog) {
+    answerNext<ExtendedCharacterDialog>(
+        [](ExtendedCharacterDialog &dialog) {
             QVERIFY(dialog.speedButton(64)->Down());
             press(dialog, 39);
         },
@@ -168,7 +168,8 @@ void ExtendedTest::chosenEntity()
     QFETCH(int, button);
     QFETCH(QString, entity);
 
-    answerNext<TExtendedDlg>([button](TExtendedDlg &dialog) { press(dialog, button); }, Close::Ok);
+    answerNext<ExtendedCharacterDialog>(
+        [button](ExtendedCharacterDialog &dialog) { press(dialog, button); }, Close::Ok);
     releaseOverButton("ExtendedBut", Qt::RightButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(ExtendedDlg->CurrentEntity, entity);
@@ -205,7 +206,8 @@ void ExtendedTest::everyButton()
     QFETCH(QString, entity);
 
     QCOMPARE(gridPlace(button), QPoint(column, row));
-    answerNext<TExtendedDlg>([button](TExtendedDlg &dialog) { press(dialog, button); }, Close::Ok);
+    answerNext<ExtendedCharacterDialog>(
+        [button](ExtendedCharacterDialog &dialog) { press(dialog, button); }, Close::Ok);
     releaseOverButton("ExtendedBut", Qt::RightButton);
     QCOMPARE(ExtendedDlg->CurrentEntity, entity);
     QCOMPARE(page->SourcePage->memoText(), "caf" + entity + "e au lait");
@@ -235,7 +237,8 @@ void ExtendedTest::rightClickAlwaysAsks()
 {
     ExtendedDlg->CurrentEntity = "&copy;";
     ExtendedDlg->speedButton(66)->setDown(true);
-    answerNext<TExtendedDlg>([](TExtendedDlg &dialog) { press(dialog, 65); }, Close::Ok);
+    answerNext<ExtendedCharacterDialog>([](ExtendedCharacterDialog &dialog) { press(dialog, 65); },
+                                        Close::Ok);
     releaseOverButton("ExtendedBut", Qt::MiddleButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->SourcePage->memoText(), "caf&reg;e au lait");
@@ -245,7 +248,8 @@ void ExtendedTest::rightClickAlwaysAsks()
 void ExtendedTest::noneEmptiesCurrentEntity()
 {
     ExtendedDlg->CurrentEntity = "&copy;";
-    answerNext<TExtendedDlg>([](TExtendedDlg &dialog) { press(dialog, 64); }, Close::Ok);
+    answerNext<ExtendedCharacterDialog>([](ExtendedCharacterDialog &dialog) { press(dialog, 64); },
+                                        Close::Ok);
     releaseOverButton("ExtendedBut", Qt::RightButton);
     QCOMPARE(ExtendedDlg->CurrentEntity, QString());
     QCOMPARE(page->SourcePage->memoText(), "cafe au lait");
@@ -262,7 +266,8 @@ void ExtendedTest::noneEmptiesCurrentEntity()
 void ExtendedTest::cancelKeepsEntityButPromotes()
 {
     ExtendedDlg->CurrentEntity = "&copy;";
-    answerNext<TExtendedDlg>([](TExtendedDlg &dialog) { press(dialog, 39); }, Close::Cancel);
+    answerNext<ExtendedCharacterDialog>([](ExtendedCharacterDialog &dialog) { press(dialog, 39); },
+                                        Close::Cancel);
     releaseOverButton("ExtendedBut", Qt::RightButton);
     QCOMPARE(page->SourcePage->memoText(), "cafe au lait");
     QCOMPARE(ExtendedDlg->CurrentEntity, "&copy;");

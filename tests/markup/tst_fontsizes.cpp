@@ -3,8 +3,8 @@
 #include "TestMain.h"
 #include "ToolbarFixture.h"
 
-#include "markup/Basefont.h"
-#include "markup/Fontsize.h"
+#include "markup/BaseFontDialog.h"
+#include "markup/FontSizeDialog.h"
 #include "platform/RadioGroup.h"
 
 #include <QLabel>
@@ -50,7 +50,7 @@ private Q_SLOTS:
 private:
     void chooseBase(int item, Close close);
 
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
 // The dialogs keep their controls for the run; every test starts from the start-up state.
@@ -70,8 +70,8 @@ void FontSizesTest::cleanup()
 
 void FontSizesTest::chooseBase(int item, Close close)
 {
-    answerNext<TBaseFontDlg>([item](TBaseFontDlg &dialog) { dialog.FontSize->item(item)->click(); },
-                             close);
+    answerNext<BaseFontDialog>(
+        [item](BaseFontDialog &dialog) { dialog.FontSize->item(item)->click(); }, close);
     releaseOverButton("BaseFontBut", Qt::LeftButton);
 }
 
@@ -96,8 +96,8 @@ void FontSizesTest::fontSize()
     QFETCH(int, item);
     QFETCH(QString, text);
 
-    answerNext<TFontSizeDlg>(
-        [absolute, item](TFontSizeDlg &dialog) {
+    answerNext<FontSizeDialog>(
+        [absolute, item](FontSizeDialog &dialog) {
             if (absolute)
                 dialog.SizeButton->click();
             QCOMPARE(dialog.FontSize->isEnabled(), absolute);
@@ -117,8 +117,8 @@ void FontSizesTest::fontSize()
 // Cancel inserts nothing and promotes nothing, but the mode and size chosen stay.
 void FontSizesTest::cancelInsertsNothing()
 {
-    answerNext<TFontSizeDlg>(
-        [](TFontSizeDlg &dialog) {
+    answerNext<FontSizeDialog>(
+        [](FontSizeDialog &dialog) {
             dialog.SizeButton->click();
             dialog.FontSize->item(6)->click();
         },
@@ -127,7 +127,7 @@ void FontSizesTest::cancelInsertsNothing()
     QCOMPARE(page->SourcePage->memoText(), "say it loud");
     QCOMPARE(visibleItems(*page), fixedItems());
 
-    answerNext<TFontSizeDlg>({}, Close::Ok);
+    answerNext<FontSizeDialog>({}, Close::Ok);
     page->runCommand(PageFixture::command("ChangeFontSize1"));
     QCOMPARE(page->SourcePage->memoText(), "say <FONT SIZE=7>it loud");
 }
@@ -155,7 +155,7 @@ void FontSizesTest::baseFontSize()
     QCOMPARE(visibleItems(*page).first(), "ChangeBaseFontSize1");
 
     page->SourcePage->setSelStart(0);
-    answerNext<TBaseFontDlg>({}, Close::Ok);
+    answerNext<BaseFontDialog>({}, Close::Ok);
     page->runCommand(PageFixture::command("ChangeBaseFontSize1"));
     QCOMPARE(page->SourcePage->memoText(), "<BASEFONT SIZE=4>say <BASEFONT SIZE=4>it loud");
     QCOMPARE(page->SourcePage->SelStart(), 17);
@@ -202,8 +202,8 @@ void FontSizesTest::relativeScaleFollowsBase()
     QCOMPARE(FontSizeDlg->SmallestLabel->isVisibleTo(FontSizeDlg), smallestShown);
     QCOMPARE(FontSizeDlg->LargestLabel->isVisibleTo(FontSizeDlg), largestShown);
 
-    answerNext<TFontSizeDlg>([](TFontSizeDlg &dialog) { dialog.RelativeSize->item(0)->click(); },
-                             Close::Ok);
+    answerNext<FontSizeDialog>(
+        [](FontSizeDialog &dialog) { dialog.RelativeSize->item(0)->click(); }, Close::Ok);
     releaseOverButton("FontSizeBut", Qt::LeftButton);
     QCOMPARE(page->SourcePage->memoText(),
              "say <FONT SIZE=" + captions.first() + ">it</FONT> loud");
@@ -228,8 +228,8 @@ void FontSizesTest::baseSizesInTurn()
 // scale follows each.
 void FontSizesTest::baseSizeByKeyboard()
 {
-    answerNext<TBaseFontDlg>(
-        [](TBaseFontDlg &dialog) {
+    answerNext<BaseFontDialog>(
+        [](BaseFontDialog &dialog) {
             dialog.FontSize->item(2)->setFocus();
             QTest::keyClick(dialog.FontSize->item(2), Qt::Key_Down);
             QTest::keyClick(dialog.FontSize->item(3), Qt::Key_Down);

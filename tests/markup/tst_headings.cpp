@@ -4,11 +4,11 @@
 #include "ToolbarFixture.h"
 
 #include "help/HelpViewer.h"
-#include "markup/Basefont.h"
-#include "markup/Brseldlg.h"
-#include "markup/Extend.h"
-#include "markup/Fontsize.h"
-#include "markup/Headdlg.h"
+#include "markup/BaseFontDialog.h"
+#include "markup/ExtendedCharacterDialog.h"
+#include "markup/FontSizeDialog.h"
+#include "markup/HeadingDialog.h"
+#include "markup/LineBreakDialog.h"
 #include "markup/Wrap.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
@@ -41,7 +41,7 @@ private Q_SLOTS:
     void okFocusedOnOpen();
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
 // Both dialogs keep their controls for the run; every test starts from the start-up choices.
@@ -103,8 +103,8 @@ void HeadingsTest::headingFromToolbar()
     QFETCH(QString, afterNextLeftClick);
 
     if (mouseButton != Qt::LeftButton) {
-        answerNext<THeadingDlg>(
-            [chosenItem](THeadingDlg &dialog) { dialog.RadioGroup1->item(chosenItem)->click(); },
+        answerNext<HeadingDialog>(
+            [chosenItem](HeadingDialog &dialog) { dialog.RadioGroup1->item(chosenItem)->click(); },
             ok ? Close::Ok : Close::Cancel);
     }
     const UnansweredDialogs unanswered;
@@ -172,8 +172,8 @@ void HeadingsTest::lineBreak()
     QFETCH(QString, tag);
 
     page->SourcePage->setSelStart(4);
-    answerNext<TBRTypeDlg>(
-        [useClear, margin](TBRTypeDlg &dialog) {
+    answerNext<LineBreakDialog>(
+        [useClear, margin](LineBreakDialog &dialog) {
             if (useClear)
                 dialog.UseClear->click();
             dialog.findChild<QRadioButton *>(margin)->click();
@@ -197,8 +197,8 @@ void HeadingsTest::lineBreak()
 // but the margin chosen before comes back with the next check. Cancel keeps the changes.
 void HeadingsTest::useClearEnablesMargins()
 {
-    answerNext<TBRTypeDlg>(
-        [](TBRTypeDlg &dialog) {
+    answerNext<LineBreakDialog>(
+        [](LineBreakDialog &dialog) {
             dialog.UseClear->click();
             QVERIFY(dialog.Panel1->isEnabled());
             for (QWidget *margin : { dialog.Left, dialog.Right, dialog.Both })

@@ -80,7 +80,7 @@ private:
     // the selection, or the popup item as shown after an earlier use of the command.
     void runCommand(Route route, const SimpleCommand &command);
 
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
 void SimpleTagsTest::initTestCase()
@@ -193,7 +193,7 @@ void SimpleTagsTest::withoutSelection()
 // The frame runs its buttons on the active page only; the other page and its popup stay.
 void SimpleTagsTest::commandActsOnActivePage()
 {
-    TEditingForm *other = openPage("keep this", 0, 4);
+    PageWindow *other = openPage("keep this", 0, 4);
     page = openPage("bold this", 0, 4);
     MainForm->UpdateEditMenus();
     toolbarButton("BoldBut")->click();

@@ -27,7 +27,7 @@ private Q_SLOTS:
     void pageStaysOpenDuringStrip();
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
 void StripTagsTest::cleanup()

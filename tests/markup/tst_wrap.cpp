@@ -32,7 +32,7 @@ private Q_SLOTS:
     void promotionKeepsInvariants();
 
 private:
-    TEditingForm *page = nullptr;
+    PageWindow *page = nullptr;
 };
 
 void WrapTest::cleanup()

@@ -88,7 +88,7 @@ private:
             out.write(bytes);
         return path;
     }
-    TEditingForm *load(const QString &path)
+    PageWindow *load(const QString &path)
     {
         auto *page = MainForm->newPage();
         bool ok = false;
@@ -181,7 +181,7 @@ void FileCommandsTest::commandLineOpensEachExistingFile()
 void FileCommandsTest::loadAndSaveKeepTheFile()
 {
     const QString path = file(QStringLiteral("old.txt"), QByteArray("caf\xe9\nx\x1ay\0z\nend", 14));
-    TEditingForm *page = load(path);
+    PageWindow *page = load(path);
     QVERIFY(page);
     Memo &memo = *page->SourcePage;
     QCOMPARE(memo.lineCount(), 3);
@@ -243,7 +243,7 @@ void FileCommandsTest::unchangedPageSavesEveryByte()
     QFETCH(QByteArray, saved);
     QFETCH(int, lines);
     const QString path = file(QStringLiteral("round.htm"), bytes);
-    TEditingForm *page = load(path);
+    PageWindow *page = load(path);
     QVERIFY(page);
     QCOMPARE(page->SourcePage->lineCount(), lines);
     QVERIFY(!page->SourcePage->Modified());
@@ -263,7 +263,7 @@ void FileCommandsTest::colonNamedFileOpensAndSaves()
     FileCommands::FormPaint(*MainForm, { QStringLiteral(":page.htm") });
     QDir::setCurrent(before);
     QCOMPARE(MainForm->pageCount(), 1);
-    TEditingForm *page = MainForm->pages().front();
+    PageWindow *page = MainForm->pages().front();
     QCOMPARE(page->FileName, path);
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     page->SourcePage->setSelText(QStringLiteral("new "));
@@ -314,7 +314,7 @@ void FileCommandsTest::openReportsWhatCannotBeRead()
 void FileCommandsTest::firstSaveAsksBeforeReplacing()
 {
     const QString existing = file(QStringLiteral("name.htm"), "keep me\r\n");
-    TEditingForm *page = PageFixture::newPage(QStringLiteral("<HTML>\r\n"));
+    PageWindow *page = PageFixture::newPage(QStringLiteral("<HTML>\r\n"));
     page->SourcePage->SetModified(true);
 
     Modal::respond(choose(dir.filePath(QStringLiteral("name"))));
@@ -337,7 +337,7 @@ void FileCommandsTest::firstSaveAsksBeforeReplacing()
 void FileCommandsTest::saveAsAsksThenReadsBack()
 {
     const QString target = file(QStringLiteral("target.htm"), "old\r\n");
-    TEditingForm *page = PageFixture::newPage(QStringLiteral("one\r\ntwo\r\n"));
+    PageWindow *page = PageFixture::newPage(QStringLiteral("one\r\ntwo\r\n"));
     page->SourcePage->setSelStart(5);
     page->SourcePage->setSelLength(3);
 
@@ -360,7 +360,7 @@ void FileCommandsTest::saveAsAsksThenReadsBack()
 void FileCommandsTest::saveCopyAsThenSaveWritesTheCopy()
 {
     const QString original = file(QStringLiteral("original.htm"), "text\r\n");
-    TEditingForm *page = load(original);
+    PageWindow *page = load(original);
     QVERIFY(page);
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     const QString copy = dir.filePath(QStringLiteral("copy.htm"));
@@ -377,8 +377,8 @@ void FileCommandsTest::saveCopyAsThenSaveWritesTheCopy()
 
 void FileCommandsTest::saveAllAsksForNeverSavedPage()
 {
-    TEditingForm *fresh = PageFixture::newPage(QStringLiteral("fresh\r\n"));
-    TEditingForm *named = load(file(QStringLiteral("noext"), "named\n"));
+    PageWindow *fresh = PageFixture::newPage(QStringLiteral("fresh\r\n"));
+    PageWindow *named = load(file(QStringLiteral("noext"), "named\n"));
     QVERIFY(named);
     MainForm->mdiArea()->setActiveSubWindow(named->subWindow());
     const QString freshPath = dir.filePath(QStringLiteral("fresh.htm"));
@@ -394,8 +394,8 @@ void FileCommandsTest::saveAllAsksForNeverSavedPage()
 
 void FileCommandsTest::saveAllGoesOnPastACancelledPage()
 {
-    TEditingForm *first = PageFixture::newPage(QStringLiteral("first\r\n"));
-    TEditingForm *second = PageFixture::newPage(QStringLiteral("second\r\n"));
+    PageWindow *first = PageFixture::newPage(QStringLiteral("first\r\n"));
+    PageWindow *second = PageFixture::newPage(QStringLiteral("second\r\n"));
     first->SourcePage->SetModified(true);
     const QString secondPath = dir.filePath(QStringLiteral("second.htm"));
     Modal::respond(Modal::reject());
@@ -411,7 +411,7 @@ void FileCommandsTest::saveAllGoesOnPastACancelledPage()
 void FileCommandsTest::changedOnDiskAsksFirst()
 {
     const QString path = file(QStringLiteral("shared.htm"), "mine\r\n");
-    TEditingForm *page = load(path);
+    PageWindow *page = load(path);
     QVERIFY(page);
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     QTest::qWait(10);
@@ -441,7 +441,7 @@ void FileCommandsTest::changedOnDiskAsksFirst()
 void FileCommandsTest::failedSaveKeepsPageModified()
 {
     const QString path = file(QStringLiteral("sync.htm"), "old\r\n");
-    TEditingForm *page = load(path);
+    PageWindow *page = load(path);
     QVERIFY(page);
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     page->SourcePage->setSelText(QStringLiteral("new "));

@@ -1,9 +1,9 @@
 #include "PageFixture.h"
 #include "TestMain.h"
 
-#include "app/MainForm.h"
-#include "pages/EditingForm.h"
-#include "pages/Newdlg.h"
+#include "app/MainWindow.h"
+#include "pages/NewPageDialog.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 #include "platform/Panel.h"
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void secondNewOffersPreviousTexts();
 
 private:
-    QList<TEditingForm *> pagesBefore;
+    QList<PageWindow *> pagesBefore;
 };
 
 void NewPageTest::initTestCase()
@@ -67,7 +67,7 @@ void NewPageTest::init()
 
 void NewPageTest::cleanup()
 {
-    for (TEditingForm *page : MainForm->pages()) {
+    for (PageWindow *page : MainForm->pages()) {
         if (!pagesBefore.contains(page)) {
             page->SourcePage->SetModified(false);
             page->closePage();
@@ -135,7 +135,7 @@ void NewPageTest::newWritesSkeletonIntoPage()
 
     QVERIFY(titleFocused);
     QCOMPARE(MainForm->pageCount(), pagesBefore.size() + 1);
-    TEditingForm *page = MainForm->activePage();
+    PageWindow *page = MainForm->activePage();
     QVERIFY(page && !pagesBefore.contains(page));
     QCOMPARE(page->caption(), "New Page");
     QVERIFY(page->FileName.isEmpty());

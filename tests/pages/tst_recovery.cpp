@@ -112,7 +112,7 @@ void RecoveryTest::modifiedPageIsKeptUntilSavedOrDropped()
 {
     const QString path = dir.filePath(QStringLiteral("kept.htm"));
     put(path, "old\r\n");
-    TEditingForm *page = PageFixture::newPage(QStringLiteral("old\r\n"));
+    PageWindow *page = PageFixture::newPage(QStringLiteral("old\r\n"));
     page->FileName = path;
     page->setCaption(QStringLiteral("kept.htm"));
     QTest::keyClicks(page->SourcePage, QStringLiteral("new "));
@@ -155,7 +155,7 @@ void RecoveryTest::loadedPageKeepsNothing()
 {
     const QString path = dir.filePath(QStringLiteral("loaded.htm"));
     put(path, "<P>loaded\r\n");
-    TEditingForm *page = MainForm->newPage();
+    PageWindow *page = MainForm->newPage();
     bool ok = false;
     FileCommands::LoadPage(path, ok, *page);
     QVERIFY(ok);
@@ -209,8 +209,8 @@ void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
     QVERIFY(!question.contains(QStringLiteral("page-2")));
     QCOMPARE(MainForm->pageCount(), 2);
 
-    TEditingForm *recovered = nullptr;
-    for (TEditingForm *page : MainForm->pages()) {
+    PageWindow *recovered = nullptr;
+    for (PageWindow *page : MainForm->pages()) {
         QVERIFY(page->SourcePage->Modified());
         if (page->FileName == path)
             recovered = page;

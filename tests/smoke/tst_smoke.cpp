@@ -1,16 +1,16 @@
 #include "TestMain.h"
 
 #include "PageFixture.h"
-#include "app/Aboutr.h"
+#include "app/AboutDialog.h"
 #include "help/Help.h"
 #include "help/HelpFile.h"
 #include "help/HelpViewer.h"
-#include "inserts/Defnlist.h"
-#include "inserts/Listu.h"
-#include "inserts/Picdlg.h"
-#include "links/Anchordg.h"
-#include "links/Linkedit.h"
-#include "pages/Timerdlg.h"
+#include "inserts/DefinitionListDialog.h"
+#include "inserts/ImageDialog.h"
+#include "inserts/ItemListDialog.h"
+#include "links/LinkEditorDialog.h"
+#include "links/LocalAnchorsDialog.h"
+#include "pages/SaveReminderDialog.h"
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
@@ -103,8 +103,8 @@ private Q_SLOTS:
 
     void pageWithExtraPanel()
     {
-        TEditingForm *page = newPage(QStringLiteral("<HTML>\r\n<BODY>\r\nHello, world\r\n"
-                                                    "</BODY>\r\n</HTML>\r\n"));
+        PageWindow *page = newPage(QStringLiteral("<HTML>\r\n<BODY>\r\nHello, world\r\n"
+                                                  "</BODY>\r\n</HTML>\r\n"));
         page->SourcePage->setSelStart(16);
         page->SourcePage->setSelLength(5);
         MainForm->UpdateEditMenus();
@@ -184,13 +184,13 @@ private Q_SLOTS:
     // Both list dialogs filled from a page, with a nested list in each.
     void listDialogs()
     {
-        TEditingForm *page = newPage(
+        PageWindow *page = newPage(
             QStringLiteral("Fruit\r\nApple\r\nA red fruit\r\nPear\r\nVegetables\r\nLeek\r\n"));
         page->SourcePage->setSelStart(0);
         page->SourcePage->setSelLength(page->SourcePage->textLength());
         QImage shot;
         Modal::respond([&shot](QDialog *shown) {
-            auto *dialog = qobject_cast<TListDlg *>(shown);
+            auto *dialog = qobject_cast<ItemListDialog *>(shown);
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             for (int line : { 1, 2, 2, 3, 5 }) {
                 dialog->ListBox->setItemIndex(line);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(distinctColours(shot) > 6);
 
         Modal::respond([&shot](QDialog *shown) {
-            auto *dialog = qobject_cast<TDefListDlg *>(shown);
+            auto *dialog = qobject_cast<DefinitionListDialog *>(shown);
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             dialog->ListBox->setItemIndex(4);
             dialog->MakeTermButClick();
@@ -238,7 +238,7 @@ private Q_SLOTS:
         Modal::exec(PicSelectDlg);
         PicSelectDlg->InfoButClick();
         save(shot, QStringLiteral("PicSelectDlg-wide"));
-        QCOMPARE(shot.width(), TPicSelectDlg::WideWidth * shot.devicePixelRatio());
+        QCOMPARE(shot.width(), ImageDialog::WideWidth * shot.devicePixelRatio());
         QVERIFY(distinctColours(shot) > 8);
     }
 
@@ -254,7 +254,7 @@ private Q_SLOTS:
     void editing()
     {
         QFETCH(QString, item);
-        TEditingForm *page = newPage(QStringLiteral(
+        PageWindow *page = newPage(QStringLiteral(
             "<HTML>\r\n<HEAD><TITLE>Caf&eacute;</TITLE></HEAD>\r\n<!-- the menu -->\r\n"
             "<BODY BGCOLOR=\"#FFFFFF\" TEXT=#000000>\r\n<H1 ALIGN=\"CENTER\">Hello</H1>\r\n"
             "<P>Caf&eacute; &amp; <B>cr&egrave;me</B><BR>\r\n</BODY>\r\n</HTML>\r\n"));
@@ -284,7 +284,7 @@ private Q_SLOTS:
     // the other groups silver; the local anchors of a page.
     void linkDialogs()
     {
-        TEditingForm *page = newPage(QStringLiteral(
+        PageWindow *page = newPage(QStringLiteral(
             "<A NAME = \"top\">Top</A>\r\n<A NAME = \"Tom &amp; &quot;J&quot;\">T</A>\r\n"
             "<A NAME = \"chapter-2\">Chapter 2</A> <A NAME = \"end\">End</A>\r\n"));
         LinkEditDlg->setPage(page);
@@ -333,9 +333,9 @@ private Q_SLOTS:
         closeAllPages();
         const QRect frame = MainForm->frameGeometry();
         for (int i = 1; i <= 6; ++i) {
-            TEditingForm *page = newPage(QStringLiteral("<HTML>\r\n<BODY>\r\nPage %1\r\n</BODY>\r\n"
-                                                        "</HTML>\r\n")
-                                             .arg(i));
+            PageWindow *page = newPage(QStringLiteral("<HTML>\r\n<BODY>\r\nPage %1\r\n</BODY>\r\n"
+                                                      "</HTML>\r\n")
+                                           .arg(i));
             page->setCaption(QStringLiteral("page%1.htm").arg(i));
         }
         MainForm->findChild<QAction *>(command)->trigger();

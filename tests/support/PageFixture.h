@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/CommandTable.h"
-#include "app/MainForm.h"
-#include "pages/EditingForm.h"
+#include "app/MainWindow.h"
+#include "pages/PageWindow.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
@@ -15,7 +15,7 @@
 // leaks from one test into the next.
 namespace PageFixture {
 
-inline TEditingForm *newPage(const QString &text = QString())
+inline PageWindow *newPage(const QString &text = QString())
 {
     auto *page = MainForm->newPage();
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());

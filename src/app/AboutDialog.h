@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+// The about box: product name and version, closed with OK.
+class AboutDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget *parent = nullptr);
+
+    QPushButton *OKButton = nullptr;
+};
+
+extern AboutDialog *AboutBoxr;

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "pages/PageHost.h"
+
+#include <QMainWindow>
+
+class BevelLine;
+class EditingItems;
+class Panel;
+class QFileDialog;
+class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
+class SpeedButton;
+class PageWindow;
+
+// The frame: menus, the toolbar with its fold-out panel of further buttons, the status line
+// and the area in which the pages live. It owns no document state: it builds its buttons from
+// the command table, routes every command to the active page, shows what the pages report and
+// keeps its controls enabled to match the pages and the selection.
+class MainWindow : public QMainWindow, public PageHost
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(const CommandTable &commands, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // PageHost
+    QMdiArea *mdiArea() const override { return clientArea; }
+    QWidget *frameWindow() override { return this; }
+    QWidget *printArea() override { return centralWidget(); }
+    const CommandTable &commands() const override { return table; }
+    QIcon pageIcon() const override;
+    PageWindow *activePage() const override;
+    QList<PageWindow *> pages() const override;
+    void FileButsStatus(bool enable) override;
+    void MainButsStatus(bool enable) override;
+    void UpdateEditMenus() override;
+    void showStatus(const QString &text) override;
+    QFileDialog *OpenDialog() override;
+    QFileDialog *SaveDialog() override;
+    QPrinter *printer() override;
+
+    int pageCount() const;
+    // Opens a page for each of these that names an existing file, at the first paint.
+    void setCommandLineFiles(const QStringList &files) { commandLineFiles = files; }
+    PageWindow *newPage() override;
+
+    // File commands; the page ones act on the active page and do nothing without one.
+    void FileNew();
+    void FileOpen() override;
+    // The Save commands return false when they were cancelled or the write failed, so the
+    // close query and an exit in progress can stop.
+    bool FileSave() override;
+    bool FileSaveAs() override;
+    void FileSaveAllItemClick();
+    void FileSaveCopyAsItemClick();
+    void CloseButClick() override;
+    void FilePrint();
+    void FilePrintSetup();
+    void FileExit();
+
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void WindowTile();
+    void WindowCascade();
+    void WindowArrange();
+    void WindowMore();
+    void HelpContents();
+    void HelpSearch();
+    void HelpHowToUse();
+    void HelpAbout();
+    void ExtraMenuButClick();
+    void ShowHint(const QString &hint);
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct ControlGroup
+    {
+        QList<QWidget *> buttons;
+        QList<QAction *> items;
+        void setEnabled(bool enable) const;
+    };
+    ControlGroup resolveGroup(std::initializer_list<const char *> names) const;
+
+    void FormCreate();
+    void FormPaint();
+    bool FormCloseQuery();
+    void FormResize();
+    void SpeedBarResize();
+    void createMenus();
+    void createSpeedBar();
+    void createExtraPanel();
+    void createStatusLine();
+    void createCommandButtons();
+    SpeedButton *addButton(QWidget *parent, const char *name, int x, int y, const QString &hint,
+                           const QIcon &glyph);
+    void route(SpeedButton *button, const PageCommand &command);
+    void PageStatusChanged(qsizetype line, qsizetype column, bool modified);
+    void PageClosed();
+    void updateWindowMenu();
+    void showPage(QMdiSubWindow *window);
+
+    const CommandTable &table;
+    Panel *SpeedBar = nullptr;
+    Panel *StatusLine = nullptr;
+    Panel *ModifiedPanel = nullptr;
+    Panel *CursorPosPanel = nullptr;
+    Panel *Panel1 = nullptr;
+    Panel *Panel3 = nullptr;
+    SpeedButton *ExtraMenuBut = nullptr;
+    // Undo, redo, find, replace, go to line and colouring, after Cut, Copy and Paste.
+    EditingItems *editingItems = nullptr;
+    ControlGroup fileGroup;
+    ControlGroup pageGroup;
+    ControlGroup selectionGroup;
+    ControlGroup pasteItem;
+    QMdiArea *clientArea = nullptr;
+    QFileDialog *openDialog = nullptr;
+    QFileDialog *saveDialog = nullptr;
+    QPrinter *formPrinter = nullptr;
+    QMenu *windowMenu = nullptr;
+    QList<QAction *> windowListActions;
+    QStringList commandLineFiles;
+    bool FirstPaintDone = false;
+    bool firstPaintRunning = false;
+};
+
+extern MainWindow *MainForm;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editing/Search.h"
+
+#include <QDialog>
+
+class Memo;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Find and Replace in one form: the replace row and buttons show only for Replace. It acts
+// on the page's memo while it is open and keeps what was typed and ticked for the run, so
+// Find Next and Find Previous go on with the same search after it closes.
+class FindDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Mode { Find, Replace };
+
+    explicit FindDialog(QWidget *parent = nullptr);
+
+    // Prepares the form for a search in memo; the text to look for starts as the selected
+    // text when that is a short piece of one line.
+    void prepare(Mode mode, Memo &memo);
+    SearchOptions options() const;
+
+    QLineEdit *FindEdit = nullptr;
+    QLineEdit *ReplaceEdit = nullptr;
+    QCheckBox *MatchCaseBox = nullptr;
+    QCheckBox *WholeWordBox = nullptr;
+    QCheckBox *RegExpBox = nullptr;
+    QCheckBox *WrapBox = nullptr;
+    QPushButton *FindNextBtn = nullptr;
+    QPushButton *ReplaceBtn = nullptr;
+    QPushButton *ReplaceAllBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+    QLabel *NoteLabel = nullptr;
+
+Q_SIGNALS:
+    // A note for the status line: what was found, replaced or not found.
+    void noted(const QString &note);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FindNextBtnClick();
+    void ReplaceBtnClick();
+    void ReplaceAllBtnClick();
+    void FindEditChange();
+    void note(const QString &text);
+
+    Mode mode = Mode::Find;
+    Memo *memo = nullptr;
+    QLabel *replaceLabel = nullptr;
+};
+
+extern FindDialog *FindDlg;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+// Asks for a line number between 1 and the page's line count.
+class GoToLineDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit GoToLineDialog(QWidget *parent = nullptr);
+
+    // Sets the range to the page's lines and starts at the caret's line.
+    void prepare(qsizetype lineCount, qsizetype currentLine);
+    // The chosen line, counted from 1.
+    qsizetype lineNumber() const;
+
+    QSpinBox *LineEdit = nullptr;
+    QLabel *RangeLabel = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+};
+
+extern GoToLineDialog *GotoDlg;

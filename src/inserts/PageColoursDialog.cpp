@@ -1,0 +1,407 @@
+#include "inserts/PageColoursDialog.h"
+
+#include "help/Help.h"
+#include "inserts/BrowseReference.h"
+#include "pages/FileCommands.h"
+#include "pages/PageWindow.h"
+#include "platform/DialogButtons.h"
+#include "platform/FieldColours.h"
+#include "platform/Memo.h"
+#include "platform/Modal.h"
+#include "platform/Panel.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <functional>
+
+PageColoursDialog *ColourDlg = nullptr;
+
+namespace {
+
+// The first swatch; the page background starts as it, whatever the desktop's theme.
+const QColor ButtonFace(0xC0, 0xC0, 0xC0);
+
+constexpr QRgb SwatchColours[16] = {
+    0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+};
+
+// A panel that reports a click of the left mouse button released over it.
+class ClickPanel : public Panel
+{
+public:
+    ClickPanel(QWidget *parent, std::function<void()> click)
+        : Panel(parent), onClick(std::move(click))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            onClick();
+    }
+
+private:
+    std::function<void()> onClick;
+};
+
+Panel *makeValuePanel(QWidget *parent, const char *name, QRect geometry)
+{
+    auto *panel = new Panel(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setBevelOuter(Panel::Bevel::Lowered);
+    panel->setCaption(QStringLiteral("0"));
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QColor fontColour(const Panel *panel)
+{
+    return panel->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+PageColoursDialog::PageColoursDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ColourDlg"));
+    setWindowTitle(QStringLiteral("Colour Selection"));
+
+    Panel1 = new Panel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setBevelOuter(Panel::Bevel::Lowered);
+    Panel1->setGeometry(8, 8, 130, 130);
+    for (int i = 0; i < 16; ++i) {
+        const QColor colour = QColor::fromRgb(SwatchColours[i]);
+        auto *swatch = new ClickPanel(Panel1, [this, colour] { ColorPanelClick(colour); });
+        swatch->setObjectName(QStringLiteral("Panel%1").arg(i + 2));
+        swatch->setAccessibleLabel(ColourToHex(colour));
+        swatch->setColor(colour);
+        swatch->setGeometry(5 + (i % 4) * 31, 5 + (i / 4) * 31, 28, 28);
+        Swatches.append(swatch);
+    }
+
+    buildBars();
+    buildExamples();
+
+    BGPicCheck = new QCheckBox(QStringLiteral("Use Image in Background"), this);
+    BGPicCheck->setObjectName(QStringLiteral("BGPicCheck"));
+    BGPicCheck->setGeometry(8, 232, 260, 22);
+    connect(BGPicCheck, &QCheckBox::toggled, this, &PageColoursDialog::BGPicCheckClick);
+    FNameEdit = new QLineEdit(this);
+    FNameEdit->setObjectName(QStringLiteral("FNameEdit"));
+    FNameEdit->setGeometry(8, 258, 272, 24);
+    BrowseBut = new QPushButton(QStringLiteral("Browse"), this);
+    BrowseBut->setObjectName(QStringLiteral("BrowseBut"));
+    BrowseBut->setAutoDefault(false);
+    BrowseBut->setGeometry(286, 257, 78, 26);
+    connect(BrowseBut, &QPushButton::clicked, this, &PageColoursDialog::BrowseButClick);
+    BGPicCheckClick();
+
+    const DialogButtons buttons = makeDialogButtons(
+        this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"), HelpButtonLook::Picture);
+    OKBtn = buttons.ok;
+    CancelBtn = buttons.cancel;
+    HelpBtn = buttons.help;
+    connect(HelpBtn, &QPushButton::clicked, this, &PageColoursDialog::HelpBtnClick);
+    int y = 8;
+    for (QPushButton *button : { OKBtn, CancelBtn, HelpBtn }) {
+        button->setGeometry(376, y, 84, 26);
+        y += 32;
+    }
+
+    setFixedSize(468, 292);
+}
+
+void PageColoursDialog::buildBars()
+{
+    struct Bar
+    {
+        const char *label;
+        const char *caption;
+        const char *bar;
+        const char *value;
+        QScrollBar *&scroll;
+        Panel *&number;
+    };
+    const Bar bars[] = {
+        { "RLabel", "R", "RedScroll", "RedValue", RedScroll, RedValue },
+        { "GLabel", "G", "GreenScroll", "GreenValue", GreenScroll, GreenValue },
+        { "BLabel", "B", "BlueScroll", "BlueValue", BlueScroll, BlueValue },
+    };
+    int y = 12;
+    for (const Bar &bar : bars) {
+        auto *label = new QLabel(QString::fromLatin1(bar.caption), this);
+        label->setObjectName(QString::fromLatin1(bar.label));
+        label->setGeometry(148, y, 14, 20);
+        bar.scroll = new QScrollBar(Qt::Horizontal, this);
+        bar.scroll->setObjectName(QString::fromLatin1(bar.bar));
+        bar.scroll->setRange(0, 255);
+        bar.scroll->setSingleStep(1);
+        bar.scroll->setPageStep(32);
+        bar.scroll->setGeometry(164, y + 1, 156, 18);
+        label->setBuddy(bar.scroll);
+        connect(bar.scroll, &QScrollBar::valueChanged, this, &PageColoursDialog::ScrollChange);
+        bar.number = makeValuePanel(this, bar.value, { 326, y, 38, 20 });
+        y += 28;
+    }
+    RGBPanel = new ClickPanel(this, [this] { RGBPanelClick(); });
+    RGBPanel->setObjectName(QStringLiteral("RGBPanel"));
+    RGBPanel->setAccessibleLabel(QStringLiteral("Mixed colour"));
+    RGBPanel->setBevelOuter(Panel::Bevel::Lowered);
+    RGBPanel->setColor(Qt::black);
+    RGBPanel->setGeometry(164, 98, 200, 40);
+}
+
+void PageColoursDialog::buildExamples()
+{
+    ExampPanel = new Panel(this);
+    ExampPanel->setObjectName(QStringLiteral("ExampPanel"));
+    ExampPanel->setBevelOuter(Panel::Bevel::Lowered);
+    ExampPanel->setColor(ButtonFace);
+    ExampPanel->setGeometry(8, 148, 356, 76);
+    ExampPanel->setProperty("tag", int(Background));
+    struct ExampleRow
+    {
+        const char *name;
+        const char *caption;
+        Panel *&panel;
+        QRgb colour;
+        bool underlined;
+        QRect geometry;
+    };
+    const ExampleRow rows[] = {
+        { "BGExamp", "Background", BGExamp, 0x000000, false, { 8, 8, 108, 26 } },
+        { "TextExamp", "Body Text", TextExamp, 0x000000, false, { 124, 8, 108, 26 } },
+        { "LinkExamp", "Link", LinkExamp, 0x0000FF, true, { 240, 8, 108, 26 } },
+        { "VLinkExamp", "Visited Link", VLinkExamp, 0x800080, true, { 66, 42, 108, 26 } },
+        { "ALinkExamp", "Active Link", ALinkExamp, 0xFF0000, true, { 182, 42, 108, 26 } },
+    };
+    int number = Background;
+    for (const ExampleRow &row : rows) {
+        auto *panel = new ClickPanel(ExampPanel, [this, number] { ExampleClick(number); });
+        panel->setObjectName(QString::fromLatin1(row.name));
+        panel->setCaption(QString::fromLatin1(row.caption));
+        panel->setProperty("tag", number);
+        panel->setGeometry(row.geometry);
+        QFont font = panel->font();
+        font.setUnderline(row.underlined);
+        font.setBold(number == Background);
+        panel->setFont(font);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(row.colour));
+        panel->setPalette(palette);
+        if (number == Background) {
+            // The framed example keeps its own face; the others stand on the page colour.
+            panel->setBevelOuter(Panel::Bevel::Raised);
+            panel->setBevelInner(Panel::Bevel::Lowered);
+        } else {
+            panel->setBevelOuter(Panel::Bevel::None);
+            panel->setAutoFillBackground(false);
+        }
+        row.panel = panel;
+        ++number;
+    }
+}
+
+Panel *PageColoursDialog::example(int number) const
+{
+    switch (number) {
+    case BodyText:
+        return TextExamp;
+    case Link:
+        return LinkExamp;
+    case VisitedLink:
+        return VLinkExamp;
+    case ActiveLink:
+        return ALinkExamp;
+    default:
+        return BGExamp;
+    }
+}
+
+QColor PageColoursDialog::exampleColour(int number) const
+{
+    if (number == Background)
+        return ExampPanel->palette().color(QPalette::Window);
+    return fontColour(example(number));
+}
+
+QColor PageColoursDialog::mixedColour() const
+{
+    return QColor(RedScroll->value(), GreenScroll->value(), BlueScroll->value());
+}
+
+void PageColoursDialog::setExampleColour(int number, const QColor &colour)
+{
+    if (number == Background) {
+        ExampPanel->setColor(colour);
+        return;
+    }
+    Panel *panel = example(number);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    panel->setPalette(palette);
+}
+
+BodySettings PageColoursDialog::settings() const
+{
+    BodySettings result { .background = exampleColour(Background),
+                          .text = exampleColour(BodyText),
+                          .link = exampleColour(Link),
+                          .visitedLink = exampleColour(VisitedLink),
+                          .activeLink = exampleColour(ActiveLink),
+                          .backgroundImage = std::nullopt };
+    if (BGPicCheck->isChecked())
+        result.backgroundImage = FNameEdit->text();
+    return result;
+}
+
+void PageColoursDialog::loadSettings(const BodySettings &settings)
+{
+    const std::pair<int, QColor> colours[] = {
+        { ActiveLink, settings.activeLink },
+        { VisitedLink, settings.visitedLink },
+        { Link, settings.link },
+        { BodyText, settings.text },
+        { Background, settings.background },
+    };
+    for (const auto &[number, colour] : colours) {
+        if (colour.isValid())
+            setExampleColour(number, colour);
+    }
+    if (settings.backgroundImage) {
+        BGPicCheck->setChecked(true);
+        FNameEdit->setText(*settings.backgroundImage);
+    }
+}
+
+bool PageColoursDialog::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void PageColoursDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+    OKBtn->setFocus();
+}
+
+// Each time the dialog opens or gets the focus back (from the file dialog, say), the bars
+// show the colour of the selected example; they are set without their handlers, so no
+// example changes colour by being shown.
+void PageColoursDialog::FormActivate()
+{
+    showInBars(exampleColour(selected));
+}
+
+void PageColoursDialog::showInBars(const QColor &colour)
+{
+    {
+        const QSignalBlocker red(RedScroll);
+        const QSignalBlocker green(GreenScroll);
+        const QSignalBlocker blue(BlueScroll);
+        RedScroll->setValue(colour.red());
+        GreenScroll->setValue(colour.green());
+        BlueScroll->setValue(colour.blue());
+    }
+    RedValue->setCaption(QString::number(colour.red()));
+    GreenValue->setCaption(QString::number(colour.green()));
+    BlueValue->setCaption(QString::number(colour.blue()));
+    RGBPanel->setColor(colour);
+}
+
+void PageColoursDialog::ScrollChange()
+{
+    showInBars(mixedColour());
+    ApplyToExample(mixedColour());
+}
+
+void PageColoursDialog::ColorPanelClick(const QColor &colour)
+{
+    showInBars(colour);
+    ApplyToExample(colour);
+}
+
+void PageColoursDialog::RGBPanelClick()
+{
+    ApplyToExample(RGBPanel->palette().color(QPalette::Window));
+}
+
+void PageColoursDialog::ApplyToExample(const QColor &colour)
+{
+    setExampleColour(selected, colour);
+}
+
+void PageColoursDialog::ExampleClick(int number)
+{
+    for (Panel *panel : { example(selected), example(number) }) {
+        QFont font = panel->font();
+        font.setBold(panel == example(number));
+        panel->setFont(font);
+    }
+    selected = number;
+    ExampPanel->setProperty("tag", number);
+}
+
+void PageColoursDialog::BGPicCheckClick()
+{
+    setFieldEnabled(FNameEdit, BGPicCheck->isChecked());
+    BrowseBut->setEnabled(BGPicCheck->isChecked());
+}
+
+void PageColoursDialog::BrowseButClick()
+{
+    if (!openDialog) {
+        openDialog = makePictureDialog(
+            this, { QStringLiteral("JPGs,GIFs (*.JPG *.GIF)"), QStringLiteral("All Files (*)") },
+            pagePath);
+    }
+    if (const auto reference = browseReference(openDialog, pagePath))
+        FNameEdit->setText(*reference);
+}
+
+void PageColoursDialog::HelpBtnClick()
+{
+    RequestHelp(HelpCommand::Context, 14);
+}
+
+void ChangePageColours(PageWindow &page, const PageCommand &, Qt::MouseButton)
+{
+    Memo &memo = *page.SourcePage;
+    const BodyTagPlace place = findBodyTag(memo.documentUtf8());
+    const QString tag
+        = place.kind == BodyTagPlace::Kind::Found ? place.tag : QStringLiteral("<BODY>");
+    if (place.kind == BodyTagPlace::Kind::Found)
+        ColourDlg->loadSettings(readBodySettings(tag));
+    ColourDlg->setPagePath(FileCommands::PageFullPath(page));
+    if (Modal::exec(ColourDlg) != QDialog::Accepted)
+        return;
+    // A tag that never ends cannot be rewritten without guessing where it should.
+    if (place.kind == BodyTagPlace::Kind::Unclosed)
+        return;
+    const QString rebuilt = rebuildBodyTag(tag, ColourDlg->settings());
+    qsizetype lastLine = place.line;
+    if (place.kind == BodyTagPlace::Kind::Found) {
+        memo.setSelStart(memo.lineIndex(place.line) + place.column);
+        memo.setSelLength(tag.size());
+        memo.setSelText(rebuilt);
+        lastLine = memo.lineFromChar(memo.SelStart());
+    } else {
+        memo.insertLine(place.line, rebuilt);
+    }
+    // The caret stands at the end of the BODY line.
+    memo.setSelStart(memo.lineIndex(lastLine) + memo.lineText(lastLine).size());
+}

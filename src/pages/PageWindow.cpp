@@ -1,0 +1,268 @@
+#include "pages/PageWindow.h"
+
+#include "pages/PageHost.h"
+#include "pages/Recovery.h"
+#include "pages/SaveReminderDialog.h"
+#include "platform/Memo.h"
+#include "platform/Modal.h"
+#include "platform/Panel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int ReminderMinutes = 15;
+constexpr int MinuteMs = 60000;
+} // namespace
+
+PageWindow::PageWindow(PageHost &host) : pageHost(host)
+{
+    setObjectName(QStringLiteral("EditingForm"));
+
+    auto *notebook = new QStackedWidget(this);
+    notebook->setObjectName(QStringLiteral("Notebook"));
+    auto *sheet = new QWidget(notebook);
+    sheet->setObjectName(QStringLiteral("SourcePageSheet"));
+    sheet->setAccessibleName(QStringLiteral("SourcePage"));
+    notebook->addWidget(sheet);
+
+    auto *panel = new Panel(sheet);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setBorderWidth(2);
+    panel->setBevelOuter(Panel::Bevel::Raised);
+    panel->setBevelInner(Panel::Bevel::Lowered);
+
+    SourcePage = new Memo(panel);
+    SourcePage->setObjectName(QStringLiteral("SourcePage"));
+    SourcePage->setAccessibleName(QStringLiteral("Page source"));
+
+    auto fill = [](QWidget *parent, QWidget *child, int margin) {
+        auto *layout = new QVBoxLayout(parent);
+        layout->setContentsMargins(margin, margin, margin, margin);
+        layout->setSpacing(0);
+        layout->addWidget(child);
+    };
+    fill(this, notebook, 0);
+    fill(sheet, panel, 0);
+    fill(panel, SourcePage, 4);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    // The separator above the fixed items shows even while no command item is visible;
+    // Qt would otherwise drop it as the menu's first entry.
+    PopupMenu->setSeparatorsCollapsible(false);
+    buildPopupMenu();
+    SourcePage->setPopupMenu(PopupMenu);
+
+    recovery = new Recovery::PageRecovery(*this);
+
+    SaveTimer = new QTimer(this);
+    SaveTimer->setObjectName(QStringLiteral("SaveTimer"));
+    SaveTimer->setInterval(MinuteMs);
+
+    connect(SourcePage, &Memo::changed, this, &PageWindow::SourcePageChange);
+    connect(SourcePage, &Memo::keyUp, this, &PageWindow::SourcePageKeyUp);
+    connect(SourcePage, &Memo::mouseUp, this, &PageWindow::SourcePageMouseUp);
+    connect(SaveTimer, &QTimer::timeout, this, &PageWindow::SaveTimerTimer);
+
+    // FormCreate: the page is a child window of the frame, never saved yet.
+    MinutesSinceSave = 0;
+    FileName.clear();
+    window = host.mdiArea()->addSubWindow(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // A page window shows the page picture, not the toolkit's logo.
+    window->setWindowIcon(host.pageIcon());
+    window->resize(518, 359);
+    setCaption(QStringLiteral("New Page"));
+    window->show();
+    SourcePage->setFocus();
+}
+
+PageWindow::~PageWindow() = default;
+
+QString PageWindow::caption() const
+{
+    return window->windowTitle();
+}
+
+void PageWindow::setCaption(const QString &caption)
+{
+    window->setWindowTitle(caption);
+    setWindowTitle(caption);
+}
+
+void PageWindow::buildPopupMenu()
+{
+    for (const PageCommand *command : pageHost.commands()) {
+        if (!command->item)
+            continue;
+        auto *item = PopupMenu->addAction(QString::fromLatin1(command->caption));
+        item->setObjectName(QString::fromLatin1(command->item));
+        item->setVisible(false);
+        connect(item, &QAction::triggered, this, [this, command] { runCommand(*command); });
+        popupItems.insert(command, item);
+    }
+    PopupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    // The fixed items start the frame's file commands on the active page, this one.
+    auto addFixed = [this](const char *name, const char *caption, auto command) {
+        auto *item = PopupMenu->addAction(QString::fromLatin1(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [this, command] { (pageHost.*command)(); });
+    };
+    addFixed("pmSavePage", "Save Page", &PageHost::FileSave);
+    addFixed("pmClosePage", "Close Page", &PageHost::CloseButClick);
+    addFixed("OpenNew", "Open New", &PageHost::FileOpen);
+    addFixed("SaveAs", "Save As...", &PageHost::FileSaveAs);
+}
+
+void PageWindow::runCommand(const PageCommand &command, Qt::MouseButton button)
+{
+    if (!command.operation)
+        return;
+    // A command edits in several steps computed from one selection; a reminder due on one
+    // of them waits until the command is done, so keystrokes caught in it cannot land
+    // between an opening and a closing tag.
+    ++commandsRunning;
+    {
+        // Whatever the command inserts and reselects is one undo step, so one undo puts back
+        // the page and the selection from before it.
+        Memo::UndoGroup step(*SourcePage);
+        command.operation(*this, command, button);
+    }
+    if (--commandsRunning == 0 && reminderDue) {
+        reminderDue = false;
+        showSaveReminder();
+    }
+}
+
+qsizetype PageWindow::CurrentLine() const
+{
+    return SourcePage->lineFromChar(SourcePage->SelStart());
+}
+
+void PageWindow::RefreshStatus()
+{
+    const qsizetype line = CurrentLine();
+    const qsizetype lineStart = SourcePage->lineIndex(line);
+    const qsizetype column = SourcePage->SelStart() - lineStart + SourcePage->SelLength();
+    Q_EMIT statusChanged(line + 1, column + 1, SourcePage->Modified());
+}
+
+void PageWindow::SourcePageKeyUp()
+{
+    RefreshStatus();
+    Q_EMIT selectionMayHaveChanged();
+}
+
+void PageWindow::SourcePageMouseUp()
+{
+    RefreshStatus();
+    Q_EMIT selectionMayHaveChanged();
+}
+
+void PageWindow::SaveTimerTimer()
+{
+    // Only minutes in which the user is working in this page count: not those in which a
+    // dialog, another window or another program has the focus.
+    if (SourcePage->hasFocus() && QApplication::activeWindow() == window->window())
+        ++MinutesSinceSave;
+}
+
+void PageWindow::SourcePageChange()
+{
+    RefreshStatus();
+    recovery->changed();
+    if (!SaveTimer->isActive() && SourcePage->Modified()) {
+        SaveTimer->start();
+        return;
+    }
+    if (MinutesSinceSave < ReminderMinutes || reminderUp)
+        return;
+    if (commandsRunning > 0) {
+        reminderDue = true;
+        return;
+    }
+    showSaveReminder();
+}
+
+void PageWindow::showSaveReminder()
+{
+    reminderUp = true;
+    const int answer = Modal::exec(DelayDlg);
+    if (answer == SaveReminderDialog::Yes)
+        pageHost.FileSave();
+    MinutesSinceSave = 0;
+    reminderUp = false;
+
+    // What was typed while the reminder was up goes in after the selection, as if typed
+    // there; a selection stays selected and grows by the caught text.
+    const qsizetype start = SourcePage->SelStart();
+    const qsizetype length = SourcePage->SelLength();
+    const QString caught = DelayDlg->EnteredText->text();
+    DelayDlg->EnteredText->clear();
+    SourcePage->setSelStart(start + length);
+    SourcePage->setSelText(caught);
+    if (length > 0) {
+        SourcePage->setSelStart(start);
+        SourcePage->setSelLength(length + caught.size());
+    } else {
+        SourcePage->setSelStart(start + caught.size());
+    }
+}
+
+bool PageWindow::FormCloseQuery()
+{
+    bool mayClose = true;
+    if (SourcePage->Modified()) {
+        const auto answer
+            = Modal::message(Modal::MessageKind::Confirmation,
+                             QStringLiteral("Do you wish to save changes to document \"") + FileName
+                                 + QLatin1Char('?'),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes) {
+            // Saved through the frame's Save, which asks for a name when the page has none;
+            // a cancelled or failed save keeps the page open and modified.
+            pageHost.mdiArea()->setActiveSubWindow(window);
+            mayClose = pageHost.FileSave() && !SourcePage->Modified();
+        } else if (answer == QMessageBox::No) {
+            SourcePage->SetModified(false);
+        } else {
+            mayClose = false;
+        }
+    }
+    if (mayClose && pageHost.pages().size() == 1)
+        pageHost.MainButsStatus(false);
+    return mayClose;
+}
+
+void PageWindow::FormClose()
+{
+    SourcePage->setSelLength(0);
+    hasClosed = true;
+    Q_EMIT closed();
+}
+
+void PageWindow::closeEvent(QCloseEvent *event)
+{
+    if (hasClosed || !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool PageWindow::closePage()
+{
+    if (hasClosed)
+        return true;
+    window->close();
+    return hasClosed;
+}

@@ -1,0 +1,473 @@
+#include "TestMain.h"
+
+#include "PageFixture.h"
+#include "pages/FileCommands.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace PageFixture;
+
+namespace {
+
+bool enabled(const QString &name)
+{
+    if (auto *button = MainForm->findChild<SpeedButton *>(name))
+        return button->isEnabled();
+    if (auto *menu = MainForm->findChild<QMenu *>(name))
+        return menu->menuAction()->isEnabled();
+    auto *action = MainForm->findChild<QAction *>(name);
+    if (!action)
+        qFatal("no control %s", qPrintable(name));
+    return action->isEnabled();
+}
+
+SpeedButton *button(const char *name)
+{
+    return MainForm->findChild<SpeedButton *>(QString::fromLatin1(name));
+}
+
+// A drag as a file manager or another program starts it.
+std::unique_ptr<QMimeData> dragOf(const QList<QUrl> &urls, const QString &text = QString())
+{
+    auto data = std::make_unique<QMimeData>();
+    if (!urls.isEmpty())
+        data->setUrls(urls);
+    if (!text.isEmpty())
+        data->setText(text);
+    return data;
+}
+
+} // namespace
+
+// The frame: its controls' start states, the three button-state groups, the extra panel,
+// layout at resize, hints and the routing of commands to the active page.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    }
+    void cleanup() { closeAllPages(); }
+
+    void startsWithPageControlsDisabled_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("on");
+        for (const char *name :
+             { "NewBut", "OpenBut", "HelpBut", "FileMenu", "HelpMenu", "FileNewItem", "Close1",
+               "SaveAllFiles1", "FilePrintSetupItem", "FontSizeBut", "NobrBut" })
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        for (const char *name : { "SaveBut", "CloseBut", "SaveAllBut", "BreakBut", "BoldBut",
+                                  "HeadingBut", "StripTagsBut", "ExtraMenuBut", "EditMenuMenu",
+                                  "WindowMenu", "CommentBut", "ExtendedBut", "CodeBut" })
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+    void startsWithPageControlsDisabled()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, on);
+        QCOMPARE(enabled(control), on);
+    }
+
+    void frameHasItsGivenGeometry()
+    {
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("KRO - Kromark"));
+        QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->height(), 33);
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->height(), 22);
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->width(), 58);
+        QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->width(), 58);
+        QCOMPARE(button("BoldBut")->geometry(), QRect(248, 4, 25, 25));
+        QCOMPARE(button("StripTagsBut")->x(), 544);
+        QCOMPARE(button("CodeBut")->pos(), QPoint(28, 172));
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption().isEmpty());
+    }
+
+    void documentCommandsWithoutPageDoNothing()
+    {
+        MainForm->FileSave();
+        MainForm->CloseButClick();
+        QCOMPARE(MainForm->pageCount(), 0);
+        QCOMPARE(Modal::unansweredDialogs(), 0);
+    }
+
+    void groupsFollowPagesAndSelection()
+    {
+        PageWindow *page = newPage(QStringLiteral("some words here"));
+        QVERIFY(enabled("SaveBut"));
+        QVERIFY(enabled("WindowMenu"));
+        QVERIFY(enabled("BreakBut"));
+        QVERIFY(!enabled("BoldBut"));
+
+        page->SourcePage->setSelStart(0);
+        QTest::keyClick(page->SourcePage, Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY2(enabled("BoldBut"), "a selection made with the keyboard enables at the release");
+        QVERIFY(enabled("EditCopyItem"));
+
+        // A command that changes the selection leaves the group until the next release.
+        page->SourcePage->setSelStart(3);
+        QVERIFY(enabled("BoldBut"));
+        QTest::mouseClick(page->SourcePage->textArea(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!enabled("BoldBut"));
+    }
+
+    void pasteFollowsTheClipboardAtTheLastRelease()
+    {
+        PageWindow *page = newPage(QStringLiteral("x"));
+        QGuiApplication::clipboard()->clear();
+        MainForm->UpdateEditMenus();
+        QVERIFY(!enabled("EditPasteItem"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
+        QVERIFY(!enabled("EditPasteItem"));
+        QTest::keyClick(page->SourcePage, Qt::Key_End);
+        QVERIFY(enabled("EditPasteItem"));
+        MainForm->EditPaste();
+        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("xcopied"));
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+                 QStringLiteral("Modified"));
+    }
+
+    void extraPanelFoldsOutAndIn()
+    {
+        newPage(QString());
+        SpeedButton *extra = PageFixture::frameControl<SpeedButton>("ExtraMenuBut");
+        QVERIFY(extra->isEnabled());
+        extra->click();
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isVisible());
+        QVERIFY(extra->Down());
+        QCOMPARE(extra->hint(), QStringLiteral("Display Fewer Buttons"));
+        extra->click();
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
+        QVERIFY(!extra->Down());
+        QCOMPARE(extra->hint(), QStringLiteral("Display More Buttons"));
+
+        // Closing the last page hides the panel but leaves its button down.
+        extra->click();
+        closeAllPages();
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isHidden());
+        QVERIFY(extra->Down());
+        QVERIFY(!extra->isEnabled());
+        newPage(QString());
+        extra->click();
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
+        extra->click();
+    }
+
+    void resizeKeepsToolbarAndPanelInPlace_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("toolbar");
+        QTest::newRow("narrow") << 400 << 629;
+        QTest::newRow("wide") << 900 << 900;
+    }
+    void resizeKeepsToolbarAndPanelInPlace()
+    {
+        QFETCH(int, width);
+        QFETCH(int, toolbar);
+        const QSize before = MainForm->size();
+        MainForm->resize(width, before.height());
+        QCOMPARE(MainForm->centralWidget()->width(), width);
+        QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->width(), toolbar);
+        QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->geometry().right() + 1, width);
+        QCOMPARE(PageFixture::frameControl<Panel>("Panel3")->geometry().right() + 1, width);
+        QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->y(), 32);
+        QCOMPARE(PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
+                         ->mapTo(PageFixture::frameControl<Panel>("SpeedBar"), QPoint())
+                         .x()
+                     + 25 + 5,
+                 toolbar);
+        MainForm->resize(before);
+    }
+
+    void hintsGoToTheStatusLine()
+    {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(button("BoldBut"), &enter);
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+                 QStringLiteral("Show the Selected Text in Bold Type"));
+        QVERIFY(button("BoldBut")->toolTip().isEmpty());
+        auto *save = MainForm->findChild<QAction *>(QStringLiteral("FileSaveItem"));
+        QCOMPARE(save->statusTip(), QStringLiteral("Save current file"));
+        QVERIFY(save->shortcut().isEmpty());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(button("BoldBut"), &leave);
+        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->Caption().isEmpty());
+    }
+
+    void windowMenuListsThePages()
+    {
+        PageWindow *first = newPage(QString());
+        first->setCaption(QStringLiteral("one.htm"));
+        PageWindow *second = newPage(QString());
+        second->setCaption(QStringLiteral("two.htm"));
+        auto *menu = MainForm->findChild<QMenu *>(QStringLiteral("WindowMenu"));
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QStringList captions;
+        for (auto *action : menu->actions())
+            captions << action->text();
+        QVERIFY(captions.contains(QStringLiteral("&1 one.htm")));
+        QVERIFY(captions.contains(QStringLiteral("&2 two.htm")));
+        menu->actions().last()->trigger();
+        QCOMPARE(MainForm->activePage(), second);
+        menu->actions().at(menu->actions().size() - 2)->trigger();
+        QCOMPARE(MainForm->activePage(), first);
+    }
+
+    void windowCommandsKeepTheFrame_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("command");
+        for (int count : { 6, 20, 60 }) {
+            for (const char *command :
+                 { "WindowTileItem", "WindowCascadeItem", "WindowArrangeItem" })
+                QTest::addRow("%d pages, %s", count, command)
+                    << count << QString::fromLatin1(command);
+        }
+    }
+    // Whatever the number of pages, the frame keeps its size and place, and every page, new
+    // or arranged, lies wholly inside the page area.
+    void windowCommandsKeepTheFrame()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, command);
+        const QRect frame = MainForm->frameGeometry();
+        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        for (int i = 0; i < count; ++i) {
+            QMdiSubWindow *window = newPage(QString())->subWindow();
+            QVERIFY2(area.contains(window->geometry()), qPrintable(QString::number(i)));
+        }
+        MainForm->findChild<QAction *>(command)->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(MainForm->frameGeometry(), frame);
+        for (auto *window : MainForm->mdiArea()->subWindowList())
+            QVERIFY(area.contains(window->geometry()));
+    }
+
+    void tileStacksThePagesAtFullWidth()
+    {
+        for (int i = 0; i < 3; ++i)
+            newPage(QString());
+        PageWindow *active = newPage(QString());
+        MainForm->WindowTile();
+        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        QList<QRect> placed;
+        for (auto *window : MainForm->mdiArea()->subWindowList())
+            placed << window->geometry();
+        std::sort(placed.begin(), placed.end(),
+                  [](const QRect &a, const QRect &b) { return a.y() < b.y(); });
+        QCOMPARE(placed.first().top(), area.top());
+        QCOMPARE(placed.last().bottom(), area.bottom());
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            QCOMPARE(placed.at(i).width(), area.width());
+            if (i > 0)
+                QCOMPARE(placed.at(i).top(), placed.at(i - 1).bottom() + 1);
+        }
+        // The page being edited is the top one.
+        QCOMPARE(active->subWindow()->y(), area.top());
+        QCOMPARE(MainForm->activePage(), active);
+    }
+
+    // Tile and Cascade leave a minimised page where Arrange All put it, uncovered.
+    void arrangingLeavesMinimisedPagesUncovered_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("tile") << QStringLiteral("WindowTileItem");
+        QTest::newRow("cascade") << QStringLiteral("WindowCascadeItem");
+    }
+    void arrangingLeavesMinimisedPagesUncovered()
+    {
+        QFETCH(QString, command);
+        for (int i = 0; i < 3; ++i)
+            newPage(QString());
+        QMdiSubWindow *icon = MainForm->pages().at(1)->subWindow();
+        icon->showMinimized();
+        MainForm->WindowArrange();
+        const QRect iconPlace = icon->geometry();
+        MainForm->findChild<QAction *>(command)->trigger();
+        QVERIFY(icon->isMinimized());
+        QCOMPARE(icon->geometry(), iconPlace);
+        for (auto *window : MainForm->mdiArea()->subWindowList()) {
+            if (window != icon)
+                QVERIFY(!window->geometry().intersects(iconPlace));
+        }
+    }
+
+    void cascadeKeepsAUsableSize()
+    {
+        for (int i = 0; i < 6; ++i)
+            newPage(QString());
+        PageWindow *active = MainForm->pages().at(2);
+        MainForm->mdiArea()->setActiveSubWindow(active->subWindow());
+        MainForm->WindowCascade();
+        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        int lastTop = -1;
+        for (auto *window : MainForm->mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+            QVERIFY(window->width() * 2 >= area.width());
+            QVERIFY(window->height() * 2 >= area.height());
+            // Each title bar shows below the one before.
+            QVERIFY(window->y() > lastTop);
+            lastTop = window->y();
+        }
+        QCOMPARE(MainForm->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(),
+                 active->subWindow());
+        QCOMPARE(MainForm->activePage(), active);
+    }
+
+    // Nine pages with the mnemonics 1 to 9, then the dialog with all of them; the active
+    // page is always among the nine.
+    void windowMenuListsNinePagesThenMore()
+    {
+        for (int i = 1; i <= 12; ++i)
+            newPage(QString())->setCaption(QStringLiteral("p%1.htm").arg(i));
+        auto *menu = MainForm->findChild<QMenu *>(QStringLiteral("WindowMenu"));
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QStringList listed;
+        for (auto *action : menu->actions()) {
+            if (!action->isSeparator())
+                listed << action->text();
+        }
+        QCOMPARE(listed.mid(3),
+                 (QStringList { "&1 p1.htm", "&2 p2.htm", "&3 p3.htm", "&4 p4.htm", "&5 p5.htm",
+                                "&6 p6.htm", "&7 p7.htm", "&8 p8.htm", "&9 p12.htm",
+                                "&More Windows..." }));
+
+        QStringList offered;
+        Modal::respond([&offered](QDialog *dialog) {
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("WindowList"));
+            QVERIFY(list);
+            QCOMPARE(list->currentItem()->text(), QStringLiteral("p12.htm"));
+            for (int i = 0; i < list->count(); ++i)
+                offered << list->item(i)->text();
+            list->setCurrentRow(9);
+            Modal::accept()(dialog);
+        });
+        menu->actions().last()->trigger();
+        QCOMPARE(offered.size(), 12);
+        QCOMPARE(MainForm->activePage()->caption(), QStringLiteral("p10.htm"));
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QCOMPARE(menu->actions().at(menu->actions().size() - 2)->text(),
+                 QStringLiteral("&9 p10.htm"));
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        for (auto *b : MainForm->findChildren<SpeedButton *>())
+            QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+
+        // The status panels read out what they show.
+        PageWindow *page = newPage(QStringLiteral("abc"));
+        page->RefreshStatus();
+        auto *position = QAccessible::queryAccessibleInterface(
+            PageFixture::frameControl<Panel>("CursorPosPanel"));
+        QVERIFY(position);
+        QCOMPARE(position->role(), QAccessible::StaticText);
+        QCOMPARE(position->text(QAccessible::Name), QStringLiteral("1:1"));
+        auto *status
+            = QAccessible::queryAccessibleInterface(PageFixture::frameControl<Panel>("StatusLine"));
+        QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Status line"));
+    }
+
+    void aboutBoxShowsProductAndVersion()
+    {
+        QString shown;
+        Modal::respond([&shown](QDialog *dialog) {
+            shown = dialog->windowTitle();
+            QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("Version"))
+                        ->text()
+                        .contains(QStringLiteral("V 1.1 b4, September 12, 1995")));
+            QCOMPARE(dialog->size(), QSize(298, 181));
+            Modal::accept()(dialog);
+        });
+        MainForm->HelpAbout();
+        QCOMPARE(shown, QStringLiteral("About Kromark"));
+        QCOMPARE(Modal::pendingResponders(), 0);
+    }
+
+    // Dropped onto a page, files open as pages through Open's own path: a file already
+    // open gets Open's warning, a directory Open's error, and the page's text is untouched.
+    void filesDroppedOnAPageOpenAsPages()
+    {
+        QTemporaryDir dir;
+        const auto write = [&dir](const char *name) {
+            const QString path = dir.filePath(QLatin1String(name));
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("<P>\r\n");
+            return path;
+        };
+        const QString first = write("first.htm");
+        const QString second = write("second.htm");
+        const QString folder = dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkdir(folder));
+        FileCommands::OpenFile(*MainForm, first);
+        QCOMPARE(MainForm->pageCount(), 1);
+        PageWindow *page = MainForm->pages().first();
+        const QString text = page->SourcePage->memoText();
+
+        const auto data = dragOf({ QUrl::fromLocalFile(second), QUrl::fromLocalFile(first),
+                                   QUrl::fromLocalFile(folder) },
+                                 second);
+        QWidget *target = page->SourcePage->textArea();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        enter.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        Modal::respond(Modal::answer(QMessageBox::Ok));
+        Modal::respond(Modal::answer(QMessageBox::Ok));
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        // Nothing opens while the drop is being answered.
+        QCOMPARE(MainForm->pageCount(), 1);
+        QTRY_COMPARE(Modal::messages().size(), 2);
+
+        QCOMPARE(MainForm->pageCount(), 2);
+        QCOMPARE(MainForm->pages().at(1)->FileName, second);
+        QCOMPARE(page->SourcePage->memoText(), text);
+        QCOMPARE(Modal::messages().at(0).text,
+                 QStringLiteral("You have already opened this file."));
+        QCOMPARE(Modal::messages().at(1).kind, Modal::MessageKind::Error);
+        QVERIFY(Modal::messages().at(1).text.contains(folder));
+    }
+
+    void textDragIsLeftToThePage()
+    {
+        const auto data = dragOf({}, QStringLiteral("<B>"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        enter.ignore();
+        QApplication::sendEvent(MainForm, &enter);
+        QVERIFY(!enter.isAccepted());
+    }
+};
+
+KRO_TEST(MainWindowTest)
+#include "tst_mainwindow.moc"

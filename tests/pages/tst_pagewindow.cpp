@@ -1,0 +1,299 @@
+#include "TestMain.h"
+
+#include "PageFixture.h"
+#include "pages/SaveReminderDialog.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace PageFixture;
+
+namespace {
+
+QString cursorPos()
+{
+    return PageFixture::frameControl<Panel>("CursorPosPanel")->Caption();
+}
+
+// A reminder answered after the user typed text into it without looking.
+Modal::Responder typeThenAnswer(const QString &typed, SaveReminderDialog::Result answer)
+{
+    return [typed, answer](QDialog *dialog) {
+        auto *reminder = qobject_cast<SaveReminderDialog *>(dialog);
+        QVERIFY(reminder);
+        QCOMPARE(QApplication::focusWidget(), reminder->EnteredText);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        (answer == SaveReminderDialog::Yes ? reminder->OKBtn : reminder->CancelBtn)->click();
+    };
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+// The page window: status reporting, the popup's fixed part, the save reminder and the
+// close query.
+class PageWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        MainForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    }
+    void cleanup() { closeAllPages(); }
+
+    void newPageIsAnEmptyChildWindow()
+    {
+        PageWindow *page = newPage();
+        QCOMPARE(page->caption(), QStringLiteral("New Page"));
+        QCOMPARE(page->subWindow()->size(), QSize(518, 359));
+        QVERIFY(page->FileName.isEmpty());
+        QCOMPARE(page->MinutesSinceSave, 0);
+        QVERIFY(!page->SaveTimer->isActive());
+        QStringList visible;
+        for (auto *item : page->PopupMenu->actions()) {
+            if (item->isVisible())
+                visible << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        QCOMPARE(visible,
+                 (QStringList { "-", "Save Page", "Close Page", "Open New", "Save As..." }));
+        QCOMPARE(page->PopupMenu->actions().size(), 36);
+    }
+
+    // What the open popup draws, not the actions' flags: on a new page, where no command
+    // item is visible yet, the separator line still stands above the fixed items.
+    void popupDrawsSeparatorAboveFixedItems()
+    {
+        PageWindow *page = newPage();
+        QMenu *menu = page->PopupMenu;
+        auto *separator = menu->findChild<QAction *>(QStringLiteral("N1"));
+        auto *savePage = menu->findChild<QAction *>(QStringLiteral("pmSavePage"));
+        QVERIFY(separator && savePage);
+        menu->popup(page->mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect line = menu->actionGeometry(separator);
+        menu->hide();
+        QVERIFY(line.height() > 0);
+        QVERIFY(line.bottom() < menu->actionGeometry(savePage).top());
+    }
+
+    void statusShowsLineAndColumn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("shown");
+        const QString fiveLines = QStringLiteral("l1\r\nl2\r\nl3\r\nl4\r\nline five\r\n");
+        QTest::newRow("empty page") << QString() << 0 << 0 << "1:1";
+        QTest::newRow("two selected on line 5 from column index 2")
+            << fiveLines << 18 << 2 << "5:5";
+        QTest::newRow("from line 2 ten characters into line 3")
+            << QStringLiteral("first\r\nsecond\r\nthird line\r\n") << 7 << 18 << "2:19";
+    }
+    void statusShowsLineAndColumn()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, shown);
+        PageWindow *page = newPage(text);
+        page->SourcePage->setSelStart(start);
+        page->SourcePage->setSelLength(length);
+        page->RefreshStatus();
+        QCOMPARE(cursorPos(), shown);
+    }
+
+    void typingShowsPositionAndModified()
+    {
+        PageWindow *page = newPage();
+        QTest::keyClick(page->SourcePage, Qt::Key_Home);
+        QCOMPARE(cursorPos(), QStringLiteral("1:1"));
+        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
+        QTest::keyClicks(page->SourcePage, QStringLiteral("abc"));
+        QCOMPARE(cursorPos(), QStringLiteral("1:4"));
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+                 QStringLiteral("Modified"));
+        QVERIFY(page->SaveTimer->isActive());
+        QCOMPARE(page->SaveTimer->interval(), 60000);
+    }
+
+    void onlyFocusedMinutesCount()
+    {
+        PageWindow *page = newPage(QStringLiteral("x"));
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        page->SourcePage->setFocus();
+        QMetaObject::invokeMethod(page->SaveTimer, "timeout");
+        QCOMPARE(page->MinutesSinceSave, 1);
+
+        // Another window in front: the minute is not counted.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QMetaObject::invokeMethod(page->SaveTimer, "timeout");
+        QCOMPARE(page->MinutesSinceSave, 1);
+    }
+
+    void reminderPutsCaughtKeysAtTheCaret()
+    {
+        PageWindow *page = newPage(QStringLiteral("Hello"));
+        page->SourcePage->setSelStart(5);
+        QTest::keyClick(page->SourcePage, Qt::Key_Space); // starts the timer
+        page->MinutesSinceSave = 15;
+        Modal::respond(typeThenAnswer(QStringLiteral("abc"), SaveReminderDialog::No));
+        QTest::keyClick(page->SourcePage, Qt::Key_X);
+        QCOMPARE(Modal::pendingResponders(), 0);
+        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("Hello xabc"));
+        QCOMPARE(page->SourcePage->SelStart(), 10);
+        QCOMPARE(page->SourcePage->SelLength(), 0);
+        QCOMPARE(page->MinutesSinceSave, 0);
+        QVERIFY(DelayDlg->EnteredText->text().isEmpty());
+
+        // The count starts again: the next keystroke shows nothing.
+        QTest::keyClick(page->SourcePage, Qt::Key_Y);
+        QCOMPARE(Modal::unansweredDialogs(), 0);
+    }
+
+    void reminderWithNothingTypedKeepsTheSelection()
+    {
+        PageWindow *page = newPage(QStringLiteral("one two three"));
+        page->SourcePage->setMemoText(QStringLiteral("one two three")); // starts the timer
+        page->MinutesSinceSave = 15;
+        page->SourcePage->setSelStart(4);
+        page->SourcePage->setSelLength(3);
+        Modal::respond(typeThenAnswer(QString(), SaveReminderDialog::No));
+        page->SourcePage->appendLine(QStringLiteral("more"));
+        QCOMPARE(page->SourcePage->SelStart(), 4);
+        QCOMPARE(page->SourcePage->SelLength(), 3);
+    }
+
+    void reminderYesSavesBeforeInsertingTheKeys()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        PageWindow *page = newPage(QStringLiteral("Saved"));
+        page->FileName = path;
+        page->SourcePage->setSelStart(5);
+        QTest::keyClick(page->SourcePage, Qt::Key_Exclam);
+        page->MinutesSinceSave = 15;
+        Modal::respond(typeThenAnswer(QStringLiteral("xyz"), SaveReminderDialog::Yes));
+        QTest::keyClick(page->SourcePage, Qt::Key_Question);
+        QVERIFY(readFile(path).startsWith(QStringLiteral("Saved!?")));
+        QVERIFY(!readFile(path).contains(QStringLiteral("xyz")));
+        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("Saved!?xyz"));
+        QVERIFY(page->SourcePage->Modified());
+        QCOMPARE(page->MinutesSinceSave, 0);
+    }
+
+    void reminderWaitsUntilTheCommandIsDone()
+    {
+        PageWindow *page = newPage(QStringLiteral("a word here"));
+        page->SourcePage->setMemoText(QStringLiteral("a word here")); // starts the timer
+        page->MinutesSinceSave = 15;
+        page->SourcePage->setSelStart(2);
+        page->SourcePage->setSelLength(4);
+        Modal::respond(typeThenAnswer(QStringLiteral("xy"), SaveReminderDialog::No));
+        page->runCommand(PageFixture::command("BoldText1"));
+        QCOMPARE(Modal::pendingResponders(), 0);
+        // The tags surround the word; the caught keys follow the reselected word.
+        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("a <B>wordxy</B> here"));
+    }
+
+    void closeQueryAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Cancel keeps the page") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("No closes without writing") << int(QMessageBox::No) << true;
+    }
+    void closeQueryAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QTemporaryDir dir;
+        PageWindow *page = newPage(QStringLiteral("text"));
+        page->FileName = dir.filePath(QStringLiteral("never.htm"));
+        page->SourcePage->SetModified(true);
+        Modal::respond(Modal::answer(QMessageBox::StandardButton(answer)));
+        MainForm->CloseButClick();
+        QCOMPARE(Modal::messages().size(), 1);
+        QCOMPARE(Modal::messages().constFirst().text,
+                 QStringLiteral("Do you wish to save changes to document \"") + page->FileName
+                     + QLatin1Char('?'));
+        QCOMPARE(MainForm->pageCount(), closes ? 0 : 1);
+        QVERIFY(!QFile::exists(page->FileName));
+        if (!closes) {
+            QVERIFY(page->SourcePage->Modified());
+            QVERIFY(MainForm->findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
+        }
+    }
+
+    void closeQueryYesOnANeverSavedPageAsksForAName()
+    {
+        PageWindow *page = newPage(QStringLiteral("unsaved"));
+        page->SourcePage->SetModified(true);
+        Modal::respond(Modal::answer(QMessageBox::Yes));
+        Modal::respond(Modal::reject()); // the Save dialog, cancelled
+        MainForm->CloseButClick();
+        QCOMPARE(Modal::pendingResponders(), 0);
+        QCOMPARE(MainForm->pageCount(), 1);
+        QVERIFY(page->SourcePage->Modified());
+    }
+
+    void closingTheLastPageResetsTheFrame()
+    {
+        PageWindow *page = newPage(QStringLiteral("x"));
+        MainForm->ExtraMenuButClick();
+        QTest::keyClick(page->SourcePage, Qt::Key_End);
+        QVERIFY(!cursorPos().isEmpty());
+        MainForm->CloseButClick();
+        QCOMPARE(MainForm->pageCount(), 0);
+        QVERIFY(cursorPos().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
+        QVERIFY(!MainForm->findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
+        QVERIFY(!MainForm->findChild<SpeedButton *>(QStringLiteral("BreakBut"))->isEnabled());
+        PageFixture::frameControl<SpeedButton>("ExtraMenuBut")->setDown(false);
+        PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
+            ->setHint(QStringLiteral("Display More Buttons"));
+    }
+
+    void exitAsksEveryPageAndStopsAtCancel()
+    {
+        QTemporaryDir dir;
+        PageWindow *first = newPage(QStringLiteral("first"));
+        first->FileName = dir.filePath(QStringLiteral("first.htm"));
+        first->SourcePage->SetModified(true);
+        PageWindow *second = newPage(QStringLiteral("second"));
+        second->FileName = dir.filePath(QStringLiteral("second.htm"));
+        second->SourcePage->SetModified(true);
+        Modal::respond(Modal::answer(QMessageBox::Yes));
+        Modal::respond(Modal::answer(QMessageBox::Cancel));
+        MainForm->FileExit();
+        QVERIFY(MainForm->isVisible());
+        QCOMPARE(MainForm->pageCount(), 2);
+        QVERIFY(QFile::exists(first->FileName));
+        QVERIFY(!first->SourcePage->Modified());
+        QVERIFY(second->SourcePage->Modified());
+        QVERIFY(!QFile::exists(second->FileName));
+    }
+};
+
+KRO_TEST(PageWindowTest)
+#include "tst_pagewindow.moc"
