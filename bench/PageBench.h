@@ -25,12 +25,12 @@ template<typename Measure> int measurePages(int argc, char **argv, Measure measu
         clock.start();
         auto *page = MainForm->newPage();
         bool ok = false;
-        FileCommands::LoadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
+        FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
         if (!ok)
             continue;
-        page->SourcePage->setFocus();
+        page->memo->setFocus();
         measure(*page, argv[i], double(clock.nsecsElapsed()) / 1e6);
-        page->SourcePage->SetModified(false);
+        page->memo->setModified(false);
         page->closePage();
     }
     destroyForms();

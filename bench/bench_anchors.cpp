@@ -34,14 +34,14 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         auto *page = MainForm->newPage();
         bool ok = false;
-        FileCommands::LoadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
+        FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
         if (!ok)
             continue;
         LocalAnchorDlg->setPage(page);
 
         QElapsedTimer clock;
         clock.start();
-        const QStringList names = FindAnchors(page->SourcePage->documentUtf8());
+        const QStringList names = findAnchors(page->memo->documentUtf8());
         const double scan = milliseconds(clock);
 
         for (int run = 0; run < 3; ++run) {
@@ -64,7 +64,7 @@ int main(int argc, char **argv)
                 std::printf("  list and scan differ: %lld names scanned\n",
                             qlonglong(names.size()));
         }
-        page->SourcePage->SetModified(false);
+        page->memo->setModified(false);
         page->closePage();
     }
     destroyForms();

@@ -28,7 +28,7 @@ PageWindow *load(const char *path)
 {
     auto *page = MainForm->newPage();
     bool ok = false;
-    FileCommands::LoadPage(QString::fromLocal8Bit(path), ok, *page);
+    FileCommands::loadPage(QString::fromLocal8Bit(path), ok, *page);
     if (!ok) {
         std::fprintf(stderr, "cannot load %s\n", path);
         std::exit(1);
@@ -38,7 +38,7 @@ PageWindow *load(const char *path)
 
 void close(PageWindow *page)
 {
-    page->SourcePage->SetModified(false);
+    page->memo->setModified(false);
     page->closePage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -46,11 +46,11 @@ void close(PageWindow *page)
 void searchBench(const char *path)
 {
     PageWindow *page = load(path);
-    Memo &memo = *page->SourcePage;
-    memo.setSelStart(memo.textLength() - memo.textLength() / 50);
-    memo.setSelText(QStringLiteral(" needleword "));
+    Memo &memo = *page->memo;
+    memo.setSelectionStart(memo.textLength() - memo.textLength() / 50);
+    memo.replaceSelectedText(QStringLiteral(" needleword "));
     for (const bool matchCase : { false, true }) {
-        memo.setSelStart(0);
+        memo.setSelectionStart(0);
         SearchOptions options;
         options.pattern = QStringLiteral("needleword");
         options.matchCase = matchCase;
@@ -92,8 +92,8 @@ double openAndPaint(const char *path, bool coloured)
     QElapsedTimer clock;
     clock.start();
     PageWindow *page = load(path);
-    page->SourcePage->setColouring(coloured);
-    page->SourcePage->textArea()->repaint();
+    page->memo->setColouring(coloured);
+    page->memo->textArea()->repaint();
     const double ms = msSince(clock);
     close(page);
     return ms;
@@ -112,10 +112,10 @@ enum class KeyWork { Edit, EditAndPaint };
 double typingPerKey(const char *path, bool coloured, KeyWork work)
 {
     PageWindow *page = load(path);
-    Memo &memo = *page->SourcePage;
+    Memo &memo = *page->memo;
     memo.setColouring(coloured);
     memo.setFocus();
-    memo.setSelStart(memo.textLength() / 2);
+    memo.setSelectionStart(memo.textLength() / 2);
     memo.textArea()->repaint();
     constexpr int Keys = 200;
     QElapsedTimer clock;

@@ -44,13 +44,13 @@ Run measure(const QString &file, const char *item, qsizetype selectedLines)
 {
     auto *page = MainForm->newPage();
     bool ok = false;
-    FileCommands::LoadPage(file, ok, *page);
+    FileCommands::loadPage(file, ok, *page);
     if (!ok)
         qFatal("cannot read %s", qPrintable(file));
-    Memo &memo = *page->SourcePage;
+    Memo &memo = *page->memo;
     const qsizetype firstLine = memo.lineCount() / 4;
-    memo.setSelStart(memo.lineIndex(firstLine));
-    memo.setSelLength(memo.lineIndex(firstLine + selectedLines) - memo.SelStart());
+    memo.setSelectionStart(memo.lineIndex(firstLine));
+    memo.setSelectionLength(memo.lineIndex(firstLine + selectedLines) - memo.selectionStart());
 
     Run run;
     QElapsedTimer clock;
@@ -77,7 +77,7 @@ Run measure(const QString &file, const char *item, qsizetype selectedLines)
     run.writeMs = clock.nsecsElapsed() / 1e6;
     run.pageLines = memo.lineCount();
 
-    memo.SetModified(false);
+    memo.setModified(false);
     page->closePage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return run;

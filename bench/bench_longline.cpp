@@ -38,7 +38,7 @@ double idleMillisecondsPerSecond(int seconds)
 int main(int argc, char **argv)
 {
     return measurePages(argc, argv, [](PageWindow &page, const char *file, double load) {
-        Memo &memo = *page.SourcePage;
+        Memo &memo = *page.memo;
         const auto drawn = [&memo] { settle(memo); };
         QElapsedTimer clock;
         clock.start();
@@ -48,7 +48,7 @@ int main(int argc, char **argv)
         const double end = millisecondsPerKey(memo, Qt::Key_End, QString(), 1, drawn);
         const double atEnd = millisecondsPerKey(memo, Qt::Key_B, QStringLiteral("b"), 10, drawn);
         const double home = millisecondsPerKey(memo, Qt::Key_Home, QString(), 1, drawn);
-        memo.setSelStart(memo.textLength() / 2);
+        memo.setSelectionStart(memo.textLength() / 2);
         drawn();
         const double middle = millisecondsPerKey(memo, Qt::Key_C, QStringLiteral("c"), 10, drawn);
         const double idle = idleMillisecondsPerSecond(3);

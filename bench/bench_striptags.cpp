@@ -58,15 +58,15 @@ Run measure(qsizetype pageBytes, qsizetype selectionBytes)
 {
     const QString text = typicalPage(pageBytes);
     auto *page = MainForm->newPage();
-    Memo &memo = *page->SourcePage;
+    Memo &memo = *page->memo;
     memo.setMemoText(text);
     const qsizetype firstLine = memo.lineCount() / 2;
     const qsizetype start = memo.lineIndex(firstLine);
     const qsizetype lastLine = memo.lineFromChar(start + selectionBytes);
     const qsizetype length = memo.lineIndex(lastLine) - start;
 
-    memo.setSelStart(start);
-    memo.setSelLength(length);
+    memo.setSelectionStart(start);
+    memo.setSelectionLength(length);
     QElapsedTimer timer;
     timer.start();
     page->runCommand(stripTagsCommand());
@@ -75,9 +75,9 @@ Run measure(qsizetype pageBytes, qsizetype selectionBytes)
     // Writing the same lines back unchanged, in one edit as the strip does.
     memo.setMemoText(text);
     timer.start();
-    memo.setSelStart(start);
-    memo.setSelLength(length);
-    memo.setSelText(memo.SelText());
+    memo.setSelectionStart(start);
+    memo.setSelectionLength(length);
+    memo.replaceSelectedText(memo.selectedText());
     const double writeBackMs = timer.nsecsElapsed() / 1e6;
 
     // And one edit per line, for a sample of the lines: each edit costs in proportion to its
@@ -88,7 +88,7 @@ Run measure(qsizetype pageBytes, qsizetype selectionBytes)
         memo.replaceLine(line, memo.lineText(line));
     const double perLineMs = timer.nsecsElapsed() / 1e6 / Sample;
 
-    memo.SetModified(false);
+    memo.setModified(false);
     page->closePage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return { stripMs, writeBackMs, perLineMs, lastLine - firstLine };

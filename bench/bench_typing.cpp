@@ -13,12 +13,12 @@ int main(int argc, char **argv)
     QTemporaryDir state;
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     return measurePages(argc, argv, [](PageWindow &page, const char *file, double) {
-        Memo &memo = *page.SourcePage;
-        memo.setSelStart(memo.textLength());
+        Memo &memo = *page.memo;
+        memo.setSelectionStart(memo.textLength());
         const double typing = millisecondsPerKey(memo, Qt::Key_A, QStringLiteral("a"), 200);
         const double moving = millisecondsPerKey(memo, Qt::Key_Left, QString(), 200);
         const double middle = [&] {
-            memo.setSelStart(memo.textLength() / 2);
+            memo.setSelectionStart(memo.textLength() / 2);
             return millisecondsPerKey(memo, Qt::Key_B, QStringLiteral("b"), 200);
         }();
         // The GUI thread's share of keeping the recovery file: the snapshot handed to the
@@ -37,7 +37,7 @@ int main(int argc, char **argv)
             clock.restart();
             Recovery::flush();
             written = double(clock.nsecsElapsed()) / 1e6;
-            memo.setSelText(QStringLiteral("c"));
+            memo.replaceSelectedText(QStringLiteral("c"));
         }
         std::printf("%s: typing at the end %.3f ms/key, caret left %.3f ms/key, typing in the "
                     "middle %.3f ms/key, recovery snapshot %.1f ms first, %.1f ms later (written "

@@ -1,4 +1,4 @@
-// Times saving a loaded page: the page's file is read through LoadPage, then written back
+// Times saving a loaded page: the page's file is read through loadPage, then written back
 // with the frame's Save, which encodes, flushes and replaces the file.
 #include "app/Application.h"
 #include "app/Forms.h"
@@ -21,10 +21,10 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         clock.start();
         bool ok = false;
-        FileCommands::LoadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
+        FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
         const qint64 loadMs = clock.restart();
         MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
-        const bool saved = ok && FileCommands::FileSave(*MainForm);
+        const bool saved = ok && FileCommands::saveFile(*MainForm);
         std::printf("%s: load %lld ms, save %lld ms%s\n", argv[i], loadMs,
                     static_cast<long long>(clock.elapsed()), saved ? "" : " (failed)");
     }

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
         if (op == 0) {
             start = positions[arg % positions.size()];
             length = 0;
-            memo->setSelStart(start);
+            memo->setSelectionStart(start);
         } else if (op == 1) {
             std::vector<qsizetype> ends;
             for (const qsizetype p : positions) {
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
                     ends.push_back(p);
             }
             length = ends[arg % ends.size()] - start;
-            memo->setSelLength(length);
+            memo->setSelectionLength(length);
         } else {
             QString piece;
             for (unsigned k = 0; k < (arg >> 3) % 4 + 1; ++k)
@@ -74,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
             model.replace(start, length, stored);
             start += stored.size();
             length = 0;
-            memo->setSelText(piece);
+            memo->replaceSelectedText(piece);
         }
         FUZZ_CHECK(memo->memoText() == model);
-        FUZZ_CHECK(memo->SelStart() == start);
-        FUZZ_CHECK(memo->SelLength() == length);
+        FUZZ_CHECK(memo->selectionStart() == start);
+        FUZZ_CHECK(memo->selectionLength() == length);
         FUZZ_CHECK(memo->textLength() == model.size());
         FUZZ_CHECK(memo->lineIndex(memo->lineFromChar(start)) <= start);
     }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
                == line.mid(column + stripped.passed));
 
     // Escaped, the text holds no double quote and reads back as it was.
-    const QString escaped = EscapeAttribute(line);
+    const QString escaped = escapeAttribute(line);
     FUZZ_CHECK(!escaped.contains(u'"'));
     QString back = escaped;
     back.replace(QStringLiteral("&quot;"), QStringLiteral("\""));

@@ -62,17 +62,16 @@ EditingItems::EditingItems(MainWindow &frame, QMenu &editMenu) : QObject(&frame)
 void EditingItems::pageActivated()
 {
     if (PageWindow *page = mainForm.activePage())
-        connect(page->SourcePage, &Memo::changed, this, &EditingItems::updateItems,
-                Qt::UniqueConnection);
+        connect(page->memo, &Memo::changed, this, &EditingItems::updateItems, Qt::UniqueConnection);
     updateItems();
 }
 
 void EditingItems::updateItems()
 {
     const PageWindow *page = mainForm.activePage();
-    EditUndoItem->setEnabled(page && page->SourcePage->canUndo());
-    EditRedoItem->setEnabled(page && page->SourcePage->canRedo());
-    EditColourItem->setChecked(page && page->SourcePage->colouring());
+    EditUndoItem->setEnabled(page && page->memo->canUndo());
+    EditRedoItem->setEnabled(page && page->memo->canRedo());
+    EditColourItem->setChecked(page && page->memo->colouring());
 }
 
 void EditingItems::onPage(const std::function<QString(PageWindow &)> &command)
@@ -83,15 +82,15 @@ void EditingItems::onPage(const std::function<QString(PageWindow &)> &command)
     mainForm.showStatus(command(*page));
     if (!page->isOpen())
         return;
-    page->RefreshStatus();
-    mainForm.UpdateEditMenus();
+    page->refreshStatus();
+    mainForm.updateEditMenus();
     updateItems();
 }
 
 void EditingItems::EditUndoItemClick()
 {
     onPage([](PageWindow &page) {
-        page.SourcePage->undo();
+        page.memo->undo();
         return QString();
     });
 }
@@ -99,39 +98,37 @@ void EditingItems::EditUndoItemClick()
 void EditingItems::EditRedoItemClick()
 {
     onPage([](PageWindow &page) {
-        page.SourcePage->redo();
+        page.memo->redo();
         return QString();
     });
 }
 
 void EditingItems::EditFindItemClick()
 {
-    onPage([](PageWindow &page) { return Editing::FindText(*page.SourcePage); });
+    onPage([](PageWindow &page) { return Editing::FindText(*page.memo); });
 }
 
 void EditingItems::EditFindNextItemClick()
 {
-    onPage([](PageWindow &page) {
-        return Editing::FindAgain(*page.SourcePage, SearchDirection::Forward);
-    });
+    onPage(
+        [](PageWindow &page) { return Editing::FindAgain(*page.memo, SearchDirection::Forward); });
 }
 
 void EditingItems::EditFindPreviousItemClick()
 {
-    onPage([](PageWindow &page) {
-        return Editing::FindAgain(*page.SourcePage, SearchDirection::Backward);
-    });
+    onPage(
+        [](PageWindow &page) { return Editing::FindAgain(*page.memo, SearchDirection::Backward); });
 }
 
 void EditingItems::EditReplaceItemClick()
 {
-    onPage([](PageWindow &page) { return Editing::ReplaceText(*page.SourcePage); });
+    onPage([](PageWindow &page) { return Editing::ReplaceText(*page.memo); });
 }
 
 void EditingItems::EditGoToLineItemClick()
 {
     onPage([](PageWindow &page) {
-        Editing::GoToLine(*page.SourcePage);
+        Editing::GoToLine(*page.memo);
         return QString();
     });
 }
@@ -139,7 +136,7 @@ void EditingItems::EditGoToLineItemClick()
 void EditingItems::EditColourItemClick()
 {
     onPage([this](PageWindow &page) {
-        page.SourcePage->setColouring(EditColourItem->isChecked());
+        page.memo->setColouring(EditColourItem->isChecked());
         return QString();
     });
 }

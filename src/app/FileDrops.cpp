@@ -52,7 +52,7 @@ private:
                 for (const QString &file : files) {
                     if (!frame)
                         return;
-                    FileCommands::OpenFile(*frame, file);
+                    FileCommands::openNamedFile(*frame, file);
                 }
             },
             Qt::QueuedConnection);

@@ -101,7 +101,7 @@ void MainWindow::FormCreate()
     acceptFileDrops(*this);
 }
 
-QFileDialog *MainWindow::OpenDialog()
+QFileDialog *MainWindow::openFileDialog()
 {
     if (!openDialog) {
         openDialog = new QFileDialog(this);
@@ -111,7 +111,7 @@ QFileDialog *MainWindow::OpenDialog()
     return openDialog;
 }
 
-QFileDialog *MainWindow::SaveDialog()
+QFileDialog *MainWindow::saveFileDialog()
 {
     if (!saveDialog) {
         saveDialog = new QFileDialog(this);
@@ -217,12 +217,12 @@ void MainWindow::createSpeedBar()
         auto *button = SpeedBar->findChild<SpeedButton *>(QString::fromLatin1(name));
         connect(button, &QToolButton::clicked, this, handler);
     };
-    clicked("NewBut", &MainWindow::FileNew);
-    clicked("OpenBut", &MainWindow::FileOpen);
+    clicked("NewBut", &MainWindow::newFile);
+    clicked("OpenBut", &MainWindow::openFile);
     connect(SpeedBar->findChild<SpeedButton *>(QStringLiteral("SaveBut")), &QToolButton::clicked,
-            this, [this] { FileSave(); });
-    clicked("CloseBut", &MainWindow::CloseButClick);
-    clicked("SaveAllBut", &MainWindow::FileSaveAllItemClick);
+            this, [this] { saveFile(); });
+    clicked("CloseBut", &MainWindow::closeActivePage);
+    clicked("SaveAllBut", &MainWindow::saveAllFiles);
     clicked("HelpBut", &MainWindow::HelpContents);
 
     auto *panel4 = new Panel(SpeedBar);
@@ -302,28 +302,28 @@ void MainWindow::createMenus()
 
     auto *file = addMenu("FileMenu", "&File");
     connect(addItem(file, "FileNewItem", "&New", "Create a new file"), &QAction::triggered, this,
-            &MainWindow::FileNew);
+            &MainWindow::newFile);
     connect(addItem(file, "FileOpenItem", "&Open...", "Open an existing file"), &QAction::triggered,
-            this, &MainWindow::FileOpen);
+            this, &MainWindow::openFile);
     connect(addItem(file, "FileSaveItem", "&Save", "Save current file"), &QAction::triggered, this,
-            [this] { FileSave(); });
+            [this] { saveFile(); });
     connect(addItem(file, "FileSaveAsItem", "Save &As...", "Save current file under a new name"),
-            &QAction::triggered, this, [this] { FileSaveAs(); });
+            &QAction::triggered, this, [this] { saveFileAs(); });
     // Save All Files does what the toolbar's Save All does.
     connect(addItem(file, "SaveAllFiles1", "Save All Files", ""), &QAction::triggered, this,
-            &MainWindow::FileSaveAllItemClick);
+            &MainWindow::saveAllFiles);
     connect(addItem(file, "FileSaveCopyAsItem", "Save &Copy As...", ""), &QAction::triggered, this,
-            &MainWindow::FileSaveCopyAsItemClick);
+            &MainWindow::saveCopyAs);
     connect(addItem(file, "Close1", "Close", ""), &QAction::triggered, this,
-            &MainWindow::CloseButClick);
+            &MainWindow::closeActivePage);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     connect(addItem(file, "FilePrintItem", "&Print", "Print current file"), &QAction::triggered,
-            this, &MainWindow::FilePrint);
+            this, &MainWindow::printPages);
     connect(addItem(file, "FilePrintSetupItem", "P&rint Setup...", "Change printer setup"),
-            &QAction::triggered, this, &MainWindow::FilePrintSetup);
+            &QAction::triggered, this, &MainWindow::printSetup);
     file->addSeparator()->setObjectName(QStringLiteral("N4"));
     connect(addItem(file, "FileExitItem", "E&xit", "Exit this application"), &QAction::triggered,
-            this, &MainWindow::FileExit);
+            this, &MainWindow::exitProgram);
 
     auto *edit = addMenu("EditMenuMenu", "&Edit");
     connect(addItem(edit, "EditCutItem", "Cu&t", "Delete selected item"), &QAction::triggered, this,
@@ -441,25 +441,25 @@ void MainWindow::ControlGroup::setEnabled(bool enable) const
         item->setEnabled(enable);
 }
 
-void MainWindow::FileButsStatus(bool enable)
+void MainWindow::setFileCommandsEnabled(bool enable)
 {
     fileGroup.setEnabled(enable);
 }
 
-void MainWindow::MainButsStatus(bool enable)
+void MainWindow::setPageCommandsEnabled(bool enable)
 {
     pageGroup.setEnabled(enable);
-    UpdateEditMenus();
+    updateEditMenus();
 }
 
-void MainWindow::UpdateEditMenus()
+void MainWindow::updateEditMenus()
 {
     PageWindow *page = activePage();
     if (!page)
         return;
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     pasteItem.setEnabled(pageCount() > 0 && clipboard && clipboard->hasText());
-    selectionGroup.setEnabled(page->SourcePage->SelLength() != 0);
+    selectionGroup.setEnabled(page->memo->selectionLength() != 0);
 }
 
 void MainWindow::ShowHint(const QString &hint)
@@ -482,7 +482,7 @@ PageWindow *MainWindow::newPage()
     auto *page = new PageWindow(*this);
     WindowArrangement::place(*clientArea, *page->subWindow());
     connect(page, &PageWindow::statusChanged, this, &MainWindow::PageStatusChanged);
-    connect(page, &PageWindow::selectionMayHaveChanged, this, &MainWindow::UpdateEditMenus);
+    connect(page, &PageWindow::selectionMayHaveChanged, this, &MainWindow::updateEditMenus);
     connect(page, &PageWindow::closed, this, &MainWindow::PageClosed);
     return page;
 }
@@ -500,9 +500,9 @@ void MainWindow::PageClosed()
 {
     if (!pages().isEmpty())
         return;
-    MainButsStatus(false);
-    FileButsStatus(false);
-    UpdateEditMenus();
+    setPageCommandsEnabled(false);
+    setFileCommandsEnabled(false);
+    updateEditMenus();
     Panel1->hide();
     Panel3->hide();
     CursorPosPanel->setCaption(QString());
@@ -531,55 +531,55 @@ int MainWindow::pageCount() const
     return int(pages().size());
 }
 
-void MainWindow::FileNew()
+void MainWindow::newFile()
 {
-    NewPage::FileNew(*this);
+    NewPage::newFile(*this);
 }
 
-void MainWindow::FileOpen()
+void MainWindow::openFile()
 {
-    FileCommands::FileOpen(*this);
+    FileCommands::openFile(*this);
 }
 
-bool MainWindow::FileSave()
+bool MainWindow::saveFile()
 {
-    return FileCommands::FileSave(*this);
+    return FileCommands::saveFile(*this);
 }
 
-bool MainWindow::FileSaveAs()
+bool MainWindow::saveFileAs()
 {
-    return FileCommands::FileSaveAs(*this);
+    return FileCommands::saveFileAs(*this);
 }
 
-void MainWindow::FileSaveAllItemClick()
+void MainWindow::saveAllFiles()
 {
-    FileCommands::FileSaveAllItemClick(*this);
+    FileCommands::saveAllFiles(*this);
 }
 
-void MainWindow::FileSaveCopyAsItemClick()
+void MainWindow::saveCopyAs()
 {
-    FileCommands::FileSaveCopyAsItemClick(*this);
+    FileCommands::saveCopyAs(*this);
 }
 
-void MainWindow::CloseButClick()
+void MainWindow::closeActivePage()
 {
     if (auto *page = activePage()) {
-        page->SourcePage->setSelLength(0);
+        page->memo->setSelectionLength(0);
         page->closePage();
     }
 }
 
-void MainWindow::FilePrint()
+void MainWindow::printPages()
 {
-    FileCommands::FilePrint(*this);
+    FileCommands::printPages(*this);
 }
 
-void MainWindow::FilePrintSetup()
+void MainWindow::printSetup()
 {
-    FileCommands::FilePrintSetup(*this);
+    FileCommands::printSetup(*this);
 }
 
-void MainWindow::FileExit()
+void MainWindow::exitProgram()
 {
     close();
 }
@@ -614,19 +614,19 @@ bool MainWindow::FormCloseQuery()
 void MainWindow::EditCut()
 {
     if (auto *page = activePage())
-        page->SourcePage->cut();
+        page->memo->cut();
 }
 
 void MainWindow::EditCopy()
 {
     if (auto *page = activePage())
-        page->SourcePage->copy();
+        page->memo->copy();
 }
 
 void MainWindow::EditPaste()
 {
     if (auto *page = activePage())
-        page->SourcePage->paste();
+        page->memo->paste();
 }
 
 void MainWindow::WindowTile()
@@ -659,17 +659,17 @@ void MainWindow::WindowArrange()
 
 void MainWindow::HelpContents()
 {
-    RequestHelp(HelpCommand::Contents);
+    requestHelp(HelpCommand::Contents);
 }
 
 void MainWindow::HelpSearch()
 {
-    RequestHelp(HelpCommand::PartialKey, QString());
+    requestHelp(HelpCommand::PartialKey, QString());
 }
 
 void MainWindow::HelpHowToUse()
 {
-    RequestHelp(HelpCommand::HelpOnHelp);
+    requestHelp(HelpCommand::HelpOnHelp);
 }
 
 void MainWindow::HelpAbout()
@@ -707,12 +707,12 @@ bool MainWindow::event(QEvent *event)
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
-    FormPaint();
+    firstPaint();
 }
 
 // The command-line files are opened once, after the first paint has finished: pages
 // made inside a paint would be painted half-built.
-void MainWindow::FormPaint()
+void MainWindow::firstPaint()
 {
     if (FirstPaintDone || firstPaintRunning)
         return;
@@ -720,7 +720,7 @@ void MainWindow::FormPaint()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            FileCommands::FormPaint(*this, commandLineFiles);
+            FileCommands::firstPaint(*this, commandLineFiles);
             FirstPaintDone = true;
         },
         Qt::QueuedConnection);

@@ -33,12 +33,12 @@ public:
     QIcon pageIcon() const override;
     PageWindow *activePage() const override;
     QList<PageWindow *> pages() const override;
-    void FileButsStatus(bool enable) override;
-    void MainButsStatus(bool enable) override;
-    void UpdateEditMenus() override;
+    void setFileCommandsEnabled(bool enable) override;
+    void setPageCommandsEnabled(bool enable) override;
+    void updateEditMenus() override;
     void showStatus(const QString &text) override;
-    QFileDialog *OpenDialog() override;
-    QFileDialog *SaveDialog() override;
+    QFileDialog *openFileDialog() override;
+    QFileDialog *saveFileDialog() override;
     QPrinter *printer() override;
 
     int pageCount() const;
@@ -47,18 +47,18 @@ public:
     PageWindow *newPage() override;
 
     // File commands; the page ones act on the active page and do nothing without one.
-    void FileNew();
-    void FileOpen() override;
+    void newFile();
+    void openFile() override;
     // The Save commands return false when they were cancelled or the write failed, so the
     // close query and an exit in progress can stop.
-    bool FileSave() override;
-    bool FileSaveAs() override;
-    void FileSaveAllItemClick();
-    void FileSaveCopyAsItemClick();
-    void CloseButClick() override;
-    void FilePrint();
-    void FilePrintSetup();
-    void FileExit();
+    bool saveFile() override;
+    bool saveFileAs() override;
+    void saveAllFiles();
+    void saveCopyAs();
+    void closeActivePage() override;
+    void printPages();
+    void printSetup();
+    void exitProgram();
 
     void EditCut();
     void EditCopy();
@@ -91,7 +91,7 @@ private:
     ControlGroup resolveGroup(std::initializer_list<const char *> names) const;
 
     void FormCreate();
-    void FormPaint();
+    void firstPaint();
     bool FormCloseQuery();
     void FormResize();
     void SpeedBarResize();

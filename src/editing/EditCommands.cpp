@@ -46,11 +46,11 @@ QString FindAgain(Memo &memo, SearchDirection direction)
 void GoToLine(Memo &memo)
 {
     const qsizetype lines = qMax<qsizetype>(1, memo.lineCount());
-    GotoDlg->prepare(lines, memo.lineFromChar(memo.SelStart()) + 1);
+    GotoDlg->prepare(lines, memo.lineFromChar(memo.selectionStart()) + 1);
     if (Modal::exec(GotoDlg) != QDialog::Accepted)
         return;
     const qsizetype line = qBound<qsizetype>(1, GotoDlg->lineNumber(), lines) - 1;
-    memo.setSelStart(qMax<qsizetype>(0, memo.lineIndex(line)));
+    memo.setSelectionStart(qMax<qsizetype>(0, memo.lineIndex(line)));
 }
 
 } // namespace Editing

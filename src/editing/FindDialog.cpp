@@ -100,9 +100,9 @@ void FindDialog::prepare(Mode newMode, Memo &page)
         widget->setVisible(replacing);
     CancelBtn->setText(replacing ? QStringLiteral("Close") : QStringLiteral("Cancel"));
     NoteLabel->clear();
-    const qsizetype length = page.SelLength();
+    const qsizetype length = page.selectionLength();
     if (length > 0 && length <= SeedLength) {
-        const QString selected = page.SelText();
+        const QString selected = page.selectedText();
         if (!selected.contains(u'\r') && !selected.contains(u'\n'))
             FindEdit->setText(selected);
     }

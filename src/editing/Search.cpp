@@ -16,8 +16,8 @@ SearchOutcome findNext(Memo &memo, const SearchOptions &options, SearchDirection
         return outcome;
     const Memo::FindFlags flags = findFlags(options);
     const bool forward = direction == SearchDirection::Forward;
-    const qsizetype start = memo.SelStart();
-    const qsizetype end = start + memo.SelLength();
+    const qsizetype start = memo.selectionStart();
+    const qsizetype end = start + memo.selectionLength();
     const qsizetype length = memo.textLength();
     // Forward from the end of the selection, backward from its start; an empty match where
     // the caret stands would be found again and again, so the search steps past it.
@@ -41,8 +41,8 @@ SearchOutcome findNext(Memo &memo, const SearchOptions &options, SearchDirection
     outcome.found = true;
     if (outcome.wrapped)
         outcome.note = wrappedNote(direction);
-    memo.setSelStart(match->start);
-    memo.setSelLength(match->length);
+    memo.setSelectionStart(match->start);
+    memo.setSelectionLength(match->length);
     memo.ensureSelectionVisible();
     return outcome;
 }

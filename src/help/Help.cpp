@@ -37,10 +37,10 @@ void setHelpFile(const QString &path, QWidget *owner)
     viewerOwner = owner;
 }
 
-void RequestHelp(HelpCommand command, int context)
+void requestHelp(HelpCommand command, int context)
 {
     if (command == HelpCommand::PartialKey) {
-        RequestHelp(command, QString());
+        requestHelp(command, QString());
         return;
     }
     HelpViewer *viewer = viewerOnHelpFile();
@@ -62,10 +62,10 @@ void RequestHelp(HelpCommand command, int context)
     viewer->present();
 }
 
-void RequestHelp(HelpCommand command, const QString &key)
+void requestHelp(HelpCommand command, const QString &key)
 {
     if (command != HelpCommand::PartialKey) {
-        RequestHelp(command, 0);
+        requestHelp(command, 0);
         return;
     }
     HelpViewer *viewer = viewerOnHelpFile();

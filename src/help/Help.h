@@ -11,5 +11,5 @@ class QWidget;
 // The help file and the window that the viewer belongs to, set once at start-up.
 void setHelpFile(const QString &path, QWidget *owner);
 
-void RequestHelp(HelpCommand command, int context = 0);
-void RequestHelp(HelpCommand command, const QString &key);
+void requestHelp(HelpCommand command, int context = 0);
+void requestHelp(HelpCommand command, const QString &key);

@@ -106,7 +106,7 @@ void DefinitionListDialog::FormShow(PageWindow &page)
 
 void DefinitionListDialog::MakeTermButClick()
 {
-    const int p = ListBox->ItemIndex();
+    const int p = ListBox->itemIndex();
     if (p < 0 || !IsDefLine(ListBox->text(p)))
         return;
     ListBox->setText(p, MakeTermLine(ListBox->text(p)));
@@ -116,7 +116,7 @@ void DefinitionListDialog::MakeTermButClick()
 
 void DefinitionListDialog::MakeDefButClick()
 {
-    const int p = ListBox->ItemIndex();
+    const int p = ListBox->itemIndex();
     if (p < 0 || ListBox->text(p).isEmpty() || IsDefLine(ListBox->text(p)))
         return;
     ListBox->setText(p, MakeDefLine(ListBox->text(p)));
@@ -127,7 +127,7 @@ void DefinitionListDialog::MakeDefButClick()
 
 void DefinitionListDialog::AddBtnClick()
 {
-    const QString term = TrimLeadingBlanks(TermEdit->text());
+    const QString term = trimLeadingBlanks(TermEdit->text());
     if (term.isEmpty()) {
         TermEdit->setFocus();
         return;
@@ -137,14 +137,14 @@ void DefinitionListDialog::AddBtnClick()
         DefMemo->setFocus();
         return;
     }
-    qsizetype a = ListBox->ItemIndex();
+    qsizetype a = ListBox->itemIndex();
     if (a < 0)
         return;
     if (a > 0 && !ListBox->text(a - 1).isEmpty())
         ListBox->insertItem(a++, QString());
     ListBox->insertItem(a++, term);
     for (const QString &line : definition)
-        ListBox->insertItem(a++, MakeDefLine(TrimLeadingBlanks(line)));
+        ListBox->insertItem(a++, MakeDefLine(trimLeadingBlanks(line)));
     DefMemo->clear();
     TermEdit->clear();
     ListBox->setItemIndex(int(a));
@@ -152,7 +152,7 @@ void DefinitionListDialog::AddBtnClick()
 
 void DefinitionListDialog::DeleteBtnClick()
 {
-    const int p = ListBox->ItemIndex();
+    const int p = ListBox->itemIndex();
     if (p < 0)
         return;
     ListBox->removeItem(p);
@@ -168,7 +168,7 @@ qsizetype DefinitionListDialog::termLineFor(qsizetype p) const
 
 void DefinitionListDialog::EditBtnClick()
 {
-    const int p = ListBox->ItemIndex();
+    const int p = ListBox->itemIndex();
     if (p < 0 || ListBox->text(p).isEmpty())
         return;
     const qsizetype term = termLineFor(p);
@@ -180,10 +180,10 @@ void DefinitionListDialog::EditBtnClick()
         OKBtn->setDefault(false);
         EditBtn->setDefault(true);
         EditingItem = true;
-        TermEdit->setText(TrimLeadingBlanks(ListBox->text(term)));
+        TermEdit->setText(trimLeadingBlanks(ListBox->text(term)));
         QStringList definition = memoLines(DefMemo->toPlainText());
         for (qsizetype k = term + 1; isDefinition(k); ++k)
-            definition.append(TrimLeadingBlanks(ListBox->text(k)));
+            definition.append(trimLeadingBlanks(ListBox->text(k)));
         DefMemo->setPlainText(definition.join(u'\n'));
         DefMemo->moveCursor(QTextCursor::Start);
         return;
@@ -194,7 +194,7 @@ void DefinitionListDialog::EditBtnClick()
     // The new definition lines take the places of the old ones; surplus old ones go.
     qsizetype k = term + 1;
     for (const QString &line : memoLines(DefMemo->toPlainText())) {
-        const QString defLine = MakeDefLine(TrimLeadingBlanks(line));
+        const QString defLine = MakeDefLine(trimLeadingBlanks(line));
         if (isDefinition(k))
             ListBox->setText(k, defLine);
         else
@@ -237,7 +237,7 @@ void DefinitionListDialog::reject()
 
 void DefinitionListDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 15);
+    requestHelp(HelpCommand::Context, 15);
 }
 
 void CreateDefinitionList1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
@@ -245,7 +245,7 @@ void CreateDefinitionList1(PageWindow &page, const PageCommand &command, Qt::Mou
     if (DefListDlg->execFor(page) != QDialog::Accepted || DefListDlg->ListBox->count() == 0)
         return;
     const DefinitionMarkup markup = definitionListMarkup(DefListDlg->ListBox->texts());
-    replaceSelectionWithLines(*page.SourcePage, markup.lines, markup.caretLine);
-    PromoteMenuItem(page, command);
-    page.host().UpdateEditMenus();
+    replaceSelectionWithLines(*page.memo, markup.lines, markup.caretLine);
+    promoteMenuItem(page, command);
+    page.host().updateEditMenus();
 }

@@ -291,17 +291,17 @@ void ImageDialog::FormCreate()
 
 void ImageDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 14);
+    requestHelp(HelpCommand::Context, 14);
 }
 
 void InsertImage1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
-    PicSelectDlg->setPagePath(FileCommands::PageFullPath(page));
+    PicSelectDlg->setPagePath(FileCommands::pageFullPath(page));
     if (Modal::exec(PicSelectDlg) != QDialog::Accepted)
         return;
     const QString tag = PicSelectDlg->imageTag();
     if (tag.isEmpty())
         return;
-    WrapSelection(page, tag, QString());
-    PromoteMenuItem(page, command);
+    wrapSelection(page, tag, QString());
+    promoteMenuItem(page, command);
 }

@@ -33,7 +33,7 @@ public:
     // The tag the fields describe; empty without a file name.
     QString imageTag() const;
     // The file dialog of Browse, made at its first use.
-    QFileDialog *OpenDialog() const { return openDialog; }
+    QFileDialog *openFileDialog() const { return openDialog; }
 
     QGroupBox *PathGroup = nullptr;
     QLineEdit *FNameEdit = nullptr;

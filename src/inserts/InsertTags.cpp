@@ -42,7 +42,7 @@ QString ImageTag(const ImageTagFields &fields)
     if (fields.bordered)
         tag += QStringLiteral(" BORDER=%1").arg(fields.border);
     if (!fields.alternativeText.isEmpty())
-        tag += QStringLiteral(" ALT = \"") + EscapeAttribute(fields.alternativeText) + u'"';
+        tag += QStringLiteral(" ALT = \"") + escapeAttribute(fields.alternativeText) + u'"';
     return tag + u'>';
 }
 

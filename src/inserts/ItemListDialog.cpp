@@ -171,17 +171,17 @@ void ItemListDialog::FormShow(PageWindow &page)
     EditingLine = false;
     fillFromSelection(page, ListBox, [this](const QString &text) { AddListItem(text); });
     if (LastListType == -1)
-        LastListType = ListTypeSelect->ItemIndex();
+        LastListType = ListTypeSelect->itemIndex();
 }
 
 ListType ItemListDialog::listType() const
 {
-    return ListType(qBound(0, ListTypeSelect->ItemIndex(), 3));
+    return ListType(qBound(0, ListTypeSelect->itemIndex(), 3));
 }
 
 int ItemListDialog::countType() const
 {
-    return qBound(0, CountSelect->ItemIndex(), 4);
+    return qBound(0, CountSelect->itemIndex(), 4);
 }
 
 TListItem ItemListDialog::item(qsizetype line) const
@@ -236,7 +236,7 @@ void ItemListDialog::ShiftItemLeft(qsizetype line)
 
 void ItemListDialog::MakeChildBtnClick()
 {
-    const int p = ListBox->ItemIndex();
+    const int p = ListBox->itemIndex();
     if (p < 0 || !canMoveRight(p, [this](qsizetype k) { return levelOf(k); }))
         return;
     ShiftItemRight(p);
@@ -245,7 +245,7 @@ void ItemListDialog::MakeChildBtnClick()
 
 void ItemListDialog::MakeParentBtnClick()
 {
-    const int p = ListBox->ItemIndex();
+    const int p = ListBox->itemIndex();
     if (p < 0 || levelOf(p) <= 1)
         return;
     const qsizetype end
@@ -259,7 +259,7 @@ void ItemListDialog::AddBtnClick()
 {
     if (Edit1->text().isEmpty())
         return;
-    const int p = ListBox->ItemIndex();
+    const int p = ListBox->itemIndex();
     if (p < 0) {
         AddListItem(Edit1->text());
         ListBox->setItemIndex(-1);
@@ -275,7 +275,7 @@ void ItemListDialog::AddBtnClick()
 
 void ItemListDialog::DeleteBtnClick()
 {
-    const int p = ListBox->ItemIndex();
+    const int p = ListBox->itemIndex();
     if (p < 0)
         return;
     if (p == ListBox->count() - 1) {
@@ -293,7 +293,7 @@ void ItemListDialog::DeleteBtnClick()
 
 void ItemListDialog::EditBtnClick()
 {
-    const int p = ListBox->ItemIndex();
+    const int p = ListBox->itemIndex();
     if (p < 0)
         return;
     if (!EditingLine) {
@@ -315,7 +315,7 @@ void ItemListDialog::EditBtnClick()
 
 void ItemListDialog::ListBoxClick()
 {
-    const int p = ListBox->ItemIndex();
+    const int p = ListBox->itemIndex();
     if (p >= 0)
         IndexNumberLabel->setText(QString::number(p + 1));
 }
@@ -358,7 +358,7 @@ void ItemListDialog::ListBoxDrawItem(QPainter *painter, int index, const QRect &
 
 void ItemListDialog::ListTypeSelectClick()
 {
-    const int chosen = ListTypeSelect->ItemIndex();
+    const int chosen = ListTypeSelect->itemIndex();
     if (chosen == LastListType)
         return;
     LastListType = chosen;
@@ -379,7 +379,7 @@ void ItemListDialog::ListTypeSelectClick()
 
 void ItemListDialog::CountSelectClick()
 {
-    const int chosen = CountSelect->ItemIndex();
+    const int chosen = CountSelect->itemIndex();
     if (chosen == LastCountType)
         return;
     LastCountType = chosen;
@@ -416,7 +416,7 @@ void ItemListDialog::reject()
 
 void ItemListDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 15);
+    requestHelp(HelpCommand::Context, 15);
 }
 
 void CreateItemList1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
@@ -425,7 +425,7 @@ void CreateItemList1(PageWindow &page, const PageCommand &command, Qt::MouseButt
         return;
     const ListMarkup markup
         = itemListMarkup(ListDlg->listLines(), listTags(ListDlg->listType(), ListDlg->countType()));
-    replaceSelectionWithLines(*page.SourcePage, markup.lines, markup.caretLine);
-    PromoteMenuItem(page, command);
-    page.host().UpdateEditMenus();
+    replaceSelectionWithLines(*page.memo, markup.lines, markup.caretLine);
+    promoteMenuItem(page, command);
+    page.host().updateEditMenus();
 }

@@ -375,18 +375,18 @@ void PageColoursDialog::BrowseButClick()
 
 void PageColoursDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 14);
+    requestHelp(HelpCommand::Context, 14);
 }
 
 void ChangePageColours(PageWindow &page, const PageCommand &, Qt::MouseButton)
 {
-    Memo &memo = *page.SourcePage;
+    Memo &memo = *page.memo;
     const BodyTagPlace place = findBodyTag(memo.documentUtf8());
     const QString tag
         = place.kind == BodyTagPlace::Kind::Found ? place.tag : QStringLiteral("<BODY>");
     if (place.kind == BodyTagPlace::Kind::Found)
         ColourDlg->loadSettings(readBodySettings(tag));
-    ColourDlg->setPagePath(FileCommands::PageFullPath(page));
+    ColourDlg->setPagePath(FileCommands::pageFullPath(page));
     if (Modal::exec(ColourDlg) != QDialog::Accepted)
         return;
     // A tag that never ends cannot be rewritten without guessing where it should.
@@ -395,13 +395,13 @@ void ChangePageColours(PageWindow &page, const PageCommand &, Qt::MouseButton)
     const QString rebuilt = rebuildBodyTag(tag, ColourDlg->settings());
     qsizetype lastLine = place.line;
     if (place.kind == BodyTagPlace::Kind::Found) {
-        memo.setSelStart(memo.lineIndex(place.line) + place.column);
-        memo.setSelLength(tag.size());
-        memo.setSelText(rebuilt);
-        lastLine = memo.lineFromChar(memo.SelStart());
+        memo.setSelectionStart(memo.lineIndex(place.line) + place.column);
+        memo.setSelectionLength(tag.size());
+        memo.replaceSelectedText(rebuilt);
+        lastLine = memo.lineFromChar(memo.selectionStart());
     } else {
         memo.insertLine(place.line, rebuilt);
     }
     // The caret stands at the end of the BODY line.
-    memo.setSelStart(memo.lineIndex(lastLine) + memo.lineText(lastLine).size());
+    memo.setSelectionStart(memo.lineIndex(lastLine) + memo.lineText(lastLine).size());
 }

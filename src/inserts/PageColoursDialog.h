@@ -34,7 +34,7 @@ public:
     int selectedExample() const { return selected; }
     QColor exampleColour(int example) const;
     QColor mixedColour() const;
-    QFileDialog *OpenDialog() const { return openDialog; }
+    QFileDialog *openFileDialog() const { return openDialog; }
 
     Panel *Panel1 = nullptr;
     // Panel2 to Panel17, row by row.

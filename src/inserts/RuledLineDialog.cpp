@@ -106,7 +106,7 @@ RuleTagFields RuledLineDialog::ruleFields() const
 {
     static constexpr RuleAlignment alignments[]
         = { RuleAlignment::Left, RuleAlignment::Centre, RuleAlignment::Right };
-    const int chosen = Allignment->ItemIndex();
+    const int chosen = Allignment->itemIndex();
     return { .size = lineSizeEdit->value(),
              .width = WidthEdit->value(),
              .percent = PercentBut->isChecked(),
@@ -124,7 +124,7 @@ void RuledLineDialog::PercentButClick()
 
 void RuledLineDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 14);
+    requestHelp(HelpCommand::Context, 14);
 }
 
 void InsertRuledLine1(PageWindow &page, const PageCommand &command, Qt::MouseButton button)
@@ -133,6 +133,6 @@ void InsertRuledLine1(PageWindow &page, const PageCommand &command, Qt::MouseBut
         && (Modal::exec(LineSelectDlg) != QDialog::Accepted
             || LineSelectDlg->lineSizeEdit->value() <= 0))
         return;
-    WrapSelection(page, RuleTag(LineSelectDlg->ruleFields()), QString());
-    PromoteMenuItem(page, command);
+    wrapSelection(page, RuleTag(LineSelectDlg->ruleFields()), QString());
+    promoteMenuItem(page, command);
 }

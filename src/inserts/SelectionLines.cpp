@@ -7,8 +7,8 @@
 
 SelectionSpan selectionSpan(const Memo &memo)
 {
-    const qsizetype start = memo.SelStart();
-    const qsizetype end = start + memo.SelLength();
+    const qsizetype start = memo.selectionStart();
+    const qsizetype end = start + memo.selectionLength();
     SelectionSpan span;
     span.firstLine = memo.lineFromChar(start);
     span.firstColumn = start - memo.lineIndex(span.firstLine);
@@ -17,7 +17,7 @@ SelectionSpan selectionSpan(const Memo &memo)
     return span;
 }
 
-QString TrimLeadingBlanks(QStringView text)
+QString trimLeadingBlanks(QStringView text)
 {
     qsizetype skip = 0;
     while (skip < text.size() && (text[skip] == u' ' || text[skip] == u'\t'))
@@ -30,7 +30,7 @@ void splitSelectedLines(const SelectionSpan &span,
                         const std::function<void(const QString &)> &add)
 {
     const auto take = [&add](QStringView piece) {
-        const QString text = TrimLeadingBlanks(piece);
+        const QString text = trimLeadingBlanks(piece);
         if (!text.isEmpty())
             add(text);
     };
@@ -51,9 +51,9 @@ void splitSelectedLines(const SelectionSpan &span,
     }
 }
 
-void SplitSelectionLines(PageWindow &page, const std::function<void(const QString &)> &add)
+void splitSelectionLines(PageWindow &page, const std::function<void(const QString &)> &add)
 {
-    const Memo &memo = *page.SourcePage;
+    const Memo &memo = *page.memo;
     const CloseHold hold(page);
     splitSelectedLines(
         selectionSpan(memo),
@@ -66,8 +66,8 @@ void SplitSelectionLines(PageWindow &page, const std::function<void(const QStrin
 
 void replaceSelectionWithLines(Memo &memo, const QStringList &lines, qsizetype caretLine)
 {
-    const qsizetype start = memo.SelStart();
-    const qsizetype end = start + memo.SelLength();
+    const qsizetype start = memo.selectionStart();
+    const qsizetype end = start + memo.selectionLength();
     const qsizetype line = memo.lineFromChar(start);
     const qsizetype lineStart = memo.lineIndex(line);
 
@@ -87,8 +87,8 @@ void replaceSelectionWithLines(Memo &memo, const QStringList &lines, qsizetype c
 
     // The change is told once the caret is in place, so the status line shows where it is.
     Memo::ChangeBatch batch(memo);
-    memo.setSelStart(lineStart);
-    memo.setSelLength(end - lineStart);
-    memo.setSelText(block);
-    memo.setSelStart(caret);
+    memo.setSelectionStart(lineStart);
+    memo.setSelectionLength(end - lineStart);
+    memo.replaceSelectedText(block);
+    memo.setSelectionStart(caret);
 }

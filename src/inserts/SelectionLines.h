@@ -20,7 +20,7 @@ struct SelectionSpan
 SelectionSpan selectionSpan(const Memo &memo);
 
 // text without its leading blanks and tabs.
-QString TrimLeadingBlanks(QStringView text);
+QString trimLeadingBlanks(QStringView text);
 
 // Hands add the selected part of every line of span, in text order, each without its
 // leading blanks and tabs; a part that is then empty is skipped. The lines are read one at a
@@ -32,7 +32,7 @@ void splitSelectedLines(const SelectionSpan &span,
 // The same for the selection of the page's memo. Only positions and lines are read, so the
 // selection, its direction and the scroll position stay exactly as they were; pending messages are
 // dispatched between lines, and the page cannot close meanwhile.
-void SplitSelectionLines(PageWindow &page, const std::function<void(const QString &)> &add);
+void splitSelectionLines(PageWindow &page, const std::function<void(const QString &)> &add);
 
 // In one edit, and one undo step: deletes the selection of memo and puts lines in, each
 // ended by CR LF, at the start of the line where the selection began; that line's text

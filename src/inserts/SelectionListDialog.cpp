@@ -33,7 +33,7 @@ void SelectionListDialog::fillFromSelection(PageWindow &page, ListBox *list,
                                             const std::function<void(const QString &)> &add)
 {
     list->clear();
-    SplitSelectionLines(page, add);
+    splitSelectionLines(page, add);
     if (list->count() > 0) {
         list->setItemIndex(0);
         list->setFocus();

@@ -49,13 +49,13 @@ void AnchorNameDialog::OKBtnClick()
 
 void MakeAnchor1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
-    if (page.SourcePage->SelLength() <= 0)
+    if (page.memo->selectionLength() <= 0)
         return;
     if (Modal::exec(AnchorNameDlg) != QDialog::Accepted)
         return;
     const QString name = AnchorNameDlg->NameCombo->currentText();
     if (name.isEmpty())
         return;
-    WrapSelection(page, AnchorOpenTag(name), QStringLiteral("</A>"));
-    PromoteMenuItem(page, command);
+    wrapSelection(page, AnchorOpenTag(name), QStringLiteral("</A>"));
+    promoteMenuItem(page, command);
 }

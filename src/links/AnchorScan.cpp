@@ -11,10 +11,10 @@ constexpr QByteArrayView NameEnd = "\">";
 
 QString AnchorOpenTag(const QString &name)
 {
-    return QString::fromLatin1(AnchorStart) + EscapeAttribute(name) + QLatin1String(NameEnd);
+    return QString::fromLatin1(AnchorStart) + escapeAttribute(name) + QLatin1String(NameEnd);
 }
 
-QString UnescapeAttribute(const QString &value)
+QString unescapeAttribute(const QString &value)
 {
     static const QString quot = QStringLiteral("&quot;");
     static const QString amp = QStringLiteral("&amp;");
@@ -34,7 +34,7 @@ QString UnescapeAttribute(const QString &value)
     return result;
 }
 
-QStringList FindAnchors(QByteArrayView document)
+QStringList findAnchors(QByteArrayView document)
 {
     QStringList names;
     const qsizetype size = document.size();
@@ -59,7 +59,7 @@ QStringList FindAnchors(QByteArrayView document)
         if (nameEnd >= lineEnd || nameEnd == nameStart)
             continue;
         names.append(
-            UnescapeAttribute(QString::fromUtf8(document.sliced(nameStart, nameEnd - nameStart))));
+            unescapeAttribute(QString::fromUtf8(document.sliced(nameStart, nameEnd - nameStart))));
     }
     return names;
 }

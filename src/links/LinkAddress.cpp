@@ -38,7 +38,7 @@ QString PathFieldText(const QString &path)
 {
     if (path.isEmpty())
         return path;
-    QString text = ToForwardSlashes(path);
+    QString text = toForwardSlashes(path);
     if (!text.endsWith(u'/'))
         text += u'/';
     return text;

@@ -145,24 +145,24 @@ void LinkEditorDialog::setPage(PageWindow *page)
 
 LinkType LinkEditorDialog::type() const
 {
-    return LinkType(TypeGroup->ItemIndex());
+    return LinkType(TypeGroup->itemIndex());
 }
 
 void LinkEditorDialog::makeOpenDialog(const QString &directory)
 {
-    OpenDialog = new QFileDialog(this);
-    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-    OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog->setOption(QFileDialog::HideNameFilterDetails);
-    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog->setWindowTitle(QStringLiteral("Open"));
+    openFileDialog = new QFileDialog(this);
+    openFileDialog->setObjectName(QStringLiteral("OpenDialog"));
+    openFileDialog->setOption(QFileDialog::DontUseNativeDialog);
+    openFileDialog->setOption(QFileDialog::HideNameFilterDetails);
+    openFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    openFileDialog->setFileMode(QFileDialog::ExistingFile);
+    openFileDialog->setWindowTitle(QStringLiteral("Open"));
     const QStringList filters { QStringLiteral("All Files (*)"),
                                 QStringLiteral("HTML Pages (*.htm)"),
                                 QStringLiteral("Documents (*.txt *.doc)") };
-    OpenDialog->setNameFilters(filters);
-    OpenDialog->selectNameFilter(filters.at(1));
-    OpenDialog->setDirectory(directory);
+    openFileDialog->setNameFilters(filters);
+    openFileDialog->selectNameFilter(filters.at(1));
+    openFileDialog->setDirectory(directory);
 }
 
 // Runs each time the dialog is shown, not when it gets the focus back from a dialog of its
@@ -278,16 +278,16 @@ void LinkEditorDialog::BrowseButClick()
 {
     // The page's directory is taken as it is now, before the file dialog can change it.
     const QString pagePath = linkedPage
-        ? FileCommands::PageFullPath(*linkedPage)
+        ? FileCommands::pageFullPath(*linkedPage)
         : QDir::currentPath() + FilePaths::separator(FilePaths::hostStyle());
-    if (!OpenDialog)
+    if (!openFileDialog)
         makeOpenDialog(FilePaths::directoryForDialog(pagePath));
-    if (Modal::exec(OpenDialog) != QDialog::Accepted)
+    if (Modal::exec(openFileDialog) != QDialog::Accepted)
         return;
-    const QString chosen = OpenDialog->selectedFiles().value(0);
+    const QString chosen = openFileDialog->selectedFiles().value(0);
     if (chosen.isEmpty())
         return;
-    const LinkTarget target = LinkEditorReference(pagePath, chosen);
+    const LinkTarget target = linkEditorReference(pagePath, chosen);
     PathEdit->setText(target.directory);
     FileNameEdit->setText(target.fileName);
 }
@@ -305,7 +305,7 @@ void LinkEditorDialog::NewBitBtn2Click()
 
 void LinkEditorDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 13);
+    requestHelp(HelpCommand::Context, 13);
 }
 
 void LinkEditorDialog::recolourFields()
@@ -385,7 +385,7 @@ void LinkEditorDialog::SetServiceMode()
 
 void MakeLink1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
-    if (page.SourcePage->SelLength() <= 0)
+    if (page.memo->selectionLength() <= 0)
         return;
     LinkEditDlg->setPage(&page);
     if (Modal::exec(LinkEditDlg) != QDialog::Accepted)
@@ -393,8 +393,8 @@ void MakeLink1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
     const QString address = LinkEditDlg->FullAddressEdit->currentText();
     if (address.isEmpty())
         return;
-    WrapSelection(page,
-                  QStringLiteral("<A HREF=\"") + EscapeAttribute(address) + QStringLiteral("\">"),
+    wrapSelection(page,
+                  QStringLiteral("<A HREF=\"") + escapeAttribute(address) + QStringLiteral("\">"),
                   QStringLiteral("</A>"));
-    PromoteMenuItem(page, command);
+    promoteMenuItem(page, command);
 }

@@ -46,7 +46,7 @@ public:
     QPushButton *HelpBtn = nullptr;
     // The file dialog of Browse, made on the first Browse (in the page's directory) and kept
     // for the run, with the folder and filter the user last chose.
-    QFileDialog *OpenDialog = nullptr;
+    QFileDialog *openFileDialog = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -123,7 +123,7 @@ void CollectAnchors(LocalAnchorsDialog &dialog)
     PageWindow *page = dialog.page();
     if (!page)
         return;
-    const QStringList names = FindAnchors(page->SourcePage->documentUtf8());
+    const QStringList names = findAnchors(page->memo->documentUtf8());
     QListWidget &list = *dialog.AnchorList;
     list.clear();
     list.addItems(names);

@@ -57,7 +57,7 @@ OtherServiceDialog::OtherServiceDialog(QWidget *parent) : QDialog(parent)
 
 QString ServicePrefix(const OtherServiceDialog &dialog)
 {
-    const int chosen = dialog.ServiceRadioGroup->ItemIndex();
+    const int chosen = dialog.ServiceRadioGroup->itemIndex();
     if (chosen < 0 || chosen >= int(Services.size()))
         return {};
     return QString::fromLatin1(Services.at(chosen).prefix);

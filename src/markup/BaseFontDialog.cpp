@@ -54,7 +54,7 @@ void BaseFontDialog::showEvent(QShowEvent *event)
 
 void BaseFontDialog::FontSizeClick()
 {
-    const int k = FontSize->ItemIndex();
+    const int k = FontSize->itemIndex();
     const QStringList captions = relativeSizeCaptions(k);
     for (int row = 0; row < captions.size(); ++row)
         FontSizeDlg->RelativeSize->setItemCaption(row, captions.at(row));
@@ -66,14 +66,14 @@ void BaseFontDialog::FontSizeClick()
 
 void BaseFontDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 15);
+    requestHelp(HelpCommand::Context, 15);
 }
 
 void ChangeBaseFontSize1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
     if (Modal::exec(BaseFontDlg) != QDialog::Accepted)
         return;
-    const QString size = BaseFontDlg->FontSize->itemCaption(BaseFontDlg->FontSize->ItemIndex());
-    WrapSelection(page, QStringLiteral("<BASEFONT SIZE=") + size + u'>', QString());
-    PromoteMenuItem(page, command);
+    const QString size = BaseFontDlg->FontSize->itemCaption(BaseFontDlg->FontSize->itemIndex());
+    wrapSelection(page, QStringLiteral("<BASEFONT SIZE=") + size + u'>', QString());
+    promoteMenuItem(page, command);
 }

@@ -177,7 +177,7 @@ void ExtendedCharacterDialog::OKButtonClick()
 
 void ExtendedCharacterDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 17);
+    requestHelp(HelpCommand::Context, 17);
 }
 
 void InsertAnExtendedCharacter1(PageWindow &page, const PageCommand &command,
@@ -186,7 +186,7 @@ void InsertAnExtendedCharacter1(PageWindow &page, const PageCommand &command,
     const bool insertAtOnce = button == Qt::LeftButton && !ExtendedDlg->CurrentEntity.isEmpty();
     if (insertAtOnce || Modal::exec(ExtendedDlg) == QDialog::Accepted) {
         if (!ExtendedDlg->CurrentEntity.isEmpty())
-            WrapSelection(page, ExtendedDlg->CurrentEntity, QString());
+            wrapSelection(page, ExtendedDlg->CurrentEntity, QString());
     }
-    PromoteMenuItem(page, command);
+    promoteMenuItem(page, command);
 }

@@ -182,7 +182,7 @@ void FontSizeDialog::RelativeButtonClick()
 
 void FontSizeDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 15);
+    requestHelp(HelpCommand::Context, 15);
 }
 
 void ChangeFontSize1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
@@ -192,7 +192,7 @@ void ChangeFontSize1(PageWindow &page, const PageCommand &command, Qt::MouseButt
     const bool absolute = FontSizeDlg->FontSize->isEnabled();
     const RadioGroup *scale = absolute ? FontSizeDlg->FontSize : FontSizeDlg->RelativeSize;
     const QString openTag
-        = QStringLiteral("<FONT SIZE=") + scale->itemCaption(scale->ItemIndex()) + u'>';
-    WrapSelection(page, openTag, absolute ? QString() : QStringLiteral("</FONT>"));
-    PromoteMenuItem(page, command);
+        = QStringLiteral("<FONT SIZE=") + scale->itemCaption(scale->itemIndex()) + u'>';
+    wrapSelection(page, openTag, absolute ? QString() : QStringLiteral("</FONT>"));
+    promoteMenuItem(page, command);
 }

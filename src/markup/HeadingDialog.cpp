@@ -43,21 +43,21 @@ HeadingDialog::HeadingDialog(QWidget *parent) : QDialog(parent)
 
 int HeadingDialog::headingLevel() const
 {
-    return RadioGroup1->ItemIndex() + 1;
+    return RadioGroup1->itemIndex() + 1;
 }
 
 void HeadingDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 10);
+    requestHelp(HelpCommand::Context, 10);
 }
 
 void CreateHeading1(PageWindow &page, const PageCommand &command, Qt::MouseButton button)
 {
-    if (page.SourcePage->SelLength() <= 0)
+    if (page.memo->selectionLength() <= 0)
         return;
     if (button != Qt::LeftButton && Modal::exec(HeadingDlg) != QDialog::Accepted)
         return;
     const QString level = QString::number(HeadingDlg->headingLevel());
-    WrapSelection(page, QStringLiteral("<H") + level + u'>', QStringLiteral("</H") + level + u'>');
-    PromoteMenuItem(page, command);
+    wrapSelection(page, QStringLiteral("<H") + level + u'>', QStringLiteral("</H") + level + u'>');
+    promoteMenuItem(page, command);
 }

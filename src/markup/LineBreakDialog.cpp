@@ -118,13 +118,13 @@ void LineBreakDialog::UseClearClick()
 
 void LineBreakDialog::HelpBtnClick()
 {
-    RequestHelp(HelpCommand::Context, 10);
+    requestHelp(HelpCommand::Context, 10);
 }
 
 void InsertLineBreak1(PageWindow &page, const PageCommand &command, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton && Modal::exec(BRTypeDlg) != QDialog::Accepted)
         return;
-    WrapSelection(page, BRTypeDlg->breakTag(), QString());
-    PromoteMenuItem(page, command);
+    wrapSelection(page, BRTypeDlg->breakTag(), QString());
+    promoteMenuItem(page, command);
 }

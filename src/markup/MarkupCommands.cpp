@@ -40,7 +40,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 160,
         .group = EnableGroup::Page,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<P>",
         .glyph =
             [](QPainter &p) {
@@ -69,7 +69,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 216,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<CENTER>",
         .closeTag = "</CENTER>",
         .glyph =
@@ -91,7 +91,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 248,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<B>",
         .closeTag = "</B>",
         .glyph
@@ -105,7 +105,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 272,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<I>",
         .closeTag = "</I>",
         .glyph =
@@ -121,7 +121,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 296,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<U>",
         .closeTag = "</U>",
         .glyph =
@@ -139,7 +139,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::ExtraPanel,
         .place = 14,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<BLINK>",
         .closeTag = "</BLINK>",
         .glyph =
@@ -163,7 +163,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::ExtraPanel,
         .place = 15,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<CODE>",
         .closeTag = "</CODE>",
         .glyph =
@@ -180,7 +180,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 328,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<PRE>",
         .closeTag = "</PRE>",
         .glyph =
@@ -206,7 +206,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 352,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<BLOCKQUOTE>",
         .closeTag = "</BLOCKQUOTE>",
         .glyph =
@@ -234,7 +234,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::SpeedBar,
         .place = 384,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<ADDRESS>",
         .closeTag = "</ADDRESS>",
         .glyph =
@@ -276,12 +276,12 @@ const PageCommand rows[] = {
         .bar = ButtonBar::ExtraPanel,
         .place = 8,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<EM>",
         .closeTag = "</EM>",
         .glyph =
             [](QPainter &p) {
-                letters(p, QStringLiteral("em"), Face::Serif, Style::Italic, 13, DarkRed,
+                letters(p, QStringLiteral("em"), Face::Serif, Style::Italic, 13, darkRed,
                         QRectF(-1, 0, 20, 19));
             },
     },
@@ -293,12 +293,12 @@ const PageCommand rows[] = {
         .bar = ButtonBar::ExtraPanel,
         .place = 9,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<STRONG>",
         .closeTag = "</STRONG>",
         .glyph =
             [](QPainter &p) {
-                letters(p, QStringLiteral("S"), Face::Sans, Style::Bold, 18, DarkRed);
+                letters(p, QStringLiteral("S"), Face::Sans, Style::Bold, 18, darkRed);
             },
     },
     {
@@ -309,7 +309,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::ExtraPanel,
         .place = 10,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<SAMP>",
         .closeTag = "</SAMP>",
         .glyph =
@@ -331,7 +331,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::ExtraPanel,
         .place = 11,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<VAR>",
         .closeTag = "</VAR>",
         .glyph =
@@ -348,7 +348,7 @@ const PageCommand rows[] = {
         .bar = ButtonBar::ExtraPanel,
         .place = 12,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<TT>",
         .closeTag = "</TT>",
         .glyph
@@ -363,7 +363,7 @@ const PageCommand rows[] = {
         .place = 6,
         .group = EnableGroup::Selection,
         .startsEnabled = true,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<CITE>",
         .closeTag = "</CITE>",
         .glyph =
@@ -372,7 +372,7 @@ const PageCommand rows[] = {
                 p.setPen(pen(Ink));
                 p.setBrush(Paper);
                 p.drawRect(QRectF(4.5, 2.5, 12, 15));
-                p.setBrush(DarkRed);
+                p.setBrush(darkRed);
                 p.drawRect(QRectF(3.5, 1.5, 12, 15));
                 p.setBrush(QColor(0x60, 0x08, 0x08));
                 p.drawRect(QRectF(3.5, 1.5, 2.5, 15));
@@ -388,12 +388,12 @@ const PageCommand rows[] = {
         .bar = ButtonBar::ExtraPanel,
         .place = 7,
         .group = EnableGroup::Selection,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<!-- ",
         .closeTag = " -->",
         .glyph =
             [](QPainter &p) {
-                letters(p, QStringLiteral("<!>"), Face::Mono, Style::Bold, 10, DarkGreen);
+                letters(p, QStringLiteral("<!>"), Face::Mono, Style::Bold, 10, darkGreen);
             },
     },
     {
@@ -405,7 +405,7 @@ const PageCommand rows[] = {
         .place = 4,
         .group = EnableGroup::Selection,
         .startsEnabled = true,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<NOBR>",
         .closeTag = "</NOBR>",
         .glyph =
@@ -426,13 +426,13 @@ const PageCommand rows[] = {
         .place = 5,
         .group = EnableGroup::Page,
         .startsEnabled = true,
-        .operation = InsertSimpleTag,
+        .operation = insertSimpleTag,
         .openTag = "<WBR>",
         .glyph =
             [](QPainter &p) {
                 // A break that the browser may or may not make: the arrow of a line break,
                 // dashed.
-                returnArrow(p, DarkGreen, Stroke::Dashed, QRectF(2.5, 3, 13.5, 8.5));
+                returnArrow(p, darkGreen, Stroke::Dashed, QRectF(2.5, 3, 13.5, 8.5));
             },
     },
     {

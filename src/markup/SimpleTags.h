@@ -8,4 +8,4 @@ struct PageCommand;
 // The operation of the simple commands, whose rows carry their tags: it wraps the selection
 // in the opening and closing tag, or puts a lone opening tag in front of the selection.
 // Wrapping needs a selection: without one, text, selection and popup stay as they are.
-void InsertSimpleTag(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void insertSimpleTag(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

@@ -47,9 +47,9 @@ StrippedLine stripTagsInLine(const QString &line, qsizetype column, qsizetype se
 
 void StripTags1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
-    Memo &memo = *page.SourcePage;
-    const qsizetype start = memo.SelStart();
-    const qsizetype length = memo.SelLength();
+    Memo &memo = *page.memo;
+    const qsizetype start = memo.selectionStart();
+    const qsizetype length = memo.selectionLength();
     {
         CloseHold hold(page);
         // One change notification and one undo step for the whole strip, after the new
@@ -85,13 +85,13 @@ void StripTags1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
                     column = 0;
                 }
             }
-            memo.setSelStart(memo.lineIndex(firstLine));
-            memo.setSelLength(replaced);
-            memo.setSelText(block);
+            memo.setSelectionStart(memo.lineIndex(firstLine));
+            memo.setSelectionLength(replaced);
+            memo.replaceSelectedText(block);
         }
-        memo.setSelStart(start);
-        memo.setSelLength(length - removed);
+        memo.setSelectionStart(start);
+        memo.setSelectionLength(length - removed);
     }
-    PromoteMenuItem(page, command);
-    page.host().UpdateEditMenus();
+    promoteMenuItem(page, command);
+    page.host().updateEditMenus();
 }

@@ -3,26 +3,26 @@
 #include "pages/PageWindow.h"
 #include "platform/Memo.h"
 
-void WrapSelection(PageWindow &page, const QString &OpenTag, const QString &CloseTag)
+void wrapSelection(PageWindow &page, const QString &OpenTag, const QString &CloseTag)
 {
     // Every position comes from S and N as read here: the page's change handling runs between
     // the steps and must not shift them.
-    Memo &memo = *page.SourcePage;
-    const qsizetype start = memo.SelStart();
-    const qsizetype length = memo.SelLength();
+    Memo &memo = *page.memo;
+    const qsizetype start = memo.selectionStart();
+    const qsizetype length = memo.selectionLength();
 
-    memo.setSelLength(0);
-    memo.setSelText(OpenTag);
+    memo.setSelectionLength(0);
+    memo.replaceSelectedText(OpenTag);
     if (!CloseTag.isEmpty()) {
-        memo.setSelStart(start + length + OpenTag.size());
-        memo.setSelLength(0);
-        memo.setSelText(CloseTag);
+        memo.setSelectionStart(start + length + OpenTag.size());
+        memo.setSelectionLength(0);
+        memo.replaceSelectedText(CloseTag);
     }
-    memo.setSelStart(start + OpenTag.size());
-    memo.setSelLength(length);
+    memo.setSelectionStart(start + OpenTag.size());
+    memo.setSelectionLength(length);
 }
 
-QString EscapeAttribute(const QString &Text)
+QString escapeAttribute(const QString &Text)
 {
     QString result;
     result.reserve(Text.size());

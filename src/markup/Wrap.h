@@ -10,7 +10,7 @@ class PageWindow;
 
 // Puts OpenTag before and CloseTag (unless empty) after the selection and selects the same
 // text again; with an empty selection the caret ends right after OpenTag.
-void WrapSelection(PageWindow &page, const QString &OpenTag, const QString &CloseTag);
+void wrapSelection(PageWindow &page, const QString &OpenTag, const QString &CloseTag);
 
 // The text made safe to stand between double quotes in an attribute value.
-QString EscapeAttribute(const QString &Text);
+QString escapeAttribute(const QString &Text);

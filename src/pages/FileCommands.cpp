@@ -139,8 +139,8 @@ bool confirmChangedOnDisk(const PageWindow &page, const QString &path)
 // Saving F: the Save dialog as last used, then the question before replacing a file.
 QString chooseSaveName(PageHost &frame)
 {
-    prepareDialog(frame.SaveDialog(), rememberedName(frame.SaveDialog()));
-    QString chosen = chooseFile(frame.SaveDialog());
+    prepareDialog(frame.saveFileDialog(), rememberedName(frame.saveFileDialog()));
+    QString chosen = chooseFile(frame.saveFileDialog());
     if (chosen.isEmpty() || !confirmReplace(chosen))
         return {};
     return chosen;
@@ -150,11 +150,11 @@ void openPage(PageHost &frame, const QString &fileName)
 {
     auto *page = frame.newPage();
     bool ok = false;
-    LoadPage(fileName, ok, *page);
+    loadPage(fileName, ok, *page);
     if (ok) {
         page->subWindow()->show();
-        frame.MainButsStatus(true);
-        frame.FileButsStatus(true);
+        frame.setPageCommandsEnabled(true);
+        frame.setFileCommandsEnabled(true);
     }
 }
 
@@ -162,7 +162,7 @@ bool failLoad(PageWindow &page, const QString &message)
 {
     if (!message.isEmpty())
         Modal::message(Modal::MessageKind::Error, message, QMessageBox::Ok);
-    page.SourcePage->clearMemo();
+    page.memo->clearMemo();
     page.host().showStatus(QString());
     page.closePage();
     return false;
@@ -171,13 +171,13 @@ bool failLoad(PageWindow &page, const QString &message)
 bool loadInto(const QString &fileName, PageWindow &page)
 {
     PageHost &frame = page.host();
-    Memo &memo = *page.SourcePage;
-    page.FileName = FilePaths::fullPath(fileName);
+    Memo &memo = *page.memo;
+    page.fileName = FilePaths::fullPath(fileName);
     frame.showStatus(QStringLiteral("Loading File..."));
     Platform::dispatchPendingMessages();
 
     TextFileError error;
-    FileChannels::OpenChannel(page.FileName, SourceFile, FileChannels::TextKind,
+    FileChannels::OpenChannel(page.fileName, SourceFile, FileChannels::TextKind,
                               FileChannels::ReadMode, &error);
     auto *channel = static_cast<FileChannels::TextChannel *>(FileChannels::FindChannel(SourceFile));
     if (!channel) {
@@ -207,23 +207,23 @@ bool loadInto(const QString &fileName, PageWindow &page)
     if (memo.lineCount() == 0)
         return failLoad(page, QString());
 
-    memo.setSelStart(0);
-    page.setCaption(captionFor(page.FileName));
-    frame.UpdateEditMenus();
+    memo.setSelectionStart(0);
+    page.setCaption(captionFor(page.fileName));
+    frame.updateEditMenus();
     frame.showStatus(coloured ? QString() : small ? LongLineNote : UncolouredNote);
-    memo.SetModified(false);
-    page.RefreshStatus();
+    memo.setModified(false);
+    page.refreshStatus();
     return true;
 }
 
 } // namespace
 
-void LoadPage(const QString &fileName, bool &ok, PageWindow &page)
+void loadPage(const QString &fileName, bool &ok, PageWindow &page)
 {
     ok = false;
     // Only one load runs at a time; a page made for a second one does not stay behind empty.
     if (loadRunning) {
-        page.SourcePage->clearMemo();
+        page.memo->clearMemo();
         page.closePage();
         return;
     }
@@ -232,7 +232,7 @@ void LoadPage(const QString &fileName, bool &ok, PageWindow &page)
     loadRunning = false;
 }
 
-bool SavePage(const QString &fileName, PageWindow &page)
+bool savePage(const QString &fileName, PageWindow &page)
 {
     PageHost &frame = page.host();
     frame.showStatus(QStringLiteral("Saving File..."));
@@ -240,7 +240,7 @@ bool SavePage(const QString &fileName, PageWindow &page)
         frame.showStatus(QString());
         return false;
     }
-    const QByteArray bytes = TextFile::encode(page.SourcePage->documentUtf8(), page.fileFormat);
+    const QByteArray bytes = TextFile::encode(page.memo->documentUtf8(), page.fileFormat);
     FileIdentity written;
     TextFileError error;
     if (!TextFile::write(fileName, bytes, written, error)) {
@@ -250,21 +250,21 @@ bool SavePage(const QString &fileName, PageWindow &page)
         return false;
     }
     frame.showStatus(QString());
-    page.SourcePage->SetModified(false);
+    page.memo->setModified(false);
     page.recovery->discard();
-    page.FileName = fileName;
-    page.MinutesSinceSave = 0;
+    page.fileName = fileName;
+    page.minutesSinceSave = 0;
     page.fileFormat.identityPath = fileName;
     page.fileFormat.identity = written;
-    page.RefreshStatus();
+    page.refreshStatus();
     return true;
 }
 
-QString PageFullPath(const PageWindow &page)
+QString pageFullPath(const PageWindow &page)
 {
-    if (page.FileName.isEmpty())
+    if (page.fileName.isEmpty())
         return QDir::currentPath() + FilePaths::separator(FilePaths::hostStyle());
-    return FilePaths::fullPath(page.FileName);
+    return FilePaths::fullPath(page.fileName);
 }
 
 namespace {
@@ -284,7 +284,7 @@ void prepareOpenDialog(QFileDialog &dialog)
     prepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setWindowTitle(QStringLiteral("Open"));
-    // The dialog would add the default extension to every typed name; FileOpen adds it only
+    // The dialog would add the default extension to every typed name; openFile adds it only
     // when the name as typed names no file.
     dialog.setDefaultSuffix(QString());
     dialog.selectNameFilter(fileFilters().at(1));
@@ -303,7 +303,7 @@ void prepareSaveDialog(QFileDialog &dialog)
     dialog.selectFile(QStringLiteral("*.htm"));
 }
 
-void FormPaint(PageHost &frame, const QStringList &commandLineFiles)
+void firstPaint(PageHost &frame, const QStringList &commandLineFiles)
 {
     for (const QString &argument : commandLineFiles) {
         if (FilePaths::exists(argument))
@@ -311,27 +311,27 @@ void FormPaint(PageHost &frame, const QStringList &commandLineFiles)
     }
 }
 
-void FileOpen(PageHost &frame)
+void openFile(PageHost &frame)
 {
     if (loadRunning)
         return;
-    prepareDialog(frame.OpenDialog(), rememberedName(frame.OpenDialog()));
-    QString chosen = chooseFile(frame.OpenDialog());
+    prepareDialog(frame.openFileDialog(), rememberedName(frame.openFileDialog()));
+    QString chosen = chooseFile(frame.openFileDialog());
     if (chosen.isEmpty())
         return;
     if (!QFileInfo::exists(chosen) && FilePaths::extension(chosen).isEmpty()) {
         chosen += QLatin1Char('.') + DefaultExtension;
-        frame.OpenDialog()->setProperty(RememberedName, chosen);
+        frame.openFileDialog()->setProperty(RememberedName, chosen);
     }
-    OpenFile(frame, chosen);
+    openNamedFile(frame, chosen);
 }
 
-void OpenFile(PageHost &frame, const QString &fileName)
+void openNamedFile(PageHost &frame, const QString &fileName)
 {
     if (loadRunning)
         return;
     for (const PageWindow *page : frame.pages()) {
-        if (FilePaths::sameFile(page->FileName, fileName)) {
+        if (FilePaths::sameFile(page->fileName, fileName)) {
             Modal::message(Modal::MessageKind::Warning,
                            QStringLiteral("You have already opened this file."), QMessageBox::Ok);
             return;
@@ -347,28 +347,28 @@ void OpenFile(PageHost &frame, const QString &fileName)
     openPage(frame, fileName);
 }
 
-bool FileSave(PageHost &frame)
+bool saveFile(PageHost &frame)
 {
     PageWindow *page = frame.activePage();
     if (!page)
         return false;
-    const QString path = PageFullPath(*page);
+    const QString path = pageFullPath(*page);
     if (!FilePaths::namePart(path).isEmpty()) {
-        frame.SaveDialog()->setProperty(RememberedName, path);
-        return SavePage(path, *page);
+        frame.saveFileDialog()->setProperty(RememberedName, path);
+        return savePage(path, *page);
     }
-    prepareDialog(frame.SaveDialog(), rememberedName(frame.SaveDialog()));
-    frame.SaveDialog()->selectFile(QStringLiteral("*.htm"));
-    const QString chosen = chooseFile(frame.SaveDialog());
+    prepareDialog(frame.saveFileDialog(), rememberedName(frame.saveFileDialog()));
+    frame.saveFileDialog()->selectFile(QStringLiteral("*.htm"));
+    const QString chosen = chooseFile(frame.saveFileDialog());
     if (chosen.isEmpty())
         return false;
     QString name = FilePaths::fullPath(chosen);
     if (FilePaths::extension(name).isEmpty())
         name += AddedExtension;
     // The name may carry an extension the user never typed; replacing a file needs a Yes.
-    if (!confirmReplace(name) || !SavePage(name, *page))
+    if (!confirmReplace(name) || !savePage(name, *page))
         return false;
-    frame.SaveDialog()->setProperty(RememberedName, name);
+    frame.saveFileDialog()->setProperty(RememberedName, name);
     page->setCaption(captionFor(name));
     return true;
 }
@@ -385,38 +385,38 @@ Outcome saveAs(PageHost &frame, PageWindow &page)
     const QString chosen = chooseSaveName(frame);
     if (chosen.isEmpty())
         return Outcome::Cancelled;
-    if (!SavePage(chosen, page))
+    if (!savePage(chosen, page))
         return Outcome::Failed;
     FileChannels::CloseChannel(SourceFile);
 
     // The page is read back from the file just written, as the file now holds it.
-    Memo &memo = *page.SourcePage;
-    const qsizetype selStart = memo.SelStart();
-    const qsizetype selLength = memo.SelLength();
+    Memo &memo = *page.memo;
+    const qsizetype selStart = memo.selectionStart();
+    const qsizetype selLength = memo.selectionLength();
     memo.clearMemo();
     bool ok = false;
-    LoadPage(chosen, ok, page);
+    loadPage(chosen, ok, page);
     if (ok) {
-        memo.setSelStart(selStart);
-        memo.setSelLength(selLength);
+        memo.setSelectionStart(selStart);
+        memo.setSelectionLength(selLength);
     }
     return Outcome::Saved;
 }
 
 } // namespace
 
-bool FileSaveAs(PageHost &frame)
+bool saveFileAs(PageHost &frame)
 {
     PageWindow *page = frame.activePage();
     return page && saveAs(frame, *page) == Outcome::Saved;
 }
 
-void FileSaveAllItemClick(PageHost &frame)
+void saveAllFiles(PageHost &frame)
 {
     for (PageWindow *page : frame.pages()) {
         if (!page->isOpen())
             continue;
-        QString path = PageFullPath(*page);
+        QString path = pageFullPath(*page);
         if (FilePaths::namePart(path).isEmpty()) {
             // The Save dialog is shown for the page it names.
             frame.mdiArea()->setActiveSubWindow(page->subWindow());
@@ -424,29 +424,29 @@ void FileSaveAllItemClick(PageHost &frame)
                 return;
             continue;
         }
-        frame.SaveDialog()->setProperty(RememberedName, path);
+        frame.saveFileDialog()->setProperty(RememberedName, path);
         if (FilePaths::extension(path).isEmpty()) {
             path += AddedExtension;
             // The added extension may name a file of its own that the user never chose.
             if (!confirmReplace(path))
                 continue;
         }
-        if (!SavePage(path, *page))
+        if (!savePage(path, *page))
             return;
     }
 }
 
-void FileSaveCopyAsItemClick(PageHost &frame)
+void saveCopyAs(PageHost &frame)
 {
     PageWindow *page = frame.activePage();
     if (!page)
         return;
     const QString chosen = chooseSaveName(frame);
     if (!chosen.isEmpty())
-        SavePage(chosen, *page);
+        savePage(chosen, *page);
 }
 
-void FilePrint(PageHost &frame)
+void printPages(PageHost &frame)
 {
     QPrintDialog dialog(frame.printer(), frame.frameWindow());
     dialog.setObjectName(QStringLiteral("PrintDialog"));
@@ -465,7 +465,7 @@ void FilePrint(PageHost &frame)
 // The printer set-up: the print dialog's choice of printer, output file and printer and
 // page properties, confirmed with OK and printing nothing. OK sets the frame's printer, so
 // the next Print starts from that choice; with no printer installed it offers a PDF file.
-void FilePrintSetup(PageHost &frame)
+void printSetup(PageHost &frame)
 {
     QPrintDialog dialog(frame.printer(), frame.frameWindow());
     dialog.setObjectName(QStringLiteral("PrintSetupDialog"));

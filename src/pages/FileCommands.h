@@ -10,13 +10,13 @@ class PageHost;
 // Reading pages from files and writing them back; the frame's file commands.
 namespace FileCommands {
 
-// Reads FileName into page; ok is true when the file was shown in it. A file that cannot
+// Reads fileName into page; ok is true when the file was shown in it. A file that cannot
 // be shown leaves no page: the page is closed.
-void LoadPage(const QString &fileName, bool &ok, PageWindow &page);
+void loadPage(const QString &fileName, bool &ok, PageWindow &page);
 // Writes the page's whole text to fileName. Returns false, after telling the user why,
-// when the write failed; the page then stays modified with its FileName.
-bool SavePage(const QString &fileName, PageWindow &page);
-QString PageFullPath(const PageWindow &page);
+// when the write failed; the page then stays modified with its fileName.
+bool savePage(const QString &fileName, PageWindow &page);
+QString pageFullPath(const PageWindow &page);
 
 // Set the frame's Open and Save dialogs up (filters, default extension) once, as they are
 // made.
@@ -24,18 +24,18 @@ void prepareOpenDialog(QFileDialog &dialog);
 void prepareSaveDialog(QFileDialog &dialog);
 
 // Opens the command-line files on the frame's first paint.
-void FormPaint(PageHost &frame, const QStringList &commandLineFiles);
-void FileOpen(PageHost &frame);
+void firstPaint(PageHost &frame, const QStringList &commandLineFiles);
+void openFile(PageHost &frame);
 // Opens fileName as a page the way Open does once a file is chosen: a file already open
 // gets a warning, a missing one the question whether to create it. Files dropped onto the
 // frame come this way too.
-void OpenFile(PageHost &frame, const QString &fileName);
+void openNamedFile(PageHost &frame, const QString &fileName);
 // The Save commands return false when they were cancelled or the write failed.
-bool FileSave(PageHost &frame);
-bool FileSaveAs(PageHost &frame);
-void FileSaveAllItemClick(PageHost &frame);
-void FileSaveCopyAsItemClick(PageHost &frame);
-void FilePrint(PageHost &frame);
-void FilePrintSetup(PageHost &frame);
+bool saveFile(PageHost &frame);
+bool saveFileAs(PageHost &frame);
+void saveAllFiles(PageHost &frame);
+void saveCopyAs(PageHost &frame);
+void printPages(PageHost &frame);
+void printSetup(PageHost &frame);
 
 } // namespace FileCommands

@@ -122,7 +122,7 @@ Skeleton skeleton(const QString &title, const QString &heading)
     return result;
 }
 
-void FileNew(PageHost &frame)
+void newFile(PageHost &frame)
 {
     if (Modal::exec(NewPageDlg) != QDialog::Accepted)
         return;
@@ -131,7 +131,7 @@ void FileNew(PageHost &frame)
     page->setCaption(QStringLiteral("New Page"));
     const Skeleton text = skeleton(NewPageDlg->TitleEdit->text(), NewPageDlg->HeadingEdit->text());
 
-    Memo &memo = *page->SourcePage;
+    Memo &memo = *page->memo;
     {
         Memo::RepaintHold hold(memo);
         {
@@ -142,13 +142,13 @@ void FileNew(PageHost &frame)
             // A new page has nothing to undo: undo cannot take the skeleton away.
             memo.clearUndoHistory();
         }
-        memo.setSelStart(text.caret);
+        memo.setSelectionStart(text.caret);
     }
     // The change was reported with the caret still at the top; show where it stands now.
-    page->RefreshStatus();
+    page->refreshStatus();
 
-    frame.MainButsStatus(true);
-    frame.FileButsStatus(true);
+    frame.setPageCommandsEnabled(true);
+    frame.setFileCommandsEnabled(true);
 }
 
 } // namespace NewPage

@@ -44,6 +44,6 @@ Skeleton skeleton(const QString &title, const QString &heading);
 
 // Asks for title and heading and opens a page holding the skeleton, the caret on the first
 // content line.
-void FileNew(PageHost &frame);
+void newFile(PageHost &frame);
 
 } // namespace NewPage

@@ -37,21 +37,21 @@ public:
 
     // The button-state groups: the file group, the page group, and the edit items with the
     // selection group.
-    virtual void FileButsStatus(bool enable) = 0;
-    virtual void MainButsStatus(bool enable) = 0;
-    virtual void UpdateEditMenus() = 0;
+    virtual void setFileCommandsEnabled(bool enable) = 0;
+    virtual void setPageCommandsEnabled(bool enable) = 0;
+    virtual void updateEditMenus() = 0;
     // The text of the status line ("Loading File...", or empty).
     virtual void showStatus(const QString &text) = 0;
 
     // The frame's Save commands; false when cancelled or the write failed.
-    virtual bool FileSave() = 0;
-    virtual bool FileSaveAs() = 0;
-    virtual void FileOpen() = 0;
-    virtual void CloseButClick() = 0;
+    virtual bool saveFile() = 0;
+    virtual bool saveFileAs() = 0;
+    virtual void openFile() = 0;
+    virtual void closeActivePage() = 0;
 
     // The common dialogs and the printer are made at their first use, as they are slow to
     // make, and then kept for the run with everything they remember.
-    virtual QFileDialog *OpenDialog() = 0;
-    virtual QFileDialog *SaveDialog() = 0;
+    virtual QFileDialog *openFileDialog() = 0;
+    virtual QFileDialog *saveFileDialog() = 0;
     virtual QPrinter *printer() = 0;
 };

@@ -39,9 +39,9 @@ PageWindow::PageWindow(PageHost &host) : pageHost(host)
     panel->setBevelOuter(Panel::Bevel::Raised);
     panel->setBevelInner(Panel::Bevel::Lowered);
 
-    SourcePage = new Memo(panel);
-    SourcePage->setObjectName(QStringLiteral("SourcePage"));
-    SourcePage->setAccessibleName(QStringLiteral("Page source"));
+    memo = new Memo(panel);
+    memo->setObjectName(QStringLiteral("SourcePage"));
+    memo->setAccessibleName(QStringLiteral("Page source"));
 
     auto fill = [](QWidget *parent, QWidget *child, int margin) {
         auto *layout = new QVBoxLayout(parent);
@@ -51,30 +51,30 @@ PageWindow::PageWindow(PageHost &host) : pageHost(host)
     };
     fill(this, notebook, 0);
     fill(sheet, panel, 0);
-    fill(panel, SourcePage, 4);
+    fill(panel, memo, 4);
 
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    popupMenu = new QMenu(this);
+    popupMenu->setObjectName(QStringLiteral("PopupMenu"));
     // The separator above the fixed items shows even while no command item is visible;
     // Qt would otherwise drop it as the menu's first entry.
-    PopupMenu->setSeparatorsCollapsible(false);
+    popupMenu->setSeparatorsCollapsible(false);
     buildPopupMenu();
-    SourcePage->setPopupMenu(PopupMenu);
+    memo->setPopupMenu(popupMenu);
 
     recovery = new Recovery::PageRecovery(*this);
 
-    SaveTimer = new QTimer(this);
-    SaveTimer->setObjectName(QStringLiteral("SaveTimer"));
-    SaveTimer->setInterval(MinuteMs);
+    saveTimer = new QTimer(this);
+    saveTimer->setObjectName(QStringLiteral("SaveTimer"));
+    saveTimer->setInterval(MinuteMs);
 
-    connect(SourcePage, &Memo::changed, this, &PageWindow::SourcePageChange);
-    connect(SourcePage, &Memo::keyUp, this, &PageWindow::SourcePageKeyUp);
-    connect(SourcePage, &Memo::mouseUp, this, &PageWindow::SourcePageMouseUp);
-    connect(SaveTimer, &QTimer::timeout, this, &PageWindow::SaveTimerTimer);
+    connect(memo, &Memo::changed, this, &PageWindow::SourcePageChange);
+    connect(memo, &Memo::keyUp, this, &PageWindow::SourcePageKeyUp);
+    connect(memo, &Memo::mouseUp, this, &PageWindow::SourcePageMouseUp);
+    connect(saveTimer, &QTimer::timeout, this, &PageWindow::SaveTimerTimer);
 
     // FormCreate: the page is a child window of the frame, never saved yet.
-    MinutesSinceSave = 0;
-    FileName.clear();
+    minutesSinceSave = 0;
+    fileName.clear();
     window = host.mdiArea()->addSubWindow(this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // A page window shows the page picture, not the toolkit's logo.
@@ -82,7 +82,7 @@ PageWindow::PageWindow(PageHost &host) : pageHost(host)
     window->resize(518, 359);
     setCaption(QStringLiteral("New Page"));
     window->show();
-    SourcePage->setFocus();
+    memo->setFocus();
 }
 
 PageWindow::~PageWindow() = default;
@@ -103,23 +103,23 @@ void PageWindow::buildPopupMenu()
     for (const PageCommand *command : pageHost.commands()) {
         if (!command->item)
             continue;
-        auto *item = PopupMenu->addAction(QString::fromLatin1(command->caption));
+        auto *item = popupMenu->addAction(QString::fromLatin1(command->caption));
         item->setObjectName(QString::fromLatin1(command->item));
         item->setVisible(false);
         connect(item, &QAction::triggered, this, [this, command] { runCommand(*command); });
         popupItems.insert(command, item);
     }
-    PopupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    popupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
     // The fixed items start the frame's file commands on the active page, this one.
     auto addFixed = [this](const char *name, const char *caption, auto command) {
-        auto *item = PopupMenu->addAction(QString::fromLatin1(caption));
+        auto *item = popupMenu->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, [this, command] { (pageHost.*command)(); });
     };
-    addFixed("pmSavePage", "Save Page", &PageHost::FileSave);
-    addFixed("pmClosePage", "Close Page", &PageHost::CloseButClick);
-    addFixed("OpenNew", "Open New", &PageHost::FileOpen);
-    addFixed("SaveAs", "Save As...", &PageHost::FileSaveAs);
+    addFixed("pmSavePage", "Save Page", &PageHost::saveFile);
+    addFixed("pmClosePage", "Close Page", &PageHost::closeActivePage);
+    addFixed("OpenNew", "Open New", &PageHost::openFile);
+    addFixed("SaveAs", "Save As...", &PageHost::saveFileAs);
 }
 
 void PageWindow::runCommand(const PageCommand &command, Qt::MouseButton button)
@@ -133,7 +133,7 @@ void PageWindow::runCommand(const PageCommand &command, Qt::MouseButton button)
     {
         // Whatever the command inserts and reselects is one undo step, so one undo puts back
         // the page and the selection from before it.
-        Memo::UndoGroup step(*SourcePage);
+        Memo::UndoGroup step(*memo);
         command.operation(*this, command, button);
     }
     if (--commandsRunning == 0 && reminderDue) {
@@ -142,28 +142,28 @@ void PageWindow::runCommand(const PageCommand &command, Qt::MouseButton button)
     }
 }
 
-qsizetype PageWindow::CurrentLine() const
+qsizetype PageWindow::currentLine() const
 {
-    return SourcePage->lineFromChar(SourcePage->SelStart());
+    return memo->lineFromChar(memo->selectionStart());
 }
 
-void PageWindow::RefreshStatus()
+void PageWindow::refreshStatus()
 {
-    const qsizetype line = CurrentLine();
-    const qsizetype lineStart = SourcePage->lineIndex(line);
-    const qsizetype column = SourcePage->SelStart() - lineStart + SourcePage->SelLength();
-    Q_EMIT statusChanged(line + 1, column + 1, SourcePage->Modified());
+    const qsizetype line = currentLine();
+    const qsizetype lineStart = memo->lineIndex(line);
+    const qsizetype column = memo->selectionStart() - lineStart + memo->selectionLength();
+    Q_EMIT statusChanged(line + 1, column + 1, memo->isModified());
 }
 
 void PageWindow::SourcePageKeyUp()
 {
-    RefreshStatus();
+    refreshStatus();
     Q_EMIT selectionMayHaveChanged();
 }
 
 void PageWindow::SourcePageMouseUp()
 {
-    RefreshStatus();
+    refreshStatus();
     Q_EMIT selectionMayHaveChanged();
 }
 
@@ -171,19 +171,19 @@ void PageWindow::SaveTimerTimer()
 {
     // Only minutes in which the user is working in this page count: not those in which a
     // dialog, another window or another program has the focus.
-    if (SourcePage->hasFocus() && QApplication::activeWindow() == window->window())
-        ++MinutesSinceSave;
+    if (memo->hasFocus() && QApplication::activeWindow() == window->window())
+        ++minutesSinceSave;
 }
 
 void PageWindow::SourcePageChange()
 {
-    RefreshStatus();
+    refreshStatus();
     recovery->changed();
-    if (!SaveTimer->isActive() && SourcePage->Modified()) {
-        SaveTimer->start();
+    if (!saveTimer->isActive() && memo->isModified()) {
+        saveTimer->start();
         return;
     }
-    if (MinutesSinceSave < ReminderMinutes || reminderUp)
+    if (minutesSinceSave < ReminderMinutes || reminderUp)
         return;
     if (commandsRunning > 0) {
         reminderDue = true;
@@ -197,54 +197,54 @@ void PageWindow::showSaveReminder()
     reminderUp = true;
     const int answer = Modal::exec(DelayDlg);
     if (answer == SaveReminderDialog::Yes)
-        pageHost.FileSave();
-    MinutesSinceSave = 0;
+        pageHost.saveFile();
+    minutesSinceSave = 0;
     reminderUp = false;
 
     // What was typed while the reminder was up goes in after the selection, as if typed
     // there; a selection stays selected and grows by the caught text.
-    const qsizetype start = SourcePage->SelStart();
-    const qsizetype length = SourcePage->SelLength();
+    const qsizetype start = memo->selectionStart();
+    const qsizetype length = memo->selectionLength();
     const QString caught = DelayDlg->EnteredText->text();
     DelayDlg->EnteredText->clear();
-    SourcePage->setSelStart(start + length);
-    SourcePage->setSelText(caught);
+    memo->setSelectionStart(start + length);
+    memo->replaceSelectedText(caught);
     if (length > 0) {
-        SourcePage->setSelStart(start);
-        SourcePage->setSelLength(length + caught.size());
+        memo->setSelectionStart(start);
+        memo->setSelectionLength(length + caught.size());
     } else {
-        SourcePage->setSelStart(start + caught.size());
+        memo->setSelectionStart(start + caught.size());
     }
 }
 
 bool PageWindow::FormCloseQuery()
 {
     bool mayClose = true;
-    if (SourcePage->Modified()) {
+    if (memo->isModified()) {
         const auto answer
             = Modal::message(Modal::MessageKind::Confirmation,
-                             QStringLiteral("Do you wish to save changes to document \"") + FileName
+                             QStringLiteral("Do you wish to save changes to document \"") + fileName
                                  + QLatin1Char('?'),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Yes) {
             // Saved through the frame's Save, which asks for a name when the page has none;
             // a cancelled or failed save keeps the page open and modified.
             pageHost.mdiArea()->setActiveSubWindow(window);
-            mayClose = pageHost.FileSave() && !SourcePage->Modified();
+            mayClose = pageHost.saveFile() && !memo->isModified();
         } else if (answer == QMessageBox::No) {
-            SourcePage->SetModified(false);
+            memo->setModified(false);
         } else {
             mayClose = false;
         }
     }
     if (mayClose && pageHost.pages().size() == 1)
-        pageHost.MainButsStatus(false);
+        pageHost.setPageCommandsEnabled(false);
     return mayClose;
 }
 
 void PageWindow::FormClose()
 {
-    SourcePage->setSelLength(0);
+    memo->setSelectionLength(0);
     hasClosed = true;
     Q_EMIT closed();
 }

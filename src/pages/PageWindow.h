@@ -17,7 +17,7 @@ class PageRecovery;
 }
 
 // A page: one open document in its own child window of the frame. Its client area is the
-// memo SourcePage; it tells the frame what changed (caret, modified state, selection, its
+// memo memo; it tells the frame what changed (caret, modified state, selection, its
 // closing), offers the popup of recently used commands, reminds the user to save after
 // fifteen focused minutes of editing and asks about unsaved changes before it closes.
 class PageWindow : public QWidget
@@ -34,11 +34,11 @@ public:
     QString caption() const;
     void setCaption(const QString &caption);
 
-    Memo *SourcePage = nullptr;
-    QMenu *PopupMenu = nullptr;
-    QTimer *SaveTimer = nullptr;
-    QString FileName;
-    int MinutesSinceSave = 0;
+    Memo *memo = nullptr;
+    QMenu *popupMenu = nullptr;
+    QTimer *saveTimer = nullptr;
+    QString fileName;
+    int minutesSinceSave = 0;
     // How the page's file is written back, and its state on disk when last read or written.
     TextFileFormat fileFormat;
     // The page's recovery file while it is modified.
@@ -49,8 +49,8 @@ public:
     // The popup item of a command of the table.
     QAction *popupItem(const PageCommand &command) const { return popupItems.value(&command); }
 
-    void RefreshStatus();
-    qsizetype CurrentLine() const;
+    void refreshStatus();
+    qsizetype currentLine() const;
 
     // Closes the page through its ordinary close: the close query may refuse. Returns true
     // when the page has closed.

@@ -17,7 +17,7 @@ constexpr qsizetype RecentItems = 5;
 qsizetype FindMenuItem(const PageWindow &page, const QString &ItemName)
 {
     // The four file items are never searched; the separator before them is.
-    const QList<QAction *> items = page.PopupMenu->actions();
+    const QList<QAction *> items = page.popupMenu->actions();
     const qsizetype last = items.size() - FixedItems + 1;
     for (qsizetype position = 0; position < last; ++position) {
         if (items.at(position)->objectName() == ItemName)
@@ -26,9 +26,9 @@ qsizetype FindMenuItem(const PageWindow &page, const QString &ItemName)
     return -1;
 }
 
-void PromoteMenuItem(PageWindow &page, const PageCommand &command)
+void promoteMenuItem(PageWindow &page, const PageCommand &command)
 {
-    QMenu &menu = *page.PopupMenu;
+    QMenu &menu = *page.popupMenu;
     QAction *item = page.popupItem(command);
     // Only command items take part in the recently used list: a command without one leaves
     // the popup as it is.

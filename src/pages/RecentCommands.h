@@ -13,4 +13,4 @@ qsizetype FindMenuItem(const PageWindow &page, const QString &ItemName);
 
 // Shows the command's item on top of the popup unless it is already showing; at most five
 // command items show at a time.
-void PromoteMenuItem(PageWindow &page, const PageCommand &command);
+void promoteMenuItem(PageWindow &page, const PageCommand &command);

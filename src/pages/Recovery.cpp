@@ -286,16 +286,16 @@ QList<Left> leftCopies()
 void openRecovered(PageHost &frame, const RecoveredPage &recovered)
 {
     PageWindow *page = frame.newPage();
-    page->SourcePage->setDocumentUtf8(recovered.document);
-    page->FileName = recovered.fileName;
+    page->memo->setDocumentUtf8(recovered.document);
+    page->fileName = recovered.fileName;
     page->fileFormat = recovered.format;
     page->setCaption(recovered.caption.isEmpty() ? QStringLiteral("New Page") : recovered.caption);
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->SetModified(true);
-    page->SaveTimer->start();
-    frame.MainButsStatus(true);
-    frame.FileButsStatus(true);
-    page->RefreshStatus();
+    page->memo->setSelectionStart(0);
+    page->memo->setModified(true);
+    page->saveTimer->start();
+    frame.setPageCommandsEnabled(true);
+    frame.setFileCommandsEnabled(true);
+    page->refreshStatus();
     // Kept again at once, in a file of this run.
     page->recovery->writeNow();
 }
@@ -347,7 +347,7 @@ QString PageRecovery::recoveryFile() const
 
 void PageRecovery::changed()
 {
-    if (!page.SourcePage->Modified())
+    if (!page.memo->isModified())
         return;
     if (!firstUnwritten.isValid())
         firstUnwritten.start();
@@ -363,14 +363,14 @@ void PageRecovery::changed()
 
 void PageRecovery::prepare()
 {
-    if (prepared || !page.SourcePage->Modified())
+    if (prepared || !page.memo->isModified())
         return;
     ensureLock();
     if (id.isEmpty())
         return;
     // Room for the header, the text and some growth.
     Job job;
-    job.prepare = page.SourcePage->documentUtf8().size() * 9 / 8 + 65536;
+    job.prepare = page.memo->documentUtf8().size() * 9 / 8 + 65536;
     Writer::instance().put(id, std::move(job));
     prepared = true;
 }
@@ -412,7 +412,7 @@ void PageRecovery::ensureLock()
 
 void PageRecovery::writeNow()
 {
-    if (!page.SourcePage->Modified()) {
+    if (!page.memo->isModified()) {
         discard();
         return;
     }
@@ -422,7 +422,7 @@ void PageRecovery::writeNow()
     if (id.isEmpty())
         return;
     RecoveredPage snapshot;
-    snapshot.fileName = page.FileName;
+    snapshot.fileName = page.fileName;
     snapshot.caption = page.caption();
     snapshot.format = page.fileFormat;
     // The one copy made on the GUI thread: the header and the document, straight from the
@@ -430,7 +430,7 @@ void PageRecovery::writeNow()
     QByteArray content = Writer::instance().takeSpare(id);
     content.truncate(0);
     content.append(header(snapshot));
-    page.SourcePage->appendDocumentTo(content);
+    page.memo->appendDocumentTo(content);
     Job job;
     job.path = recoveryFile();
     job.content = std::move(content);

@@ -83,7 +83,7 @@ bool sharesNoRoot(const QString &pagePath, const QString &chosen)
 
 QString fileUrl(const QString &windowsPath)
 {
-    QString path = ToForwardSlashes(asciiLowerCased(windowsPath));
+    QString path = toForwardSlashes(asciiLowerCased(windowsPath));
     if (path.startsWith(QStringLiteral("//")))
         return QStringLiteral("file://") + encoded(path.mid(2), false);
     return QStringLiteral("file:///") + encoded(path, false);
@@ -124,7 +124,7 @@ QString RelativePath(const QString &from, const QString &to, PathStyle style)
     return result + b;
 }
 
-QString ToForwardSlashes(const QString &text)
+QString toForwardSlashes(const QString &text)
 {
     QString result = text;
     return result.replace(u'\\', u'/');
@@ -138,10 +138,10 @@ QString RelativeReference(const QString &pageFullPath, const QString &chosenFile
     const QString chosen = backslashed(chosenFile);
     if (sharesNoRoot(page, chosen))
         return fileUrl(chosen);
-    return encoded(ToForwardSlashes(asciiLowerCased(RelativePath(page, chosen, style))));
+    return encoded(toForwardSlashes(asciiLowerCased(RelativePath(page, chosen, style))));
 }
 
-LinkTarget LinkEditorReference(const QString &pageFullPath, const QString &chosenFile,
+LinkTarget linkEditorReference(const QString &pageFullPath, const QString &chosenFile,
                                PathStyle style)
 {
     if (style == PathStyle::Posix) {
@@ -159,6 +159,6 @@ LinkTarget LinkEditorReference(const QString &pageFullPath, const QString &chose
         = asciiLowerCased(FilePaths::directoryPart(backslashed(pageFullPath), style));
     if (sharesNoRoot(pageDirectory, directory))
         return { fileUrl(directory), encoded(name, false) };
-    const QString relative = ToForwardSlashes(RelativePath(pageDirectory, directory, style));
+    const QString relative = toForwardSlashes(RelativePath(pageDirectory, directory, style));
     return { encoded(relative), encoded(name, relative.isEmpty()) };
 }

@@ -15,7 +15,7 @@ QString PathHead(const QString &path, FilePaths::PathStyle style);
 // to relative to the directory that from lies in ("../" steps, or "..\" in the Windows
 // style), in the style's separators.
 QString RelativePath(const QString &from, const QString &to, FilePaths::PathStyle style);
-QString ToForwardSlashes(const QString &text);
+QString toForwardSlashes(const QString &text);
 
 // The reference of chosenFile relative to the directory of the page whose full path is given
 // (read before the file dialog opens), ready to stand in an attribute.
@@ -29,5 +29,5 @@ struct LinkTarget
     QString directory;
     QString fileName;
 };
-LinkTarget LinkEditorReference(const QString &pageFullPath, const QString &chosenFile,
+LinkTarget linkEditorReference(const QString &pageFullPath, const QString &chosenFile,
                                FilePaths::PathStyle style = FilePaths::hostStyle());

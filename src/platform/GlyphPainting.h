@@ -24,9 +24,9 @@ namespace GlyphPainting {
 // Dark outlines everywhere, so that the greyed picture of a disabled button still reads.
 inline const QColor Ink(0x20, 0x20, 0x20);
 inline const QColor Navy(0x10, 0x28, 0x80);
-inline const QColor DarkRed(0xa0, 0x10, 0x10);
+inline const QColor darkRed(0xa0, 0x10, 0x10);
 inline const QColor Red(0xd8, 0x20, 0x20);
-inline const QColor DarkGreen(0x10, 0x70, 0x20);
+inline const QColor darkGreen(0x10, 0x70, 0x20);
 inline const QColor Paper(0xff, 0xff, 0xff);
 inline const QColor Folder(0xf0, 0xc8, 0x40);
 inline const QColor FolderBack(0xc8, 0x98, 0x20);

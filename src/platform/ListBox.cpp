@@ -169,7 +169,7 @@ QStringList ListBox::texts() const
     return result;
 }
 
-int ListBox::ItemIndex() const
+int ListBox::itemIndex() const
 {
     const QModelIndex current = currentIndex();
     if (current.isValid() && selectionModel()->isSelected(current))
@@ -226,8 +226,8 @@ void ListBox::mousePressEvent(QMouseEvent *event)
 
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
-    const int before = ItemIndex();
+    const int before = itemIndex();
     QListView::keyPressEvent(event);
-    if (ItemIndex() != before)
+    if (itemIndex() != before)
         Q_EMIT click();
 }

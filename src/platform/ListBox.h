@@ -8,7 +8,7 @@ class ListBoxModel;
 
 // A list of text lines, each of which may carry an object of its own. Every line is drawn at
 // one fixed height: as plain text, or, when owner drawing is on, by the drawItem handler.
-// At most one line is selected; ItemIndex is -1 while none is. Key presses reach the keyDown
+// At most one line is selected; itemIndex is -1 while none is. Key presses reach the keyDown
 // handler before the list or the dialog act on them, Tab and Enter included: a handler that
 // accepts the event consumes the key.
 class ListBox : public QListView
@@ -29,7 +29,7 @@ public:
     void clear();
     QStringList texts() const;
 
-    int ItemIndex() const;
+    int itemIndex() const;
     // Selects line index and shows it; -1 (or a line that does not exist) selects none.
     void setItemIndex(int index);
 

@@ -367,7 +367,7 @@ void Memo::undoRedo(int message)
 
 void Memo::clearUndoHistory()
 {
-    unsavedBase = Modified();
+    unsavedBase = isModified();
     control->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     stepSelections.clear();
 }
@@ -697,28 +697,28 @@ qsizetype Memo::fromByte(long bytePosition) const
         + control->SendScintilla(Sci::SCI_COUNTCODEUNITS, lineStart, bytePosition);
 }
 
-qsizetype Memo::SelStart() const
+qsizetype Memo::selectionStart() const
 {
     return fromByte(control->SendScintilla(Sci::SCI_GETSELECTIONSTART));
 }
 
-qsizetype Memo::SelLength() const
+qsizetype Memo::selectionLength() const
 {
     const long start = control->SendScintilla(Sci::SCI_GETSELECTIONSTART);
     const long end = control->SendScintilla(Sci::SCI_GETSELECTIONEND);
     return fromByte(end) - fromByte(start);
 }
 
-void Memo::setSelStart(qsizetype position)
+void Memo::setSelectionStart(qsizetype position)
 {
     const long byte = toByte(position);
     control->SendScintilla(Sci::SCI_SETEMPTYSELECTION, byte);
     control->SendScintilla(Sci::SCI_SCROLLCARET);
 }
 
-void Memo::setSelLength(qsizetype length)
+void Memo::setSelectionLength(qsizetype length)
 {
-    const qsizetype start = SelStart();
+    const qsizetype start = selectionStart();
     control->SendScintilla(Sci::SCI_SETSEL, toByte(start),
                            toByte(start + qMax<qsizetype>(0, length)));
 }
@@ -729,14 +729,14 @@ void Memo::ensureSelectionVisible()
                            control->SendScintilla(Sci::SCI_GETCURRENTPOS));
 }
 
-QString Memo::SelText() const
+QString Memo::selectedText() const
 {
     const long start = control->SendScintilla(Sci::SCI_GETSELECTIONSTART);
     const long end = control->SendScintilla(Sci::SCI_GETSELECTIONEND);
     return textOf(rangeUtf8(start, end));
 }
 
-void Memo::setSelText(const QString &text)
+void Memo::replaceSelectedText(const QString &text)
 {
     ChangeBatch batch(*this);
     const QByteArray utf8 = withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs);
@@ -918,7 +918,7 @@ void Memo::setDocumentUtf8(const QByteArray &document)
 void Memo::clearMemo()
 {
     setMemoText(QString());
-    SetModified(false);
+    setModified(false);
 }
 
 void Memo::cut()
@@ -958,12 +958,12 @@ Memo::RepaintHold::~RepaintHold()
     memo.setUpdatesEnabled(wasEnabled);
 }
 
-bool Memo::Modified() const
+bool Memo::isModified() const
 {
     return unsavedBase || control->SendScintilla(Sci::SCI_GETMODIFY) != 0;
 }
 
-void Memo::SetModified(bool modified)
+void Memo::setModified(bool modified)
 {
     unsavedBase = modified;
     if (!modified)

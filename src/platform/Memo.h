@@ -24,17 +24,17 @@ class Memo : public QWidget
 public:
     explicit Memo(QWidget *parent = nullptr);
 
-    qsizetype SelStart() const;
-    qsizetype SelLength() const;
+    qsizetype selectionStart() const;
+    qsizetype selectionLength() const;
     // The caret moves to position and the selection becomes empty.
-    void setSelStart(qsizetype position);
-    // Selects length characters from the current SelStart.
-    void setSelLength(qsizetype length);
-    QString SelText() const;
+    void setSelectionStart(qsizetype position);
+    // Selects length characters from the current selectionStart.
+    void setSelectionLength(qsizetype length);
+    QString selectedText() const;
     // Scrolls so that the whole selection shows, as far as the window allows.
     void ensureSelectionVisible();
     // Replaces the selection; the caret stands after text and changed() fires once.
-    void setSelText(const QString &text);
+    void replaceSelectedText(const QString &text);
 
     qsizetype lineFromChar(qsizetype position) const;
     qsizetype lineIndex(qsizetype line) const;
@@ -65,8 +65,8 @@ public:
 
     // Set by every change of the text, cleared by the file commands and the close query, and
     // cleared again by undoing or redoing back to the state they left.
-    bool Modified() const;
-    void SetModified(bool modified);
+    bool isModified() const;
+    void setModified(bool modified);
 
     // Undo and redo restore the text and the selection as they were before or after the
     // step; each of them is one change.

@@ -55,7 +55,7 @@ void RadioGroup::setItemCaption(int index, const QString &caption)
         button->setText(caption);
 }
 
-int RadioGroup::ItemIndex() const
+int RadioGroup::itemIndex() const
 {
     return buttons->checkedId();
 }

@@ -23,7 +23,7 @@ public:
     void setItemCaption(int index, const QString &caption);
 
     // The chosen item, or -1 when none is chosen.
-    int ItemIndex() const;
+    int itemIndex() const;
     void setItemIndex(int index);
 
     // Lays the items out side by side, one column each, instead of one above the other.

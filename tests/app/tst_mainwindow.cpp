@@ -104,8 +104,8 @@ private Q_SLOTS:
 
     void documentCommandsWithoutPageDoNothing()
     {
-        MainForm->FileSave();
-        MainForm->CloseButClick();
+        MainForm->saveFile();
+        MainForm->closeActivePage();
         QCOMPARE(MainForm->pageCount(), 0);
         QCOMPARE(Modal::unansweredDialogs(), 0);
     }
@@ -118,15 +118,15 @@ private Q_SLOTS:
         QVERIFY(enabled("BreakBut"));
         QVERIFY(!enabled("BoldBut"));
 
-        page->SourcePage->setSelStart(0);
-        QTest::keyClick(page->SourcePage, Qt::Key_Right, Qt::ShiftModifier);
+        page->memo->setSelectionStart(0);
+        QTest::keyClick(page->memo, Qt::Key_Right, Qt::ShiftModifier);
         QVERIFY2(enabled("BoldBut"), "a selection made with the keyboard enables at the release");
         QVERIFY(enabled("EditCopyItem"));
 
         // A command that changes the selection leaves the group until the next release.
-        page->SourcePage->setSelStart(3);
+        page->memo->setSelectionStart(3);
         QVERIFY(enabled("BoldBut"));
-        QTest::mouseClick(page->SourcePage->textArea(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(page->memo->textArea(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(!enabled("BoldBut"));
     }
 
@@ -134,14 +134,14 @@ private Q_SLOTS:
     {
         PageWindow *page = newPage(QStringLiteral("x"));
         QGuiApplication::clipboard()->clear();
-        MainForm->UpdateEditMenus();
+        MainForm->updateEditMenus();
         QVERIFY(!enabled("EditPasteItem"));
         QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
         QVERIFY(!enabled("EditPasteItem"));
-        QTest::keyClick(page->SourcePage, Qt::Key_End);
+        QTest::keyClick(page->memo, Qt::Key_End);
         QVERIFY(enabled("EditPasteItem"));
         MainForm->EditPaste();
-        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("xcopied"));
+        QCOMPARE(page->memo->memoText(), QStringLiteral("xcopied"));
         QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
                  QStringLiteral("Modified"));
     }
@@ -377,7 +377,7 @@ private Q_SLOTS:
 
         // The status panels read out what they show.
         PageWindow *page = newPage(QStringLiteral("abc"));
-        page->RefreshStatus();
+        page->refreshStatus();
         auto *position = QAccessible::queryAccessibleInterface(
             PageFixture::frameControl<Panel>("CursorPosPanel"));
         QVERIFY(position);
@@ -420,15 +420,15 @@ private Q_SLOTS:
         const QString second = write("second.htm");
         const QString folder = dir.filePath(QStringLiteral("folder"));
         QVERIFY(QDir().mkdir(folder));
-        FileCommands::OpenFile(*MainForm, first);
+        FileCommands::openNamedFile(*MainForm, first);
         QCOMPARE(MainForm->pageCount(), 1);
         PageWindow *page = MainForm->pages().first();
-        const QString text = page->SourcePage->memoText();
+        const QString text = page->memo->memoText();
 
         const auto data = dragOf({ QUrl::fromLocalFile(second), QUrl::fromLocalFile(first),
                                    QUrl::fromLocalFile(folder) },
                                  second);
-        QWidget *target = page->SourcePage->textArea();
+        QWidget *target = page->memo->textArea();
         const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
                               Qt::NoModifier);
@@ -450,8 +450,8 @@ private Q_SLOTS:
         QTRY_COMPARE(Modal::messages().size(), 2);
 
         QCOMPARE(MainForm->pageCount(), 2);
-        QCOMPARE(MainForm->pages().at(1)->FileName, second);
-        QCOMPARE(page->SourcePage->memoText(), text);
+        QCOMPARE(MainForm->pages().at(1)->fileName, second);
+        QCOMPARE(page->memo->memoText(), text);
         QCOMPARE(Modal::messages().at(0).text,
                  QStringLiteral("You have already opened this file."));
         QCOMPARE(Modal::messages().at(1).kind, Modal::MessageKind::Error);

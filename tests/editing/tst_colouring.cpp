@@ -68,7 +68,7 @@ private Q_SLOTS:
         QFETCH(QString, piece);
         QFETCH(QList<int>, styles);
         PageWindow *page = PageFixture::newPage(Markup);
-        Memo &memo = *page->SourcePage;
+        Memo &memo = *page->memo;
         QVERIFY(memo.colouring());
         const int style = styleAt(memo, memo.memoText().indexOf(piece));
         QVERIFY2(styles.contains(style), qPrintable(QString::number(style)));
@@ -79,10 +79,10 @@ private Q_SLOTS:
     void switchingLeavesThePageAlone()
     {
         PageWindow *page = PageFixture::newPage(Markup);
-        Memo &memo = *page->SourcePage;
-        memo.setSelStart(38);
-        memo.setSelLength(9);
-        const QString selected = memo.SelText();
+        Memo &memo = *page->memo;
+        memo.setSelectionStart(38);
+        memo.setSelectionLength(9);
+        const QString selected = memo.selectedText();
         const QString readOut = accessibleText(memo);
         auto *item = PageFixture::frameControl<QAction>("EditColourItem");
         QVERIFY(item->isChecked());
@@ -92,11 +92,11 @@ private Q_SLOTS:
         QVERIFY(!item->isChecked());
         QCOMPARE(styleAt(memo, 1), 0);
         QCOMPARE(memo.memoText(), Markup);
-        QCOMPARE(memo.SelStart(), 38);
-        QCOMPARE(memo.SelText(), selected);
+        QCOMPARE(memo.selectionStart(), 38);
+        QCOMPARE(memo.selectedText(), selected);
         QCOMPARE(memo.lineIndex(1), Markup.indexOf(u'\n') + 1);
         QCOMPARE(accessibleText(memo), readOut);
-        QVERIFY(!memo.Modified());
+        QVERIFY(!memo.isModified());
         QVERIFY(!memo.canUndo());
 
         page->runCommand(PageFixture::command("BoldText1"));
@@ -105,7 +105,7 @@ private Q_SLOTS:
         item->trigger();
         QVERIFY(memo.colouring());
         QVERIFY(styleAt(memo, 1) != 0);
-        QCOMPARE(memo.SelText(), selected);
+        QCOMPARE(memo.selectedText(), selected);
         page->runCommand(PageFixture::command("BoldText1"));
         QCOMPARE(memo.memoText(), boldUncoloured);
     }
@@ -142,9 +142,9 @@ private Q_SLOTS:
         auto *page = MainForm->newPage();
         MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
         bool ok = false;
-        FileCommands::LoadPage(path, ok, *page);
+        FileCommands::loadPage(path, ok, *page);
         QVERIFY(ok);
-        QCOMPARE(page->SourcePage->colouring(), coloured);
+        QCOMPARE(page->memo->colouring(), coloured);
         QCOMPARE(PageFixture::frameControl<QAction>("EditColourItem")->isChecked(), coloured);
         const QString note = PageFixture::frameControl<Panel>("StatusLine")->Caption();
         QCOMPARE(note.contains(QStringLiteral("uncoloured")), !coloured);
@@ -156,7 +156,7 @@ private Q_SLOTS:
     {
         MainForm->show();
         PageWindow *page = PageFixture::newPage(QStringLiteral("abcdef\r\nghijkl\r\nmnopqr"));
-        Memo &memo = *page->SourcePage;
+        Memo &memo = *page->memo;
         QVERIFY(QTest::qWaitForWindowExposed(MainForm));
         QsciScintillaBase *control = memo.scintilla();
         auto pointOf = [control](long byte) {
@@ -173,7 +173,7 @@ private Q_SLOTS:
                  long(QsciScintillaBase::SC_SEL_STREAM));
         QCOMPARE(control->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
 
-        memo.setSelStart(1);
+        memo.setSelectionStart(1);
         QTest::keyClick(&memo, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
         QTest::keyClick(&memo, Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(control->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONMODE),

@@ -106,9 +106,9 @@ private Q_SLOTS:
         QFETCH(int, start);
         QFETCH(int, length);
         QFETCH(bool, wrapped);
-        Memo &memo = *page->SourcePage;
+        Memo &memo = *page->memo;
         memo.setMemoText(text);
-        memo.setSelStart(caret);
+        memo.setSelectionStart(caret);
         const SearchOutcome outcome
             = findNext(memo, optionsFor(pattern, flags),
                        backward ? SearchDirection::Backward : SearchDirection::Forward);
@@ -116,13 +116,13 @@ private Q_SLOTS:
         QCOMPARE(outcome.wrapped, wrapped);
         if (start < 0) {
             QCOMPARE(outcome.note, notFoundNote(pattern));
-            QCOMPARE(memo.SelStart(), caret);
-            QCOMPARE(memo.SelLength(), 0);
+            QCOMPARE(memo.selectionStart(), caret);
+            QCOMPARE(memo.selectionLength(), 0);
             return;
         }
         QCOMPARE(outcome.note.isEmpty(), !wrapped);
-        QCOMPARE(memo.SelStart(), start);
-        QCOMPARE(memo.SelLength(), length);
+        QCOMPARE(memo.selectionStart(), start);
+        QCOMPARE(memo.selectionLength(), length);
         QCOMPARE(memo.memoText(), text);
     }
 
@@ -179,10 +179,10 @@ private Q_SLOTS:
         QFETCH(QString, flags);
         QFETCH(QString, after);
         QFETCH(int, count);
-        Memo &memo = *page->SourcePage;
+        Memo &memo = *page->memo;
         memo.setMemoText(text);
-        memo.SetModified(false);
-        memo.setSelStart(1);
+        memo.setModified(false);
+        memo.setSelectionStart(1);
         const SearchOptions options = optionsFor(pattern, flags, replacement);
         QCOMPARE(memo.replaceAll(pattern, replacement, findFlags(options)), count);
         // Positions stay right however many edits there were.
@@ -195,42 +195,42 @@ private Q_SLOTS:
         QCOMPARE(memo.memoText(), text);
         QCOMPARE(memo.textLength(), text.size());
         QCOMPARE(memo.lineIndex(text.count(u'\n')), lastLineStart(text));
-        QCOMPARE(memo.SelStart(), 1);
-        QVERIFY(!memo.Modified());
+        QCOMPARE(memo.selectionStart(), 1);
+        QVERIFY(!memo.isModified());
     }
 
     // The caret keeps its place in the text around the replacements.
     void replaceAllKeepsTheCaretInItsText()
     {
-        Memo &memo = *page->SourcePage;
+        Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("ab x ab\r\nx ab"));
-        memo.setSelStart(9);
+        memo.setSelectionStart(9);
         QCOMPARE(memo.replaceAll(QStringLiteral("ab"), QStringLiteral("<B>"), {}), 3);
-        QCOMPARE(memo.memoText().mid(memo.SelStart()), QStringLiteral("x <B>"));
-        QCOMPARE(memo.SelLength(), 0);
+        QCOMPARE(memo.memoText().mid(memo.selectionStart()), QStringLiteral("x <B>"));
+        QCOMPARE(memo.selectionLength(), 0);
     }
 
     // Replace puts the replacement for the selected match and selects the next match; a
     // selection that is not a match is left alone.
     void replaceNextReplacesTheSelectedMatch()
     {
-        Memo &memo = *page->SourcePage;
+        Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("är\r\nÄr är"));
         const SearchOptions options = optionsFor(QStringLiteral("är"), "", QStringLiteral("ist"));
-        memo.setSelStart(0);
-        memo.setSelLength(1);
+        memo.setSelectionStart(0);
+        memo.setSelectionLength(1);
         replaceNext(memo, options);
         QCOMPARE(memo.memoText(), QStringLiteral("är\r\nÄr är"));
-        QCOMPARE(memo.SelStart(), 4);
-        QCOMPARE(memo.SelLength(), 2);
+        QCOMPARE(memo.selectionStart(), 4);
+        QCOMPARE(memo.selectionLength(), 2);
         replaceNext(memo, options);
         QCOMPARE(memo.memoText(), QStringLiteral("är\r\nist är"));
-        QCOMPARE(memo.SelStart(), 8);
-        QCOMPARE(memo.SelLength(), 2);
+        QCOMPARE(memo.selectionStart(), 8);
+        QCOMPARE(memo.selectionLength(), 2);
         memo.undo();
         QCOMPARE(memo.memoText(), QStringLiteral("är\r\nÄr är"));
-        QCOMPARE(memo.SelStart(), 4);
-        QCOMPARE(memo.SelLength(), 2);
+        QCOMPARE(memo.selectionStart(), 4);
+        QCOMPARE(memo.selectionLength(), 2);
     }
 
     // Through the frame's items and the real dialog: what was found shows selected, a
@@ -238,9 +238,9 @@ private Q_SLOTS:
     // Next goes on with the dialog's search after it has closed.
     void findThroughTheEditMenu()
     {
-        Memo &memo = *page->SourcePage;
+        Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("alpha beta\r\ngamma beta"));
-        memo.setSelStart(0);
+        memo.setSelectionStart(0);
         Modal::respond([](QDialog *shown) {
             QCOMPARE(shown, FindDlg);
             QVERIFY(!FindDlg->ReplaceEdit->isVisible());
@@ -248,19 +248,19 @@ private Q_SLOTS:
             FindDlg->FindNextBtn->click();
         });
         PageFixture::frameControl<QAction>("EditFindItem")->trigger();
-        QCOMPARE(memo.SelStart(), 6);
-        QCOMPARE(memo.SelText(), QStringLiteral("beta"));
+        QCOMPARE(memo.selectionStart(), 6);
+        QCOMPARE(memo.selectedText(), QStringLiteral("beta"));
         QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption(),
                  QStringLiteral("1:11"));
 
         PageFixture::frameControl<QAction>("EditFindNextItem")->trigger();
-        QCOMPARE(memo.SelStart(), 18);
+        QCOMPARE(memo.selectionStart(), 18);
         PageFixture::frameControl<QAction>("EditFindNextItem")->trigger();
-        QCOMPARE(memo.SelStart(), 6);
+        QCOMPARE(memo.selectionStart(), 6);
         QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
                  wrappedNote(SearchDirection::Forward));
         PageFixture::frameControl<QAction>("EditFindPreviousItem")->trigger();
-        QCOMPARE(memo.SelStart(), 18);
+        QCOMPARE(memo.selectionStart(), 18);
 
         Modal::respond([](QDialog *) {
             FindDlg->FindEdit->setText(QStringLiteral("delta"));
@@ -277,7 +277,7 @@ private Q_SLOTS:
 
     void replaceAllThroughTheDialog()
     {
-        Memo &memo = *page->SourcePage;
+        Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("<b>x</b> <b>y</b>"));
         Modal::respond([](QDialog *) {
             QVERIFY(FindDlg->ReplaceAllBtn->isVisible());
@@ -308,9 +308,9 @@ private Q_SLOTS:
     {
         QFETCH(int, asked);
         QFETCH(int, caret);
-        Memo &memo = *page->SourcePage;
+        Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("one\r\n€x\r\nthree"));
-        memo.setSelStart(6);
+        memo.setSelectionStart(6);
         Modal::respond([asked](QDialog *shown) {
             QCOMPARE(shown, GotoDlg);
             QCOMPARE(GotoDlg->LineEdit->maximum(), 3);
@@ -319,8 +319,8 @@ private Q_SLOTS:
             GotoDlg->OKBtn->click();
         });
         PageFixture::frameControl<QAction>("EditGoToLineItem")->trigger();
-        QCOMPARE(memo.SelStart(), caret);
-        QCOMPARE(memo.SelLength(), 0);
+        QCOMPARE(memo.selectionStart(), caret);
+        QCOMPARE(memo.selectionLength(), 0);
     }
 
 private:

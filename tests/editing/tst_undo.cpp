@@ -79,16 +79,16 @@ private Q_SLOTS:
         QFETCH(int, selLength);
         QFETCH(QString, after);
         PageWindow *page = openPage(before, selStart, selLength);
-        MainForm->FileButsStatus(true);
-        Memo *memo = page->SourcePage;
+        MainForm->setFileCommandsEnabled(true);
+        Memo *memo = page->memo;
         // The font size command always asks; its first answer is the start-up choice. The
         // entity command asks until an entity has been chosen.
         Modal::respond(Modal::accept());
         ExtendedDlg->CurrentEntity = QStringLiteral("&eacute;");
         releaseOverButton(button.toLatin1().constData(), Qt::LeftButton);
         QCOMPARE(memo->memoText(), after);
-        const qsizetype afterStart = memo->SelStart();
-        const qsizetype afterLength = memo->SelLength();
+        const qsizetype afterStart = memo->selectionStart();
+        const qsizetype afterLength = memo->selectionLength();
         QVERIFY(undoItem()->isEnabled());
 
         // A dialog the command showed has given the frame back its activation.
@@ -97,17 +97,17 @@ private Q_SLOTS:
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(memo->memoText(), before);
-        QCOMPARE(memo->SelStart(), selStart);
-        QCOMPARE(memo->SelLength(), selLength);
-        QVERIFY2(!memo->Modified(), "undoing back to the saved text clears Modified");
+        QCOMPARE(memo->selectionStart(), selStart);
+        QCOMPARE(memo->selectionLength(), selLength);
+        QVERIFY2(!memo->isModified(), "undoing back to the saved text clears Modified");
         QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(), QString());
         QVERIFY(!undoItem()->isEnabled());
         QVERIFY(redoItem()->isEnabled());
 
         QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(memo->memoText(), after);
-        QCOMPARE(memo->SelStart(), afterStart);
-        QCOMPARE(memo->SelLength(), afterLength);
+        QCOMPARE(memo->selectionStart(), afterStart);
+        QCOMPARE(memo->selectionLength(), afterLength);
         QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
                  QStringLiteral("Modified"));
         QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
@@ -121,17 +121,17 @@ private Q_SLOTS:
     {
         PageWindow *page = openPage(QStringLiteral("hello"), 2, 0);
         page->runCommand(PageFixture::command("BoldText1"));
-        QVERIFY(!page->SourcePage->canUndo());
-        QVERIFY(!page->SourcePage->Modified());
+        QVERIFY(!page->memo->canUndo());
+        QVERIFY(!page->memo->isModified());
     }
 
     // Typing after a command is a step of its own.
     void typingIsNotMergedIntoACommand()
     {
         PageWindow *page = openPage(QStringLiteral("ab"), 0, 2);
-        Memo *memo = page->SourcePage;
+        Memo *memo = page->memo;
         page->runCommand(PageFixture::command("BoldText1"));
-        memo->setSelStart(memo->textLength());
+        memo->setSelectionStart(memo->textLength());
         QTest::keyClicks(memo, QStringLiteral("xy"));
         QCOMPARE(memo->memoText(), QStringLiteral("<B>ab</B>xy"));
         memo->undo();
@@ -146,14 +146,14 @@ private Q_SLOTS:
         answerNext<NewPageDialog>(
             [](NewPageDialog &dialog) { dialog.TitleEdit->setText(QStringLiteral("Title")); },
             Close::Ok);
-        MainForm->FileNew();
+        MainForm->newFile();
         PageWindow *page = MainForm->activePage();
         QVERIFY(page);
-        QVERIFY(!page->SourcePage->memoText().isEmpty());
-        QVERIFY(!page->SourcePage->canUndo());
+        QVERIFY(!page->memo->memoText().isEmpty());
+        QVERIFY(!page->memo->canUndo());
         QVERIFY(!undoItem()->isEnabled());
-        page->SourcePage->undo();
-        QVERIFY(!page->SourcePage->memoText().isEmpty());
+        page->memo->undo();
+        QVERIFY(!page->memo->memoText().isEmpty());
     }
 
     // The items follow the page that is active.
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(undoItem()->isEnabled());
         PageWindow *other = openPage(QStringLiteral("two"));
         QVERIFY(!undoItem()->isEnabled());
-        other->SourcePage->setColouring(false);
+        other->memo->setColouring(false);
         MainForm->mdiArea()->setActiveSubWindow(edited->subWindow());
         QVERIFY(undoItem()->isEnabled());
         QVERIFY(colourItem()->isChecked());

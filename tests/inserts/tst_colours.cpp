@@ -198,13 +198,13 @@ void ColoursTest::pageText()
     answerNext<PageColoursDialog>(set, Close::Ok);
     releaseOverButton("ColorBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    Memo &memo = *page->SourcePage;
+    Memo &memo = *page->memo;
     QCOMPARE(memo.memoText(), result);
-    QVERIFY(memo.Modified());
-    QCOMPARE(memo.SelLength(), 0);
-    const qsizetype line = memo.lineFromChar(memo.SelStart());
+    QVERIFY(memo.isModified());
+    QCOMPARE(memo.selectionLength(), 0);
+    const qsizetype line = memo.lineFromChar(memo.selectionStart());
     QCOMPARE(memo.lineText(line), lineBeforeCaret);
-    QCOMPARE(memo.SelStart(), memo.lineIndex(line) + lineBeforeCaret.size());
+    QCOMPARE(memo.selectionStart(), memo.lineIndex(line) + lineBeforeCaret.size());
     // No popup item: the popup stays as it was.
     QCOMPARE(visibleItems(*page), fixedItems());
 }
@@ -216,19 +216,19 @@ void ColoursTest::cancelKeepsDialogChanges()
     page = openPage("<BODY TEXT=\"#123456\">", 0, 0);
     answerNext<PageColoursDialog>([](PageColoursDialog &) { click("Panel11"); }, Close::Cancel);
     releaseOverButton("ColorBut", Qt::LeftButton);
-    QCOMPARE(page->SourcePage->memoText(), "<BODY TEXT=\"#123456\">");
-    QVERIFY(!page->SourcePage->Modified());
+    QCOMPARE(page->memo->memoText(), "<BODY TEXT=\"#123456\">");
+    QVERIFY(!page->memo->isModified());
     QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::Background), rgb(0x800000));
     QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::BodyText), rgb(0x123456));
 
     const QString unclosed = "<TITLE>t</TITLE>\r\n<BODY TEXT=red\r\nno end";
-    page->SourcePage->setMemoText(unclosed);
-    page->SourcePage->SetModified(false);
+    page->memo->setMemoText(unclosed);
+    page->memo->setModified(false);
     answerNext<PageColoursDialog>({}, Close::Ok);
     releaseOverButton("ColorBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), unclosed);
-    QVERIFY(!page->SourcePage->Modified());
+    QCOMPARE(page->memo->memoText(), unclosed);
+    QVERIFY(!page->memo->isModified());
 }
 
 // The bars mix a colour for the selected example; a swatch sets the bars; the mixed colour
@@ -292,7 +292,7 @@ void ColoursTest::activationShowsSelectedExample()
         Close::Ok);
     releaseOverButton("ColorBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "<BODY BGCOLOR=\"#FFFFFF\">");
+    QCOMPARE(page->memo->memoText(), "<BODY BGCOLOR=\"#FFFFFF\">");
 }
 
 void ColoursTest::backgroundImage_data()
@@ -333,7 +333,7 @@ void ColoursTest::backgroundImage()
     QVERIFY(QDir(site.path()).mkpath("art"));
     QFile(site.filePath("art/Back.JPG")).open(QIODevice::WriteOnly);
     page = openPage(tag, 0, 0);
-    page->FileName = site.filePath("index.htm");
+    page->fileName = site.filePath("index.htm");
     answerNext<PageColoursDialog>(
         [&](PageColoursDialog &d) {
             if (!typed.isNull()) {
@@ -362,8 +362,8 @@ void ColoursTest::backgroundImage()
         Close::Ok);
     releaseOverButton("ColorBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), result);
-    page->FileName.clear();
+    QCOMPARE(page->memo->memoText(), result);
+    page->fileName.clear();
 }
 
 void ColoursTest::helpButtons_data()

@@ -146,14 +146,14 @@ void ImagesTest::insertImage()
     answerNext<ImageDialog>(set, Close::Ok);
     releaseOverButton("ImageBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "one " + tag + "two three");
-    QCOMPARE(page->SourcePage->SelText(), "two");
+    QCOMPARE(page->memo->memoText(), "one " + tag + "two three");
+    QCOMPARE(page->memo->selectedText(), "two");
     QCOMPARE(visibleItems(*page).first(), "InsertImage1");
 
     // Everything stays for the next image, from the popup item too.
     answerNext<ImageDialog>({}, Close::Ok);
     popupItem(*page, "InsertImage1")->trigger();
-    QCOMPARE(page->SourcePage->memoText(), "one " + tag + tag + "two three");
+    QCOMPARE(page->memo->memoText(), "one " + tag + tag + "two three");
 }
 
 void ImagesTest::nothingInserted_data()
@@ -171,8 +171,8 @@ void ImagesTest::nothingInserted()
     answerNext<ImageDialog>([fileName](ImageDialog &d) { d.FNameEdit->setText(fileName); },
                             ok ? Close::Ok : Close::Cancel);
     releaseOverButton("ImageBut", Qt::LeftButton);
-    QCOMPARE(page->SourcePage->memoText(), "one two three");
-    QVERIFY(!page->SourcePage->Modified());
+    QCOMPARE(page->memo->memoText(), "one two three");
+    QVERIFY(!page->memo->isModified());
     QCOMPARE(visibleItems(*page), fixedItems());
     QCOMPARE(PicSelectDlg->FNameEdit->text(), fileName);
 }
@@ -260,7 +260,7 @@ void ImagesTest::browse()
     QTemporaryDir site;
     QVERIFY(site.isValid());
     QVERIFY(QDir(site.path()).mkpath("pics"));
-    page->FileName = site.filePath("index.htm");
+    page->fileName = site.filePath("index.htm");
     const QString file = site.filePath(chosen.isEmpty() ? "x.gif" : chosen);
     QFile image(file);
     QVERIFY(image.open(QIODevice::WriteOnly));
@@ -289,7 +289,7 @@ void ImagesTest::browse()
     releaseOverButton("ImageBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(PicSelectDlg->FNameEdit->text(), reference);
-    page->FileName.clear();
+    page->fileName.clear();
 }
 
 KRO_TEST(ImagesTest)

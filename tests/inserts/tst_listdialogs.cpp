@@ -59,7 +59,7 @@ QList<int> levels(const ItemListDialog &dialog)
 
 QString topItem(const PageWindow &page)
 {
-    for (const QAction *item : page.PopupMenu->actions()) {
+    for (const QAction *item : page.popupMenu->actions()) {
         if (item->isVisible())
             return item->objectName();
     }
@@ -136,11 +136,11 @@ void ListDialogsTest::nestedListFromToolbar()
 {
     const QString before = "top\r\nA\r\n\tB\r\n  C\r\nD\r\nE\r\nbottom\r\n";
     page = newPage(before);
-    page->SourcePage->setSelStart(5);
-    page->SourcePage->setSelLength(before.indexOf("bottom") - 5);
+    page->memo->setSelectionStart(5);
+    page->memo->setSelectionLength(before.indexOf("bottom") - 5);
     answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         QCOMPARE(dialog.ListBox->texts(), QStringList({ "A", "B", "C", "D", "E" }));
-        QCOMPARE(dialog.ListBox->ItemIndex(), 0);
+        QCOMPARE(dialog.ListBox->itemIndex(), 0);
         QVERIFY(dialog.ListBox->hasFocus());
         for (int line : { 1, 2, 2, 4 }) {
             pick(dialog.ListBox, line);
@@ -148,7 +148,7 @@ void ListDialogsTest::nestedListFromToolbar()
         }
         QCOMPARE(levels(dialog), QList<int>({ 1, 2, 3, 1, 2 }));
     });
-    QSignalSpy changes(page->SourcePage, &Memo::changed);
+    QSignalSpy changes(page->memo, &Memo::changed);
     MainForm->findChild<QWidget *>("ListBut")->setEnabled(true);
     QMetaObject::invokeMethod(MainForm->findChild<QAbstractButton *>("ListBut"), "click");
     const QString list = "<UL>\r\n"
@@ -164,17 +164,17 @@ void ListDialogsTest::nestedListFromToolbar()
                          "          <LI>E\r\n"
                          "     </UL>\r\n"
                          "</UL>\r\n";
-    QCOMPARE(page->SourcePage->memoText(), "top\r\n" + list + "bottom\r\n");
+    QCOMPARE(page->memo->memoText(), "top\r\n" + list + "bottom\r\n");
     QCOMPARE(changes.count(), 1);
     // The caret stands at the start of the first closing tag still pending.
-    QCOMPARE(page->SourcePage->SelLength(), 0);
-    QCOMPARE(page->SourcePage->lineFromChar(page->SourcePage->SelStart()), 12);
-    QCOMPARE(page->SourcePage->SelStart(), page->SourcePage->lineIndex(12));
+    QCOMPARE(page->memo->selectionLength(), 0);
+    QCOMPARE(page->memo->lineFromChar(page->memo->selectionStart()), 12);
+    QCOMPARE(page->memo->selectionStart(), page->memo->lineIndex(12));
     QCOMPARE(frameControl<Panel>("CursorPosPanel")->Caption(), "13:1");
     QCOMPARE(topItem(*page), "CreateItemList1");
 
-    page->SourcePage->undo();
-    QCOMPARE(page->SourcePage->memoText(), before);
+    page->memo->undo();
+    QCOMPARE(page->memo->memoText(), before);
 }
 
 void ListDialogsTest::cancelAndEmptyListLeavePage_data()
@@ -196,16 +196,16 @@ void ListDialogsTest::cancelAndEmptyListLeavePage()
     const QString before = "one\r\ntwo\r\n \t\r\nthree";
     page = newPage(before);
     for (const char *command : { "CreateItemList1", "CreateDefinitionList1" }) {
-        page->SourcePage->setSelStart(start);
-        page->SourcePage->setSelLength(length);
+        page->memo->setSelectionStart(start);
+        page->memo->setSelectionLength(length);
         const QString top = topItem(*page);
         Modal::respond(cancel ? Modal::reject() : Modal::accept());
         page->runCommand(PageFixture::command(command));
-        QCOMPARE(page->SourcePage->memoText(), before);
-        QCOMPARE(page->SourcePage->SelStart(), start);
-        QCOMPARE(page->SourcePage->SelLength(), length);
+        QCOMPARE(page->memo->memoText(), before);
+        QCOMPARE(page->memo->selectionStart(), start);
+        QCOMPARE(page->memo->selectionLength(), length);
         QCOMPARE(topItem(*page), top);
-        QVERIFY(!page->SourcePage->Modified());
+        QVERIFY(!page->memo->isModified());
     }
     if (cancel) {
         QCOMPARE(ListDlg->ListBox->count(), 0);
@@ -217,14 +217,13 @@ void ListDialogsTest::cancelAndEmptyListLeavePage()
 void ListDialogsTest::midLineSelection()
 {
     page = newPage("ab cd\r\nef gh\r\n");
-    page->SourcePage->setSelStart(3);
-    page->SourcePage->setSelLength(6);
+    page->memo->setSelectionStart(3);
+    page->memo->setSelectionLength(6);
     answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         QCOMPARE(dialog.ListBox->texts(), QStringList({ "cd", "ef" }));
     });
     page->runCommand(command("CreateItemList1"));
-    QCOMPARE(page->SourcePage->memoText(),
-             "<UL>\r\n     <LI>cd\r\n     <LI>ef\r\n</UL>\r\nab  gh\r\n");
+    QCOMPARE(page->memo->memoText(), "<UL>\r\n     <LI>cd\r\n     <LI>ef\r\n</UL>\r\nab  gh\r\n");
 }
 
 // The list is read from and written into the page the command runs on, whichever page is
@@ -232,17 +231,17 @@ void ListDialogsTest::midLineSelection()
 void ListDialogsTest::listGoesIntoItsOwnPage()
 {
     page = newPage("mine\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(6);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(6);
     PageWindow *other = newPage("other\r\n");
-    other->SourcePage->setSelStart(0);
-    other->SourcePage->setSelLength(7);
+    other->memo->setSelectionStart(0);
+    other->memo->setSelectionLength(7);
     QCOMPARE(MainForm->activePage(), other);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) { QCOMPARE(dialog.ListBox->texts(), QStringList({ "mine" })); });
     page->runCommand(command("CreateItemList1"));
-    QCOMPARE(page->SourcePage->memoText(), "<UL>\r\n     <LI>mine\r\n</UL>\r\n");
-    QCOMPARE(other->SourcePage->memoText(), "other\r\n");
+    QCOMPARE(page->memo->memoText(), "<UL>\r\n     <LI>mine\r\n</UL>\r\n");
+    QCOMPARE(other->memo->memoText(), "other\r\n");
 }
 
 // Tab and Shift+Tab move lines and keep the focus in the list; Enter edits and leaves the
@@ -250,8 +249,8 @@ void ListDialogsTest::listGoesIntoItsOwnPage()
 void ListDialogsTest::listKeysStayInList()
 {
     page = newPage("a\r\nb\r\nc\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(9);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(9);
     answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         pick(dialog.ListBox, 1);
         key(dialog.ListBox, Qt::Key_Tab);
@@ -291,8 +290,8 @@ void ListDialogsTest::listKeysStayInList()
 void ListDialogsTest::editLineTwoPresses()
 {
     page = newPage("one\r\ntwo\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(10);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(10);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
             pick(dialog.ListBox, 0);
@@ -330,8 +329,8 @@ void ListDialogsTest::editLineTwoPresses()
 void ListDialogsTest::onlyTheDefaultButtonTakesEnter()
 {
     page = newPage("a\r\nb\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(6);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(6);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
             for (QPushButton *button : dialog.findChildren<QPushButton *>())
@@ -344,14 +343,14 @@ void ListDialogsTest::onlyTheDefaultButtonTakesEnter()
         },
         Close::Stay);
     page->runCommand(command("CreateItemList1"));
-    QCOMPARE(page->SourcePage->memoText(), "<UL>\r\n     <LI>a\r\n     <LI>b\r\n</UL>\r\n");
+    QCOMPARE(page->memo->memoText(), "<UL>\r\n     <LI>a\r\n     <LI>b\r\n</UL>\r\n");
 }
 
 void ListDialogsTest::indexLabelFollowsUser()
 {
     page = newPage("a\r\nb\r\nc\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(9);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(9);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
             pick(dialog.ListBox, 2);
@@ -360,9 +359,9 @@ void ListDialogsTest::indexLabelFollowsUser()
             QCOMPARE(dialog.IndexNumberLabel->text(), "2");
             // Selections made by the commands leave the label alone.
             dialog.DeleteBtnClick();
-            QCOMPARE(dialog.ListBox->ItemIndex(), 1);
+            QCOMPARE(dialog.ListBox->itemIndex(), 1);
             dialog.DeleteBtnClick();
-            QCOMPARE(dialog.ListBox->ItemIndex(), -1);
+            QCOMPARE(dialog.ListBox->itemIndex(), -1);
             QCOMPARE(dialog.IndexNumberLabel->text(), "2");
         },
         Close::Cancel);
@@ -374,8 +373,8 @@ void ListDialogsTest::indexLabelFollowsUser()
 void ListDialogsTest::addLineKeepsLevelsInPlace()
 {
     page = newPage("a\r\nb\r\nc\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(9);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(9);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
             dialog.AddBtnClick();
@@ -389,12 +388,12 @@ void ListDialogsTest::addLineKeepsLevelsInPlace()
             dialog.AddBtn->click();
             QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "x", "b", "c" }));
             QCOMPARE(levels(dialog), QList<int>({ 1, 2, 2, 1 }));
-            QCOMPARE(dialog.ListBox->ItemIndex(), 1);
+            QCOMPARE(dialog.ListBox->itemIndex(), 1);
             QCOMPARE(dialog.Edit1->text(), "x");
             dialog.ListBox->setItemIndex(-1);
             dialog.AddBtn->click();
             QCOMPARE(dialog.ListBox->text(4), "x");
-            QCOMPARE(dialog.ListBox->ItemIndex(), -1);
+            QCOMPARE(dialog.ListBox->itemIndex(), -1);
         },
         Close::Cancel);
     page->runCommand(command("CreateItemList1"));
@@ -403,8 +402,8 @@ void ListDialogsTest::addLineKeepsLevelsInPlace()
 void ListDialogsTest::deleteLineMovesSubLines()
 {
     page = newPage("a\r\nb\r\nc\r\nd\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(12);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(12);
     answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         for (int line : { 1, 2, 2 }) {
             pick(dialog.ListBox, line);
@@ -415,15 +414,15 @@ void ListDialogsTest::deleteLineMovesSubLines()
         dialog.DeleteBtn->click();
         QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "c", "d" }));
         QCOMPARE(levels(dialog), QList<int>({ 1, 2, 1 }));
-        QCOMPARE(dialog.ListBox->ItemIndex(), 1);
+        QCOMPARE(dialog.ListBox->itemIndex(), 1);
         // The bullet follows the new level.
         QCOMPARE(std::get<Bullet>(dialog.item(1).Marker), Bullet::Circle);
         pick(dialog.ListBox, 2);
         dialog.DeleteBtn->click();
-        QCOMPARE(dialog.ListBox->ItemIndex(), -1);
+        QCOMPARE(dialog.ListBox->itemIndex(), -1);
     });
     page->runCommand(command("CreateItemList1"));
-    QCOMPARE(page->SourcePage->memoText(),
+    QCOMPARE(page->memo->memoText(),
              "<UL>\r\n     <LI>a\r\n     <UL>\r\n          <LI>c\r\n     </UL>\r\n</UL>\r\n");
 }
 
@@ -432,8 +431,8 @@ void ListDialogsTest::deleteLineMovesSubLines()
 void ListDialogsTest::listTypes()
 {
     page = newPage("a\r\nb\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(6);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(6);
     answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         pick(dialog.ListBox, 1);
         dialog.MakeChildBtnClick();
@@ -449,12 +448,12 @@ void ListDialogsTest::listTypes()
         dialog.ListTypeSelect->item(1)->click();
     });
     page->runCommand(command("CreateItemList1"));
-    QCOMPARE(page->SourcePage->memoText(), "<OL TYPE=A>\r\n     <LI>a\r\n     <LI>b\r\n</OL>\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(4);
+    QCOMPARE(page->memo->memoText(), "<OL TYPE=A>\r\n     <LI>a\r\n     <LI>b\r\n</OL>\r\n");
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(4);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
-            QCOMPARE(dialog.ListTypeSelect->ItemIndex(), 1);
+            QCOMPARE(dialog.ListTypeSelect->itemIndex(), 1);
             QCOMPARE(std::get<TChar>(dialog.item(0).Marker).CountStyle, u'A');
         },
         Close::Cancel);
@@ -466,8 +465,8 @@ void ListDialogsTest::listTypes()
 void ListDialogsTest::preview()
 {
     page = newPage("A\r\nB\r\nC\r\nD\r\nE\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(15);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(15);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
             for (int line : { 1, 2, 2, 4 }) {
@@ -501,13 +500,13 @@ void ListDialogsTest::definitionListWorkedExample()
 {
     const QString before = "Apple\r\nA red fruit\r\n  that grows on trees\r\nafter";
     page = newPage(before);
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(before.indexOf("after"));
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(before.indexOf("after"));
     answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
         QCOMPARE(
             dialog.ListBox->texts(),
             QStringList({ "Apple", "        A red fruit", "        that grows on trees", "" }));
-        QCOMPARE(dialog.ListBox->ItemIndex(), 0);
+        QCOMPARE(dialog.ListBox->itemIndex(), 0);
         pick(dialog.ListBox, 3);
         dialog.TermEdit->setText("  Pear");
         dialog.DefMemo->setPlainText("\tA green fruit\n");
@@ -520,14 +519,14 @@ void ListDialogsTest::definitionListWorkedExample()
     });
     MainForm->findChild<QWidget *>("DefListBut")->setEnabled(true);
     QMetaObject::invokeMethod(MainForm->findChild<QAbstractButton *>("DefListBut"), "click");
-    QCOMPARE(page->SourcePage->memoText(),
+    QCOMPARE(page->memo->memoText(),
              "<DL>\r\n<DT>Apple\r\n<DD>A red fruit\r\n"
              "that grows on trees\r\n\r\n<DT>Pear\r\n"
              "<DD>A green fruit\r\n</DL>\r\nafter");
-    QCOMPARE(page->SourcePage->SelStart(), 6);
+    QCOMPARE(page->memo->selectionStart(), 6);
     QCOMPARE(topItem(*page), "CreateDefinitionList1");
-    page->SourcePage->undo();
-    QCOMPARE(page->SourcePage->memoText(), before);
+    page->memo->undo();
+    QCOMPARE(page->memo->memoText(), before);
 }
 
 // Edit Item fills the boxes from the entry of the selected line, and the second press
@@ -535,8 +534,8 @@ void ListDialogsTest::definitionListWorkedExample()
 void ListDialogsTest::definitionEditItem()
 {
     page = newPage("T\r\nd1\r\nd2\r\nd3\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(16);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(16);
     answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
         dialog.TermEdit->setText("U");
         dialog.DefMemo->setPlainText("e1");
@@ -570,7 +569,7 @@ void ListDialogsTest::definitionEditItem()
                      + second);
     });
     page->runCommand(command("CreateDefinitionList1"));
-    QCOMPARE(page->SourcePage->memoText(),
+    QCOMPARE(page->memo->memoText(),
              "<DL>\r\n<DT>Term\r\n<DD>a\r\n\r\nc\r\nd\r\n\r\n"
              "<DT>U\r\n<DD>e1\r\n</DL>\r\n");
 }
@@ -579,8 +578,8 @@ void ListDialogsTest::definitionEditItem()
 void ListDialogsTest::definitionEditWithoutTerm()
 {
     page = newPage("T\r\nd\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(6);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(6);
     answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
         pick(dialog.ListBox, 0);
         dialog.MakeDefButClick();
@@ -594,15 +593,15 @@ void ListDialogsTest::definitionEditWithoutTerm()
         QCOMPARE(dialog.ListBox->texts(), QStringList({ "        T", "        d", "" }));
     });
     page->runCommand(command("CreateDefinitionList1"));
-    QCOMPARE(page->SourcePage->memoText(), "<DL>\r\n<DD>T\r\nd\r\n</DL>\r\n");
+    QCOMPARE(page->memo->memoText(), "<DL>\r\n<DD>T\r\nd\r\n</DL>\r\n");
 }
 
 // A term of blanks only counts as missing; a missing box gets the focus and nothing is added.
 void ListDialogsTest::definitionAddNeedsBoth()
 {
     page = newPage("T\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(3);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(3);
     answerNext<DefinitionListDialog>(
         [](DefinitionListDialog &dialog) {
             pick(dialog.ListBox, 0);
@@ -627,34 +626,34 @@ void ListDialogsTest::definitionAddNeedsBoth()
 void ListDialogsTest::definitionMakeTermAndDef()
 {
     page = newPage("A\r\nb\r\nc\r\nd\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(12);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(12);
     answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
         pick(dialog.ListBox, 2);
         dialog.MakeTermBut->click();
         QCOMPARE(dialog.ListBox->texts(),
                  QStringList({ "A", "        b", "", "c", "        d", "" }));
-        QCOMPARE(dialog.ListBox->ItemIndex(), 3);
+        QCOMPARE(dialog.ListBox->itemIndex(), 3);
         dialog.MakeTermBut->click(); // already a term
         QCOMPARE(dialog.ListBox->count(), 6);
         dialog.MakeDefBut->click();
         QCOMPARE(dialog.ListBox->texts(),
                  QStringList({ "A", "        b", "        c", "        d", "" }));
-        QCOMPARE(dialog.ListBox->ItemIndex(), 2);
+        QCOMPARE(dialog.ListBox->itemIndex(), 2);
         pick(dialog.ListBox, 4);
         dialog.MakeDefBut->click(); // empty line
         QCOMPARE(dialog.ListBox->count(), 5);
     });
     page->runCommand(command("CreateDefinitionList1"));
-    QCOMPARE(page->SourcePage->memoText(), "<DL>\r\n<DT>A\r\n<DD>b\r\nc\r\nd\r\n</DL>\r\n");
+    QCOMPARE(page->memo->memoText(), "<DL>\r\n<DT>A\r\n<DD>b\r\nc\r\nd\r\n</DL>\r\n");
 }
 
 // The list's keys act on it and keep the focus; Cancel empties the list and both boxes.
 void ListDialogsTest::definitionKeysAndCancel()
 {
     page = newPage("A\r\nb\r\n");
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelLength(6);
+    page->memo->setSelectionStart(0);
+    page->memo->setSelectionLength(6);
     answerNext<DefinitionListDialog>(
         [](DefinitionListDialog &dialog) {
             pick(dialog.ListBox, 1);

@@ -269,7 +269,7 @@ void ListTextTest::definitionLines()
     QVERIFY(IsDefLine(u"        "));
     QVERIFY(!IsDefLine(u"       x"));
     QVERIFY(IsTermLine(u""));
-    QCOMPARE(TrimLeadingBlanks(u" \t x \t"), "x \t");
+    QCOMPARE(trimLeadingBlanks(u" \t x \t"), "x \t");
     QCOMPARE(StripLeadingTabs(u"\t\t x"), " x");
 }
 

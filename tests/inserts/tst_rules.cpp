@@ -113,29 +113,29 @@ void RulesTest::insertFromToolbar()
     releaseOverButton("LineBut", mouseButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(unanswered.count(), 0);
-    QCOMPARE(page->SourcePage->memoText(), afterClick);
-    QCOMPARE(page->SourcePage->SelText(), "two");
-    QCOMPARE(page->SourcePage->Modified(), ok);
+    QCOMPARE(page->memo->memoText(), afterClick);
+    QCOMPARE(page->memo->selectedText(), "two");
+    QCOMPARE(page->memo->isModified(), ok);
     QCOMPARE(visibleItems(*page).contains("InsertRuledLine1"), ok);
 
     releaseOverButton("LineBut", Qt::LeftButton);
     QCOMPARE(unanswered.count(), 0);
-    QCOMPARE(page->SourcePage->memoText(), afterNextLeftClick);
-    QCOMPARE(page->SourcePage->SelText(), "two");
+    QCOMPARE(page->memo->memoText(), afterNextLeftClick);
+    QCOMPARE(page->memo->selectedText(), "two");
 }
 
 // The popup item inserts like the left button, at the caret when nothing is selected.
 void RulesTest::insertFromPopup()
 {
     LineSelectDlg->WidthEdit->setValue(30);
-    page->SourcePage->setSelStart(3);
-    PromoteMenuItem(*page, PageFixture::command("InsertRuledLine1"));
+    page->memo->setSelectionStart(3);
+    promoteMenuItem(*page, PageFixture::command("InsertRuledLine1"));
     const UnansweredDialogs unanswered;
     popupItem(*page, "InsertRuledLine1")->trigger();
     QCOMPARE(unanswered.count(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "one<HR SIZE=4 WIDTH=30%> two three");
-    QCOMPARE(page->SourcePage->SelStart(), 3 + qsizetype(strlen("<HR SIZE=4 WIDTH=30%>")));
-    QCOMPARE(page->SourcePage->SelLength(), 0);
+    QCOMPARE(page->memo->memoText(), "one<HR SIZE=4 WIDTH=30%> two three");
+    QCOMPARE(page->memo->selectionStart(), 3 + qsizetype(strlen("<HR SIZE=4 WIDTH=30%>")));
+    QCOMPARE(page->memo->selectionLength(), 0);
 }
 
 void RulesTest::percentCapsWidth_data()

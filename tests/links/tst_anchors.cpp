@@ -115,22 +115,22 @@ void AnchorsTest::makeAnchor()
     nameNext(name, ok ? Close::Ok : Close::Cancel);
     releaseOverButton("AnchorBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), text);
+    QCOMPARE(page->memo->memoText(), text);
     const bool inserted = text != "one two three";
     QCOMPARE(visibleItems(*page).contains("MakeAnchor1"), inserted);
     if (inserted)
-        QCOMPARE(page->SourcePage->SelText(), "two");
+        QCOMPARE(page->memo->selectedText(), "two");
     // The name stays for the next anchor, as typed.
     QCOMPARE(AnchorNameDlg->NameCombo->currentText(), name);
 }
 
 void AnchorsTest::makeAnchorWithoutSelection()
 {
-    page->SourcePage->setSelStart(4);
+    page->memo->setSelectionStart(4);
     const UnansweredDialogs unanswered;
     page->runCommand(PageFixture::command("MakeAnchor1"));
     QCOMPARE(unanswered.count(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "one two three");
+    QCOMPARE(page->memo->memoText(), "one two three");
 }
 
 // Each name given with OK is kept once, as typed, in the order first given; the same name
@@ -140,11 +140,11 @@ void AnchorsTest::nameHistory()
 {
     for (const char *name : { "Intro", "Tom & \"J\"", "INTRO", "end" }) {
         nameNext(QString::fromUtf8(name), Close::Ok);
-        page->SourcePage->setSelStart(0);
-        page->SourcePage->setSelLength(3);
+        page->memo->setSelectionStart(0);
+        page->memo->setSelectionLength(3);
         popupItem(*page, "MakeAnchor1")->trigger();
-        QVERIFY(page->SourcePage->memoText().startsWith(
-            "<A NAME = \"" + EscapeAttribute(QString::fromUtf8(name)) + "\">"));
+        QVERIFY(page->memo->memoText().startsWith(
+            "<A NAME = \"" + escapeAttribute(QString::fromUtf8(name)) + "\">"));
     }
     QCOMPARE(history(*AnchorNameDlg->NameCombo), QStringList({ "Intro", "Tom & \"J\"", "end" }));
     // Enter in the name box is OK; the box itself adds nothing to its list.
@@ -166,8 +166,8 @@ void AnchorsTest::nameHistory()
 // and selects the first; a page's later anchors are found when it is shown again.
 void AnchorsTest::collectsPageAnchors()
 {
-    page->SourcePage->setMemoText("<A NAME = \"Tom &amp; &quot;J&quot;\">a</A>\r\n"
-                                  "<a name=\"no\"> <A NAME = \"b\"><A NAME = \"c\">\r\n");
+    page->memo->setMemoText("<A NAME = \"Tom &amp; &quot;J&quot;\">a</A>\r\n"
+                            "<a name=\"no\"> <A NAME = \"b\"><A NAME = \"c\">\r\n");
     QStringList first;
     answerNext<LocalAnchorsDialog>(
         [&first](LocalAnchorsDialog &dialog) {
@@ -178,7 +178,7 @@ void AnchorsTest::collectsPageAnchors()
     QCOMPARE(Modal::exec(LocalAnchorDlg), QDialog::Accepted);
     QCOMPARE(first, QStringList({ "Tom & \"J\"", "b", "c" }));
 
-    page->SourcePage->setMemoText("no anchors\r\n");
+    page->memo->setMemoText("no anchors\r\n");
     Modal::respond(Modal::accept());
     Modal::exec(LocalAnchorDlg);
     QCOMPARE(LocalAnchorDlg->AnchorList->count(), 0);
@@ -189,8 +189,8 @@ void AnchorsTest::collectsPageAnchors()
 // selected name only on Yes, then selects the first. The page never changes.
 void AnchorsTest::addAndDelete()
 {
-    page->SourcePage->setMemoText("<A NAME = \"a\"><A NAME = \"b\">\r\n");
-    page->SourcePage->SetModified(false);
+    page->memo->setMemoText("<A NAME = \"a\"><A NAME = \"b\">\r\n");
+    page->memo->setModified(false);
     answerNext<LocalAnchorsDialog>(
         [](LocalAnchorsDialog &dialog) {
             NewAnchorDlg->NewAnchor->setText("left over");
@@ -228,8 +228,8 @@ void AnchorsTest::addAndDelete()
     QCOMPARE(asked.kind, Modal::MessageKind::Confirmation);
     QCOMPARE(asked.text, "Are you sure you want to delete\nthis Anchor?");
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(page->SourcePage->memoText(), "<A NAME = \"a\"><A NAME = \"b\">\r\n");
-    QVERIFY(!page->SourcePage->Modified());
+    QCOMPARE(page->memo->memoText(), "<A NAME = \"a\"><A NAME = \"b\">\r\n");
+    QVERIFY(!page->memo->isModified());
 }
 
 void AnchorsTest::deleteOnEmptyListAsksNothing()
@@ -252,7 +252,7 @@ void AnchorsTest::doubleClick()
     });
     QCOMPARE(Modal::exec(LocalAnchorDlg), QDialog::Rejected);
 
-    page->SourcePage->setMemoText("<A NAME = \"a\"><A NAME = \"b\">\r\n");
+    page->memo->setMemoText("<A NAME = \"a\"><A NAME = \"b\">\r\n");
     Modal::respond([](QDialog *dialog) {
         auto *list = static_cast<LocalAnchorsDialog *>(dialog)->AnchorList;
         const QRect second = list->visualItemRect(list->item(1));

@@ -266,8 +266,8 @@ void LinkEditTest::makeLink()
         Close::Ok);
     releaseOverButton("LinkBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), text);
-    QCOMPARE(page->SourcePage->SelText(), "two");
+    QCOMPARE(page->memo->memoText(), text);
+    QCOMPARE(page->memo->selectedText(), "two");
     QCOMPARE(visibleItems(*page).first(), "MakeLink1");
 }
 
@@ -289,7 +289,7 @@ void LinkEditTest::nothingToLink()
     QFETCH(QString, address);
 
     if (!selected)
-        page->SourcePage->setSelStart(4);
+        page->memo->setSelectionStart(4);
     else
         answerNext<LinkEditorDialog>(
             [address](LinkEditorDialog &d) { d.FullAddressEdit->setEditText(address); },
@@ -298,7 +298,7 @@ void LinkEditTest::nothingToLink()
     popupItem(*page, "MakeLink1")->trigger();
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "one two three");
+    QCOMPARE(page->memo->memoText(), "one two three");
     QVERIFY(!visibleItems(*page).contains("MakeLink1"));
 }
 
@@ -314,11 +314,11 @@ void LinkEditTest::histories()
                 d.FileNameEdit->setText("x.htm");
             },
             Close::Ok);
-        page->SourcePage->setSelStart(0);
-        page->SourcePage->setSelLength(3);
+        page->memo->setSelectionStart(0);
+        page->memo->setSelectionLength(3);
         page->runCommand(PageFixture::command("MakeLink1"));
-        QVERIFY(page->SourcePage->memoText().startsWith(
-            "<A HREF=\"http://" + QString::fromLatin1(server) + "/x.html\">"));
+        QVERIFY(page->memo->memoText().startsWith("<A HREF=\"http://" + QString::fromLatin1(server)
+                                                  + "/x.html\">"));
         QCOMPARE(editor().ServerNameCombo->currentText(), QString::fromLatin1(server));
     }
     QCOMPARE(history(*editor().ServerNameCombo), QStringList({ "b.org", "a.org" }));
@@ -361,9 +361,9 @@ void LinkEditTest::localAnchor()
     QFETCH(QString, address);
     QFETCH(QString, link);
 
-    page->SourcePage->setMemoText(pageText + "one two three");
-    page->SourcePage->setSelStart(pageText.size() + 4);
-    page->SourcePage->setSelLength(3);
+    page->memo->setMemoText(pageText + "one two three");
+    page->memo->setSelectionStart(pageText.size() + 4);
+    page->memo->setSelectionLength(3);
     answerNext<LinkEditorDialog>(
         [&](LinkEditorDialog &d) {
             answerNext<LocalAnchorsDialog>(
@@ -383,7 +383,7 @@ void LinkEditTest::localAnchor()
         },
         Close::Ok);
     page->runCommand(PageFixture::command("MakeLink1"));
-    QCOMPARE(page->SourcePage->memoText(), pageText + "one " + link + "two</A> three");
+    QCOMPARE(page->memo->memoText(), pageText + "one " + link + "two</A> three");
 
     answerNext<LinkEditorDialog>(
         [address](LinkEditorDialog &) { QCOMPARE(fullAddress(), address); }, Close::Cancel);
@@ -402,7 +402,7 @@ void LinkEditTest::email()
         },
         Close::Ok);
     page->runCommand(PageFixture::command("MakeLink1"));
-    QCOMPARE(page->SourcePage->memoText(), "one <A HREF=\"mailto:me@x.org\">two</A> three");
+    QCOMPARE(page->memo->memoText(), "one <A HREF=\"mailto:me@x.org\">two</A> three");
 
     answerNext<LinkEditorDialog>(
         [](LinkEditorDialog &d) { d.FullAddressEdit->setEditText("typed"); }, Close::Cancel);
@@ -477,8 +477,8 @@ void LinkEditTest::browse()
 {
     QTemporaryDir temp;
     const QString root = temp.path();
-    page->FileName = root + "/site/a/index.htm";
-    touch(page->FileName);
+    page->fileName = root + "/site/a/index.htm";
+    touch(page->fileName);
     touch(root + "/site/img/My Logo#1.GIF");
     touch(root + "/site/a/Sub/Page.htm");
 
@@ -502,7 +502,7 @@ void LinkEditTest::browse()
         },
         Close::Ok);
     page->runCommand(PageFixture::command("MakeLink1"));
-    QCOMPARE(page->SourcePage->memoText(), "one <A HREF=\"Sub/Page.htm\">two</A> three");
+    QCOMPARE(page->memo->memoText(), "one <A HREF=\"Sub/Page.htm\">two</A> three");
 }
 
 // A page never saved makes references relative to the working directory as it was when

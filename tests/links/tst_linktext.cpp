@@ -68,7 +68,7 @@ void LinkTextTest::findAnchors_data()
 void LinkTextTest::findAnchors()
 {
     QFETCH(QString, text);
-    QTEST(FindAnchors(text.toUtf8()), "names");
+    QTEST(::findAnchors(text.toUtf8()), "names");
 }
 
 // One long line of many anchors, then many anchor starts without an end, is read in one
@@ -81,7 +81,7 @@ void LinkTextTest::findAnchorsOnOneLongLine()
     for (int i = 0; i < 20000; ++i)
         text += "<A NAME = \"open ";
     text += "\r\n<A NAME = \"after\">\r\n";
-    const QStringList names = FindAnchors(text);
+    const QStringList names = ::findAnchors(text);
     QCOMPARE(names.size(), 20001);
     QCOMPARE(names.at(19999), "n19999");
     QCOMPARE(names.last(), "after");
@@ -107,8 +107,8 @@ void LinkTextTest::unescape()
 {
     QFETCH(QString, value);
     QFETCH(QString, text);
-    QCOMPARE(UnescapeAttribute(value), text);
-    QCOMPARE(UnescapeAttribute(EscapeAttribute(text)), text);
+    QCOMPARE(unescapeAttribute(value), text);
+    QCOMPARE(unescapeAttribute(escapeAttribute(text)), text);
 }
 
 void LinkTextTest::histories_data()

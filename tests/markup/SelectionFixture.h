@@ -15,16 +15,16 @@ inline PageWindow *openPage(const QString &text, qsizetype selStart = 0, qsizety
 {
     auto *page = MainForm->newPage();
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
-    page->SourcePage->setMemoText(text);
-    page->SourcePage->SetModified(false);
-    page->SourcePage->setSelStart(selStart);
-    page->SourcePage->setSelLength(selLength);
+    page->memo->setMemoText(text);
+    page->memo->setModified(false);
+    page->memo->setSelectionStart(selStart);
+    page->memo->setSelectionLength(selLength);
     return page;
 }
 
 inline void closeTestPage(PageWindow *page)
 {
-    page->SourcePage->SetModified(false);
+    page->memo->setModified(false);
     page->closePage();
 }
 
@@ -32,7 +32,7 @@ inline void closeTestPage(PageWindow *page)
 inline QStringList visibleItems(const PageWindow &page)
 {
     QStringList names;
-    for (const QAction *item : page.PopupMenu->actions()) {
+    for (const QAction *item : page.popupMenu->actions()) {
         if (item->isVisible())
             names << item->objectName();
     }
@@ -42,14 +42,14 @@ inline QStringList visibleItems(const PageWindow &page)
 inline QStringList allItems(const PageWindow &page)
 {
     QStringList names;
-    for (const QAction *item : page.PopupMenu->actions())
+    for (const QAction *item : page.popupMenu->actions())
         names << item->objectName();
     return names;
 }
 
 inline QAction *popupItem(const PageWindow &page, const QString &name)
 {
-    for (QAction *item : page.PopupMenu->actions()) {
+    for (QAction *item : page.popupMenu->actions()) {
         if (item->objectName() == name)
             return item;
     }

@@ -17,7 +17,7 @@ inline void releaseOverButton(const char *name, Qt::MouseButton mouseButton)
     QVERIFY2(button, name);
     if (!button->isVisibleTo(MainForm))
         MainForm->ExtraMenuButClick();
-    MainForm->MainButsStatus(true);
+    MainForm->setPageCommandsEnabled(true);
     QVERIFY2(button->isEnabled(), name);
     QTest::mouseClick(button, mouseButton);
 }

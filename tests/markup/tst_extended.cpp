@@ -140,7 +140,7 @@ void ExtendedTest::firstLeftClickAsks()
         Close::Ok);
     releaseOverButton("ExtendedBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "caf&eacute;e au lait");
+    QCOMPARE(page->memo->memoText(), "caf&eacute;e au lait");
 }
 
 void ExtendedTest::chosenEntity_data()
@@ -173,15 +173,15 @@ void ExtendedTest::chosenEntity()
     releaseOverButton("ExtendedBut", Qt::RightButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(ExtendedDlg->CurrentEntity, entity);
-    QCOMPARE(page->SourcePage->memoText(), "caf" + entity + "e au lait");
-    QCOMPARE(page->SourcePage->SelText(), "e");
+    QCOMPARE(page->memo->memoText(), "caf" + entity + "e au lait");
+    QCOMPARE(page->memo->selectedText(), "e");
 
     const UnansweredDialogs unanswered;
     releaseOverButton("ExtendedBut", Qt::LeftButton);
     page->runCommand(PageFixture::command("InsertAnExtendedCharacter1"));
     QCOMPARE(unanswered.count(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "caf" + entity + entity + entity + "e au lait");
-    QCOMPARE(page->SourcePage->SelText(), "e");
+    QCOMPARE(page->memo->memoText(), "caf" + entity + entity + entity + "e au lait");
+    QCOMPARE(page->memo->selectedText(), "e");
 }
 
 void ExtendedTest::everyButton_data()
@@ -210,7 +210,7 @@ void ExtendedTest::everyButton()
         [button](ExtendedCharacterDialog &dialog) { press(dialog, button); }, Close::Ok);
     releaseOverButton("ExtendedBut", Qt::RightButton);
     QCOMPARE(ExtendedDlg->CurrentEntity, entity);
-    QCOMPARE(page->SourcePage->memoText(), "caf" + entity + "e au lait");
+    QCOMPARE(page->memo->memoText(), "caf" + entity + "e au lait");
 }
 
 // The letter columns stand in pairs with a gap between pairs; "None" is twice as wide.
@@ -241,7 +241,7 @@ void ExtendedTest::rightClickAlwaysAsks()
                                         Close::Ok);
     releaseOverButton("ExtendedBut", Qt::MiddleButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "caf&reg;e au lait");
+    QCOMPARE(page->memo->memoText(), "caf&reg;e au lait");
 }
 
 // "None" inserts nothing and empties the entity, so the next left click asks again.
@@ -252,14 +252,14 @@ void ExtendedTest::noneEmptiesCurrentEntity()
                                         Close::Ok);
     releaseOverButton("ExtendedBut", Qt::RightButton);
     QCOMPARE(ExtendedDlg->CurrentEntity, QString());
-    QCOMPARE(page->SourcePage->memoText(), "cafe au lait");
-    QCOMPARE(page->SourcePage->SelStart(), 3);
-    QCOMPARE(page->SourcePage->SelLength(), 1);
+    QCOMPARE(page->memo->memoText(), "cafe au lait");
+    QCOMPARE(page->memo->selectionStart(), 3);
+    QCOMPARE(page->memo->selectionLength(), 1);
 
     const UnansweredDialogs unanswered;
     releaseOverButton("ExtendedBut", Qt::LeftButton);
     QCOMPARE(unanswered.count(), 1);
-    QCOMPARE(page->SourcePage->memoText(), "cafe au lait");
+    QCOMPARE(page->memo->memoText(), "cafe au lait");
 }
 
 // Cancel leaves the entity, while the button pressed stays down; the item is promoted anyway.
@@ -269,13 +269,13 @@ void ExtendedTest::cancelKeepsEntityButPromotes()
     answerNext<ExtendedCharacterDialog>([](ExtendedCharacterDialog &dialog) { press(dialog, 39); },
                                         Close::Cancel);
     releaseOverButton("ExtendedBut", Qt::RightButton);
-    QCOMPARE(page->SourcePage->memoText(), "cafe au lait");
+    QCOMPARE(page->memo->memoText(), "cafe au lait");
     QCOMPARE(ExtendedDlg->CurrentEntity, "&copy;");
     QCOMPARE(downButtons(), QList<int> { 39 });
     QCOMPARE(visibleItems(*page).first(), "InsertAnExtendedCharacter1");
 
     releaseOverButton("ExtendedBut", Qt::LeftButton);
-    QCOMPARE(page->SourcePage->memoText(), "caf&copy;e au lait");
+    QCOMPARE(page->memo->memoText(), "caf&copy;e au lait");
 }
 
 // One group: pressing another button puts the previous one up, pressing the one that is down

@@ -109,8 +109,8 @@ void FontSizesTest::fontSize()
         Close::Ok);
     releaseOverButton("FontSizeBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), text);
-    QCOMPARE(page->SourcePage->SelText(), "it");
+    QCOMPARE(page->memo->memoText(), text);
+    QCOMPARE(page->memo->selectedText(), "it");
     QCOMPARE(visibleItems(*page).first(), "ChangeFontSize1");
 }
 
@@ -124,12 +124,12 @@ void FontSizesTest::cancelInsertsNothing()
         },
         Close::Cancel);
     releaseOverButton("FontSizeBut", Qt::LeftButton);
-    QCOMPARE(page->SourcePage->memoText(), "say it loud");
+    QCOMPARE(page->memo->memoText(), "say it loud");
     QCOMPARE(visibleItems(*page), fixedItems());
 
     answerNext<FontSizeDialog>({}, Close::Ok);
     page->runCommand(PageFixture::command("ChangeFontSize1"));
-    QCOMPARE(page->SourcePage->memoText(), "say <FONT SIZE=7>it loud");
+    QCOMPARE(page->memo->memoText(), "say <FONT SIZE=7>it loud");
 }
 
 void FontSizesTest::relativeButtonAgainChangesNothing()
@@ -138,7 +138,7 @@ void FontSizesTest::relativeButtonAgainChangesNothing()
     FontSizeDlg->RelativeButton->click();
     QVERIFY(FontSizeDlg->RelativeSize->isEnabled());
     QVERIFY(!FontSizeDlg->FontSize->isEnabled());
-    QCOMPARE(FontSizeDlg->RelativeSize->ItemIndex(), 5);
+    QCOMPARE(FontSizeDlg->RelativeSize->itemIndex(), 5);
 
     // The mirror image: switching modes leaves exactly one scale enabled.
     FontSizeDlg->SizeButton->click();
@@ -150,15 +150,15 @@ void FontSizesTest::relativeButtonAgainChangesNothing()
 void FontSizesTest::baseFontSize()
 {
     chooseBase(3, Close::Ok);
-    QCOMPARE(page->SourcePage->memoText(), "say <BASEFONT SIZE=4>it loud");
-    QCOMPARE(page->SourcePage->SelText(), "it");
+    QCOMPARE(page->memo->memoText(), "say <BASEFONT SIZE=4>it loud");
+    QCOMPARE(page->memo->selectedText(), "it");
     QCOMPARE(visibleItems(*page).first(), "ChangeBaseFontSize1");
 
-    page->SourcePage->setSelStart(0);
+    page->memo->setSelectionStart(0);
     answerNext<BaseFontDialog>({}, Close::Ok);
     page->runCommand(PageFixture::command("ChangeBaseFontSize1"));
-    QCOMPARE(page->SourcePage->memoText(), "<BASEFONT SIZE=4>say <BASEFONT SIZE=4>it loud");
-    QCOMPARE(page->SourcePage->SelStart(), 17);
+    QCOMPARE(page->memo->memoText(), "<BASEFONT SIZE=4>say <BASEFONT SIZE=4>it loud");
+    QCOMPARE(page->memo->selectionStart(), 17);
 }
 
 void FontSizesTest::relativeScaleFollowsBase_data()
@@ -192,9 +192,9 @@ void FontSizesTest::relativeScaleFollowsBase()
 
     FontSizeDlg->RelativeSize->item(6)->click();
     chooseBase(baseItem, Close::Cancel);
-    QCOMPARE(page->SourcePage->memoText(), "say it loud");
+    QCOMPARE(page->memo->memoText(), "say it loud");
     QCOMPARE(relativeCaptions(), captions);
-    QCOMPARE(FontSizeDlg->RelativeSize->ItemIndex(), baseItem);
+    QCOMPARE(FontSizeDlg->RelativeSize->itemIndex(), baseItem);
     QCOMPARE(FontSizeDlg->BaseLabel->y(), baseLabelTop);
     QVERIFY(qAbs(middleInDialog(FontSizeDlg->BaseLabel)
                  - middleInDialog(FontSizeDlg->RelativeSize->item(baseItem)))
@@ -205,8 +205,7 @@ void FontSizesTest::relativeScaleFollowsBase()
     answerNext<FontSizeDialog>(
         [](FontSizeDialog &dialog) { dialog.RelativeSize->item(0)->click(); }, Close::Ok);
     releaseOverButton("FontSizeBut", Qt::LeftButton);
-    QCOMPARE(page->SourcePage->memoText(),
-             "say <FONT SIZE=" + captions.first() + ">it</FONT> loud");
+    QCOMPARE(page->memo->memoText(), "say <FONT SIZE=" + captions.first() + ">it</FONT> loud");
 }
 
 // 1, then 7, then 4: each choice replaces the scale of the one before completely.
@@ -221,7 +220,7 @@ void FontSizesTest::baseSizesInTurn()
     QCOMPARE(FontSizeDlg->BaseLabel->y(), 86);
     QVERIFY(FontSizeDlg->SmallestLabel->isVisibleTo(FontSizeDlg));
     QVERIFY(FontSizeDlg->LargestLabel->isVisibleTo(FontSizeDlg));
-    QCOMPARE(page->SourcePage->memoText(), "say <BASEFONT SIZE=1><BASEFONT SIZE=7>it loud");
+    QCOMPARE(page->memo->memoText(), "say <BASEFONT SIZE=1><BASEFONT SIZE=7>it loud");
 }
 
 // Moving through the sizes with the arrow keys chooses them as clicks do, and the relative
@@ -236,9 +235,9 @@ void FontSizesTest::baseSizeByKeyboard()
         },
         Close::Ok);
     releaseOverButton("BaseFontBut", Qt::LeftButton);
-    QCOMPARE(page->SourcePage->memoText(), "say <BASEFONT SIZE=5>it loud");
+    QCOMPARE(page->memo->memoText(), "say <BASEFONT SIZE=5>it loud");
     QCOMPARE(relativeCaptions(), (QStringList { "-4", "-3", "-2", "-1", "+0", "+1", "+2" }));
-    QCOMPARE(FontSizeDlg->RelativeSize->ItemIndex(), 4);
+    QCOMPARE(FontSizeDlg->RelativeSize->itemIndex(), 4);
     QCOMPARE(FontSizeDlg->BaseLabel->y(), 4 * 17 + 35);
 }
 

@@ -111,26 +111,26 @@ void HeadingsTest::headingFromToolbar()
     releaseOverButton("HeadingBut", mouseButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(unanswered.count(), 0);
-    QCOMPARE(page->SourcePage->memoText(), afterClick);
-    QCOMPARE(page->SourcePage->SelText(), "two");
+    QCOMPARE(page->memo->memoText(), afterClick);
+    QCOMPARE(page->memo->selectedText(), "two");
     QCOMPARE(visibleItems(*page).contains("CreateHeading1"), ok);
 
     releaseOverButton("HeadingBut", Qt::LeftButton);
     QCOMPARE(unanswered.count(), 0);
-    QCOMPARE(page->SourcePage->memoText(), afterNextLeftClick);
-    QCOMPARE(page->SourcePage->SelText(), "two");
+    QCOMPARE(page->memo->memoText(), afterNextLeftClick);
+    QCOMPARE(page->memo->selectedText(), "two");
 }
 
 // Without a selection the heading does nothing at all, not even ask.
 void HeadingsTest::headingWithoutSelection()
 {
-    page->SourcePage->setSelStart(4);
+    page->memo->setSelectionStart(4);
     const UnansweredDialogs unanswered;
     page->runCommand(PageFixture::command("CreateHeading1"), Qt::RightButton);
     page->runCommand(PageFixture::command("CreateHeading1"));
     QCOMPARE(unanswered.count(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "one two three");
-    QVERIFY(!page->SourcePage->Modified());
+    QCOMPARE(page->memo->memoText(), "one two three");
+    QVERIFY(!page->memo->isModified());
     QCOMPARE(visibleItems(*page), fixedItems());
 }
 
@@ -138,13 +138,13 @@ void HeadingsTest::headingWithoutSelection()
 void HeadingsTest::headingFromPopup()
 {
     HeadingDlg->RadioGroup1->setItemIndex(5);
-    PromoteMenuItem(*page, PageFixture::command("CreateHeading1"));
-    PromoteMenuItem(*page, PageFixture::command("BoldText1"));
+    promoteMenuItem(*page, PageFixture::command("CreateHeading1"));
+    promoteMenuItem(*page, PageFixture::command("BoldText1"));
     const UnansweredDialogs unanswered;
     popupItem(*page, "CreateHeading1")->trigger();
     QCOMPARE(unanswered.count(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "one <H6>two</H6> three");
-    QCOMPARE(page->SourcePage->SelText(), "two");
+    QCOMPARE(page->memo->memoText(), "one <H6>two</H6> three");
+    QCOMPARE(page->memo->selectedText(), "two");
 }
 
 void HeadingsTest::lineBreak_data()
@@ -171,7 +171,7 @@ void HeadingsTest::lineBreak()
     QFETCH(QString, margin);
     QFETCH(QString, tag);
 
-    page->SourcePage->setSelStart(4);
+    page->memo->setSelectionStart(4);
     answerNext<LineBreakDialog>(
         [useClear, margin](LineBreakDialog &dialog) {
             if (useClear)
@@ -181,15 +181,15 @@ void HeadingsTest::lineBreak()
         Close::Ok);
     releaseOverButton("BreakBut", Qt::RightButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "one " + tag + "two three");
-    QCOMPARE(page->SourcePage->SelStart(), 4 + tag.size());
-    QCOMPARE(page->SourcePage->SelLength(), 0);
+    QCOMPARE(page->memo->memoText(), "one " + tag + "two three");
+    QCOMPARE(page->memo->selectionStart(), 4 + tag.size());
+    QCOMPARE(page->memo->selectionLength(), 0);
 
     const UnansweredDialogs unanswered;
     releaseOverButton("BreakBut", Qt::LeftButton);
     page->runCommand(PageFixture::command("InsertLineBreak1"));
     QCOMPARE(unanswered.count(), 0);
-    QCOMPARE(page->SourcePage->memoText(), "one " + tag + tag + tag + "two three");
+    QCOMPARE(page->memo->memoText(), "one " + tag + tag + tag + "two three");
     QCOMPARE(visibleItems(*page).first(), "InsertLineBreak1");
 }
 
@@ -211,21 +211,21 @@ void HeadingsTest::useClearEnablesMargins()
         },
         Close::Cancel);
     releaseOverButton("BreakBut", Qt::RightButton);
-    QCOMPARE(page->SourcePage->memoText(), "one two three");
+    QCOMPARE(page->memo->memoText(), "one two three");
     QVERIFY(BRTypeDlg->Right->isChecked());
 
     releaseOverButton("BreakBut", Qt::LeftButton);
-    QCOMPARE(page->SourcePage->memoText(), "one <BR>two three");
+    QCOMPARE(page->memo->memoText(), "one <BR>two three");
     BRTypeDlg->UseClear->click();
     releaseOverButton("BreakBut", Qt::LeftButton);
-    QCOMPARE(page->SourcePage->memoText(), "one <BR><BR CLEAR=right>two three");
+    QCOMPARE(page->memo->memoText(), "one <BR><BR CLEAR=right>two three");
 }
 
 void HeadingsTest::lineBreakKeepsSelection()
 {
     releaseOverButton("BreakBut", Qt::LeftButton);
-    QCOMPARE(page->SourcePage->memoText(), "one <BR>two three");
-    QCOMPARE(page->SourcePage->SelText(), "two");
+    QCOMPARE(page->memo->memoText(), "one <BR>two three");
+    QCOMPARE(page->memo->selectedText(), "two");
 }
 
 void HeadingsTest::helpButtons_data()

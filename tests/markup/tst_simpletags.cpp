@@ -76,7 +76,7 @@ private Q_SLOTS:
     void commandActsOnActivePage();
 
 private:
-    // Runs the command as the user would: the toolbar button once UpdateEditMenus has seen
+    // Runs the command as the user would: the toolbar button once updateEditMenus has seen
     // the selection, or the popup item as shown after an earlier use of the command.
     void runCommand(Route route, const SimpleCommand &command);
 
@@ -100,10 +100,10 @@ void SimpleTagsTest::runCommand(Route route, const SimpleCommand &command)
     if (route == Route::ToolbarButton) {
         // As New and Open do for a page they make: enables the page's buttons and those the
         // selection allows.
-        MainForm->MainButsStatus(true);
+        MainForm->setPageCommandsEnabled(true);
         SpeedButton *button = toolbarButton(command.button);
         QVERIFY2(button, command.button);
-        QCOMPARE(button->isEnabled(), !command.needsSelection || page->SourcePage->SelLength() > 0);
+        QCOMPARE(button->isEnabled(), !command.needsSelection || page->memo->selectionLength() > 0);
         button->click();
         return;
     }
@@ -130,8 +130,8 @@ void SimpleTagsTest::wrapsSelection()
     // A popup item shows once its command was used; another command used since then sits
     // above it.
     if (route == Route::PopupItem) {
-        PromoteMenuItem(*page, PageFixture::command(c.item));
-        PromoteMenuItem(*page,
+        promoteMenuItem(*page, PageFixture::command(c.item));
+        promoteMenuItem(*page,
                         PageFixture::command(c.item == QLatin1String("BoldText1") ? "ItalicsText1"
                                                                                   : "BoldText1"));
     }
@@ -139,11 +139,11 @@ void SimpleTagsTest::wrapsSelection()
 
     runCommand(route, c);
 
-    QCOMPARE(page->SourcePage->memoText(),
+    QCOMPARE(page->memo->memoText(),
              "one " + openTag + "two" + QString::fromLatin1(c.closeTag) + "\r\nthree");
-    QCOMPARE(page->SourcePage->SelStart(), 4 + openTag.size());
-    QCOMPARE(page->SourcePage->SelText(), "two");
-    QVERIFY(page->SourcePage->Modified());
+    QCOMPARE(page->memo->selectionStart(), 4 + openTag.size());
+    QCOMPARE(page->memo->selectedText(), "two");
+    QVERIFY(page->memo->isModified());
     if (route == Route::PopupItem)
         QCOMPARE(visibleItems(*page), popupBefore);
     else
@@ -165,8 +165,8 @@ void SimpleTagsTest::withoutSelection()
 
     page = openPage("one two", 4, 0);
     if (route == Route::PopupItem)
-        PromoteMenuItem(*page, PageFixture::command(c.item));
-    MainForm->UpdateEditMenus();
+        promoteMenuItem(*page, PageFixture::command(c.item));
+    MainForm->updateEditMenus();
     const QStringList popupBefore = allItems(*page);
 
     if (route == Route::ToolbarButton && c.needsSelection) {
@@ -176,16 +176,16 @@ void SimpleTagsTest::withoutSelection()
     runCommand(route, c);
 
     if (c.needsSelection) {
-        QCOMPARE(page->SourcePage->memoText(), "one two");
-        QCOMPARE(page->SourcePage->SelStart(), 4);
-        QCOMPARE(page->SourcePage->SelLength(), 0);
-        QVERIFY(!page->SourcePage->Modified());
+        QCOMPARE(page->memo->memoText(), "one two");
+        QCOMPARE(page->memo->selectionStart(), 4);
+        QCOMPARE(page->memo->selectionLength(), 0);
+        QVERIFY(!page->memo->isModified());
         QCOMPARE(allItems(*page), popupBefore);
     } else {
         const QString tag = QString::fromLatin1(c.openTag);
-        QCOMPARE(page->SourcePage->memoText(), "one " + tag + "two");
-        QCOMPARE(page->SourcePage->SelStart(), 4 + tag.size());
-        QCOMPARE(page->SourcePage->SelLength(), 0);
+        QCOMPARE(page->memo->memoText(), "one " + tag + "two");
+        QCOMPARE(page->memo->selectionStart(), 4 + tag.size());
+        QCOMPARE(page->memo->selectionLength(), 0);
         QCOMPARE(visibleItems(*page).first(), c.item);
     }
 }
@@ -195,11 +195,11 @@ void SimpleTagsTest::commandActsOnActivePage()
 {
     PageWindow *other = openPage("keep this", 0, 4);
     page = openPage("bold this", 0, 4);
-    MainForm->UpdateEditMenus();
+    MainForm->updateEditMenus();
     toolbarButton("BoldBut")->click();
 
-    QCOMPARE(page->SourcePage->memoText(), "<B>bold</B> this");
-    QCOMPARE(other->SourcePage->memoText(), "keep this");
+    QCOMPARE(page->memo->memoText(), "<B>bold</B> this");
+    QCOMPARE(other->memo->memoText(), "keep this");
     QCOMPARE(visibleItems(*other), fixedItems());
     closeTestPage(other);
 }

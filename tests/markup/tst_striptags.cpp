@@ -140,11 +140,11 @@ void StripTagsTest::stripsSelection()
 
     page = openPage(before, selStart, selLength);
     page->runCommand(PageFixture::command("StripTags1"));
-    QCOMPARE(page->SourcePage->memoText(), after);
-    QCOMPARE(page->SourcePage->SelStart(), selStart);
-    QCOMPARE(page->SourcePage->SelText(), selectedAfter);
-    QCOMPARE(page->SourcePage->SelLength(), selectedAfter.size());
-    QVERIFY(page->SourcePage->Modified());
+    QCOMPARE(page->memo->memoText(), after);
+    QCOMPARE(page->memo->selectionStart(), selStart);
+    QCOMPARE(page->memo->selectedText(), selectedAfter);
+    QCOMPARE(page->memo->selectionLength(), selectedAfter.size());
+    QVERIFY(page->memo->isModified());
     QCOMPARE(visibleItems(*page).first(), "StripTags1");
 }
 
@@ -153,15 +153,15 @@ void StripTagsTest::fromToolbarAndPopup()
 {
     page = openPage("a <B>b</B>\r\n<BR>", 2, 8);
     releaseOverButton("StripTagsBut", Qt::LeftButton);
-    QCOMPARE(page->SourcePage->memoText(), "a b\r\n<BR>");
-    QCOMPARE(page->SourcePage->SelText(), "b");
+    QCOMPARE(page->memo->memoText(), "a b\r\n<BR>");
+    QCOMPARE(page->memo->selectedText(), "b");
 
-    page->SourcePage->setSelStart(5);
-    page->SourcePage->setSelLength(4);
-    MainForm->UpdateEditMenus();
+    page->memo->setSelectionStart(5);
+    page->memo->setSelectionLength(4);
+    MainForm->updateEditMenus();
     popupItem(*page, "StripTags1")->trigger();
-    QCOMPARE(page->SourcePage->memoText(), "a b\r\n");
-    QCOMPARE(page->SourcePage->SelLength(), 0);
+    QCOMPARE(page->memo->memoText(), "a b\r\n");
+    QCOMPARE(page->memo->selectionLength(), 0);
     QVERIFY(!MainForm->findChild<SpeedButton *>("StripTagsBut")->isEnabled());
 }
 
@@ -169,9 +169,9 @@ void StripTagsTest::emptySelection()
 {
     page = openPage("<B>x</B>", 1, 0);
     page->runCommand(PageFixture::command("StripTags1"));
-    QCOMPARE(page->SourcePage->memoText(), "<B>x</B>");
-    QCOMPARE(page->SourcePage->SelStart(), 1);
-    QVERIFY(!page->SourcePage->Modified());
+    QCOMPARE(page->memo->memoText(), "<B>x</B>");
+    QCOMPARE(page->memo->selectionStart(), 1);
+    QVERIFY(!page->memo->isModified());
     QCOMPARE(visibleItems(*page).first(), "StripTags1");
 }
 
@@ -181,13 +181,13 @@ void StripTagsTest::oneChangeAndOneUndoStep()
 {
     const QString before = "<P>one\r\ntwo\r\n<B>three</B>\r\nfour";
     page = openPage(before, 0, 25);
-    QSignalSpy changes(page->SourcePage, &Memo::changed);
+    QSignalSpy changes(page->memo, &Memo::changed);
     page->runCommand(PageFixture::command("StripTags1"));
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(page->SourcePage->memoText(), "one\r\ntwo\r\nthree\r\nfour");
+    QCOMPARE(page->memo->memoText(), "one\r\ntwo\r\nthree\r\nfour");
 
-    page->SourcePage->undo();
-    QCOMPARE(page->SourcePage->memoText(), before);
+    page->memo->undo();
+    QCOMPARE(page->memo->memoText(), before);
 }
 
 // Pending messages are let through during the strip, but a close request among them waits:
@@ -199,7 +199,7 @@ void StripTagsTest::pageStaysOpenDuringStrip()
     QCoreApplication::postEvent(page->subWindow(), new QCloseEvent);
     page->runCommand(PageFixture::command("StripTags1"));
     QVERIFY(page->isOpen());
-    QCOMPARE(page->SourcePage->memoText(), "a\r\nb");
+    QCOMPARE(page->memo->memoText(), "a\r\nb");
 }
 
 KRO_TEST(StripTagsTest)

@@ -68,7 +68,7 @@ void WrapTest::escapeAttribute()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(EscapeAttribute(text), expected);
+    QCOMPARE(::escapeAttribute(text), expected);
 }
 
 void WrapTest::wrapSelection_data()
@@ -120,21 +120,21 @@ void WrapTest::wrapSelection()
     QFETCH(QString, expected);
 
     page = openPage(text, selStart, selLength);
-    const QString selected = page->SourcePage->SelText();
-    WrapSelection(*page, openTag, closeTag);
+    const QString selected = page->memo->selectedText();
+    ::wrapSelection(*page, openTag, closeTag);
 
-    QCOMPARE(page->SourcePage->memoText(), expected);
-    QCOMPARE(page->SourcePage->SelStart(), selStart + openTag.size());
-    QCOMPARE(page->SourcePage->SelLength(), selLength);
-    QCOMPARE(page->SourcePage->SelText(), selected);
+    QCOMPARE(page->memo->memoText(), expected);
+    QCOMPARE(page->memo->selectionStart(), selStart + openTag.size());
+    QCOMPARE(page->memo->selectionLength(), selLength);
+    QCOMPARE(page->memo->selectedText(), selected);
 }
 
 void WrapTest::wrapSelectionMarksPageModified()
 {
     page = openPage("one two", 4, 3);
-    QSignalSpy changes(page->SourcePage, &Memo::changed);
-    WrapSelection(*page, "<B>", "</B>");
-    QVERIFY(page->SourcePage->Modified());
+    QSignalSpy changes(page->memo, &Memo::changed);
+    ::wrapSelection(*page, "<B>", "</B>");
+    QVERIFY(page->memo->isModified());
     QCOMPARE(changes.count(), 2);
 }
 
@@ -209,7 +209,7 @@ void WrapTest::sixthCommandHidesOldest()
     const QStringList used { "BoldText1",   "ItalicsText1", "CenterText1",
                              "MakeStrong1", "InsertWBR1",   "CodeType1" };
     for (const QString &name : used)
-        PromoteMenuItem(*page, PageFixture::command(qPrintable(name)));
+        promoteMenuItem(*page, PageFixture::command(qPrintable(name)));
 
     QCOMPARE(
         visibleItems(*page),
@@ -217,21 +217,21 @@ void WrapTest::sixthCommandHidesOldest()
             + fixedItems());
     QVERIFY(!popupItem(*page, "BoldText1")->isVisible());
 
-    PromoteMenuItem(*page, PageFixture::command("BoldText1"));
+    promoteMenuItem(*page, PageFixture::command("BoldText1"));
     QCOMPARE(visibleItems(*page),
              QStringList({ "BoldText1", "CodeType1", "InsertWBR1", "MakeStrong1", "CenterText1" })
                  + fixedItems());
-    QCOMPARE(page->PopupMenu->actions().size(), 36);
+    QCOMPARE(page->popupMenu->actions().size(), 36);
 }
 
 void WrapTest::visibleItemKeepsItsPlace()
 {
     page = openPage(QString());
     for (const char *name : { "BoldText1", "ItalicsText1", "CenterText1" })
-        PromoteMenuItem(*page, PageFixture::command(name));
+        promoteMenuItem(*page, PageFixture::command(name));
     const QStringList before = allItems(*page);
 
-    PromoteMenuItem(*page, PageFixture::command("BoldText1"));
+    promoteMenuItem(*page, PageFixture::command("BoldText1"));
     QCOMPARE(allItems(*page), before);
     QCOMPARE(visibleItems(*page).first(), "CenterText1");
 }
@@ -239,10 +239,10 @@ void WrapTest::visibleItemKeepsItsPlace()
 void WrapTest::commandWithoutItemLeavesPopup()
 {
     page = openPage(QString());
-    PromoteMenuItem(*page, PageFixture::command("BoldText1"));
+    promoteMenuItem(*page, PageFixture::command("BoldText1"));
     const QStringList before = allItems(*page);
     const QStringList shown = visibleItems(*page);
-    PromoteMenuItem(*page, PageFixture::command("ColorBut"));
+    promoteMenuItem(*page, PageFixture::command("ColorBut"));
     QCOMPARE(allItems(*page), before);
     QCOMPARE(visibleItems(*page), shown);
 }
@@ -263,14 +263,14 @@ void WrapTest::promotionKeepsInvariants()
     for (int step = 0; step < 400; ++step) {
         // A small pool makes repeats of showing items frequent.
         const QString name = commandNames.at(random.bounded(step % 2 ? 8 : 31));
-        PromoteMenuItem(*page, PageFixture::command(qPrintable(name)));
+        promoteMenuItem(*page, PageFixture::command(qPrintable(name)));
         if (!recent.contains(name)) {
             recent.prepend(name);
             if (recent.size() > 5)
                 recent.removeLast();
         }
 
-        const QList<QAction *> items = page->PopupMenu->actions();
+        const QList<QAction *> items = page->popupMenu->actions();
         QCOMPARE(items.size(), 36);
         QCOMPARE(allItems(*page).mid(31), fixedItems());
         for (qsizetype i = 0; i < 31; ++i)

@@ -92,7 +92,7 @@ private:
     {
         auto *page = MainForm->newPage();
         bool ok = false;
-        FileCommands::LoadPage(path, ok, *page);
+        FileCommands::loadPage(path, ok, *page);
         return ok ? page : nullptr;
     }
     QTemporaryDir dir;
@@ -100,13 +100,13 @@ private:
 
 void FileCommandsTest::dialogsCarryTheFilter()
 {
-    const QStringList filters = MainForm->OpenDialog()->nameFilters();
+    const QStringList filters = MainForm->openFileDialog()->nameFilters();
     QCOMPARE(filters.size(), 3);
     QCOMPARE(filters.at(0), QStringLiteral("(*.*) All files (*)"));
     QCOMPARE(filters.at(2), QStringLiteral("(*.txt) Text (*.txt *.doc)"));
-    QVERIFY(filters.at(1).startsWith(MainForm->OpenDialog()->selectedNameFilter()));
-    QVERIFY(filters.at(0).startsWith(MainForm->SaveDialog()->selectedNameFilter()));
-    QCOMPARE(MainForm->SaveDialog()->defaultSuffix(), QStringLiteral("htm"));
+    QVERIFY(filters.at(1).startsWith(MainForm->openFileDialog()->selectedNameFilter()));
+    QVERIFY(filters.at(0).startsWith(MainForm->saveFileDialog()->selectedNameFilter()));
+    QCOMPARE(MainForm->saveFileDialog()->defaultSuffix(), QStringLiteral("htm"));
 }
 
 void FileCommandsTest::openAddsTheExtensionOnlyToAMissingName_data()
@@ -140,10 +140,10 @@ void FileCommandsTest::openAddsTheExtensionOnlyToAMissingName()
     text.close();
 
     Modal::respond(choose(folder.filePath(typed)));
-    MainForm->FileOpen();
+    MainForm->openFile();
     QVERIFY(Modal::messages().isEmpty());
     QCOMPARE(MainForm->pageCount(), 1);
-    QCOMPARE(MainForm->pages().value(0)->FileName, folder.filePath(opened));
+    QCOMPARE(MainForm->pages().value(0)->fileName, folder.filePath(opened));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(existing));
 
     // A name that exists in neither form is asked about with the extension added.
@@ -151,7 +151,7 @@ void FileCommandsTest::openAddsTheExtensionOnlyToAMissingName()
         return;
     Modal::respond(choose(folder.filePath(QStringLiteral("fresh"))));
     Modal::respond(Modal::answer(QMessageBox::No));
-    MainForm->FileOpen();
+    MainForm->openFile();
     QCOMPARE(Modal::messages().size(), 1);
     QVERIFY(Modal::messages().at(0).text.startsWith(folder.filePath(QStringLiteral("fresh.htm"))
                                                     + QLatin1Char('\n')));
@@ -165,13 +165,13 @@ void FileCommandsTest::commandLineOpensEachExistingFile()
     const QString b = file(QStringLiteral("b.htm"), "B\r\n");
     const QString empty = file(QStringLiteral("empty.htm"), "");
     const QStringList files = { a, dir.filePath(QStringLiteral("missing.htm")), empty, b, a };
-    FileCommands::FormPaint(*MainForm, files);
+    FileCommands::firstPaint(*MainForm, files);
     QCOMPARE(MainForm->pageCount(), 3);
     QStringList names;
     for (auto *page : MainForm->pages())
-        names << page->FileName;
+        names << page->fileName;
     QCOMPARE(names, QStringList({ a, b, a }));
-    QCOMPARE(MainForm->activePage()->FileName, a);
+    QCOMPARE(MainForm->activePage()->fileName, a);
     QVERIFY(Modal::messages().isEmpty());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing.htm"))));
 }
@@ -183,22 +183,22 @@ void FileCommandsTest::loadAndSaveKeepTheFile()
     const QString path = file(QStringLiteral("old.txt"), QByteArray("caf\xe9\nx\x1ay\0z\nend", 14));
     PageWindow *page = load(path);
     QVERIFY(page);
-    Memo &memo = *page->SourcePage;
+    Memo &memo = *page->memo;
     QCOMPARE(memo.lineCount(), 3);
     QCOMPARE(memo.lineText(0), QStringLiteral("caf\u00e9"));
     QCOMPARE(page->caption(), QStringLiteral("old.txt"));
-    QVERIFY(!memo.Modified());
+    QVERIFY(!memo.isModified());
     QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
 
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
-    QVERIFY(FileCommands::FileSave(*MainForm));
+    QVERIFY(FileCommands::saveFile(*MainForm));
     QCOMPARE(contents(path), QByteArray("caf\xe9\nx\x1ay\0z\nend\n", 15));
 
-    memo.setSelStart(memo.textLength());
-    memo.setSelText(QStringLiteral("\u0101"));
-    QVERIFY(FileCommands::FileSave(*MainForm));
+    memo.setSelectionStart(memo.textLength());
+    memo.replaceSelectedText(QStringLiteral("\u0101"));
+    QVERIFY(FileCommands::saveFile(*MainForm));
     QVERIFY(contents(path).endsWith("end\n&#257;"));
-    QVERIFY(!memo.Modified());
+    QVERIFY(!memo.isModified());
 }
 
 // Real files through the page: read, shown, saved unchanged. Every byte comes back; mixed
@@ -245,10 +245,10 @@ void FileCommandsTest::unchangedPageSavesEveryByte()
     const QString path = file(QStringLiteral("round.htm"), bytes);
     PageWindow *page = load(path);
     QVERIFY(page);
-    QCOMPARE(page->SourcePage->lineCount(), lines);
-    QVERIFY(!page->SourcePage->Modified());
+    QCOMPARE(page->memo->lineCount(), lines);
+    QVERIFY(!page->memo->isModified());
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
-    QVERIFY(FileCommands::FileSave(*MainForm));
+    QVERIFY(FileCommands::saveFile(*MainForm));
     QCOMPARE(contents(path), saved.isEmpty() ? bytes : saved);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"round"),
              QStringList { QStringLiteral("round.htm") });
@@ -260,14 +260,14 @@ void FileCommandsTest::colonNamedFileOpensAndSaves()
     const QString path = file(QStringLiteral(":page.htm"), "old\r\n");
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    FileCommands::FormPaint(*MainForm, { QStringLiteral(":page.htm") });
+    FileCommands::firstPaint(*MainForm, { QStringLiteral(":page.htm") });
     QDir::setCurrent(before);
     QCOMPARE(MainForm->pageCount(), 1);
     PageWindow *page = MainForm->pages().front();
-    QCOMPARE(page->FileName, path);
+    QCOMPARE(page->fileName, path);
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
-    page->SourcePage->setSelText(QStringLiteral("new "));
-    QVERIFY(FileCommands::FileSave(*MainForm));
+    page->memo->replaceSelectedText(QStringLiteral("new "));
+    QVERIFY(FileCommands::saveFile(*MainForm));
     QCOMPARE(contents(path), QByteArray("new old\r\n"));
 }
 
@@ -277,15 +277,15 @@ void FileCommandsTest::openRefusesTheSameFileTwice()
     const QString link = dir.filePath(QStringLiteral("link.htm"));
     QFile::link(path, link);
     Modal::respond(choose(path));
-    FileCommands::FileOpen(*MainForm);
+    FileCommands::openFile(*MainForm);
     QCOMPARE(MainForm->pageCount(), 1);
 
     Modal::respond(choose(dir.path() + QStringLiteral("/./twice.htm")));
     Modal::respond(Modal::answer(QMessageBox::Ok));
-    FileCommands::FileOpen(*MainForm);
+    FileCommands::openFile(*MainForm);
     Modal::respond(choose(link));
     Modal::respond(Modal::answer(QMessageBox::Ok));
-    FileCommands::FileOpen(*MainForm);
+    FileCommands::openFile(*MainForm);
     QCOMPARE(MainForm->pageCount(), 1);
     QCOMPARE(Modal::messages().size(), 2);
     QCOMPARE(Modal::messages().at(1).text, QStringLiteral("You have already opened this file."));
@@ -298,7 +298,7 @@ void FileCommandsTest::openReportsWhatCannotBeRead()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     Modal::respond(choose(fifo));
     Modal::respond(Modal::answer(QMessageBox::Ok));
-    FileCommands::FileOpen(*MainForm);
+    FileCommands::openFile(*MainForm);
     QCOMPARE(MainForm->pageCount(), 0);
     QCOMPARE(Modal::messages().last().kind, Modal::MessageKind::Error);
     QVERIFY(Modal::messages().last().text.contains(fifo));
@@ -315,45 +315,45 @@ void FileCommandsTest::firstSaveAsksBeforeReplacing()
 {
     const QString existing = file(QStringLiteral("name.htm"), "keep me\r\n");
     PageWindow *page = PageFixture::newPage(QStringLiteral("<HTML>\r\n"));
-    page->SourcePage->SetModified(true);
+    page->memo->setModified(true);
 
     Modal::respond(choose(dir.filePath(QStringLiteral("name"))));
     Modal::respond(Modal::answer(QMessageBox::Cancel));
-    QVERIFY(!FileCommands::FileSave(*MainForm));
+    QVERIFY(!FileCommands::saveFile(*MainForm));
     QCOMPARE(Modal::messages().last().text,
              existing + QStringLiteral("\nThis file already exists.\nReplace existing file?"));
     QCOMPARE(contents(existing), QByteArray("keep me\r\n"));
-    QVERIFY(page->SourcePage->Modified());
+    QVERIFY(page->memo->isModified());
 
     Modal::respond(choose(dir.filePath(QStringLiteral("name"))));
     Modal::respond(Modal::answer(QMessageBox::Yes));
-    QVERIFY(FileCommands::FileSave(*MainForm));
+    QVERIFY(FileCommands::saveFile(*MainForm));
     QCOMPARE(contents(existing), QByteArray("<HTML>\r\n"));
-    QCOMPARE(page->FileName, existing);
+    QCOMPARE(page->fileName, existing);
     QCOMPARE(page->caption(), QStringLiteral("name.htm"));
-    QVERIFY(!page->SourcePage->Modified());
+    QVERIFY(!page->memo->isModified());
 }
 
 void FileCommandsTest::saveAsAsksThenReadsBack()
 {
     const QString target = file(QStringLiteral("target.htm"), "old\r\n");
     PageWindow *page = PageFixture::newPage(QStringLiteral("one\r\ntwo\r\n"));
-    page->SourcePage->setSelStart(5);
-    page->SourcePage->setSelLength(3);
+    page->memo->setSelectionStart(5);
+    page->memo->setSelectionLength(3);
 
     Modal::respond(choose(target));
     Modal::respond(Modal::answer(QMessageBox::Cancel));
-    QVERIFY(!FileCommands::FileSaveAs(*MainForm));
+    QVERIFY(!FileCommands::saveFileAs(*MainForm));
     QCOMPARE(contents(target), QByteArray("old\r\n"));
 
     Modal::respond(choose(target));
     Modal::respond(Modal::answer(QMessageBox::Yes));
-    QVERIFY(FileCommands::FileSaveAs(*MainForm));
+    QVERIFY(FileCommands::saveFileAs(*MainForm));
     QCOMPARE(contents(target), QByteArray("one\r\ntwo\r\n"));
-    QCOMPARE(page->FileName, target);
+    QCOMPARE(page->fileName, target);
     QCOMPARE(page->caption(), QStringLiteral("target.htm"));
-    QCOMPARE(page->SourcePage->SelStart(), 5);
-    QCOMPARE(page->SourcePage->SelText(), QStringLiteral("two"));
+    QCOMPARE(page->memo->selectionStart(), 5);
+    QCOMPARE(page->memo->selectedText(), QStringLiteral("two"));
     QVERIFY(!FileChannels::FindChannel(QStringLiteral("SourceFile")));
 }
 
@@ -365,12 +365,12 @@ void FileCommandsTest::saveCopyAsThenSaveWritesTheCopy()
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     const QString copy = dir.filePath(QStringLiteral("copy.htm"));
     Modal::respond(choose(copy));
-    FileCommands::FileSaveCopyAsItemClick(*MainForm);
+    FileCommands::saveCopyAs(*MainForm);
     QCOMPARE(contents(copy), QByteArray("text\r\n"));
     QCOMPARE(page->caption(), QStringLiteral("original.htm"));
 
-    page->SourcePage->setSelText(QStringLiteral("more "));
-    QVERIFY(FileCommands::FileSave(*MainForm));
+    page->memo->replaceSelectedText(QStringLiteral("more "));
+    QVERIFY(FileCommands::saveFile(*MainForm));
     QCOMPARE(contents(copy), QByteArray("more text\r\n"));
     QCOMPARE(contents(original), QByteArray("text\r\n"));
 }
@@ -383,28 +383,28 @@ void FileCommandsTest::saveAllAsksForNeverSavedPage()
     MainForm->mdiArea()->setActiveSubWindow(named->subWindow());
     const QString freshPath = dir.filePath(QStringLiteral("fresh.htm"));
     Modal::respond(choose(freshPath));
-    FileCommands::FileSaveAllItemClick(*MainForm);
+    FileCommands::saveAllFiles(*MainForm);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(Modal::unansweredDialogs(), 0);
     QCOMPARE(contents(freshPath), QByteArray("fresh\r\n"));
-    QCOMPARE(fresh->FileName, freshPath);
+    QCOMPARE(fresh->fileName, freshPath);
     QCOMPARE(contents(dir.filePath(QStringLiteral("noext.HTM"))), QByteArray("named\n"));
-    QCOMPARE(named->FileName, dir.filePath(QStringLiteral("noext.HTM")));
+    QCOMPARE(named->fileName, dir.filePath(QStringLiteral("noext.HTM")));
 }
 
 void FileCommandsTest::saveAllGoesOnPastACancelledPage()
 {
     PageWindow *first = PageFixture::newPage(QStringLiteral("first\r\n"));
     PageWindow *second = PageFixture::newPage(QStringLiteral("second\r\n"));
-    first->SourcePage->SetModified(true);
+    first->memo->setModified(true);
     const QString secondPath = dir.filePath(QStringLiteral("second.htm"));
     Modal::respond(Modal::reject());
     Modal::respond(choose(secondPath));
-    FileCommands::FileSaveAllItemClick(*MainForm);
+    FileCommands::saveAllFiles(*MainForm);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QVERIFY(first->FileName.isEmpty());
-    QVERIFY(first->SourcePage->Modified());
-    QCOMPARE(second->FileName, secondPath);
+    QVERIFY(first->fileName.isEmpty());
+    QVERIFY(first->memo->isModified());
+    QCOMPARE(second->fileName, secondPath);
     QCOMPARE(contents(secondPath), QByteArray("second\r\n"));
 }
 
@@ -416,24 +416,24 @@ void FileCommandsTest::changedOnDiskAsksFirst()
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
     QTest::qWait(10);
     file(QStringLiteral("shared.htm"), "theirs, longer\r\n");
-    page->SourcePage->setSelText(QStringLiteral("edited "));
+    page->memo->replaceSelectedText(QStringLiteral("edited "));
 
     Modal::respond(Modal::answer(QMessageBox::Cancel));
-    QVERIFY(!FileCommands::FileSave(*MainForm));
+    QVERIFY(!FileCommands::saveFile(*MainForm));
     QVERIFY(Modal::messages().last().text.startsWith(path + u'\n'));
     QCOMPARE(contents(path), QByteArray("theirs, longer\r\n"));
-    QVERIFY(page->SourcePage->Modified());
+    QVERIFY(page->memo->isModified());
 
     Modal::respond(Modal::answer(QMessageBox::Yes));
-    QVERIFY(FileCommands::FileSave(*MainForm));
+    QVERIFY(FileCommands::saveFile(*MainForm));
     QCOMPARE(contents(path), QByteArray("edited mine\r\n"));
 
     // A deleted file is written again without a question.
     QFile::remove(path);
-    page->SourcePage->setSelStart(0);
-    page->SourcePage->setSelText(QStringLiteral("again "));
+    page->memo->setSelectionStart(0);
+    page->memo->replaceSelectedText(QStringLiteral("again "));
     const auto asked = Modal::messages().size();
-    QVERIFY(FileCommands::FileSave(*MainForm));
+    QVERIFY(FileCommands::saveFile(*MainForm));
     QCOMPARE(Modal::messages().size(), asked);
     QCOMPARE(contents(path), QByteArray("again edited mine\r\n"));
 }
@@ -444,15 +444,15 @@ void FileCommandsTest::failedSaveKeepsPageModified()
     PageWindow *page = load(path);
     QVERIFY(page);
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
-    page->SourcePage->setSelText(QStringLiteral("new "));
+    page->memo->replaceSelectedText(QStringLiteral("new "));
     TextFile::hooks().fsync = &failingSync;
     Modal::respond(Modal::answer(QMessageBox::Ok));
-    QVERIFY(!FileCommands::FileSave(*MainForm));
+    QVERIFY(!FileCommands::saveFile(*MainForm));
     QCOMPARE(Modal::messages().last().kind, Modal::MessageKind::Error);
     QVERIFY(Modal::messages().last().text.contains(path));
     QCOMPARE(contents(path), QByteArray("old\r\n"));
-    QVERIFY(page->SourcePage->Modified());
-    QCOMPARE(page->FileName, path);
+    QVERIFY(page->memo->isModified());
+    QCOMPARE(page->fileName, path);
     QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
              QStringLiteral("Saving File..."));
     PageFixture::frameControl<Panel>("StatusLine")->setCaption(QString());
@@ -467,7 +467,7 @@ void FileCommandsTest::printsTheFrameToPdf()
         MainForm->printer()->setOutputFileName(pdf);
         dialog->done(QDialog::Accepted);
     });
-    FileCommands::FilePrint(*MainForm);
+    FileCommands::printPages(*MainForm);
     QVERIFY(contents(pdf).startsWith("%PDF"));
     QVERIFY(QFileInfo(pdf).size() > 1000);
     MainForm->printer()->setOutputFileName(QString());
@@ -493,12 +493,12 @@ void FileCommandsTest::printSetupChoosesWhereTheNextPrintGoes()
         okCaption = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->text();
         Modal::accept()(dialog);
     });
-    FileCommands::FilePrintSetup(*MainForm);
+    FileCommands::printSetup(*MainForm);
     QCOMPARE(okCaption, QStringLiteral("OK"));
     QVERIFY(!QFileInfo::exists(pdf));
 
     Modal::respond(Modal::accept());
-    FileCommands::FilePrint(*MainForm);
+    FileCommands::printPages(*MainForm);
     QVERIFY(contents(pdf).startsWith("%PDF"));
     QVERIFY(Modal::messages().isEmpty());
     MainForm->printer()->setOutputFileName(QString());

@@ -69,7 +69,7 @@ void NewPageTest::cleanup()
 {
     for (PageWindow *page : MainForm->pages()) {
         if (!pagesBefore.contains(page)) {
-            page->SourcePage->SetModified(false);
+            page->memo->setModified(false);
             page->closePage();
         }
     }
@@ -138,16 +138,16 @@ void NewPageTest::newWritesSkeletonIntoPage()
     PageWindow *page = MainForm->activePage();
     QVERIFY(page && !pagesBefore.contains(page));
     QCOMPARE(page->caption(), "New Page");
-    QVERIFY(page->FileName.isEmpty());
+    QVERIFY(page->fileName.isEmpty());
 
-    Memo &memo = *page->SourcePage;
+    Memo &memo = *page->memo;
     QCOMPARE(memo.lineCount(), lineCount);
     QCOMPARE(memo.memoText(), NewPage::skeleton("Hello", heading).lines.join("\r\n") + "\r\n");
-    QCOMPARE(memo.SelStart(), caret);
-    QCOMPARE(memo.SelLength(), 0);
+    QCOMPARE(memo.selectionStart(), caret);
+    QCOMPARE(memo.selectionLength(), 0);
     QCOMPARE(memo.lineIndex(memo.lineFromChar(caret)), caret);
     QCOMPARE(memo.lineText(memo.lineFromChar(caret)), QString());
-    QVERIFY(memo.Modified());
+    QVERIFY(memo.isModified());
     QVERIFY(memo.updatesEnabled());
     // The status line shows where the caret stands, not where the text was written.
     QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption(),
@@ -195,12 +195,12 @@ void NewPageTest::secondNewOffersPreviousTexts()
         offeredHeading = NewPageDlg->HeadingEdit->text();
         Modal::accept()(dialog);
     });
-    MainForm->FileNew();
+    MainForm->newFile();
 
     QCOMPARE(offeredTitle, "First title");
     QCOMPARE(offeredHeading, "First heading");
     QCOMPARE(MainForm->pageCount(), pagesBefore.size() + 2);
-    QVERIFY(MainForm->activePage()->SourcePage->memoText().contains(
+    QVERIFY(MainForm->activePage()->memo->memoText().contains(
         "<TITLE>First title</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<H1>First heading</H1>"));
 }
 

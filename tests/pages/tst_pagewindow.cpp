@@ -62,17 +62,17 @@ private Q_SLOTS:
         PageWindow *page = newPage();
         QCOMPARE(page->caption(), QStringLiteral("New Page"));
         QCOMPARE(page->subWindow()->size(), QSize(518, 359));
-        QVERIFY(page->FileName.isEmpty());
-        QCOMPARE(page->MinutesSinceSave, 0);
-        QVERIFY(!page->SaveTimer->isActive());
+        QVERIFY(page->fileName.isEmpty());
+        QCOMPARE(page->minutesSinceSave, 0);
+        QVERIFY(!page->saveTimer->isActive());
         QStringList visible;
-        for (auto *item : page->PopupMenu->actions()) {
+        for (auto *item : page->popupMenu->actions()) {
             if (item->isVisible())
                 visible << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
         QCOMPARE(visible,
                  (QStringList { "-", "Save Page", "Close Page", "Open New", "Save As..." }));
-        QCOMPARE(page->PopupMenu->actions().size(), 36);
+        QCOMPARE(page->popupMenu->actions().size(), 36);
     }
 
     // What the open popup draws, not the actions' flags: on a new page, where no command
@@ -80,7 +80,7 @@ private Q_SLOTS:
     void popupDrawsSeparatorAboveFixedItems()
     {
         PageWindow *page = newPage();
-        QMenu *menu = page->PopupMenu;
+        QMenu *menu = page->popupMenu;
         auto *separator = menu->findChild<QAction *>(QStringLiteral("N1"));
         auto *savePage = menu->findChild<QAction *>(QStringLiteral("pmSavePage"));
         QVERIFY(separator && savePage);
@@ -112,24 +112,24 @@ private Q_SLOTS:
         QFETCH(int, length);
         QFETCH(QString, shown);
         PageWindow *page = newPage(text);
-        page->SourcePage->setSelStart(start);
-        page->SourcePage->setSelLength(length);
-        page->RefreshStatus();
+        page->memo->setSelectionStart(start);
+        page->memo->setSelectionLength(length);
+        page->refreshStatus();
         QCOMPARE(cursorPos(), shown);
     }
 
     void typingShowsPositionAndModified()
     {
         PageWindow *page = newPage();
-        QTest::keyClick(page->SourcePage, Qt::Key_Home);
+        QTest::keyClick(page->memo, Qt::Key_Home);
         QCOMPARE(cursorPos(), QStringLiteral("1:1"));
         QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
-        QTest::keyClicks(page->SourcePage, QStringLiteral("abc"));
+        QTest::keyClicks(page->memo, QStringLiteral("abc"));
         QCOMPARE(cursorPos(), QStringLiteral("1:4"));
         QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
                  QStringLiteral("Modified"));
-        QVERIFY(page->SaveTimer->isActive());
-        QCOMPARE(page->SaveTimer->interval(), 60000);
+        QVERIFY(page->saveTimer->isActive());
+        QCOMPARE(page->saveTimer->interval(), 60000);
     }
 
     void onlyFocusedMinutesCount()
@@ -137,50 +137,50 @@ private Q_SLOTS:
         PageWindow *page = newPage(QStringLiteral("x"));
         MainForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(MainForm));
-        page->SourcePage->setFocus();
-        QMetaObject::invokeMethod(page->SaveTimer, "timeout");
-        QCOMPARE(page->MinutesSinceSave, 1);
+        page->memo->setFocus();
+        QMetaObject::invokeMethod(page->saveTimer, "timeout");
+        QCOMPARE(page->minutesSinceSave, 1);
 
         // Another window in front: the minute is not counted.
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QMetaObject::invokeMethod(page->SaveTimer, "timeout");
-        QCOMPARE(page->MinutesSinceSave, 1);
+        QMetaObject::invokeMethod(page->saveTimer, "timeout");
+        QCOMPARE(page->minutesSinceSave, 1);
     }
 
     void reminderPutsCaughtKeysAtTheCaret()
     {
         PageWindow *page = newPage(QStringLiteral("Hello"));
-        page->SourcePage->setSelStart(5);
-        QTest::keyClick(page->SourcePage, Qt::Key_Space); // starts the timer
-        page->MinutesSinceSave = 15;
+        page->memo->setSelectionStart(5);
+        QTest::keyClick(page->memo, Qt::Key_Space); // starts the timer
+        page->minutesSinceSave = 15;
         Modal::respond(typeThenAnswer(QStringLiteral("abc"), SaveReminderDialog::No));
-        QTest::keyClick(page->SourcePage, Qt::Key_X);
+        QTest::keyClick(page->memo, Qt::Key_X);
         QCOMPARE(Modal::pendingResponders(), 0);
-        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("Hello xabc"));
-        QCOMPARE(page->SourcePage->SelStart(), 10);
-        QCOMPARE(page->SourcePage->SelLength(), 0);
-        QCOMPARE(page->MinutesSinceSave, 0);
+        QCOMPARE(page->memo->memoText(), QStringLiteral("Hello xabc"));
+        QCOMPARE(page->memo->selectionStart(), 10);
+        QCOMPARE(page->memo->selectionLength(), 0);
+        QCOMPARE(page->minutesSinceSave, 0);
         QVERIFY(DelayDlg->EnteredText->text().isEmpty());
 
         // The count starts again: the next keystroke shows nothing.
-        QTest::keyClick(page->SourcePage, Qt::Key_Y);
+        QTest::keyClick(page->memo, Qt::Key_Y);
         QCOMPARE(Modal::unansweredDialogs(), 0);
     }
 
     void reminderWithNothingTypedKeepsTheSelection()
     {
         PageWindow *page = newPage(QStringLiteral("one two three"));
-        page->SourcePage->setMemoText(QStringLiteral("one two three")); // starts the timer
-        page->MinutesSinceSave = 15;
-        page->SourcePage->setSelStart(4);
-        page->SourcePage->setSelLength(3);
+        page->memo->setMemoText(QStringLiteral("one two three")); // starts the timer
+        page->minutesSinceSave = 15;
+        page->memo->setSelectionStart(4);
+        page->memo->setSelectionLength(3);
         Modal::respond(typeThenAnswer(QString(), SaveReminderDialog::No));
-        page->SourcePage->appendLine(QStringLiteral("more"));
-        QCOMPARE(page->SourcePage->SelStart(), 4);
-        QCOMPARE(page->SourcePage->SelLength(), 3);
+        page->memo->appendLine(QStringLiteral("more"));
+        QCOMPARE(page->memo->selectionStart(), 4);
+        QCOMPARE(page->memo->selectionLength(), 3);
     }
 
     void reminderYesSavesBeforeInsertingTheKeys()
@@ -188,31 +188,31 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("page.htm"));
         PageWindow *page = newPage(QStringLiteral("Saved"));
-        page->FileName = path;
-        page->SourcePage->setSelStart(5);
-        QTest::keyClick(page->SourcePage, Qt::Key_Exclam);
-        page->MinutesSinceSave = 15;
+        page->fileName = path;
+        page->memo->setSelectionStart(5);
+        QTest::keyClick(page->memo, Qt::Key_Exclam);
+        page->minutesSinceSave = 15;
         Modal::respond(typeThenAnswer(QStringLiteral("xyz"), SaveReminderDialog::Yes));
-        QTest::keyClick(page->SourcePage, Qt::Key_Question);
+        QTest::keyClick(page->memo, Qt::Key_Question);
         QVERIFY(readFile(path).startsWith(QStringLiteral("Saved!?")));
         QVERIFY(!readFile(path).contains(QStringLiteral("xyz")));
-        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("Saved!?xyz"));
-        QVERIFY(page->SourcePage->Modified());
-        QCOMPARE(page->MinutesSinceSave, 0);
+        QCOMPARE(page->memo->memoText(), QStringLiteral("Saved!?xyz"));
+        QVERIFY(page->memo->isModified());
+        QCOMPARE(page->minutesSinceSave, 0);
     }
 
     void reminderWaitsUntilTheCommandIsDone()
     {
         PageWindow *page = newPage(QStringLiteral("a word here"));
-        page->SourcePage->setMemoText(QStringLiteral("a word here")); // starts the timer
-        page->MinutesSinceSave = 15;
-        page->SourcePage->setSelStart(2);
-        page->SourcePage->setSelLength(4);
+        page->memo->setMemoText(QStringLiteral("a word here")); // starts the timer
+        page->minutesSinceSave = 15;
+        page->memo->setSelectionStart(2);
+        page->memo->setSelectionLength(4);
         Modal::respond(typeThenAnswer(QStringLiteral("xy"), SaveReminderDialog::No));
         page->runCommand(PageFixture::command("BoldText1"));
         QCOMPARE(Modal::pendingResponders(), 0);
         // The tags surround the word; the caught keys follow the reselected word.
-        QCOMPARE(page->SourcePage->memoText(), QStringLiteral("a <B>wordxy</B> here"));
+        QCOMPARE(page->memo->memoText(), QStringLiteral("a <B>wordxy</B> here"));
     }
 
     void closeQueryAnswers_data()
@@ -228,18 +228,18 @@ private Q_SLOTS:
         QFETCH(bool, closes);
         QTemporaryDir dir;
         PageWindow *page = newPage(QStringLiteral("text"));
-        page->FileName = dir.filePath(QStringLiteral("never.htm"));
-        page->SourcePage->SetModified(true);
+        page->fileName = dir.filePath(QStringLiteral("never.htm"));
+        page->memo->setModified(true);
         Modal::respond(Modal::answer(QMessageBox::StandardButton(answer)));
-        MainForm->CloseButClick();
+        MainForm->closeActivePage();
         QCOMPARE(Modal::messages().size(), 1);
         QCOMPARE(Modal::messages().constFirst().text,
-                 QStringLiteral("Do you wish to save changes to document \"") + page->FileName
+                 QStringLiteral("Do you wish to save changes to document \"") + page->fileName
                      + QLatin1Char('?'));
         QCOMPARE(MainForm->pageCount(), closes ? 0 : 1);
-        QVERIFY(!QFile::exists(page->FileName));
+        QVERIFY(!QFile::exists(page->fileName));
         if (!closes) {
-            QVERIFY(page->SourcePage->Modified());
+            QVERIFY(page->memo->isModified());
             QVERIFY(MainForm->findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
         }
     }
@@ -247,22 +247,22 @@ private Q_SLOTS:
     void closeQueryYesOnANeverSavedPageAsksForAName()
     {
         PageWindow *page = newPage(QStringLiteral("unsaved"));
-        page->SourcePage->SetModified(true);
+        page->memo->setModified(true);
         Modal::respond(Modal::answer(QMessageBox::Yes));
         Modal::respond(Modal::reject()); // the Save dialog, cancelled
-        MainForm->CloseButClick();
+        MainForm->closeActivePage();
         QCOMPARE(Modal::pendingResponders(), 0);
         QCOMPARE(MainForm->pageCount(), 1);
-        QVERIFY(page->SourcePage->Modified());
+        QVERIFY(page->memo->isModified());
     }
 
     void closingTheLastPageResetsTheFrame()
     {
         PageWindow *page = newPage(QStringLiteral("x"));
         MainForm->ExtraMenuButClick();
-        QTest::keyClick(page->SourcePage, Qt::Key_End);
+        QTest::keyClick(page->memo, Qt::Key_End);
         QVERIFY(!cursorPos().isEmpty());
-        MainForm->CloseButClick();
+        MainForm->closeActivePage();
         QCOMPARE(MainForm->pageCount(), 0);
         QVERIFY(cursorPos().isEmpty());
         QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
@@ -278,20 +278,20 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         PageWindow *first = newPage(QStringLiteral("first"));
-        first->FileName = dir.filePath(QStringLiteral("first.htm"));
-        first->SourcePage->SetModified(true);
+        first->fileName = dir.filePath(QStringLiteral("first.htm"));
+        first->memo->setModified(true);
         PageWindow *second = newPage(QStringLiteral("second"));
-        second->FileName = dir.filePath(QStringLiteral("second.htm"));
-        second->SourcePage->SetModified(true);
+        second->fileName = dir.filePath(QStringLiteral("second.htm"));
+        second->memo->setModified(true);
         Modal::respond(Modal::answer(QMessageBox::Yes));
         Modal::respond(Modal::answer(QMessageBox::Cancel));
-        MainForm->FileExit();
+        MainForm->exitProgram();
         QVERIFY(MainForm->isVisible());
         QCOMPARE(MainForm->pageCount(), 2);
-        QVERIFY(QFile::exists(first->FileName));
-        QVERIFY(!first->SourcePage->Modified());
-        QVERIFY(second->SourcePage->Modified());
-        QVERIFY(!QFile::exists(second->FileName));
+        QVERIFY(QFile::exists(first->fileName));
+        QVERIFY(!first->memo->isModified());
+        QVERIFY(second->memo->isModified());
+        QVERIFY(!QFile::exists(second->fileName));
     }
 };
 

@@ -113,10 +113,10 @@ void RecoveryTest::modifiedPageIsKeptUntilSavedOrDropped()
     const QString path = dir.filePath(QStringLiteral("kept.htm"));
     put(path, "old\r\n");
     PageWindow *page = PageFixture::newPage(QStringLiteral("old\r\n"));
-    page->FileName = path;
+    page->fileName = path;
     page->setCaption(QStringLiteral("kept.htm"));
-    QTest::keyClicks(page->SourcePage, QStringLiteral("new "));
-    QVERIFY(page->SourcePage->Modified());
+    QTest::keyClicks(page->memo, QStringLiteral("new "));
+    QVERIFY(page->memo->isModified());
     QVERIFY(page->recovery->recoveryFile().isEmpty()
             || !QFile::exists(page->recovery->recoveryFile()));
     QTRY_VERIFY_WITH_TIMEOUT(!page->recovery->recoveryFile().isEmpty()
@@ -134,12 +134,12 @@ void RecoveryTest::modifiedPageIsKeptUntilSavedOrDropped()
     // No temporary file of the write is left beside it.
     QCOMPARE(folderEntries().size(), 2);
 
-    QVERIFY(FileCommands::FileSave(*MainForm));
+    QVERIFY(FileCommands::saveFile(*MainForm));
     Recovery::flush();
     QVERIFY(!QFile::exists(kept));
     QCOMPARE(contents(path), QByteArray("new old\r\n"));
 
-    QTest::keyClicks(page->SourcePage, QStringLiteral("x"));
+    QTest::keyClicks(page->memo, QStringLiteral("x"));
     page->recovery->writeNow();
     Recovery::flush();
     QVERIFY(QFile::exists(kept));
@@ -157,11 +157,11 @@ void RecoveryTest::loadedPageKeepsNothing()
     put(path, "<P>loaded\r\n");
     PageWindow *page = MainForm->newPage();
     bool ok = false;
-    FileCommands::LoadPage(path, ok, *page);
+    FileCommands::loadPage(path, ok, *page);
     QVERIFY(ok);
     QTest::qWait(20);
     Recovery::flush();
-    QVERIFY(!page->SourcePage->Modified());
+    QVERIFY(!page->memo->isModified());
     QCOMPARE(folderEntries(), QStringList());
 }
 
@@ -211,15 +211,15 @@ void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
 
     PageWindow *recovered = nullptr;
     for (PageWindow *page : MainForm->pages()) {
-        QVERIFY(page->SourcePage->Modified());
-        if (page->FileName == path)
+        QVERIFY(page->memo->isModified());
+        if (page->fileName == path)
             recovered = page;
         else
-            QCOMPARE(page->SourcePage->documentUtf8(), QByteArrayView("oldoldold\r\n"));
+            QCOMPARE(page->memo->documentUtf8(), QByteArrayView("oldoldold\r\n"));
     }
     QVERIFY(recovered);
     QCOMPARE(recovered->caption(), QStringLiteral("left.htm"));
-    QCOMPARE(recovered->SourcePage->documentUtf8(), QByteArrayView("typed before the crash\r\n"));
+    QCOMPARE(recovered->memo->documentUtf8(), QByteArrayView("typed before the crash\r\n"));
     QVERIFY(!QFile::exists(folder + QStringLiteral("/page-1-gone.page")));
     QVERIFY(!QFile::exists(folder + QStringLiteral("/rewrite-abc123")));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral(".half.htm.kro-backup-abc123"))));
@@ -229,7 +229,7 @@ void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
     put(path, "changed elsewhere\n");
     MainForm->mdiArea()->setActiveSubWindow(recovered->subWindow());
     Modal::respond(Modal::answer(QMessageBox::Yes));
-    QVERIFY(FileCommands::FileSave(*MainForm));
+    QVERIFY(FileCommands::saveFile(*MainForm));
     QVERIFY(Modal::messages().last().text.contains(QStringLiteral("changed by another program")));
     QCOMPARE(contents(path), QByteArray("typed before the crash\n"));
 }

@@ -229,7 +229,7 @@ void RelativeReferenceTest::linkEditorReference()
     QFETCH(PathStyle, style);
     QFETCH(QString, page);
     QFETCH(QString, chosen);
-    const LinkTarget target = LinkEditorReference(page, chosen, style);
+    const LinkTarget target = ::linkEditorReference(page, chosen, style);
     QTEST(target.directory, "directory");
     QTEST(target.fileName, "fileName");
 }

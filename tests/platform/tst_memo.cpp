@@ -43,22 +43,22 @@ private Q_SLOTS:
         QCOMPARE(memo->lineIndex(line), lineStart);
         QCOMPARE(memo->lineFromChar(lineStart), line);
         QCOMPARE(memo->lineFromChar(lineStart - 2), line - 1);
-        memo->setSelStart(lineStart);
-        QCOMPARE(memo->SelStart(), lineStart);
-        memo->setSelLength(1);
-        QCOMPARE(memo->SelText(), memo->lineText(line).left(1));
+        memo->setSelectionStart(lineStart);
+        QCOMPARE(memo->selectionStart(), lineStart);
+        memo->setSelectionLength(1);
+        QCOMPARE(memo->selectedText(), memo->lineText(line).left(1));
     }
 
     void selectionRoundTripsThroughNonAscii()
     {
         memo->setMemoText(QStringLiteral("ä😀ö\r\nzweite"));
-        memo->setSelStart(1);
-        memo->setSelLength(3);
-        QCOMPARE(memo->SelText(), QStringLiteral("😀ö"));
-        memo->setSelText(QStringLiteral("<B>"));
+        memo->setSelectionStart(1);
+        memo->setSelectionLength(3);
+        QCOMPARE(memo->selectedText(), QStringLiteral("😀ö"));
+        memo->replaceSelectedText(QStringLiteral("<B>"));
         QCOMPARE(memo->lineText(0), QStringLiteral("ä<B>"));
-        QCOMPARE(memo->SelStart(), 4);
-        QCOMPARE(memo->SelLength(), 0);
+        QCOMPARE(memo->selectionStart(), 4);
+        QCOMPARE(memo->selectionLength(), 0);
     }
 
     // Edits of every kind, undo included, keep the positions equal to the control's own
@@ -86,15 +86,15 @@ private Q_SLOTS:
             const QString text = memo->memoText();
             if (at > 0 && at < text.size() && text.at(at - 1) == u'\r' && text.at(at) == u'\n')
                 ++at;
-            memo->setSelStart(at);
+            memo->setSelectionStart(at);
             switch (random.bounded(4)) {
             case 0:
             case 1:
-                memo->setSelText(pieces[random.bounded(int(std::size(pieces)))]);
+                memo->replaceSelectedText(pieces[random.bounded(int(std::size(pieces)))]);
                 break;
             case 2:
-                memo->setSelLength(random.bounded(1, 6));
-                memo->setSelText(QString());
+                memo->setSelectionLength(random.bounded(1, 6));
+                memo->replaceSelectedText(QString());
                 break;
             default:
                 memo->undo();
@@ -109,7 +109,7 @@ private Q_SLOTS:
                 QCOMPARE(memo->lineIndex(line), qsizetype(expected));
                 QCOMPARE(memo->lineFromChar(expected), line);
             }
-            QCOMPARE(memo->SelStart() <= memo->textLength(), true);
+            QCOMPARE(memo->selectionStart() <= memo->textLength(), true);
         }
         QCOMPARE(memo->memoText().size(), memo->textLength());
     }
@@ -149,9 +149,9 @@ private Q_SLOTS:
     {
         memo->setMemoText(QStringLiteral("hello world"));
         QSignalSpy changes(memo, &Memo::changed);
-        memo->setSelStart(0);
-        memo->setSelLength(5);
-        memo->setSelText(QStringLiteral("bye"));
+        memo->setSelectionStart(0);
+        memo->setSelectionLength(5);
+        memo->replaceSelectedText(QStringLiteral("bye"));
         QCOMPARE(changes.count(), 1);
         QTest::keyClick(memo, Qt::Key_A);
         QCOMPARE(changes.count(), 2);
@@ -163,22 +163,22 @@ private Q_SLOTS:
     void modifiedFlagFollowsTheSavedState()
     {
         memo->setMemoText(QStringLiteral("text"));
-        QVERIFY(memo->Modified());
+        QVERIFY(memo->isModified());
         QVERIFY(!memo->canUndo());
-        memo->SetModified(false);
-        QVERIFY(!memo->Modified());
+        memo->setModified(false);
+        QVERIFY(!memo->isModified());
         QTest::keyClick(memo, Qt::Key_X);
-        QVERIFY(memo->Modified());
+        QVERIFY(memo->isModified());
         memo->undo();
-        QVERIFY2(!memo->Modified(), "undoing back to the saved text clears the flag");
+        QVERIFY2(!memo->isModified(), "undoing back to the saved text clears the flag");
         memo->redo();
-        QVERIFY(memo->Modified());
+        QVERIFY(memo->isModified());
 
         memo->setMemoText(QStringLiteral("unsaved"));
         QTest::keyClick(memo, Qt::Key_X);
         memo->undo();
         QCOMPARE(memo->memoText(), QStringLiteral("unsaved"));
-        QVERIFY2(memo->Modified(), "text never saved stays modified");
+        QVERIFY2(memo->isModified(), "text never saved stays modified");
     }
 
     void scrollRangeCoversTheWidestLine()
@@ -195,8 +195,8 @@ private Q_SLOTS:
         QVERIFY(loaded < 220 * charWidth);
 
         // Typing a line wider than all others widens the range; a tab counts a full stop.
-        memo->setSelStart(memo->lineIndex(1));
-        memo->setSelText(QString(250, u'\t'));
+        memo->setSelectionStart(memo->lineIndex(1));
+        memo->replaceSelectedText(QString(250, u'\t'));
         QVERIFY(rangeOf() >= 250 * 8 * charWidth);
     }
 
@@ -299,7 +299,7 @@ private Q_SLOTS:
         memo->setMemoText(QStringLiteral("abc\r\ndef"));
         auto *control = static_cast<QsciScintilla *>(memo->scintilla());
         QSignalSpy moves(control, &QsciScintilla::cursorPositionChanged);
-        memo->setSelStart(7);
+        memo->setSelectionStart(7);
         QCoreApplication::processEvents();
         QVERIFY(!moves.isEmpty());
         QCOMPARE(moves.last().at(0).toInt(), 1);

@@ -34,7 +34,7 @@ void RadioGroupTest::clickOnChosenItemIsReported()
     QCOMPARE(clicks.count(), 3);
     QCOMPARE(clicks.at(0).at(0).toInt(), 1);
     QCOMPARE(clicks.at(2).at(0).toInt(), 2);
-    QCOMPARE(group.ItemIndex(), 2);
+    QCOMPARE(group.itemIndex(), 2);
     QVERIFY(!group.item(1)->isChecked());
 }
 
@@ -42,12 +42,12 @@ void RadioGroupTest::choosingNoItem()
 {
     RadioGroup group;
     group.setItems({ "a", "b" });
-    QCOMPARE(group.ItemIndex(), -1);
+    QCOMPARE(group.itemIndex(), -1);
     group.setItemIndex(0);
     group.setItemIndex(-1);
-    QCOMPARE(group.ItemIndex(), -1);
+    QCOMPARE(group.itemIndex(), -1);
     group.setItemIndex(1);
-    QCOMPARE(group.ItemIndex(), 1);
+    QCOMPARE(group.itemIndex(), 1);
     group.setItemCaption(1, "B");
     QCOMPARE(group.itemCaption(1), "B");
 }

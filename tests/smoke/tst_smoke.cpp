@@ -105,9 +105,9 @@ private Q_SLOTS:
     {
         PageWindow *page = newPage(QStringLiteral("<HTML>\r\n<BODY>\r\nHello, world\r\n"
                                                   "</BODY>\r\n</HTML>\r\n"));
-        page->SourcePage->setSelStart(16);
-        page->SourcePage->setSelLength(5);
-        MainForm->UpdateEditMenus();
+        page->memo->setSelectionStart(16);
+        page->memo->setSelectionLength(5);
+        MainForm->updateEditMenus();
         MainForm->ExtraMenuButClick();
         QTest::qWait(100);
         const QImage frame = onScreen(MainForm);
@@ -120,12 +120,12 @@ private Q_SLOTS:
 
         // The popup after one command: its item on top, then the fixed part.
         page->runCommand(PageFixture::command("BoldText1"));
-        page->PopupMenu->popup(page->SourcePage->mapToGlobal(QPoint(40, 40)));
-        QVERIFY(QTest::qWaitForWindowExposed(page->PopupMenu));
-        const QImage popup = page->PopupMenu->grab().toImage();
+        page->popupMenu->popup(page->memo->mapToGlobal(QPoint(40, 40)));
+        QVERIFY(QTest::qWaitForWindowExposed(page->popupMenu));
+        const QImage popup = page->popupMenu->grab().toImage();
         save(popup, QStringLiteral("popup"));
-        QVERIFY(page->PopupMenu->actions().constFirst()->isVisible());
-        page->PopupMenu->close();
+        QVERIFY(page->popupMenu->actions().constFirst()->isVisible());
+        page->popupMenu->close();
     }
 
     void aboutBox()
@@ -166,8 +166,8 @@ private Q_SLOTS:
     void dialogs()
     {
         QFETCH(QString, name);
-        MainForm->OpenDialog();
-        MainForm->SaveDialog();
+        MainForm->openFileDialog();
+        MainForm->saveFileDialog();
         auto *dialog = MainForm->findChild<QDialog *>(name);
         QVERIFY(dialog);
         QImage shot;
@@ -186,8 +186,8 @@ private Q_SLOTS:
     {
         PageWindow *page = newPage(
             QStringLiteral("Fruit\r\nApple\r\nA red fruit\r\nPear\r\nVegetables\r\nLeek\r\n"));
-        page->SourcePage->setSelStart(0);
-        page->SourcePage->setSelLength(page->SourcePage->textLength());
+        page->memo->setSelectionStart(0);
+        page->memo->setSelectionLength(page->memo->textLength());
         QImage shot;
         Modal::respond([&shot](QDialog *shown) {
             auto *dialog = qobject_cast<ItemListDialog *>(shown);
@@ -258,8 +258,8 @@ private Q_SLOTS:
             "<HTML>\r\n<HEAD><TITLE>Caf&eacute;</TITLE></HEAD>\r\n<!-- the menu -->\r\n"
             "<BODY BGCOLOR=\"#FFFFFF\" TEXT=#000000>\r\n<H1 ALIGN=\"CENTER\">Hello</H1>\r\n"
             "<P>Caf&eacute; &amp; <B>cr&egrave;me</B><BR>\r\n</BODY>\r\n</HTML>\r\n"));
-        page->SourcePage->setSelStart(100);
-        page->SourcePage->setSelLength(5);
+        page->memo->setSelectionStart(100);
+        page->memo->setSelectionLength(5);
         QImage shot;
         Modal::respond([&shot](QDialog *shown) {
             QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -371,7 +371,7 @@ private Q_SLOTS:
         if (name == QLatin1String("MoreWindowsDlg"))
             MainForm->WindowMore();
         else
-            MainForm->FilePrintSetup();
+            MainForm->printSetup();
         closeAllPages();
         save(shot, name);
         QVERIFY(distinctColours(shot) > 4);
@@ -379,7 +379,7 @@ private Q_SLOTS:
 
     void helpViewer()
     {
-        RequestHelp(HelpCommand::Contents);
+        requestHelp(HelpCommand::Contents);
         HelpViewer *viewer = nullptr;
         for (auto *window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QLatin1String("HelpViewer") && window->isVisible())
@@ -388,7 +388,7 @@ private Q_SLOTS:
         QVERIFY(viewer);
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         save(viewer->grab().toImage(), QStringLiteral("help-contents"));
-        RequestHelp(HelpCommand::Context, 10);
+        requestHelp(HelpCommand::Context, 10);
         // The viewer shows the topic that the Headings and Line Break dialogs ask for.
         const std::optional<QString> help = readHelpText(qEnvironmentVariable("KRO_HELP_FILE"));
         QVERIFY(help);

@@ -19,11 +19,11 @@ inline PageWindow *newPage(const QString &text = QString())
 {
     auto *page = MainForm->newPage();
     MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
-    MainForm->MainButsStatus(true);
-    MainForm->FileButsStatus(true);
+    MainForm->setPageCommandsEnabled(true);
+    MainForm->setFileCommandsEnabled(true);
     if (!text.isNull()) {
-        page->SourcePage->setMemoText(text);
-        page->SourcePage->SetModified(false);
+        page->memo->setMemoText(text);
+        page->memo->setModified(false);
     }
     return page;
 }
@@ -31,7 +31,7 @@ inline PageWindow *newPage(const QString &text = QString())
 inline void closeAllPages()
 {
     for (auto *page : MainForm->pages()) {
-        page->SourcePage->SetModified(false);
+        page->memo->setModified(false);
         page->closePage();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
