@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "app/FrameDialogs.h"
+
 #include "app/AboutDialog.h"
 #include "app/EditingItems.h"
 #include "app/FileDrops.h"
@@ -88,11 +90,17 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
 
     // The client area is 629 by 417 pixels at start, under the menu bar.
     resize(629, 417 + menuBar()->sizeHint().height());
+    dialogSet = std::make_unique<FrameDialogs>(this);
 }
 
 MainWindow::~MainWindow()
 {
     delete formPrinter;
+}
+
+DialogSet &MainWindow::dialogs()
+{
+    return *dialogSet;
 }
 
 void MainWindow::FormCreate()

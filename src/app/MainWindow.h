@@ -3,9 +3,11 @@
 #include "pages/PageHost.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class BevelLine;
 class EditingItems;
+class FrameDialogs;
 class Panel;
 class QFileDialog;
 class QMdiArea;
@@ -30,6 +32,7 @@ public:
     QWidget *frameWindow() override { return this; }
     QWidget *printArea() override { return centralWidget(); }
     const CommandTable &commands() const override { return table; }
+    DialogSet &dialogs() override;
     QIcon pageIcon() const override;
     PageWindow *activePage() const override;
     QList<PageWindow *> pages() const override;
@@ -109,6 +112,7 @@ private:
     void showPage(QMdiSubWindow *window);
 
     const CommandTable &table;
+    std::unique_ptr<FrameDialogs> dialogSet;
     Panel *SpeedBar = nullptr;
     Panel *StatusLine = nullptr;
     Panel *ModifiedPanel = nullptr;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class DialogSet;
 class QFileDialog;
 class QMdiArea;
 class QPrinter;
@@ -27,6 +28,8 @@ public:
     // The commands every page offers in its popup, and the picture of a page window.
     virtual const CommandTable &commands() const = 0;
     virtual QIcon pageIcon() const = 0;
+    // The dialogs the frame made at start-up, each found by its type.
+    virtual DialogSet &dialogs() = 0;
 
     // The active child window when it is a page, otherwise null.
     virtual PageWindow *activePage() const = 0;

@@ -27,7 +27,6 @@ int main(int argc, char **argv)
     // responder or rejected at once.
     Modal::resetForTest();
     Application::prepare();
-    createForms();
 
     // "-class Name" picks one class; any other arguments go to Qt Test.
     QStringList args = QCoreApplication::arguments();
@@ -41,15 +40,20 @@ int main(int argc, char **argv)
     for (const auto &entry : TestRegistry::entries()) {
         if (!only.isEmpty() && only != QLatin1String(entry.name))
             continue;
-        std::unique_ptr<QObject> test(entry.make());
-        failed += QTest::qExec(test.get(), args) != 0;
+        // Each class gets a frame and dialogs of its own, as the program makes them.
+        createForms();
+        {
+            std::unique_ptr<QObject> test(entry.make());
+            failed += QTest::qExec(test.get(), args) != 0;
+        }
+        destroyForms();
+        Modal::resetForTest();
         ++ran;
     }
     if (ran == 0) {
         qCritical("no test class named %s", qPrintable(only));
         failed = 1;
     }
-    destroyForms();
     Application::finish();
     return failed == 0 ? 0 : 1;
 }
