@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
-#include "app/Forms.h"
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "pages/FileCommands.h"
 #include "pages/PageWindow.h"
@@ -11,6 +11,26 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 
+// The program's frame with its dialogs, made for one benchmark run as the program makes it
+// at start-up; the benchmark's steps reach it through get().
+class BenchFrame
+{
+public:
+    BenchFrame() : window(commandTable()) { running() = &window; }
+    ~BenchFrame() { running() = nullptr; }
+    BenchFrame(const BenchFrame &) = delete;
+    BenchFrame &operator=(const BenchFrame &) = delete;
+    static MainWindow &get() { return *running(); }
+
+private:
+    static MainWindow *&running()
+    {
+        static MainWindow *frame = nullptr;
+        return frame;
+    }
+    MainWindow window;
+};
+
 // Starts the frame and loads each file named on the command line into a page of its own, as
 // the user opens it; hands measure the page, its file and the milliseconds the load took, then
 // closes the page unsaved.
@@ -18,22 +38,23 @@ template<typename Measure> int measurePages(int argc, char **argv, Measure measu
 {
     QApplication app(argc, argv);
     Application::prepare();
-    createForms();
-    MainForm->show();
-    for (int i = 1; i < argc; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        auto *page = MainForm->newPage();
-        bool ok = false;
-        FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
-        if (!ok)
-            continue;
-        page->memo->setFocus();
-        measure(*page, argv[i], double(clock.nsecsElapsed()) / 1e6);
-        page->memo->setModified(false);
-        page->closePage();
+    {
+        BenchFrame frame;
+        BenchFrame::get().show();
+        for (int i = 1; i < argc; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            auto *page = BenchFrame::get().newPage();
+            bool ok = false;
+            FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
+            if (!ok)
+                continue;
+            page->memo->setFocus();
+            measure(*page, argv[i], double(clock.nsecsElapsed()) / 1e6);
+            page->memo->setModified(false);
+            page->closePage();
+        }
     }
-    destroyForms();
     Application::finish();
     return 0;
 }

@@ -1,8 +1,8 @@
 // Times opening the local anchors dialog on a large page: the scan of the page for its
 // anchors, filling the list, and the whole opening as the user sees it (shown, laid out and
 // painted, until the event loop is idle again).
+#include "PageBench.h"
 #include "app/Application.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "links/AnchorScan.h"
 #include "links/LocalAnchorsDialog.h"
@@ -29,45 +29,47 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     Application::prepare();
-    createForms();
-    MainForm->show();
-    for (int i = 1; i < argc; ++i) {
-        auto *page = MainForm->newPage();
-        bool ok = false;
-        FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
-        if (!ok)
-            continue;
-        LocalAnchorDlg->setPage(page);
+    {
+        BenchFrame frame;
+        BenchFrame::get().show();
+        for (int i = 1; i < argc; ++i) {
+            auto *page = BenchFrame::get().newPage();
+            bool ok = false;
+            FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
+            if (!ok)
+                continue;
+            LocalAnchorDlg->setPage(page);
 
-        QElapsedTimer clock;
-        clock.start();
-        const QStringList names = findAnchors(page->memo->documentUtf8());
-        const double scan = milliseconds(clock);
-
-        for (int run = 0; run < 3; ++run) {
-            double opened = 0;
+            QElapsedTimer clock;
             clock.start();
-            QTimer::singleShot(0, LocalAnchorDlg, [&] {
-                QCoreApplication::processEvents();
-                opened = milliseconds(clock);
-                LocalAnchorDlg->reject();
-            });
-            LocalAnchorDlg->exec();
-            const QListWidget &list = *LocalAnchorDlg->AnchorList;
-            std::printf("%s: %lld anchors, first \"%s\", last \"%s\"; scan %.1f ms, dialog open "
-                        "%.1f ms\n",
-                        argv[i], qlonglong(list.count()),
-                        qPrintable(list.count() ? list.item(0)->text() : QString()),
-                        qPrintable(list.count() ? list.item(list.count() - 1)->text() : QString()),
-                        scan, opened);
-            if (list.count() != names.size())
-                std::printf("  list and scan differ: %lld names scanned\n",
-                            qlonglong(names.size()));
+            const QStringList names = findAnchors(page->memo->documentUtf8());
+            const double scan = milliseconds(clock);
+
+            for (int run = 0; run < 3; ++run) {
+                double opened = 0;
+                clock.start();
+                QTimer::singleShot(0, LocalAnchorDlg, [&] {
+                    QCoreApplication::processEvents();
+                    opened = milliseconds(clock);
+                    LocalAnchorDlg->reject();
+                });
+                LocalAnchorDlg->exec();
+                const QListWidget &list = *LocalAnchorDlg->AnchorList;
+                std::printf(
+                    "%s: %lld anchors, first \"%s\", last \"%s\"; scan %.1f ms, dialog open "
+                    "%.1f ms\n",
+                    argv[i], qlonglong(list.count()),
+                    qPrintable(list.count() ? list.item(0)->text() : QString()),
+                    qPrintable(list.count() ? list.item(list.count() - 1)->text() : QString()),
+                    scan, opened);
+                if (list.count() != names.size())
+                    std::printf("  list and scan differ: %lld names scanned\n",
+                                qlonglong(names.size()));
+            }
+            page->memo->setModified(false);
+            page->closePage();
         }
-        page->memo->setModified(false);
-        page->closePage();
     }
-    destroyForms();
     Application::finish();
     return 0;
 }

@@ -1,8 +1,8 @@
 // Times the editing commands on large pages: Find Next of a word near the end, Replace All
 // of a common word and its undo on the 50 MB page; opening and typing in the 1 MB page with
 // and without markup colouring, each key and each load painted as the user would see it.
+#include "PageBench.h"
 #include "app/Application.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "editing/Search.h"
 #include "pages/FileCommands.h"
@@ -26,7 +26,7 @@ double msSince(const QElapsedTimer &clock)
 
 PageWindow *load(const char *path)
 {
-    auto *page = MainForm->newPage();
+    auto *page = BenchFrame::get().newPage();
     bool ok = false;
     FileCommands::loadPage(QString::fromLocal8Bit(path), ok, *page);
     if (!ok) {
@@ -161,11 +161,12 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     Application::prepare();
-    createForms();
-    MainForm->show();
-    searchBench(argv[1]);
-    colouringBench(argv[2]);
-    destroyForms();
+    {
+        BenchFrame frame;
+        BenchFrame::get().show();
+        searchBench(argv[1]);
+        colouringBench(argv[2]);
+    }
     Application::finish();
     return 0;
 }

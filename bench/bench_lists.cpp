@@ -3,9 +3,9 @@
 // long OK took to write the list, and the longest stretch in which no timer could fire while
 // the dialog filled (the screen paints on the same loop).
 
+#include "PageBench.h"
 #include "app/Application.h"
 #include "app/CommandTable.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "inserts/DefinitionListDialog.h"
 #include "inserts/ItemListDialog.h"
@@ -42,7 +42,7 @@ struct Run
 
 Run measure(const QString &file, const char *item, qsizetype selectedLines)
 {
-    auto *page = MainForm->newPage();
+    auto *page = BenchFrame::get().newPage();
     bool ok = false;
     FileCommands::loadPage(file, ok, *page);
     if (!ok)
@@ -99,15 +99,16 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     Application::prepare();
-    createForms();
-    for (int i = 1; i < argc; ++i) {
-        const QString file = QString::fromLocal8Bit(argv[i]);
-        std::printf("%s\n", argv[i]);
-        report(file, "CreateItemList1", 100000);
-        report(file, "CreateDefinitionList1", 100000);
-        report(file, "CreateItemList1", 10000);
+    {
+        BenchFrame frame;
+        for (int i = 1; i < argc; ++i) {
+            const QString file = QString::fromLocal8Bit(argv[i]);
+            std::printf("%s\n", argv[i]);
+            report(file, "CreateItemList1", 100000);
+            report(file, "CreateDefinitionList1", 100000);
+            report(file, "CreateItemList1", 10000);
+        }
     }
-    destroyForms();
     Application::finish();
     return 0;
 }

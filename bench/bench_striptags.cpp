@@ -2,9 +2,9 @@
 // time with writing the same lines back into the memo unchanged. A selection of a fifth of
 // the size and a page of a fifth of the size show what the time grows with.
 
+#include "PageBench.h"
 #include "app/Application.h"
 #include "app/CommandTable.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "pages/PageWindow.h"
 #include "platform/Memo.h"
@@ -57,7 +57,7 @@ struct Run
 Run measure(qsizetype pageBytes, qsizetype selectionBytes)
 {
     const QString text = typicalPage(pageBytes);
-    auto *page = MainForm->newPage();
+    auto *page = BenchFrame::get().newPage();
     Memo &memo = *page->memo;
     memo.setMemoText(text);
     const qsizetype firstLine = memo.lineCount() / 2;
@@ -110,12 +110,13 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     Application::prepare();
-    createForms();
-    constexpr qsizetype MB = 1 << 20;
-    report("5 MB selection in 50 MB page", 50 * MB, 5 * MB);
-    report("1 MB selection in 50 MB page", 50 * MB, 1 * MB);
-    report("5 MB selection in 10 MB page", 10 * MB, 5 * MB);
-    destroyForms();
+    {
+        BenchFrame frame;
+        constexpr qsizetype MB = 1 << 20;
+        report("5 MB selection in 50 MB page", 50 * MB, 5 * MB);
+        report("1 MB selection in 50 MB page", 50 * MB, 1 * MB);
+        report("5 MB selection in 10 MB page", 10 * MB, 5 * MB);
+    }
     Application::finish();
     return 0;
 }

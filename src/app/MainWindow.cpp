@@ -30,8 +30,6 @@
 #include <QScreen>
 #include <QStatusTipEvent>
 
-MainWindow *MainForm = nullptr;
-
 namespace {
 
 constexpr int SpeedBarMinWidth = 629;

@@ -136,5 +136,3 @@ private:
     bool FirstPaintDone = false;
     bool firstPaintRunning = false;
 };
-
-extern MainWindow *MainForm;

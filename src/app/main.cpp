@@ -1,7 +1,8 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "app/Forms.h"
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
+#include "help/Help.h"
 #include "pages/Recovery.h"
 
 #include <QApplication>
@@ -53,18 +54,20 @@ int main(int argc, char **argv)
     for (const int size : { 16, 32, 48, 64 })
         icon.addFile(QStringLiteral(":/icon/%1/" KRO_APP_ID ".png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    createForms();
-
-    MainForm->setCommandLineFiles(command.files);
-    const QRect screen = MainForm->screen()->availableGeometry();
-    MainForm->move(screen.center() - MainForm->rect().center());
-    MainForm->show();
-    Recovery::installHandlers(*MainForm);
-    // Pages kept from a run that did not end properly are offered once the frame shows.
-    QTimer::singleShot(0, MainForm, [] { Recovery::offerLeftPages(*MainForm); });
-    const int result = QApplication::exec();
-
-    destroyForms();
+    int result = 0;
+    {
+        // The frame makes its dialogs; they go with it when the event loop has ended.
+        MainWindow frame(commandTable());
+        setHelpFile(Application::helpFilePath(), &frame);
+        frame.setCommandLineFiles(command.files);
+        const QRect screen = frame.screen()->availableGeometry();
+        frame.move(screen.center() - frame.rect().center());
+        frame.show();
+        Recovery::installHandlers(frame);
+        // Pages kept from a run that did not end properly are offered once the frame shows.
+        QTimer::singleShot(0, &frame, [&frame] { Recovery::offerLeftPages(frame); });
+        result = QApplication::exec();
+    }
     Application::finish();
     return result;
 }

@@ -25,11 +25,11 @@ namespace {
 
 bool enabled(const QString &name)
 {
-    if (auto *button = MainForm->findChild<SpeedButton *>(name))
+    if (auto *button = testFrame().findChild<SpeedButton *>(name))
         return button->isEnabled();
-    if (auto *menu = MainForm->findChild<QMenu *>(name))
+    if (auto *menu = testFrame().findChild<QMenu *>(name))
         return menu->menuAction()->isEnabled();
-    auto *action = MainForm->findChild<QAction *>(name);
+    auto *action = testFrame().findChild<QAction *>(name);
     if (!action)
         qFatal("no control %s", qPrintable(name));
     return action->isEnabled();
@@ -37,7 +37,7 @@ bool enabled(const QString &name)
 
 SpeedButton *button(const char *name)
 {
-    return MainForm->findChild<SpeedButton *>(QString::fromLatin1(name));
+    return testFrame().findChild<SpeedButton *>(QString::fromLatin1(name));
 }
 
 // A drag as a file manager or another program starts it.
@@ -62,8 +62,8 @@ class MainWindowTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        testFrame().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&testFrame()));
     }
     void cleanup() { closeAllPages(); }
 
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void frameHasItsGivenGeometry()
     {
-        QCOMPARE(MainForm->windowTitle(), QStringLiteral("KRO - Kromark"));
+        QCOMPARE(testFrame().windowTitle(), QStringLiteral("KRO - Kromark"));
         QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->height(), 33);
         QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->height(), 22);
         QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->width(), 58);
@@ -104,9 +104,9 @@ private Q_SLOTS:
 
     void documentCommandsWithoutPageDoNothing()
     {
-        MainForm->saveFile();
-        MainForm->closeActivePage();
-        QCOMPARE(MainForm->pageCount(), 0);
+        testFrame().saveFile();
+        testFrame().closeActivePage();
+        QCOMPARE(testFrame().pageCount(), 0);
         QCOMPARE(Modal::unansweredDialogs(), 0);
     }
 
@@ -134,13 +134,13 @@ private Q_SLOTS:
     {
         PageWindow *page = newPage(QStringLiteral("x"));
         QGuiApplication::clipboard()->clear();
-        MainForm->updateEditMenus();
+        testFrame().updateEditMenus();
         QVERIFY(!enabled("EditPasteItem"));
         QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
         QVERIFY(!enabled("EditPasteItem"));
         QTest::keyClick(page->memo, Qt::Key_End);
         QVERIFY(enabled("EditPasteItem"));
-        MainForm->EditPaste();
+        testFrame().EditPaste();
         QCOMPARE(page->memo->memoText(), QStringLiteral("xcopied"));
         QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
                  QStringLiteral("Modified"));
@@ -185,9 +185,9 @@ private Q_SLOTS:
     {
         QFETCH(int, width);
         QFETCH(int, toolbar);
-        const QSize before = MainForm->size();
-        MainForm->resize(width, before.height());
-        QCOMPARE(MainForm->centralWidget()->width(), width);
+        const QSize before = testFrame().size();
+        testFrame().resize(width, before.height());
+        QCOMPARE(testFrame().centralWidget()->width(), width);
         QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->width(), toolbar);
         QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->geometry().right() + 1, width);
         QCOMPARE(PageFixture::frameControl<Panel>("Panel3")->geometry().right() + 1, width);
@@ -197,7 +197,7 @@ private Q_SLOTS:
                          .x()
                      + 25 + 5,
                  toolbar);
-        MainForm->resize(before);
+        testFrame().resize(before);
     }
 
     void hintsGoToTheStatusLine()
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
                  QStringLiteral("Show the Selected Text in Bold Type"));
         QVERIFY(button("BoldBut")->toolTip().isEmpty());
-        auto *save = MainForm->findChild<QAction *>(QStringLiteral("FileSaveItem"));
+        auto *save = testFrame().findChild<QAction *>(QStringLiteral("FileSaveItem"));
         QCOMPARE(save->statusTip(), QStringLiteral("Save current file"));
         QVERIFY(save->shortcut().isEmpty());
         QEvent leave(QEvent::Leave);
@@ -221,7 +221,7 @@ private Q_SLOTS:
         first->setCaption(QStringLiteral("one.htm"));
         PageWindow *second = newPage(QString());
         second->setCaption(QStringLiteral("two.htm"));
-        auto *menu = MainForm->findChild<QMenu *>(QStringLiteral("WindowMenu"));
+        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("WindowMenu"));
         QMetaObject::invokeMethod(menu, "aboutToShow");
         QStringList captions;
         for (auto *action : menu->actions())
@@ -229,9 +229,9 @@ private Q_SLOTS:
         QVERIFY(captions.contains(QStringLiteral("&1 one.htm")));
         QVERIFY(captions.contains(QStringLiteral("&2 two.htm")));
         menu->actions().last()->trigger();
-        QCOMPARE(MainForm->activePage(), second);
+        QCOMPARE(testFrame().activePage(), second);
         menu->actions().at(menu->actions().size() - 2)->trigger();
-        QCOMPARE(MainForm->activePage(), first);
+        QCOMPARE(testFrame().activePage(), first);
     }
 
     void windowCommandsKeepTheFrame_data()
@@ -251,16 +251,16 @@ private Q_SLOTS:
     {
         QFETCH(int, count);
         QFETCH(QString, command);
-        const QRect frame = MainForm->frameGeometry();
-        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        const QRect frame = testFrame().frameGeometry();
+        const QRect area = testFrame().mdiArea()->viewport()->rect();
         for (int i = 0; i < count; ++i) {
             QMdiSubWindow *window = newPage(QString())->subWindow();
             QVERIFY2(area.contains(window->geometry()), qPrintable(QString::number(i)));
         }
-        MainForm->findChild<QAction *>(command)->trigger();
+        testFrame().findChild<QAction *>(command)->trigger();
         QCoreApplication::processEvents();
-        QCOMPARE(MainForm->frameGeometry(), frame);
-        for (auto *window : MainForm->mdiArea()->subWindowList())
+        QCOMPARE(testFrame().frameGeometry(), frame);
+        for (auto *window : testFrame().mdiArea()->subWindowList())
             QVERIFY(area.contains(window->geometry()));
     }
 
@@ -269,10 +269,10 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             newPage(QString());
         PageWindow *active = newPage(QString());
-        MainForm->WindowTile();
-        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        testFrame().WindowTile();
+        const QRect area = testFrame().mdiArea()->viewport()->rect();
         QList<QRect> placed;
-        for (auto *window : MainForm->mdiArea()->subWindowList())
+        for (auto *window : testFrame().mdiArea()->subWindowList())
             placed << window->geometry();
         std::sort(placed.begin(), placed.end(),
                   [](const QRect &a, const QRect &b) { return a.y() < b.y(); });
@@ -285,7 +285,7 @@ private Q_SLOTS:
         }
         // The page being edited is the top one.
         QCOMPARE(active->subWindow()->y(), area.top());
-        QCOMPARE(MainForm->activePage(), active);
+        QCOMPARE(testFrame().activePage(), active);
     }
 
     // Tile and Cascade leave a minimised page where Arrange All put it, uncovered.
@@ -300,14 +300,14 @@ private Q_SLOTS:
         QFETCH(QString, command);
         for (int i = 0; i < 3; ++i)
             newPage(QString());
-        QMdiSubWindow *icon = MainForm->pages().at(1)->subWindow();
+        QMdiSubWindow *icon = testFrame().pages().at(1)->subWindow();
         icon->showMinimized();
-        MainForm->WindowArrange();
+        testFrame().WindowArrange();
         const QRect iconPlace = icon->geometry();
-        MainForm->findChild<QAction *>(command)->trigger();
+        testFrame().findChild<QAction *>(command)->trigger();
         QVERIFY(icon->isMinimized());
         QCOMPARE(icon->geometry(), iconPlace);
-        for (auto *window : MainForm->mdiArea()->subWindowList()) {
+        for (auto *window : testFrame().mdiArea()->subWindowList()) {
             if (window != icon)
                 QVERIFY(!window->geometry().intersects(iconPlace));
         }
@@ -317,21 +317,21 @@ private Q_SLOTS:
     {
         for (int i = 0; i < 6; ++i)
             newPage(QString());
-        PageWindow *active = MainForm->pages().at(2);
-        MainForm->mdiArea()->setActiveSubWindow(active->subWindow());
-        MainForm->WindowCascade();
-        const QRect area = MainForm->mdiArea()->viewport()->rect();
+        PageWindow *active = testFrame().pages().at(2);
+        testFrame().mdiArea()->setActiveSubWindow(active->subWindow());
+        testFrame().WindowCascade();
+        const QRect area = testFrame().mdiArea()->viewport()->rect();
         int lastTop = -1;
-        for (auto *window : MainForm->mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+        for (auto *window : testFrame().mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
             QVERIFY(window->width() * 2 >= area.width());
             QVERIFY(window->height() * 2 >= area.height());
             // Each title bar shows below the one before.
             QVERIFY(window->y() > lastTop);
             lastTop = window->y();
         }
-        QCOMPARE(MainForm->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(),
+        QCOMPARE(testFrame().mdiArea()->subWindowList(QMdiArea::StackingOrder).last(),
                  active->subWindow());
-        QCOMPARE(MainForm->activePage(), active);
+        QCOMPARE(testFrame().activePage(), active);
     }
 
     // Nine pages with the mnemonics 1 to 9, then the dialog with all of them; the active
@@ -340,7 +340,7 @@ private Q_SLOTS:
     {
         for (int i = 1; i <= 12; ++i)
             newPage(QString())->setCaption(QStringLiteral("p%1.htm").arg(i));
-        auto *menu = MainForm->findChild<QMenu *>(QStringLiteral("WindowMenu"));
+        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("WindowMenu"));
         QMetaObject::invokeMethod(menu, "aboutToShow");
         QStringList listed;
         for (auto *action : menu->actions()) {
@@ -364,7 +364,7 @@ private Q_SLOTS:
         });
         menu->actions().last()->trigger();
         QCOMPARE(offered.size(), 12);
-        QCOMPARE(MainForm->activePage()->caption(), QStringLiteral("p10.htm"));
+        QCOMPARE(testFrame().activePage()->caption(), QStringLiteral("p10.htm"));
         QMetaObject::invokeMethod(menu, "aboutToShow");
         QCOMPARE(menu->actions().at(menu->actions().size() - 2)->text(),
                  QStringLiteral("&9 p10.htm"));
@@ -372,7 +372,7 @@ private Q_SLOTS:
 
     void everyControlHasAnAccessibleName()
     {
-        for (auto *b : MainForm->findChildren<SpeedButton *>())
+        for (auto *b : testFrame().findChildren<SpeedButton *>())
             QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
 
         // The status panels read out what they show.
@@ -399,7 +399,7 @@ private Q_SLOTS:
             QCOMPARE(dialog->size(), QSize(298, 181));
             Modal::accept()(dialog);
         });
-        MainForm->HelpAbout();
+        testFrame().HelpAbout();
         QCOMPARE(shown, QStringLiteral("About Kromark"));
         QCOMPARE(Modal::pendingResponders(), 0);
     }
@@ -420,9 +420,9 @@ private Q_SLOTS:
         const QString second = write("second.htm");
         const QString folder = dir.filePath(QStringLiteral("folder"));
         QVERIFY(QDir().mkdir(folder));
-        FileCommands::openNamedFile(*MainForm, first);
-        QCOMPARE(MainForm->pageCount(), 1);
-        PageWindow *page = MainForm->pages().first();
+        FileCommands::openNamedFile(testFrame(), first);
+        QCOMPARE(testFrame().pageCount(), 1);
+        PageWindow *page = testFrame().pages().first();
         const QString text = page->memo->memoText();
 
         const auto data = dragOf({ QUrl::fromLocalFile(second), QUrl::fromLocalFile(first),
@@ -446,11 +446,11 @@ private Q_SLOTS:
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
         // Nothing opens while the drop is being answered.
-        QCOMPARE(MainForm->pageCount(), 1);
+        QCOMPARE(testFrame().pageCount(), 1);
         QTRY_COMPARE(Modal::messages().size(), 2);
 
-        QCOMPARE(MainForm->pageCount(), 2);
-        QCOMPARE(MainForm->pages().at(1)->fileName, second);
+        QCOMPARE(testFrame().pageCount(), 2);
+        QCOMPARE(testFrame().pages().at(1)->fileName, second);
         QCOMPARE(page->memo->memoText(), text);
         QCOMPARE(Modal::messages().at(0).text,
                  QStringLiteral("You have already opened this file."));
@@ -464,7 +464,7 @@ private Q_SLOTS:
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton,
                               Qt::NoModifier);
         enter.ignore();
-        QApplication::sendEvent(MainForm, &enter);
+        QApplication::sendEvent(&testFrame(), &enter);
         QVERIFY(!enter.isAccepted());
     }
 };

@@ -139,8 +139,8 @@ private Q_SLOTS:
         out.write(bytes);
         out.close();
 
-        auto *page = MainForm->newPage();
-        MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+        auto *page = testFrame().newPage();
+        testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
         bool ok = false;
         FileCommands::loadPage(path, ok, *page);
         QVERIFY(ok);
@@ -154,10 +154,10 @@ private Q_SLOTS:
     // start and one length.
     void noRectangularSelections()
     {
-        MainForm->show();
+        testFrame().show();
         PageWindow *page = PageFixture::newPage(QStringLiteral("abcdef\r\nghijkl\r\nmnopqr"));
         Memo &memo = *page->memo;
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QVERIFY(QTest::qWaitForWindowExposed(&testFrame()));
         QsciScintillaBase *control = memo.scintilla();
         auto pointOf = [control](long byte) {
             return QPoint(

@@ -43,7 +43,7 @@ private Q_SLOTS:
     void init() { page = PageFixture::newPage(QString()); }
     void cleanup()
     {
-        FindDlg->FindEdit->clear();
+        testDialog<FindDialog>().FindEdit->clear();
         PageFixture::closeAllPages();
     }
 
@@ -242,10 +242,10 @@ private Q_SLOTS:
         memo.setMemoText(QStringLiteral("alpha beta\r\ngamma beta"));
         memo.setSelectionStart(0);
         Modal::respond([](QDialog *shown) {
-            QCOMPARE(shown, FindDlg);
-            QVERIFY(!FindDlg->ReplaceEdit->isVisible());
-            FindDlg->FindEdit->setText(QStringLiteral("beta"));
-            FindDlg->FindNextBtn->click();
+            QCOMPARE(shown, &testDialog<FindDialog>());
+            QVERIFY(!testDialog<FindDialog>().ReplaceEdit->isVisible());
+            testDialog<FindDialog>().FindEdit->setText(QStringLiteral("beta"));
+            testDialog<FindDialog>().FindNextBtn->click();
         });
         PageFixture::frameControl<QAction>("EditFindItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);
@@ -263,11 +263,12 @@ private Q_SLOTS:
         QCOMPARE(memo.selectionStart(), 18);
 
         Modal::respond([](QDialog *) {
-            FindDlg->FindEdit->setText(QStringLiteral("delta"));
-            FindDlg->FindNextBtn->click();
-            QVERIFY(FindDlg->isVisible());
-            QCOMPARE(FindDlg->NoteLabel->text(), notFoundNote(QStringLiteral("delta")));
-            FindDlg->CancelBtn->click();
+            testDialog<FindDialog>().FindEdit->setText(QStringLiteral("delta"));
+            testDialog<FindDialog>().FindNextBtn->click();
+            QVERIFY(testDialog<FindDialog>().isVisible());
+            QCOMPARE(testDialog<FindDialog>().NoteLabel->text(),
+                     notFoundNote(QStringLiteral("delta")));
+            testDialog<FindDialog>().CancelBtn->click();
         });
         PageFixture::frameControl<QAction>("EditFindItem")->trigger();
         QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
@@ -280,16 +281,16 @@ private Q_SLOTS:
         Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("<b>x</b> <b>y</b>"));
         Modal::respond([](QDialog *) {
-            QVERIFY(FindDlg->ReplaceAllBtn->isVisible());
-            FindDlg->FindEdit->setText(QStringLiteral("<(/?)b>"));
-            FindDlg->ReplaceEdit->setText(QStringLiteral("<\\1STRONG>"));
-            FindDlg->RegExpBox->setChecked(true);
-            FindDlg->ReplaceAllBtn->click();
-            QCOMPARE(FindDlg->NoteLabel->text(), replacedNote(4));
-            FindDlg->CancelBtn->click();
+            QVERIFY(testDialog<FindDialog>().ReplaceAllBtn->isVisible());
+            testDialog<FindDialog>().FindEdit->setText(QStringLiteral("<(/?)b>"));
+            testDialog<FindDialog>().ReplaceEdit->setText(QStringLiteral("<\\1STRONG>"));
+            testDialog<FindDialog>().RegExpBox->setChecked(true);
+            testDialog<FindDialog>().ReplaceAllBtn->click();
+            QCOMPARE(testDialog<FindDialog>().NoteLabel->text(), replacedNote(4));
+            testDialog<FindDialog>().CancelBtn->click();
         });
         PageFixture::frameControl<QAction>("EditReplaceItem")->trigger();
-        FindDlg->RegExpBox->setChecked(false);
+        testDialog<FindDialog>().RegExpBox->setChecked(false);
         QCOMPARE(memo.memoText(), QStringLiteral("<STRONG>x</STRONG> <STRONG>y</STRONG>"));
         QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), replacedNote(4));
         PageFixture::frameControl<QAction>("EditUndoItem")->trigger();
@@ -312,11 +313,11 @@ private Q_SLOTS:
         memo.setMemoText(QStringLiteral("one\r\n€x\r\nthree"));
         memo.setSelectionStart(6);
         Modal::respond([asked](QDialog *shown) {
-            QCOMPARE(shown, GotoDlg);
-            QCOMPARE(GotoDlg->LineEdit->maximum(), 3);
-            QCOMPARE(GotoDlg->LineEdit->value(), 2);
-            GotoDlg->LineEdit->setValue(asked);
-            GotoDlg->OKBtn->click();
+            QCOMPARE(shown, &testDialog<GoToLineDialog>());
+            QCOMPARE(testDialog<GoToLineDialog>().LineEdit->maximum(), 3);
+            QCOMPARE(testDialog<GoToLineDialog>().LineEdit->value(), 2);
+            testDialog<GoToLineDialog>().LineEdit->setValue(asked);
+            testDialog<GoToLineDialog>().OKBtn->click();
         });
         PageFixture::frameControl<QAction>("EditGoToLineItem")->trigger();
         QCOMPARE(memo.selectionStart(), caret);

@@ -35,13 +35,13 @@ class UndoTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        MainForm->show();
-        MainForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        testFrame().show();
+        testFrame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&testFrame()));
     }
     void cleanup()
     {
-        for (auto *open : MainForm->pages())
+        for (auto *open : testFrame().pages())
             closeTestPage(open);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Modal::resetForTest();
@@ -79,12 +79,12 @@ private Q_SLOTS:
         QFETCH(int, selLength);
         QFETCH(QString, after);
         PageWindow *page = openPage(before, selStart, selLength);
-        MainForm->setFileCommandsEnabled(true);
+        testFrame().setFileCommandsEnabled(true);
         Memo *memo = page->memo;
         // The font size command always asks; its first answer is the start-up choice. The
         // entity command asks until an entity has been chosen.
         Modal::respond(Modal::accept());
-        ExtendedDlg->CurrentEntity = QStringLiteral("&eacute;");
+        testDialog<ExtendedCharacterDialog>().CurrentEntity = QStringLiteral("&eacute;");
         releaseOverButton(button.toLatin1().constData(), Qt::LeftButton);
         QCOMPARE(memo->memoText(), after);
         const qsizetype afterStart = memo->selectionStart();
@@ -92,8 +92,8 @@ private Q_SLOTS:
         QVERIFY(undoItem()->isEnabled());
 
         // A dialog the command showed has given the frame back its activation.
-        MainForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        testFrame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&testFrame()));
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(memo->memoText(), before);
@@ -146,8 +146,8 @@ private Q_SLOTS:
         answerNext<NewPageDialog>(
             [](NewPageDialog &dialog) { dialog.TitleEdit->setText(QStringLiteral("Title")); },
             Close::Ok);
-        MainForm->newFile();
-        PageWindow *page = MainForm->activePage();
+        testFrame().newFile();
+        PageWindow *page = testFrame().activePage();
         QVERIFY(page);
         QVERIFY(!page->memo->memoText().isEmpty());
         QVERIFY(!page->memo->canUndo());
@@ -165,17 +165,17 @@ private Q_SLOTS:
         PageWindow *other = openPage(QStringLiteral("two"));
         QVERIFY(!undoItem()->isEnabled());
         other->memo->setColouring(false);
-        MainForm->mdiArea()->setActiveSubWindow(edited->subWindow());
+        testFrame().mdiArea()->setActiveSubWindow(edited->subWindow());
         QVERIFY(undoItem()->isEnabled());
         QVERIFY(colourItem()->isChecked());
-        MainForm->mdiArea()->setActiveSubWindow(other->subWindow());
+        testFrame().mdiArea()->setActiveSubWindow(other->subWindow());
         QVERIFY(!colourItem()->isChecked());
     }
 
     // The items come after Cut, Copy and Paste, which keep their places.
     void itemsFollowTheDefinedOnes()
     {
-        const QMenu *edit = MainForm->findChild<QMenu *>(QStringLiteral("EditMenuMenu"));
+        const QMenu *edit = testFrame().findChild<QMenu *>(QStringLiteral("EditMenuMenu"));
         QStringList names;
         for (const QAction *item : edit->actions())
             names << item->objectName();

@@ -250,7 +250,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content.toUtf8());
         }
-        setHelpFile(path, MainForm);
+        setHelpFile(path, &testFrame());
         const auto messagesBefore = Modal::messages().size();
         requestHelp(HelpCommand::Contents);
         requestHelp(HelpCommand::Context, 10);
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(Modal::unansweredDialogs(), 0);
     }
 
-    void init() { setHelpFile(shippedHelpPath(), MainForm); }
+    void init() { setHelpFile(shippedHelpPath(), &testFrame()); }
 
     void contentsOpensOneViewerBesideTheProgram()
     {

@@ -30,7 +30,7 @@ QColor rgb(QRgb value)
 
 Panel *panel(const char *name)
 {
-    auto *found = ColourDlg->findChild<Panel *>(QString::fromLatin1(name));
+    auto *found = testDialog<PageColoursDialog>().findChild<Panel *>(QString::fromLatin1(name));
     if (!found)
         qFatal("no panel %s", name);
     return found;
@@ -43,8 +43,9 @@ void click(const char *name)
 
 QList<int> bars()
 {
-    return { ColourDlg->RedScroll->value(), ColourDlg->GreenScroll->value(),
-             ColourDlg->BlueScroll->value() };
+    return { testDialog<PageColoursDialog>().RedScroll->value(),
+             testDialog<PageColoursDialog>().GreenScroll->value(),
+             testDialog<PageColoursDialog>().BlueScroll->value() };
 }
 
 } // namespace
@@ -77,17 +78,17 @@ using Setter = std::function<void(PageColoursDialog &)>;
 // The dialog keeps its colours for the run; every test starts from the start-up values.
 void ColoursTest::init()
 {
-    ColourDlg->loadSettings({ .background = rgb(0xC0C0C0),
-                              .text = rgb(0x000000),
-                              .link = rgb(0x0000FF),
-                              .visitedLink = rgb(0x800080),
-                              .activeLink = rgb(0xFF0000),
-                              .backgroundImage = std::nullopt });
-    ColourDlg->BGPicCheck->setChecked(false);
-    ColourDlg->FNameEdit->clear();
-    ColourDlg->show();
+    testDialog<PageColoursDialog>().loadSettings({ .background = rgb(0xC0C0C0),
+                                                   .text = rgb(0x000000),
+                                                   .link = rgb(0x0000FF),
+                                                   .visitedLink = rgb(0x800080),
+                                                   .activeLink = rgb(0xFF0000),
+                                                   .backgroundImage = std::nullopt });
+    testDialog<PageColoursDialog>().BGPicCheck->setChecked(false);
+    testDialog<PageColoursDialog>().FNameEdit->clear();
+    testDialog<PageColoursDialog>().show();
     click("BGExamp");
-    ColourDlg->hide();
+    testDialog<PageColoursDialog>().hide();
 }
 
 void ColoursTest::cleanup()
@@ -100,23 +101,26 @@ void ColoursTest::cleanup()
 
 void ColoursTest::startState()
 {
-    QCOMPARE(ColourDlg->windowTitle(), "Colour Selection");
-    QCOMPARE(ColourDlg->Swatches.size(), 16);
-    QCOMPARE(ColourDlg->Swatches.first()->objectName(), "Panel2");
+    QCOMPARE(testDialog<PageColoursDialog>().windowTitle(), "Colour Selection");
+    QCOMPARE(testDialog<PageColoursDialog>().Swatches.size(), 16);
+    QCOMPARE(testDialog<PageColoursDialog>().Swatches.first()->objectName(), "Panel2");
     QCOMPARE(panel("Panel2")->palette().color(QPalette::Window), rgb(0xC0C0C0));
     QCOMPARE(panel("Panel5")->palette().color(QPalette::Window), rgb(0xFFFF00));
     QCOMPARE(panel("Panel13")->palette().color(QPalette::Window), rgb(0x808000));
     QCOMPARE(panel("Panel17")->palette().color(QPalette::Window), rgb(0x808080));
-    QCOMPARE(ColourDlg->selectedExample(), int(PageColoursDialog::Background));
-    QVERIFY(ColourDlg->BGExamp->font().bold());
-    QVERIFY(!ColourDlg->TextExamp->font().bold());
-    for (Panel *link : { ColourDlg->LinkExamp, ColourDlg->VLinkExamp, ColourDlg->ALinkExamp })
+    QCOMPARE(testDialog<PageColoursDialog>().selectedExample(), int(PageColoursDialog::Background));
+    QVERIFY(testDialog<PageColoursDialog>().BGExamp->font().bold());
+    QVERIFY(!testDialog<PageColoursDialog>().TextExamp->font().bold());
+    for (Panel *link :
+         { testDialog<PageColoursDialog>().LinkExamp, testDialog<PageColoursDialog>().VLinkExamp,
+           testDialog<PageColoursDialog>().ALinkExamp })
         QVERIFY(link->font().underline());
-    QVERIFY(!ColourDlg->FNameEdit->isEnabled());
-    QCOMPARE(ColourDlg->FNameEdit->palette().color(QPalette::Base), rgb(0xC0C0C0));
-    QVERIFY(!ColourDlg->BrowseBut->isEnabled());
-    QCOMPARE(ColourDlg->RedScroll->maximum(), 255);
-    QCOMPARE(ColourDlg->RedScroll->pageStep(), 32);
+    QVERIFY(!testDialog<PageColoursDialog>().FNameEdit->isEnabled());
+    QCOMPARE(testDialog<PageColoursDialog>().FNameEdit->palette().color(QPalette::Base),
+             rgb(0xC0C0C0));
+    QVERIFY(!testDialog<PageColoursDialog>().BrowseBut->isEnabled());
+    QCOMPARE(testDialog<PageColoursDialog>().RedScroll->maximum(), 255);
+    QCOMPARE(testDialog<PageColoursDialog>().RedScroll->pageStep(), 32);
 
     // A dialog as start-up makes it: the page background is the first swatch's grey, not
     // the desktop theme's button face.
@@ -218,8 +222,10 @@ void ColoursTest::cancelKeepsDialogChanges()
     releaseOverButton("ColorBut", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "<BODY TEXT=\"#123456\">");
     QVERIFY(!page->memo->isModified());
-    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::Background), rgb(0x800000));
-    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::BodyText), rgb(0x123456));
+    QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::Background),
+             rgb(0x800000));
+    QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::BodyText),
+             rgb(0x123456));
 
     const QString unclosed = "<TITLE>t</TITLE>\r\n<BODY TEXT=red\r\nno end";
     page->memo->setMemoText(unclosed);
@@ -235,39 +241,48 @@ void ColoursTest::cancelKeepsDialogChanges()
 // goes to another example only when asked; bold follows the selection.
 void ColoursTest::barsSwatchesAndExamples()
 {
-    ColourDlg->show();
+    testDialog<PageColoursDialog>().show();
     click("TextExamp");
-    QVERIFY(ColourDlg->TextExamp->font().bold());
-    QVERIFY(!ColourDlg->BGExamp->font().bold());
+    QVERIFY(testDialog<PageColoursDialog>().TextExamp->font().bold());
+    QVERIFY(!testDialog<PageColoursDialog>().BGExamp->font().bold());
     // Selecting an example leaves the bars at the background's colour.
     QCOMPARE(bars(), QList<int>({ 192, 192, 192 }));
-    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::BodyText), rgb(0x000000));
+    QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::BodyText),
+             rgb(0x000000));
     click("Panel10"); // black
 
-    ColourDlg->GreenScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    ColourDlg->GreenScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(ColourDlg->GreenValue->Caption(), "33");
-    QCOMPARE(ColourDlg->RGBPanel->palette().color(QPalette::Window), QColor(0, 33, 0));
-    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::BodyText), QColor(0, 33, 0));
-    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::Background), rgb(0xC0C0C0));
+    testDialog<PageColoursDialog>().GreenScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    testDialog<PageColoursDialog>().GreenScroll->triggerAction(
+        QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(testDialog<PageColoursDialog>().GreenValue->Caption(), "33");
+    QCOMPARE(testDialog<PageColoursDialog>().RGBPanel->palette().color(QPalette::Window),
+             QColor(0, 33, 0));
+    QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::BodyText),
+             QColor(0, 33, 0));
+    QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::Background),
+             rgb(0xC0C0C0));
 
     click("Panel16"); // teal
     QCOMPARE(bars(), QList<int>({ 0, 128, 128 }));
-    QCOMPARE(ColourDlg->RedValue->Caption(), "0");
-    QCOMPARE(ColourDlg->BlueValue->Caption(), "128");
-    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::BodyText), rgb(0x008080));
+    QCOMPARE(testDialog<PageColoursDialog>().RedValue->Caption(), "0");
+    QCOMPARE(testDialog<PageColoursDialog>().BlueValue->Caption(), "128");
+    QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::BodyText),
+             rgb(0x008080));
 
     // Selecting keeps the bars; the mixed-colour panel hands the colour on.
     click("ALinkExamp");
-    QVERIFY(ColourDlg->ALinkExamp->font().bold());
-    QVERIFY(ColourDlg->ALinkExamp->font().underline());
-    QVERIFY(!ColourDlg->TextExamp->font().bold());
+    QVERIFY(testDialog<PageColoursDialog>().ALinkExamp->font().bold());
+    QVERIFY(testDialog<PageColoursDialog>().ALinkExamp->font().underline());
+    QVERIFY(!testDialog<PageColoursDialog>().TextExamp->font().bold());
     QCOMPARE(bars(), QList<int>({ 0, 128, 128 }));
-    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::ActiveLink), rgb(0xFF0000));
+    QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::ActiveLink),
+             rgb(0xFF0000));
     click("RGBPanel");
-    QCOMPARE(ColourDlg->exampleColour(PageColoursDialog::ActiveLink), rgb(0x008080));
-    QCOMPARE(ColourDlg->ExampPanel->property("tag").toInt(), int(PageColoursDialog::ActiveLink));
-    ColourDlg->hide();
+    QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::ActiveLink),
+             rgb(0x008080));
+    QCOMPARE(testDialog<PageColoursDialog>().ExampPanel->property("tag").toInt(),
+             int(PageColoursDialog::ActiveLink));
+    testDialog<PageColoursDialog>().hide();
 }
 
 // Coming back from the file dialog (or any other window) the bars show the selected
@@ -369,9 +384,9 @@ void ColoursTest::backgroundImage()
 void ColoursTest::helpButtons_data()
 {
     QTest::addColumn<QDialog *>("dialog");
-    QTest::newRow("colours") << static_cast<QDialog *>(ColourDlg);
-    QTest::newRow("images") << static_cast<QDialog *>(PicSelectDlg);
-    QTest::newRow("ruled lines") << static_cast<QDialog *>(LineSelectDlg);
+    QTest::newRow("colours") << static_cast<QDialog *>(&testDialog<PageColoursDialog>());
+    QTest::newRow("images") << static_cast<QDialog *>(&testDialog<ImageDialog>());
+    QTest::newRow("ruled lines") << static_cast<QDialog *>(&testDialog<RuledLineDialog>());
 }
 
 // Each dialog's Help shows topic 14 in the viewer beside it and leaves the dialog open.

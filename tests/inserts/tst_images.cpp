@@ -46,7 +46,7 @@ using Setter = std::function<void(ImageDialog &)>;
 // The dialog keeps its fields for the run; every test starts from the start-up values.
 void ImagesTest::init()
 {
-    auto &d = *PicSelectDlg;
+    auto &d = testDialog<ImageDialog>();
     d.FNameEdit->clear();
     d.AltEdit->clear();
     for (QCheckBox *check : { d.SizeCheck, d.SpaceCheck, d.BorderCheck, d.AllignCheck })
@@ -70,7 +70,7 @@ void ImagesTest::cleanup()
 
 void ImagesTest::startState()
 {
-    auto &d = *PicSelectDlg;
+    auto &d = testDialog<ImageDialog>();
     QCOMPARE(d.windowTitle(), "Image Selection");
     QCOMPARE(d.width(), 340);
     QCOMPARE(d.AllignListBox->count(), 9);
@@ -174,13 +174,13 @@ void ImagesTest::nothingInserted()
     QCOMPARE(page->memo->memoText(), "one two three");
     QVERIFY(!page->memo->isModified());
     QCOMPARE(visibleItems(*page), fixedItems());
-    QCOMPARE(PicSelectDlg->FNameEdit->text(), fileName);
+    QCOMPARE(testDialog<ImageDialog>().FNameEdit->text(), fileName);
 }
 
 // Each check box switches its group's fields on and off, with their colours.
 void ImagesTest::checksEnableTheirFields()
 {
-    auto &d = *PicSelectDlg;
+    auto &d = testDialog<ImageDialog>();
     const QList<std::pair<QCheckBox *, QList<QWidget *>>> groups {
         { d.SizeCheck, { d.SpinEdit1, d.SpinEdit2 } },
         { d.SpaceCheck, { d.SpinEdit3, d.SpinEdit4 } },
@@ -207,7 +207,7 @@ void ImagesTest::checksEnableTheirFields()
 // follow the list.
 void ImagesTest::listAndButtonsInStep()
 {
-    auto &d = *PicSelectDlg;
+    auto &d = testDialog<ImageDialog>();
     d.findChild<QToolButton *>("Image4")->click();
     QVERIFY(d.findChild<QRadioButton *>("AllignBut3")->isChecked());
     QCOMPARE(d.AllignListBox->currentItem()->text(), "Top");
@@ -223,7 +223,7 @@ void ImagesTest::listAndButtonsInStep()
 
 void ImagesTest::infoSwitchesWidth()
 {
-    auto &d = *PicSelectDlg;
+    auto &d = testDialog<ImageDialog>();
     d.AllignCheck->click();
     d.InfoBut->click();
     QCOMPARE(d.width(), 640);
@@ -288,7 +288,7 @@ void ImagesTest::browse()
         Close::Cancel);
     releaseOverButton("ImageBut", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(PicSelectDlg->FNameEdit->text(), reference);
+    QCOMPARE(testDialog<ImageDialog>().FNameEdit->text(), reference);
     page->fileName.clear();
 }
 

@@ -108,18 +108,18 @@ private:
 // The dialogs keep their choices for the run; every test starts from the start-up ones.
 void ListDialogsTest::init()
 {
-    ListDlg->ListTypeSelect->item(0)->click();
-    ListDlg->CountSelect->item(0)->click();
-    ListDlg->Edit1->clear();
-    if (ListDlg->EditBtn->isDefault()) {
-        ListDlg->EditBtn->setDefault(false);
-        ListDlg->OKBtn->setDefault(true);
+    testDialog<ItemListDialog>().ListTypeSelect->item(0)->click();
+    testDialog<ItemListDialog>().CountSelect->item(0)->click();
+    testDialog<ItemListDialog>().Edit1->clear();
+    if (testDialog<ItemListDialog>().EditBtn->isDefault()) {
+        testDialog<ItemListDialog>().EditBtn->setDefault(false);
+        testDialog<ItemListDialog>().OKBtn->setDefault(true);
     }
-    DefListDlg->TermEdit->clear();
-    DefListDlg->DefMemo->clear();
-    if (DefListDlg->EditBtn->isDefault()) {
-        DefListDlg->EditBtn->setDefault(false);
-        DefListDlg->OKBtn->setDefault(true);
+    testDialog<DefinitionListDialog>().TermEdit->clear();
+    testDialog<DefinitionListDialog>().DefMemo->clear();
+    if (testDialog<DefinitionListDialog>().EditBtn->isDefault()) {
+        testDialog<DefinitionListDialog>().EditBtn->setDefault(false);
+        testDialog<DefinitionListDialog>().OKBtn->setDefault(true);
     }
 }
 
@@ -149,8 +149,8 @@ void ListDialogsTest::nestedListFromToolbar()
         QCOMPARE(levels(dialog), QList<int>({ 1, 2, 3, 1, 2 }));
     });
     QSignalSpy changes(page->memo, &Memo::changed);
-    MainForm->findChild<QWidget *>("ListBut")->setEnabled(true);
-    QMetaObject::invokeMethod(MainForm->findChild<QAbstractButton *>("ListBut"), "click");
+    testFrame().findChild<QWidget *>("ListBut")->setEnabled(true);
+    QMetaObject::invokeMethod(testFrame().findChild<QAbstractButton *>("ListBut"), "click");
     const QString list = "<UL>\r\n"
                          "     <LI>A\r\n"
                          "     <UL>\r\n"
@@ -208,8 +208,8 @@ void ListDialogsTest::cancelAndEmptyListLeavePage()
         QVERIFY(!page->memo->isModified());
     }
     if (cancel) {
-        QCOMPARE(ListDlg->ListBox->count(), 0);
-        QCOMPARE(DefListDlg->ListBox->count(), 0);
+        QCOMPARE(testDialog<ItemListDialog>().ListBox->count(), 0);
+        QCOMPARE(testDialog<DefinitionListDialog>().ListBox->count(), 0);
     }
 }
 
@@ -236,7 +236,7 @@ void ListDialogsTest::listGoesIntoItsOwnPage()
     PageWindow *other = newPage("other\r\n");
     other->memo->setSelectionStart(0);
     other->memo->setSelectionLength(7);
-    QCOMPARE(MainForm->activePage(), other);
+    QCOMPARE(testFrame().activePage(), other);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) { QCOMPARE(dialog.ListBox->texts(), QStringList({ "mine" })); });
     page->runCommand(command("CreateItemList1"));
@@ -313,7 +313,7 @@ void ListDialogsTest::editLineTwoPresses()
         },
         Close::Cancel);
     page->runCommand(command("CreateItemList1"));
-    QVERIFY(ListDlg->EditBtn->isDefault());
+    QVERIFY(testDialog<ItemListDialog>().EditBtn->isDefault());
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
             // ... is a first press again at the next showing.
@@ -517,8 +517,8 @@ void ListDialogsTest::definitionListWorkedExample()
         QVERIFY(dialog.TermEdit->text().isEmpty());
         QVERIFY(dialog.DefMemo->toPlainText().isEmpty());
     });
-    MainForm->findChild<QWidget *>("DefListBut")->setEnabled(true);
-    QMetaObject::invokeMethod(MainForm->findChild<QAbstractButton *>("DefListBut"), "click");
+    testFrame().findChild<QWidget *>("DefListBut")->setEnabled(true);
+    QMetaObject::invokeMethod(testFrame().findChild<QAbstractButton *>("DefListBut"), "click");
     QCOMPARE(page->memo->memoText(),
              "<DL>\r\n<DT>Apple\r\n<DD>A red fruit\r\n"
              "that grows on trees\r\n\r\n<DT>Pear\r\n"
@@ -671,11 +671,11 @@ void ListDialogsTest::definitionKeysAndCancel()
         },
         Close::Cancel);
     page->runCommand(command("CreateDefinitionList1"));
-    QCOMPARE(DefListDlg->ListBox->count(), 0);
-    QVERIFY(DefListDlg->TermEdit->text().isEmpty());
-    QVERIFY(DefListDlg->DefMemo->toPlainText().isEmpty());
+    QCOMPARE(testDialog<DefinitionListDialog>().ListBox->count(), 0);
+    QVERIFY(testDialog<DefinitionListDialog>().TermEdit->text().isEmpty());
+    QVERIFY(testDialog<DefinitionListDialog>().DefMemo->toPlainText().isEmpty());
     // A half-done edit keeps Edit Item as the default until an edit is finished.
-    QVERIFY(DefListDlg->EditBtn->isDefault());
+    QVERIFY(testDialog<DefinitionListDialog>().EditBtn->isDefault());
 }
 
 void ListDialogsTest::helpButtons_data()

@@ -37,11 +37,11 @@ using Setter = std::function<void(RuledLineDialog &)>;
 // The dialog keeps its controls for the run; every test starts from the start-up values.
 void RulesTest::init()
 {
-    LineSelectDlg->lineSizeEdit->setValue(4);
-    LineSelectDlg->WidthEdit->setValue(100);
-    LineSelectDlg->PercentBut->setChecked(true);
-    LineSelectDlg->NoShade->setChecked(false);
-    LineSelectDlg->Allignment->setItemIndex(1);
+    testDialog<RuledLineDialog>().lineSizeEdit->setValue(4);
+    testDialog<RuledLineDialog>().WidthEdit->setValue(100);
+    testDialog<RuledLineDialog>().PercentBut->setChecked(true);
+    testDialog<RuledLineDialog>().NoShade->setChecked(false);
+    testDialog<RuledLineDialog>().Allignment->setItemIndex(1);
     page = openPage("one two three", 4, 3);
 }
 
@@ -53,15 +53,15 @@ void RulesTest::cleanup()
 
 void RulesTest::startState()
 {
-    QCOMPARE(LineSelectDlg->windowTitle(), "Rule Selection");
-    QCOMPARE(LineSelectDlg->lineSizeEdit->minimum(), 1);
-    QCOMPARE(LineSelectDlg->lineSizeEdit->maximum(), 50);
-    QCOMPARE(LineSelectDlg->WidthEdit->maximum(), 100000);
-    QCOMPARE(LineSelectDlg->NoShade->text(), "Solid Bar (No Shadow)");
-    QCOMPARE(LineSelectDlg->Allignment->itemCaption(0), "Left");
-    QCOMPARE(LineSelectDlg->Allignment->itemCaption(1), "Centre");
-    QCOMPARE(LineSelectDlg->Allignment->itemCaption(2), "Right");
-    QCOMPARE(RuleTag(LineSelectDlg->ruleFields()), "<HR SIZE=4>");
+    QCOMPARE(testDialog<RuledLineDialog>().windowTitle(), "Rule Selection");
+    QCOMPARE(testDialog<RuledLineDialog>().lineSizeEdit->minimum(), 1);
+    QCOMPARE(testDialog<RuledLineDialog>().lineSizeEdit->maximum(), 50);
+    QCOMPARE(testDialog<RuledLineDialog>().WidthEdit->maximum(), 100000);
+    QCOMPARE(testDialog<RuledLineDialog>().NoShade->text(), "Solid Bar (No Shadow)");
+    QCOMPARE(testDialog<RuledLineDialog>().Allignment->itemCaption(0), "Left");
+    QCOMPARE(testDialog<RuledLineDialog>().Allignment->itemCaption(1), "Centre");
+    QCOMPARE(testDialog<RuledLineDialog>().Allignment->itemCaption(2), "Right");
+    QCOMPARE(RuleTag(testDialog<RuledLineDialog>().ruleFields()), "<HR SIZE=4>");
 }
 
 void RulesTest::insertFromToolbar_data()
@@ -127,7 +127,7 @@ void RulesTest::insertFromToolbar()
 // The popup item inserts like the left button, at the caret when nothing is selected.
 void RulesTest::insertFromPopup()
 {
-    LineSelectDlg->WidthEdit->setValue(30);
+    testDialog<RuledLineDialog>().WidthEdit->setValue(30);
     page->memo->setSelectionStart(3);
     promoteMenuItem(*page, PageFixture::command("InsertRuledLine1"));
     const UnansweredDialogs unanswered;
@@ -154,14 +154,14 @@ void RulesTest::percentCapsWidth()
 {
     QFETCH(int, pixels);
     QFETCH(int, asPercent);
-    LineSelectDlg->PixelsBut->click();
-    LineSelectDlg->WidthEdit->setValue(pixels);
-    LineSelectDlg->PercentBut->click();
-    QCOMPARE(LineSelectDlg->WidthEdit->value(), asPercent);
-    LineSelectDlg->PixelsBut->click();
-    QCOMPARE(LineSelectDlg->WidthEdit->value(), asPercent);
-    QVERIFY(LineSelectDlg->PixelsBut->isChecked());
-    QVERIFY(!LineSelectDlg->PercentBut->isChecked());
+    testDialog<RuledLineDialog>().PixelsBut->click();
+    testDialog<RuledLineDialog>().WidthEdit->setValue(pixels);
+    testDialog<RuledLineDialog>().PercentBut->click();
+    QCOMPARE(testDialog<RuledLineDialog>().WidthEdit->value(), asPercent);
+    testDialog<RuledLineDialog>().PixelsBut->click();
+    QCOMPARE(testDialog<RuledLineDialog>().WidthEdit->value(), asPercent);
+    QVERIFY(testDialog<RuledLineDialog>().PixelsBut->isChecked());
+    QVERIFY(!testDialog<RuledLineDialog>().PercentBut->isChecked());
 }
 
 KRO_TEST(RulesTest)

@@ -67,10 +67,10 @@ private:
 
 void AnchorsTest::init()
 {
-    setHistory(*AnchorNameDlg->NameCombo, {});
-    AnchorNameDlg->NameCombo->setEditText({});
+    setHistory(*testDialog<AnchorNameDialog>().NameCombo, {});
+    testDialog<AnchorNameDialog>().NameCombo->setEditText({});
     page = openPage("one two three", 4, 3);
-    LocalAnchorDlg->setPage(page);
+    testDialog<LocalAnchorsDialog>().setPage(page);
 }
 
 void AnchorsTest::cleanup()
@@ -81,14 +81,14 @@ void AnchorsTest::cleanup()
 
 void AnchorsTest::dialogsLook()
 {
-    QCOMPARE(AnchorNameDlg->windowTitle(), "Anchor Name");
-    QCOMPARE(AnchorNameDlg->Label1->text(), "Please enter a Name for the Anchor");
-    QVERIFY(AnchorNameDlg->NameCombo->isEditable());
-    QCOMPARE(LocalAnchorDlg->windowTitle(), "Local Anchors");
-    QCOMPARE(LocalAnchorDlg->AddButton->text(), "  Add  ");
-    QCOMPARE(LocalAnchorDlg->DeleteButton->text(), "Delete");
-    QCOMPARE(NewAnchorDlg->windowTitle(), "Add Anchor");
-    QCOMPARE(NewAnchorDlg->Label1->text(), "New Anchor Name");
+    QCOMPARE(testDialog<AnchorNameDialog>().windowTitle(), "Anchor Name");
+    QCOMPARE(testDialog<AnchorNameDialog>().Label1->text(), "Please enter a Name for the Anchor");
+    QVERIFY(testDialog<AnchorNameDialog>().NameCombo->isEditable());
+    QCOMPARE(testDialog<LocalAnchorsDialog>().windowTitle(), "Local Anchors");
+    QCOMPARE(testDialog<LocalAnchorsDialog>().AddButton->text(), "  Add  ");
+    QCOMPARE(testDialog<LocalAnchorsDialog>().DeleteButton->text(), "Delete");
+    QCOMPARE(testDialog<NewAnchorDialog>().windowTitle(), "Add Anchor");
+    QCOMPARE(testDialog<NewAnchorDialog>().Label1->text(), "New Anchor Name");
 }
 
 void AnchorsTest::makeAnchor_data()
@@ -121,7 +121,7 @@ void AnchorsTest::makeAnchor()
     if (inserted)
         QCOMPARE(page->memo->selectedText(), "two");
     // The name stays for the next anchor, as typed.
-    QCOMPARE(AnchorNameDlg->NameCombo->currentText(), name);
+    QCOMPARE(testDialog<AnchorNameDialog>().NameCombo->currentText(), name);
 }
 
 void AnchorsTest::makeAnchorWithoutSelection()
@@ -146,7 +146,8 @@ void AnchorsTest::nameHistory()
         QVERIFY(page->memo->memoText().startsWith(
             "<A NAME = \"" + escapeAttribute(QString::fromUtf8(name)) + "\">"));
     }
-    QCOMPARE(history(*AnchorNameDlg->NameCombo), QStringList({ "Intro", "Tom & \"J\"", "end" }));
+    QCOMPARE(history(*testDialog<AnchorNameDialog>().NameCombo),
+             QStringList({ "Intro", "Tom & \"J\"", "end" }));
     // Enter in the name box is OK; the box itself adds nothing to its list.
     Modal::respond([](QDialog *dialog) {
         auto *name = static_cast<AnchorNameDialog *>(dialog)->NameCombo->lineEdit();
@@ -154,12 +155,12 @@ void AnchorsTest::nameHistory()
         QTest::keyClicks(name, "typed");
         QTest::keyClick(name, Qt::Key_Return);
     });
-    QCOMPARE(Modal::exec(AnchorNameDlg), QDialog::Accepted);
-    QCOMPARE(history(*AnchorNameDlg->NameCombo),
+    QCOMPARE(Modal::exec(&testDialog<AnchorNameDialog>()), QDialog::Accepted);
+    QCOMPARE(history(*testDialog<AnchorNameDialog>().NameCombo),
              QStringList({ "Intro", "Tom & \"J\"", "end", "typed" }));
     nameNext("Cancelled", Close::Cancel);
-    Modal::exec(AnchorNameDlg);
-    QCOMPARE(history(*AnchorNameDlg->NameCombo).size(), 4);
+    Modal::exec(&testDialog<AnchorNameDialog>());
+    QCOMPARE(history(*testDialog<AnchorNameDialog>().NameCombo).size(), 4);
 }
 
 // Showing the dialog lists the page's anchors in page order, with their names as written,
@@ -175,14 +176,14 @@ void AnchorsTest::collectsPageAnchors()
             QCOMPARE(dialog.selectedAnchor(), "Tom & \"J\"");
         },
         Close::Ok);
-    QCOMPARE(Modal::exec(LocalAnchorDlg), QDialog::Accepted);
+    QCOMPARE(Modal::exec(&testDialog<LocalAnchorsDialog>()), QDialog::Accepted);
     QCOMPARE(first, QStringList({ "Tom & \"J\"", "b", "c" }));
 
     page->memo->setMemoText("no anchors\r\n");
     Modal::respond(Modal::accept());
-    Modal::exec(LocalAnchorDlg);
-    QCOMPARE(LocalAnchorDlg->AnchorList->count(), 0);
-    QCOMPARE(LocalAnchorDlg->selectedAnchor(), "");
+    Modal::exec(&testDialog<LocalAnchorsDialog>());
+    QCOMPARE(testDialog<LocalAnchorsDialog>().AnchorList->count(), 0);
+    QCOMPARE(testDialog<LocalAnchorsDialog>().selectedAnchor(), "");
 }
 
 // Add offers a name the page does not hold and selects it; Delete asks and removes the
@@ -193,7 +194,7 @@ void AnchorsTest::addAndDelete()
     page->memo->setModified(false);
     answerNext<LocalAnchorsDialog>(
         [](LocalAnchorsDialog &dialog) {
-            NewAnchorDlg->NewAnchor->setText("left over");
+            testDialog<NewAnchorDialog>().NewAnchor->setText("left over");
             answerNext<NewAnchorDialog>(
                 [](NewAnchorDialog &added) {
                     QCOMPARE(added.NewAnchor->text(), "");
@@ -221,7 +222,7 @@ void AnchorsTest::addAndDelete()
             QCOMPARE(dialog.selectedAnchor(), "a");
         },
         Close::Ok);
-    Modal::exec(LocalAnchorDlg);
+    Modal::exec(&testDialog<LocalAnchorsDialog>());
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(Modal::messages().size(), 2);
     const Modal::MessageRecord &asked = Modal::messages().first();
@@ -236,7 +237,7 @@ void AnchorsTest::deleteOnEmptyListAsksNothing()
 {
     answerNext<LocalAnchorsDialog>([](LocalAnchorsDialog &dialog) { dialog.DeleteButton->click(); },
                                    Close::Cancel);
-    Modal::exec(LocalAnchorDlg);
+    Modal::exec(&testDialog<LocalAnchorsDialog>());
     QCOMPARE(Modal::messages().size(), 0);
     QCOMPARE(Modal::unansweredDialogs(), 0);
 }
@@ -250,7 +251,7 @@ void AnchorsTest::doubleClick()
         QVERIFY(dialog->isVisible());
         dialog->reject();
     });
-    QCOMPARE(Modal::exec(LocalAnchorDlg), QDialog::Rejected);
+    QCOMPARE(Modal::exec(&testDialog<LocalAnchorsDialog>()), QDialog::Rejected);
 
     page->memo->setMemoText("<A NAME = \"a\"><A NAME = \"b\">\r\n");
     Modal::respond([](QDialog *dialog) {
@@ -259,8 +260,8 @@ void AnchorsTest::doubleClick()
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
     });
-    QCOMPARE(Modal::exec(LocalAnchorDlg), QDialog::Accepted);
-    QCOMPARE(LocalAnchorDlg->selectedAnchor(), "b");
+    QCOMPARE(Modal::exec(&testDialog<LocalAnchorsDialog>()), QDialog::Accepted);
+    QCOMPARE(testDialog<LocalAnchorsDialog>().selectedAnchor(), "b");
 }
 
 KRO_TEST(AnchorsTest)

@@ -32,7 +32,7 @@ const QColor Silver(0xC0, 0xC0, 0xC0);
 
 LinkEditorDialog &editor()
 {
-    return *LinkEditDlg;
+    return testDialog<LinkEditorDialog>();
 }
 
 void chooseType(LinkType type)
@@ -42,9 +42,9 @@ void chooseType(LinkType type)
 
 void chooseService(const QString &caption)
 {
-    for (int i = 0; i < OtherServiceDlg->ServiceRadioGroup->count(); ++i) {
-        if (OtherServiceDlg->ServiceRadioGroup->itemCaption(i) == caption)
-            OtherServiceDlg->ServiceRadioGroup->item(i)->click();
+    for (int i = 0; i < testDialog<OtherServiceDialog>().ServiceRadioGroup->count(); ++i) {
+        if (testDialog<OtherServiceDialog>().ServiceRadioGroup->itemCaption(i) == caption)
+            testDialog<OtherServiceDialog>().ServiceRadioGroup->item(i)->click();
     }
 }
 
@@ -158,7 +158,7 @@ void LinkEditTest::initTestCase()
 void LinkEditTest::init()
 {
     Modal::resetForTest();
-    OtherServiceDlg->ServiceRadioGroup->setItemIndex(0);
+    testDialog<OtherServiceDialog>().ServiceRadioGroup->setItemIndex(0);
     chooseType(LinkType::WWW);
     setHistory(*editor().ServerNameCombo, {});
     setHistory(*editor().FullAddressEdit, {});
@@ -191,9 +191,9 @@ void LinkEditTest::startState()
     QCOMPARE(d.HelpBtn->text(), "Help");
     QVERIFY(!d.LocalCheck->isChecked());
     verifyFields({ true, true, false, false });
-    QCOMPARE(OtherServiceDlg->windowTitle(), "Other Service");
-    QCOMPARE(OtherServiceDlg->ServiceRadioGroup->title(), "Service");
-    QVERIFY(!OtherServiceDlg->findChild<QPushButton *>("CancelBtn"));
+    QCOMPARE(testDialog<OtherServiceDialog>().windowTitle(), "Other Service");
+    QCOMPARE(testDialog<OtherServiceDialog>().ServiceRadioGroup->title(), "Service");
+    QVERIFY(!testDialog<OtherServiceDialog>().findChild<QPushButton *>("CancelBtn"));
 }
 
 void LinkEditTest::makeLink_data()
@@ -387,7 +387,7 @@ void LinkEditTest::localAnchor()
 
     answerNext<LinkEditorDialog>(
         [address](LinkEditorDialog &) { QCOMPARE(fullAddress(), address); }, Close::Cancel);
-    Modal::exec(LinkEditDlg);
+    Modal::exec(&testDialog<LinkEditorDialog>());
 }
 
 // The e-mail box composes "mailto:"; showing the dialog again composes it anew.
@@ -406,10 +406,10 @@ void LinkEditTest::email()
 
     answerNext<LinkEditorDialog>(
         [](LinkEditorDialog &d) { d.FullAddressEdit->setEditText("typed"); }, Close::Cancel);
-    Modal::exec(LinkEditDlg);
+    Modal::exec(&testDialog<LinkEditorDialog>());
     answerNext<LinkEditorDialog>(
         [](LinkEditorDialog &) { QCOMPARE(fullAddress(), "mailto:me@x.org"); }, Close::Cancel);
-    Modal::exec(LinkEditDlg);
+    Modal::exec(&testDialog<LinkEditorDialog>());
 }
 
 void LinkEditTest::otherService_data()
@@ -467,7 +467,7 @@ void LinkEditTest::otherService()
             }
         },
         Close::Cancel);
-    Modal::exec(LinkEditDlg);
+    Modal::exec(&testDialog<LinkEditorDialog>());
     QCOMPARE(Modal::pendingResponders(), 0);
 }
 
@@ -523,7 +523,7 @@ void LinkEditTest::browseUnsavedPage()
             d.BrowseBut->click();
         },
         Close::Cancel);
-    Modal::exec(LinkEditDlg);
+    Modal::exec(&testDialog<LinkEditorDialog>());
     QDir::setCurrent(before);
     QCOMPARE(editor().PathEdit->text(), "pics/");
     QCOMPARE(editor().FileNameEdit->text(), "a.gif");
@@ -542,7 +542,7 @@ void LinkEditTest::browseCancelled()
             QCOMPARE(d.FileNameEdit->text(), "me.htm");
         },
         Close::Cancel);
-    Modal::exec(LinkEditDlg);
+    Modal::exec(&testDialog<LinkEditorDialog>());
     QCOMPARE(Modal::pendingResponders(), 0);
 }
 
@@ -594,7 +594,7 @@ void LinkEditTest::pathFinishedOnlyWhenLeft()
             QCOMPARE(fullAddress(), "http://docs/pics/");
         },
         Close::Cancel);
-    Modal::exec(LinkEditDlg);
+    Modal::exec(&testDialog<LinkEditorDialog>());
 }
 
 void LinkEditTest::helpButton()
@@ -605,8 +605,8 @@ void LinkEditTest::helpButton()
             QVERIFY(d.isVisible());
         },
         Close::Cancel);
-    Modal::exec(LinkEditDlg);
-    auto *viewer = MainForm->findChild<HelpViewer *>();
+    Modal::exec(&testDialog<LinkEditorDialog>());
+    auto *viewer = testFrame().findChild<HelpViewer *>();
     if (!viewer)
         QSKIP("no help file");
     const HelpTopic *topic = viewer->helpFile().topicForContext(13);

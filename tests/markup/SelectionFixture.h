@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestMain.h"
 #include "app/MainWindow.h"
 #include "pages/PageWindow.h"
 #include "platform/Memo.h"
@@ -13,8 +14,8 @@
 // toolbar acts on it. Its popup and memo are the real ones.
 inline PageWindow *openPage(const QString &text, qsizetype selStart = 0, qsizetype selLength = 0)
 {
-    auto *page = MainForm->newPage();
-    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+    auto *page = testFrame().newPage();
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     page->memo->setMemoText(text);
     page->memo->setModified(false);
     page->memo->setSelectionStart(selStart);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestMain.h"
 #include "app/MainWindow.h"
 #include "platform/Modal.h"
 #include "platform/SpeedButton.h"
@@ -12,12 +13,12 @@
 // page's selection, as opening a page and selecting in it leave the toolbar.
 inline void releaseOverButton(const char *name, Qt::MouseButton mouseButton)
 {
-    MainForm->show();
-    auto *button = MainForm->findChild<SpeedButton *>(QString::fromLatin1(name));
+    testFrame().show();
+    auto *button = testFrame().findChild<SpeedButton *>(QString::fromLatin1(name));
     QVERIFY2(button, name);
-    if (!button->isVisibleTo(MainForm))
-        MainForm->ExtraMenuButClick();
-    MainForm->setPageCommandsEnabled(true);
+    if (!button->isVisibleTo(&testFrame()))
+        testFrame().ExtraMenuButClick();
+    testFrame().setPageCommandsEnabled(true);
     QVERIFY2(button->isEnabled(), name);
     QTest::mouseClick(button, mouseButton);
 }

@@ -23,7 +23,7 @@ QList<int> downButtons()
 {
     QList<int> down;
     for (int number = 1; number <= 68; ++number) {
-        if (ExtendedDlg->speedButton(number)->Down())
+        if (testDialog<ExtendedCharacterDialog>().speedButton(number)->Down())
             down << number;
     }
     return down;
@@ -79,14 +79,15 @@ QPoint gridPlace(int number)
 {
     QList<int> tops;
     for (int other = 1; other <= 68; ++other)
-        tops << ExtendedDlg->speedButton(other)->y();
-    const int top = ExtendedDlg->speedButton(number)->y();
+        tops << testDialog<ExtendedCharacterDialog>().speedButton(other)->y();
+    const int top = testDialog<ExtendedCharacterDialog>().speedButton(number)->y();
     QList<int> lefts;
     for (int other = 1; other <= 68; ++other) {
-        if (ExtendedDlg->speedButton(other)->y() == top)
-            lefts << ExtendedDlg->speedButton(other)->x();
+        if (testDialog<ExtendedCharacterDialog>().speedButton(other)->y() == top)
+            lefts << testDialog<ExtendedCharacterDialog>().speedButton(other)->x();
     }
-    return { rankAmong(lefts, ExtendedDlg->speedButton(number)->x()), rankAmong(tops, top) - 1 };
+    return { rankAmong(lefts, testDialog<ExtendedCharacterDialog>().speedButton(number)->x()),
+             rankAmong(tops, top) - 1 };
 }
 
 } // namespace
@@ -118,8 +119,8 @@ private:
 // The current entity lives for the run; every test starts as the program does, with none.
 void ExtendedTest::init()
 {
-    ExtendedDlg->CurrentEntity.clear();
-    ExtendedDlg->speedButton(64)->setDown(true);
+    testDialog<ExtendedCharacterDialog>().CurrentEntity.clear();
+    testDialog<ExtendedCharacterDialog>().speedButton(64)->setDown(true);
     page = openPage("cafe au lait", 3, 1);
 }
 
@@ -172,7 +173,7 @@ void ExtendedTest::chosenEntity()
         [button](ExtendedCharacterDialog &dialog) { press(dialog, button); }, Close::Ok);
     releaseOverButton("ExtendedBut", Qt::RightButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(ExtendedDlg->CurrentEntity, entity);
+    QCOMPARE(testDialog<ExtendedCharacterDialog>().CurrentEntity, entity);
     QCOMPARE(page->memo->memoText(), "caf" + entity + "e au lait");
     QCOMPARE(page->memo->selectedText(), "e");
 
@@ -209,24 +210,26 @@ void ExtendedTest::everyButton()
     answerNext<ExtendedCharacterDialog>(
         [button](ExtendedCharacterDialog &dialog) { press(dialog, button); }, Close::Ok);
     releaseOverButton("ExtendedBut", Qt::RightButton);
-    QCOMPARE(ExtendedDlg->CurrentEntity, entity);
+    QCOMPARE(testDialog<ExtendedCharacterDialog>().CurrentEntity, entity);
     QCOMPARE(page->memo->memoText(), "caf" + entity + "e au lait");
 }
 
 // The letter columns stand in pairs with a gap between pairs; "None" is twice as wide.
 void ExtendedTest::gridLayout()
 {
-    const auto left = [](int number) { return ExtendedDlg->speedButton(number)->x(); };
+    const auto left
+        = [](int number) { return testDialog<ExtendedCharacterDialog>().speedButton(number)->x(); };
     const int inPair = left(6) - left(1);
     QVERIFY(left(11) - left(6) > inPair);
     QCOMPARE(left(16) - left(11), inPair);
-    QCOMPARE(ExtendedDlg->speedButton(64)->width(), 2 * ExtendedDlg->speedButton(61)->width());
+    QCOMPARE(testDialog<ExtendedCharacterDialog>().speedButton(64)->width(),
+             2 * testDialog<ExtendedCharacterDialog>().speedButton(61)->width());
 }
 
 // A letter's picture is drawn at the screen's density, not scaled from a fixed one.
 void ExtendedTest::letterPicturesSharpAtHighDensity()
 {
-    const SpeedButton *letter = ExtendedDlg->speedButton(1);
+    const SpeedButton *letter = testDialog<ExtendedCharacterDialog>().speedButton(1);
     for (const qreal ratio : { 1.0, 2.0, 3.0 }) {
         const QPixmap picture = letter->icon().pixmap(letter->iconSize(), ratio);
         QCOMPARE(picture.size(), letter->iconSize() * ratio);
@@ -235,8 +238,8 @@ void ExtendedTest::letterPicturesSharpAtHighDensity()
 
 void ExtendedTest::rightClickAlwaysAsks()
 {
-    ExtendedDlg->CurrentEntity = "&copy;";
-    ExtendedDlg->speedButton(66)->setDown(true);
+    testDialog<ExtendedCharacterDialog>().CurrentEntity = "&copy;";
+    testDialog<ExtendedCharacterDialog>().speedButton(66)->setDown(true);
     answerNext<ExtendedCharacterDialog>([](ExtendedCharacterDialog &dialog) { press(dialog, 65); },
                                         Close::Ok);
     releaseOverButton("ExtendedBut", Qt::MiddleButton);
@@ -247,11 +250,11 @@ void ExtendedTest::rightClickAlwaysAsks()
 // "None" inserts nothing and empties the entity, so the next left click asks again.
 void ExtendedTest::noneEmptiesCurrentEntity()
 {
-    ExtendedDlg->CurrentEntity = "&copy;";
+    testDialog<ExtendedCharacterDialog>().CurrentEntity = "&copy;";
     answerNext<ExtendedCharacterDialog>([](ExtendedCharacterDialog &dialog) { press(dialog, 64); },
                                         Close::Ok);
     releaseOverButton("ExtendedBut", Qt::RightButton);
-    QCOMPARE(ExtendedDlg->CurrentEntity, QString());
+    QCOMPARE(testDialog<ExtendedCharacterDialog>().CurrentEntity, QString());
     QCOMPARE(page->memo->memoText(), "cafe au lait");
     QCOMPARE(page->memo->selectionStart(), 3);
     QCOMPARE(page->memo->selectionLength(), 1);
@@ -265,12 +268,12 @@ void ExtendedTest::noneEmptiesCurrentEntity()
 // Cancel leaves the entity, while the button pressed stays down; the item is promoted anyway.
 void ExtendedTest::cancelKeepsEntityButPromotes()
 {
-    ExtendedDlg->CurrentEntity = "&copy;";
+    testDialog<ExtendedCharacterDialog>().CurrentEntity = "&copy;";
     answerNext<ExtendedCharacterDialog>([](ExtendedCharacterDialog &dialog) { press(dialog, 39); },
                                         Close::Cancel);
     releaseOverButton("ExtendedBut", Qt::RightButton);
     QCOMPARE(page->memo->memoText(), "cafe au lait");
-    QCOMPARE(ExtendedDlg->CurrentEntity, "&copy;");
+    QCOMPARE(testDialog<ExtendedCharacterDialog>().CurrentEntity, "&copy;");
     QCOMPARE(downButtons(), QList<int> { 39 });
     QCOMPARE(visibleItems(*page).first(), "InsertAnExtendedCharacter1");
 
@@ -282,11 +285,11 @@ void ExtendedTest::cancelKeepsEntityButPromotes()
 // leaves it down.
 void ExtendedTest::exactlyOneButtonDown()
 {
-    press(*ExtendedDlg, 10);
+    press(testDialog<ExtendedCharacterDialog>(), 10);
     QCOMPARE(downButtons(), QList<int> { 10 });
-    press(*ExtendedDlg, 10);
+    press(testDialog<ExtendedCharacterDialog>(), 10);
     QCOMPARE(downButtons(), QList<int> { 10 });
-    press(*ExtendedDlg, 64);
+    press(testDialog<ExtendedCharacterDialog>(), 64);
     QCOMPARE(downButtons(), QList<int> { 64 });
 }
 

@@ -16,15 +16,15 @@ namespace {
 QStringList relativeCaptions()
 {
     QStringList captions;
-    for (int row = 0; row < FontSizeDlg->RelativeSize->count(); ++row)
-        captions << FontSizeDlg->RelativeSize->itemCaption(row);
+    for (int row = 0; row < testDialog<FontSizeDialog>().RelativeSize->count(); ++row)
+        captions << testDialog<FontSizeDialog>().RelativeSize->itemCaption(row);
     return captions;
 }
 
 // The vertical middle of a widget in the font size dialog's own coordinates.
 int middleInDialog(QWidget *widget)
 {
-    return widget->mapTo(FontSizeDlg, QPoint(0, widget->height() / 2)).y();
+    return widget->mapTo(&testDialog<FontSizeDialog>(), QPoint(0, widget->height() / 2)).y();
 }
 
 } // namespace
@@ -56,9 +56,9 @@ private:
 // The dialogs keep their controls for the run; every test starts from the start-up state.
 void FontSizesTest::init()
 {
-    BaseFontDlg->FontSize->item(2)->click();
-    FontSizeDlg->RelativeButton->click();
-    FontSizeDlg->FontSize->setItemIndex(2);
+    testDialog<BaseFontDialog>().FontSize->item(2)->click();
+    testDialog<FontSizeDialog>().RelativeButton->click();
+    testDialog<FontSizeDialog>().FontSize->setItemIndex(2);
     page = openPage("say it loud", 4, 2);
 }
 
@@ -134,17 +134,17 @@ void FontSizesTest::cancelInsertsNothing()
 
 void FontSizesTest::relativeButtonAgainChangesNothing()
 {
-    FontSizeDlg->RelativeSize->item(5)->click();
-    FontSizeDlg->RelativeButton->click();
-    QVERIFY(FontSizeDlg->RelativeSize->isEnabled());
-    QVERIFY(!FontSizeDlg->FontSize->isEnabled());
-    QCOMPARE(FontSizeDlg->RelativeSize->itemIndex(), 5);
+    testDialog<FontSizeDialog>().RelativeSize->item(5)->click();
+    testDialog<FontSizeDialog>().RelativeButton->click();
+    QVERIFY(testDialog<FontSizeDialog>().RelativeSize->isEnabled());
+    QVERIFY(!testDialog<FontSizeDialog>().FontSize->isEnabled());
+    QCOMPARE(testDialog<FontSizeDialog>().RelativeSize->itemIndex(), 5);
 
     // The mirror image: switching modes leaves exactly one scale enabled.
-    FontSizeDlg->SizeButton->click();
-    FontSizeDlg->SizeButton->click();
-    QVERIFY(FontSizeDlg->FontSize->isEnabled());
-    QVERIFY(!FontSizeDlg->RelativeSize->isEnabled());
+    testDialog<FontSizeDialog>().SizeButton->click();
+    testDialog<FontSizeDialog>().SizeButton->click();
+    QVERIFY(testDialog<FontSizeDialog>().FontSize->isEnabled());
+    QVERIFY(!testDialog<FontSizeDialog>().RelativeSize->isEnabled());
 }
 
 void FontSizesTest::baseFontSize()
@@ -190,17 +190,19 @@ void FontSizesTest::relativeScaleFollowsBase()
     QFETCH(bool, smallestShown);
     QFETCH(bool, largestShown);
 
-    FontSizeDlg->RelativeSize->item(6)->click();
+    testDialog<FontSizeDialog>().RelativeSize->item(6)->click();
     chooseBase(baseItem, Close::Cancel);
     QCOMPARE(page->memo->memoText(), "say it loud");
     QCOMPARE(relativeCaptions(), captions);
-    QCOMPARE(FontSizeDlg->RelativeSize->itemIndex(), baseItem);
-    QCOMPARE(FontSizeDlg->BaseLabel->y(), baseLabelTop);
-    QVERIFY(qAbs(middleInDialog(FontSizeDlg->BaseLabel)
-                 - middleInDialog(FontSizeDlg->RelativeSize->item(baseItem)))
+    QCOMPARE(testDialog<FontSizeDialog>().RelativeSize->itemIndex(), baseItem);
+    QCOMPARE(testDialog<FontSizeDialog>().BaseLabel->y(), baseLabelTop);
+    QVERIFY(qAbs(middleInDialog(testDialog<FontSizeDialog>().BaseLabel)
+                 - middleInDialog(testDialog<FontSizeDialog>().RelativeSize->item(baseItem)))
             <= 2);
-    QCOMPARE(FontSizeDlg->SmallestLabel->isVisibleTo(FontSizeDlg), smallestShown);
-    QCOMPARE(FontSizeDlg->LargestLabel->isVisibleTo(FontSizeDlg), largestShown);
+    QCOMPARE(testDialog<FontSizeDialog>().SmallestLabel->isVisibleTo(&testDialog<FontSizeDialog>()),
+             smallestShown);
+    QCOMPARE(testDialog<FontSizeDialog>().LargestLabel->isVisibleTo(&testDialog<FontSizeDialog>()),
+             largestShown);
 
     answerNext<FontSizeDialog>(
         [](FontSizeDialog &dialog) { dialog.RelativeSize->item(0)->click(); }, Close::Ok);
@@ -213,13 +215,13 @@ void FontSizesTest::baseSizesInTurn()
 {
     chooseBase(0, Close::Ok);
     chooseBase(6, Close::Ok);
-    QVERIFY(FontSizeDlg->SmallestLabel->isVisibleTo(FontSizeDlg));
-    QVERIFY(!FontSizeDlg->LargestLabel->isVisibleTo(FontSizeDlg));
+    QVERIFY(testDialog<FontSizeDialog>().SmallestLabel->isVisibleTo(&testDialog<FontSizeDialog>()));
+    QVERIFY(!testDialog<FontSizeDialog>().LargestLabel->isVisibleTo(&testDialog<FontSizeDialog>()));
     chooseBase(3, Close::Cancel);
     QCOMPARE(relativeCaptions(), (QStringList { "-3", "-2", "-1", "+0", "+1", "+2", "+3" }));
-    QCOMPARE(FontSizeDlg->BaseLabel->y(), 86);
-    QVERIFY(FontSizeDlg->SmallestLabel->isVisibleTo(FontSizeDlg));
-    QVERIFY(FontSizeDlg->LargestLabel->isVisibleTo(FontSizeDlg));
+    QCOMPARE(testDialog<FontSizeDialog>().BaseLabel->y(), 86);
+    QVERIFY(testDialog<FontSizeDialog>().SmallestLabel->isVisibleTo(&testDialog<FontSizeDialog>()));
+    QVERIFY(testDialog<FontSizeDialog>().LargestLabel->isVisibleTo(&testDialog<FontSizeDialog>()));
     QCOMPARE(page->memo->memoText(), "say <BASEFONT SIZE=1><BASEFONT SIZE=7>it loud");
 }
 
@@ -237,8 +239,8 @@ void FontSizesTest::baseSizeByKeyboard()
     releaseOverButton("BaseFontBut", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "say <BASEFONT SIZE=5>it loud");
     QCOMPARE(relativeCaptions(), (QStringList { "-4", "-3", "-2", "-1", "+0", "+1", "+2" }));
-    QCOMPARE(FontSizeDlg->RelativeSize->itemIndex(), 4);
-    QCOMPARE(FontSizeDlg->BaseLabel->y(), 4 * 17 + 35);
+    QCOMPARE(testDialog<FontSizeDialog>().RelativeSize->itemIndex(), 4);
+    QCOMPARE(testDialog<FontSizeDialog>().BaseLabel->y(), 4 * 17 + 35);
 }
 
 KRO_TEST(FontSizesTest)

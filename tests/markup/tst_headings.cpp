@@ -47,10 +47,10 @@ private:
 // Both dialogs keep their controls for the run; every test starts from the start-up choices.
 void HeadingsTest::init()
 {
-    HeadingDlg->RadioGroup1->setItemIndex(1);
-    if (BRTypeDlg->UseClear->isChecked())
-        BRTypeDlg->UseClear->click();
-    BRTypeDlg->Left->setChecked(true);
+    testDialog<HeadingDialog>().RadioGroup1->setItemIndex(1);
+    if (testDialog<LineBreakDialog>().UseClear->isChecked())
+        testDialog<LineBreakDialog>().UseClear->click();
+    testDialog<LineBreakDialog>().Left->setChecked(true);
     page = openPage("one two three", 4, 3);
 }
 
@@ -62,15 +62,18 @@ void HeadingsTest::cleanup()
 
 void HeadingsTest::dialogsStartState()
 {
-    QCOMPARE(HeadingDlg->windowTitle(), "Headings");
-    QCOMPARE(HeadingDlg->RadioGroup1->title(), "Heading Type");
-    QCOMPARE(HeadingDlg->RadioGroup1->count(), 6);
-    QCOMPARE(HeadingDlg->RadioGroup1->itemCaption(0), "Heading Size 1   (Largest)");
-    QCOMPARE(HeadingDlg->RadioGroup1->itemCaption(5), "Heading Size 6   (Smallest)");
-    QCOMPARE(BRTypeDlg->windowTitle(), "Line Break Type");
-    QVERIFY(!BRTypeDlg->Panel1->isEnabled());
-    QVERIFY(BRTypeDlg->Left->isChecked());
-    for (QWidget *margin : { BRTypeDlg->Left, BRTypeDlg->Right, BRTypeDlg->Both })
+    QCOMPARE(testDialog<HeadingDialog>().windowTitle(), "Headings");
+    QCOMPARE(testDialog<HeadingDialog>().RadioGroup1->title(), "Heading Type");
+    QCOMPARE(testDialog<HeadingDialog>().RadioGroup1->count(), 6);
+    QCOMPARE(testDialog<HeadingDialog>().RadioGroup1->itemCaption(0), "Heading Size 1   (Largest)");
+    QCOMPARE(testDialog<HeadingDialog>().RadioGroup1->itemCaption(5),
+             "Heading Size 6   (Smallest)");
+    QCOMPARE(testDialog<LineBreakDialog>().windowTitle(), "Line Break Type");
+    QVERIFY(!testDialog<LineBreakDialog>().Panel1->isEnabled());
+    QVERIFY(testDialog<LineBreakDialog>().Left->isChecked());
+    for (QWidget *margin :
+         { testDialog<LineBreakDialog>().Left, testDialog<LineBreakDialog>().Right,
+           testDialog<LineBreakDialog>().Both })
         QVERIFY(!margin->isEnabled());
 }
 
@@ -137,7 +140,7 @@ void HeadingsTest::headingWithoutSelection()
 // The popup item is a left click: no dialog, the remembered level, and its item on top.
 void HeadingsTest::headingFromPopup()
 {
-    HeadingDlg->RadioGroup1->setItemIndex(5);
+    testDialog<HeadingDialog>().RadioGroup1->setItemIndex(5);
     promoteMenuItem(*page, PageFixture::command("CreateHeading1"));
     promoteMenuItem(*page, PageFixture::command("BoldText1"));
     const UnansweredDialogs unanswered;
@@ -212,11 +215,11 @@ void HeadingsTest::useClearEnablesMargins()
         Close::Cancel);
     releaseOverButton("BreakBut", Qt::RightButton);
     QCOMPARE(page->memo->memoText(), "one two three");
-    QVERIFY(BRTypeDlg->Right->isChecked());
+    QVERIFY(testDialog<LineBreakDialog>().Right->isChecked());
 
     releaseOverButton("BreakBut", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "one <BR>two three");
-    BRTypeDlg->UseClear->click();
+    testDialog<LineBreakDialog>().UseClear->click();
     releaseOverButton("BreakBut", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "one <BR><BR CLEAR=right>two three");
 }
@@ -233,11 +236,12 @@ void HeadingsTest::helpButtons_data()
     QTest::addColumn<QDialog *>("dialog");
     QTest::addColumn<int>("context");
 
-    QTest::newRow("headings") << static_cast<QDialog *>(HeadingDlg) << 10;
-    QTest::newRow("line break") << static_cast<QDialog *>(BRTypeDlg) << 10;
-    QTest::newRow("font size") << static_cast<QDialog *>(FontSizeDlg) << 15;
-    QTest::newRow("base font") << static_cast<QDialog *>(BaseFontDlg) << 15;
-    QTest::newRow("extended") << static_cast<QDialog *>(ExtendedDlg) << 17;
+    QTest::newRow("headings") << static_cast<QDialog *>(&testDialog<HeadingDialog>()) << 10;
+    QTest::newRow("line break") << static_cast<QDialog *>(&testDialog<LineBreakDialog>()) << 10;
+    QTest::newRow("font size") << static_cast<QDialog *>(&testDialog<FontSizeDialog>()) << 15;
+    QTest::newRow("base font") << static_cast<QDialog *>(&testDialog<BaseFontDialog>()) << 15;
+    QTest::newRow("extended") << static_cast<QDialog *>(&testDialog<ExtendedCharacterDialog>())
+                              << 17;
 }
 
 namespace {
@@ -267,8 +271,8 @@ void HeadingsTest::helpButtons()
 {
     QFETCH(QDialog *, dialog);
     QFETCH(int, context);
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    testFrame().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&testFrame()));
 
     HelpViewer *viewer = nullptr;
     QString shownFirst;
@@ -284,7 +288,7 @@ void HeadingsTest::helpButtons()
             clickOnScreen(viewer->HowToUseBtn);
             QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);
             // The frame itself stays held: its Help button does not reach the viewer.
-            clickOnScreen(MainForm->findChild<QWidget *>(QStringLiteral("HelpBut")));
+            clickOnScreen(testFrame().findChild<QWidget *>(QStringLiteral("HelpBut")));
             QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);
         },
         Close::Cancel);
@@ -304,9 +308,9 @@ void HeadingsTest::okFocusedOnOpen_data()
 {
     QTest::addColumn<QDialog *>("dialog");
 
-    QTest::newRow("line break") << static_cast<QDialog *>(BRTypeDlg);
-    QTest::newRow("font size") << static_cast<QDialog *>(FontSizeDlg);
-    QTest::newRow("base font") << static_cast<QDialog *>(BaseFontDlg);
+    QTest::newRow("line break") << static_cast<QDialog *>(&testDialog<LineBreakDialog>());
+    QTest::newRow("font size") << static_cast<QDialog *>(&testDialog<FontSizeDialog>());
+    QTest::newRow("base font") << static_cast<QDialog *>(&testDialog<BaseFontDialog>());
 }
 
 // These dialogs open with the focus on OK, also when another control had it last time, so

@@ -56,7 +56,7 @@ void addCommandRows()
 
 SpeedButton *toolbarButton(const char *name)
 {
-    return MainForm->findChild<SpeedButton *>(QString::fromLatin1(name));
+    return testFrame().findChild<SpeedButton *>(QString::fromLatin1(name));
 }
 
 } // namespace
@@ -85,7 +85,7 @@ private:
 
 void SimpleTagsTest::initTestCase()
 {
-    MainForm->show();
+    testFrame().show();
 }
 
 void SimpleTagsTest::cleanup()
@@ -100,7 +100,7 @@ void SimpleTagsTest::runCommand(Route route, const SimpleCommand &command)
     if (route == Route::ToolbarButton) {
         // As New and Open do for a page they make: enables the page's buttons and those the
         // selection allows.
-        MainForm->setPageCommandsEnabled(true);
+        testFrame().setPageCommandsEnabled(true);
         SpeedButton *button = toolbarButton(command.button);
         QVERIFY2(button, command.button);
         QCOMPARE(button->isEnabled(), !command.needsSelection || page->memo->selectionLength() > 0);
@@ -166,7 +166,7 @@ void SimpleTagsTest::withoutSelection()
     page = openPage("one two", 4, 0);
     if (route == Route::PopupItem)
         promoteMenuItem(*page, PageFixture::command(c.item));
-    MainForm->updateEditMenus();
+    testFrame().updateEditMenus();
     const QStringList popupBefore = allItems(*page);
 
     if (route == Route::ToolbarButton && c.needsSelection) {
@@ -195,7 +195,7 @@ void SimpleTagsTest::commandActsOnActivePage()
 {
     PageWindow *other = openPage("keep this", 0, 4);
     page = openPage("bold this", 0, 4);
-    MainForm->updateEditMenus();
+    testFrame().updateEditMenus();
     toolbarButton("BoldBut")->click();
 
     QCOMPARE(page->memo->memoText(), "<B>bold</B> this");

@@ -158,11 +158,11 @@ void StripTagsTest::fromToolbarAndPopup()
 
     page->memo->setSelectionStart(5);
     page->memo->setSelectionLength(4);
-    MainForm->updateEditMenus();
+    testFrame().updateEditMenus();
     popupItem(*page, "StripTags1")->trigger();
     QCOMPARE(page->memo->memoText(), "a b\r\n");
     QCOMPARE(page->memo->selectionLength(), 0);
-    QVERIFY(!MainForm->findChild<SpeedButton *>("StripTagsBut")->isEnabled());
+    QVERIFY(!testFrame().findChild<SpeedButton *>("StripTagsBut")->isEnabled());
 }
 
 void StripTagsTest::emptySelection()

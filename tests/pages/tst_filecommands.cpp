@@ -90,7 +90,7 @@ private:
     }
     PageWindow *load(const QString &path)
     {
-        auto *page = MainForm->newPage();
+        auto *page = testFrame().newPage();
         bool ok = false;
         FileCommands::loadPage(path, ok, *page);
         return ok ? page : nullptr;
@@ -100,13 +100,13 @@ private:
 
 void FileCommandsTest::dialogsCarryTheFilter()
 {
-    const QStringList filters = MainForm->openFileDialog()->nameFilters();
+    const QStringList filters = testFrame().openFileDialog()->nameFilters();
     QCOMPARE(filters.size(), 3);
     QCOMPARE(filters.at(0), QStringLiteral("(*.*) All files (*)"));
     QCOMPARE(filters.at(2), QStringLiteral("(*.txt) Text (*.txt *.doc)"));
-    QVERIFY(filters.at(1).startsWith(MainForm->openFileDialog()->selectedNameFilter()));
-    QVERIFY(filters.at(0).startsWith(MainForm->saveFileDialog()->selectedNameFilter()));
-    QCOMPARE(MainForm->saveFileDialog()->defaultSuffix(), QStringLiteral("htm"));
+    QVERIFY(filters.at(1).startsWith(testFrame().openFileDialog()->selectedNameFilter()));
+    QVERIFY(filters.at(0).startsWith(testFrame().saveFileDialog()->selectedNameFilter()));
+    QCOMPARE(testFrame().saveFileDialog()->defaultSuffix(), QStringLiteral("htm"));
 }
 
 void FileCommandsTest::openAddsTheExtensionOnlyToAMissingName_data()
@@ -140,10 +140,10 @@ void FileCommandsTest::openAddsTheExtensionOnlyToAMissingName()
     text.close();
 
     Modal::respond(choose(folder.filePath(typed)));
-    MainForm->openFile();
+    testFrame().openFile();
     QVERIFY(Modal::messages().isEmpty());
-    QCOMPARE(MainForm->pageCount(), 1);
-    QCOMPARE(MainForm->pages().value(0)->fileName, folder.filePath(opened));
+    QCOMPARE(testFrame().pageCount(), 1);
+    QCOMPARE(testFrame().pages().value(0)->fileName, folder.filePath(opened));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(existing));
 
     // A name that exists in neither form is asked about with the extension added.
@@ -151,11 +151,11 @@ void FileCommandsTest::openAddsTheExtensionOnlyToAMissingName()
         return;
     Modal::respond(choose(folder.filePath(QStringLiteral("fresh"))));
     Modal::respond(Modal::answer(QMessageBox::No));
-    MainForm->openFile();
+    testFrame().openFile();
     QCOMPARE(Modal::messages().size(), 1);
     QVERIFY(Modal::messages().at(0).text.startsWith(folder.filePath(QStringLiteral("fresh.htm"))
                                                     + QLatin1Char('\n')));
-    QCOMPARE(MainForm->pageCount(), 1);
+    QCOMPARE(testFrame().pageCount(), 1);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(existing));
 }
 
@@ -165,13 +165,13 @@ void FileCommandsTest::commandLineOpensEachExistingFile()
     const QString b = file(QStringLiteral("b.htm"), "B\r\n");
     const QString empty = file(QStringLiteral("empty.htm"), "");
     const QStringList files = { a, dir.filePath(QStringLiteral("missing.htm")), empty, b, a };
-    FileCommands::firstPaint(*MainForm, files);
-    QCOMPARE(MainForm->pageCount(), 3);
+    FileCommands::firstPaint(testFrame(), files);
+    QCOMPARE(testFrame().pageCount(), 3);
     QStringList names;
-    for (auto *page : MainForm->pages())
+    for (auto *page : testFrame().pages())
         names << page->fileName;
     QCOMPARE(names, QStringList({ a, b, a }));
-    QCOMPARE(MainForm->activePage()->fileName, a);
+    QCOMPARE(testFrame().activePage()->fileName, a);
     QVERIFY(Modal::messages().isEmpty());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing.htm"))));
 }
@@ -190,13 +190,13 @@ void FileCommandsTest::loadAndSaveKeepTheFile()
     QVERIFY(!memo.isModified());
     QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
 
-    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
-    QVERIFY(FileCommands::saveFile(*MainForm));
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
+    QVERIFY(FileCommands::saveFile(testFrame()));
     QCOMPARE(contents(path), QByteArray("caf\xe9\nx\x1ay\0z\nend\n", 15));
 
     memo.setSelectionStart(memo.textLength());
     memo.replaceSelectedText(QStringLiteral("\u0101"));
-    QVERIFY(FileCommands::saveFile(*MainForm));
+    QVERIFY(FileCommands::saveFile(testFrame()));
     QVERIFY(contents(path).endsWith("end\n&#257;"));
     QVERIFY(!memo.isModified());
 }
@@ -247,8 +247,8 @@ void FileCommandsTest::unchangedPageSavesEveryByte()
     QVERIFY(page);
     QCOMPARE(page->memo->lineCount(), lines);
     QVERIFY(!page->memo->isModified());
-    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
-    QVERIFY(FileCommands::saveFile(*MainForm));
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
+    QVERIFY(FileCommands::saveFile(testFrame()));
     QCOMPARE(contents(path), saved.isEmpty() ? bytes : saved);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"round"),
              QStringList { QStringLiteral("round.htm") });
@@ -260,14 +260,14 @@ void FileCommandsTest::colonNamedFileOpensAndSaves()
     const QString path = file(QStringLiteral(":page.htm"), "old\r\n");
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    FileCommands::firstPaint(*MainForm, { QStringLiteral(":page.htm") });
+    FileCommands::firstPaint(testFrame(), { QStringLiteral(":page.htm") });
     QDir::setCurrent(before);
-    QCOMPARE(MainForm->pageCount(), 1);
-    PageWindow *page = MainForm->pages().front();
+    QCOMPARE(testFrame().pageCount(), 1);
+    PageWindow *page = testFrame().pages().front();
     QCOMPARE(page->fileName, path);
-    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     page->memo->replaceSelectedText(QStringLiteral("new "));
-    QVERIFY(FileCommands::saveFile(*MainForm));
+    QVERIFY(FileCommands::saveFile(testFrame()));
     QCOMPARE(contents(path), QByteArray("new old\r\n"));
 }
 
@@ -277,16 +277,16 @@ void FileCommandsTest::openRefusesTheSameFileTwice()
     const QString link = dir.filePath(QStringLiteral("link.htm"));
     QFile::link(path, link);
     Modal::respond(choose(path));
-    FileCommands::openFile(*MainForm);
-    QCOMPARE(MainForm->pageCount(), 1);
+    FileCommands::openFile(testFrame());
+    QCOMPARE(testFrame().pageCount(), 1);
 
     Modal::respond(choose(dir.path() + QStringLiteral("/./twice.htm")));
     Modal::respond(Modal::answer(QMessageBox::Ok));
-    FileCommands::openFile(*MainForm);
+    FileCommands::openFile(testFrame());
     Modal::respond(choose(link));
     Modal::respond(Modal::answer(QMessageBox::Ok));
-    FileCommands::openFile(*MainForm);
-    QCOMPARE(MainForm->pageCount(), 1);
+    FileCommands::openFile(testFrame());
+    QCOMPARE(testFrame().pageCount(), 1);
     QCOMPARE(Modal::messages().size(), 2);
     QCOMPARE(Modal::messages().at(1).text, QStringLiteral("You have already opened this file."));
     QCOMPARE(Modal::messages().at(1).kind, Modal::MessageKind::Warning);
@@ -298,15 +298,15 @@ void FileCommandsTest::openReportsWhatCannotBeRead()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     Modal::respond(choose(fifo));
     Modal::respond(Modal::answer(QMessageBox::Ok));
-    FileCommands::openFile(*MainForm);
-    QCOMPARE(MainForm->pageCount(), 0);
+    FileCommands::openFile(testFrame());
+    QCOMPARE(testFrame().pageCount(), 0);
     QCOMPARE(Modal::messages().last().kind, Modal::MessageKind::Error);
     QVERIFY(Modal::messages().last().text.contains(fifo));
     QVERIFY(!QFileInfo(fifo).isFile());
 
     Modal::respond(Modal::answer(QMessageBox::Ok));
     QVERIFY(!load(QStringLiteral("/dev/zero")));
-    QCOMPARE(MainForm->pageCount(), 0);
+    QCOMPARE(testFrame().pageCount(), 0);
     QVERIFY(Modal::messages().last().text.contains(QStringLiteral("/dev/zero")));
     QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
 }
@@ -319,7 +319,7 @@ void FileCommandsTest::firstSaveAsksBeforeReplacing()
 
     Modal::respond(choose(dir.filePath(QStringLiteral("name"))));
     Modal::respond(Modal::answer(QMessageBox::Cancel));
-    QVERIFY(!FileCommands::saveFile(*MainForm));
+    QVERIFY(!FileCommands::saveFile(testFrame()));
     QCOMPARE(Modal::messages().last().text,
              existing + QStringLiteral("\nThis file already exists.\nReplace existing file?"));
     QCOMPARE(contents(existing), QByteArray("keep me\r\n"));
@@ -327,7 +327,7 @@ void FileCommandsTest::firstSaveAsksBeforeReplacing()
 
     Modal::respond(choose(dir.filePath(QStringLiteral("name"))));
     Modal::respond(Modal::answer(QMessageBox::Yes));
-    QVERIFY(FileCommands::saveFile(*MainForm));
+    QVERIFY(FileCommands::saveFile(testFrame()));
     QCOMPARE(contents(existing), QByteArray("<HTML>\r\n"));
     QCOMPARE(page->fileName, existing);
     QCOMPARE(page->caption(), QStringLiteral("name.htm"));
@@ -343,12 +343,12 @@ void FileCommandsTest::saveAsAsksThenReadsBack()
 
     Modal::respond(choose(target));
     Modal::respond(Modal::answer(QMessageBox::Cancel));
-    QVERIFY(!FileCommands::saveFileAs(*MainForm));
+    QVERIFY(!FileCommands::saveFileAs(testFrame()));
     QCOMPARE(contents(target), QByteArray("old\r\n"));
 
     Modal::respond(choose(target));
     Modal::respond(Modal::answer(QMessageBox::Yes));
-    QVERIFY(FileCommands::saveFileAs(*MainForm));
+    QVERIFY(FileCommands::saveFileAs(testFrame()));
     QCOMPARE(contents(target), QByteArray("one\r\ntwo\r\n"));
     QCOMPARE(page->fileName, target);
     QCOMPARE(page->caption(), QStringLiteral("target.htm"));
@@ -362,15 +362,15 @@ void FileCommandsTest::saveCopyAsThenSaveWritesTheCopy()
     const QString original = file(QStringLiteral("original.htm"), "text\r\n");
     PageWindow *page = load(original);
     QVERIFY(page);
-    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     const QString copy = dir.filePath(QStringLiteral("copy.htm"));
     Modal::respond(choose(copy));
-    FileCommands::saveCopyAs(*MainForm);
+    FileCommands::saveCopyAs(testFrame());
     QCOMPARE(contents(copy), QByteArray("text\r\n"));
     QCOMPARE(page->caption(), QStringLiteral("original.htm"));
 
     page->memo->replaceSelectedText(QStringLiteral("more "));
-    QVERIFY(FileCommands::saveFile(*MainForm));
+    QVERIFY(FileCommands::saveFile(testFrame()));
     QCOMPARE(contents(copy), QByteArray("more text\r\n"));
     QCOMPARE(contents(original), QByteArray("text\r\n"));
 }
@@ -380,10 +380,10 @@ void FileCommandsTest::saveAllAsksForNeverSavedPage()
     PageWindow *fresh = PageFixture::newPage(QStringLiteral("fresh\r\n"));
     PageWindow *named = load(file(QStringLiteral("noext"), "named\n"));
     QVERIFY(named);
-    MainForm->mdiArea()->setActiveSubWindow(named->subWindow());
+    testFrame().mdiArea()->setActiveSubWindow(named->subWindow());
     const QString freshPath = dir.filePath(QStringLiteral("fresh.htm"));
     Modal::respond(choose(freshPath));
-    FileCommands::saveAllFiles(*MainForm);
+    FileCommands::saveAllFiles(testFrame());
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(Modal::unansweredDialogs(), 0);
     QCOMPARE(contents(freshPath), QByteArray("fresh\r\n"));
@@ -400,7 +400,7 @@ void FileCommandsTest::saveAllGoesOnPastACancelledPage()
     const QString secondPath = dir.filePath(QStringLiteral("second.htm"));
     Modal::respond(Modal::reject());
     Modal::respond(choose(secondPath));
-    FileCommands::saveAllFiles(*MainForm);
+    FileCommands::saveAllFiles(testFrame());
     QCOMPARE(Modal::pendingResponders(), 0);
     QVERIFY(first->fileName.isEmpty());
     QVERIFY(first->memo->isModified());
@@ -413,19 +413,19 @@ void FileCommandsTest::changedOnDiskAsksFirst()
     const QString path = file(QStringLiteral("shared.htm"), "mine\r\n");
     PageWindow *page = load(path);
     QVERIFY(page);
-    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     QTest::qWait(10);
     file(QStringLiteral("shared.htm"), "theirs, longer\r\n");
     page->memo->replaceSelectedText(QStringLiteral("edited "));
 
     Modal::respond(Modal::answer(QMessageBox::Cancel));
-    QVERIFY(!FileCommands::saveFile(*MainForm));
+    QVERIFY(!FileCommands::saveFile(testFrame()));
     QVERIFY(Modal::messages().last().text.startsWith(path + u'\n'));
     QCOMPARE(contents(path), QByteArray("theirs, longer\r\n"));
     QVERIFY(page->memo->isModified());
 
     Modal::respond(Modal::answer(QMessageBox::Yes));
-    QVERIFY(FileCommands::saveFile(*MainForm));
+    QVERIFY(FileCommands::saveFile(testFrame()));
     QCOMPARE(contents(path), QByteArray("edited mine\r\n"));
 
     // A deleted file is written again without a question.
@@ -433,7 +433,7 @@ void FileCommandsTest::changedOnDiskAsksFirst()
     page->memo->setSelectionStart(0);
     page->memo->replaceSelectedText(QStringLiteral("again "));
     const auto asked = Modal::messages().size();
-    QVERIFY(FileCommands::saveFile(*MainForm));
+    QVERIFY(FileCommands::saveFile(testFrame()));
     QCOMPARE(Modal::messages().size(), asked);
     QCOMPARE(contents(path), QByteArray("again edited mine\r\n"));
 }
@@ -443,11 +443,11 @@ void FileCommandsTest::failedSaveKeepsPageModified()
     const QString path = file(QStringLiteral("sync.htm"), "old\r\n");
     PageWindow *page = load(path);
     QVERIFY(page);
-    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     page->memo->replaceSelectedText(QStringLiteral("new "));
     TextFile::hooks().fsync = &failingSync;
     Modal::respond(Modal::answer(QMessageBox::Ok));
-    QVERIFY(!FileCommands::saveFile(*MainForm));
+    QVERIFY(!FileCommands::saveFile(testFrame()));
     QCOMPARE(Modal::messages().last().kind, Modal::MessageKind::Error);
     QVERIFY(Modal::messages().last().text.contains(path));
     QCOMPARE(contents(path), QByteArray("old\r\n"));
@@ -463,14 +463,14 @@ void FileCommandsTest::printsTheFrameToPdf()
     PageFixture::newPage(QStringLiteral("<P>page text</P>\r\n"));
     const QString pdf = dir.filePath(QStringLiteral("frame.pdf"));
     Modal::respond([pdf](QDialog *dialog) {
-        MainForm->printer()->setOutputFormat(QPrinter::PdfFormat);
-        MainForm->printer()->setOutputFileName(pdf);
+        testFrame().printer()->setOutputFormat(QPrinter::PdfFormat);
+        testFrame().printer()->setOutputFileName(pdf);
         dialog->done(QDialog::Accepted);
     });
-    FileCommands::printPages(*MainForm);
+    FileCommands::printPages(testFrame());
     QVERIFY(contents(pdf).startsWith("%PDF"));
     QVERIFY(QFileInfo(pdf).size() > 1000);
-    MainForm->printer()->setOutputFileName(QString());
+    testFrame().printer()->setOutputFileName(QString());
 }
 
 // Print Setup prints nothing; the printer and file chosen in it are where the next Print goes.
@@ -493,15 +493,15 @@ void FileCommandsTest::printSetupChoosesWhereTheNextPrintGoes()
         okCaption = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->text();
         Modal::accept()(dialog);
     });
-    FileCommands::printSetup(*MainForm);
+    FileCommands::printSetup(testFrame());
     QCOMPARE(okCaption, QStringLiteral("OK"));
     QVERIFY(!QFileInfo::exists(pdf));
 
     Modal::respond(Modal::accept());
-    FileCommands::printPages(*MainForm);
+    FileCommands::printPages(testFrame());
     QVERIFY(contents(pdf).startsWith("%PDF"));
     QVERIFY(Modal::messages().isEmpty());
-    MainForm->printer()->setOutputFileName(QString());
+    testFrame().printer()->setOutputFileName(QString());
 }
 
 KRO_TEST(FileCommandsTest)

@@ -21,15 +21,15 @@ const QString Credit = QStringLiteral("<!-- This page was created using Kromark 
 Modal::Responder typeAndAccept(const QString &title, const QString &heading)
 {
     return [title, heading](QDialog *) {
-        NewPageDlg->TitleEdit->setText(title);
-        NewPageDlg->HeadingEdit->setText(heading);
-        NewPageDlg->OKBtn->click();
+        testDialog<NewPageDialog>().TitleEdit->setText(title);
+        testDialog<NewPageDialog>().HeadingEdit->setText(heading);
+        testDialog<NewPageDialog>().OKBtn->click();
     };
 }
 
 void clickNewBut()
 {
-    MainForm->findChild<SpeedButton *>(QStringLiteral("NewBut"))->click();
+    testFrame().findChild<SpeedButton *>(QStringLiteral("NewBut"))->click();
 }
 
 } // namespace
@@ -56,18 +56,18 @@ private:
 
 void NewPageTest::initTestCase()
 {
-    MainForm->show();
+    testFrame().show();
 }
 
 void NewPageTest::init()
 {
     Modal::resetForTest();
-    pagesBefore = MainForm->pages();
+    pagesBefore = testFrame().pages();
 }
 
 void NewPageTest::cleanup()
 {
-    for (PageWindow *page : MainForm->pages()) {
+    for (PageWindow *page : testFrame().pages()) {
         if (!pagesBefore.contains(page)) {
             page->memo->setModified(false);
             page->closePage();
@@ -128,14 +128,14 @@ void NewPageTest::newWritesSkeletonIntoPage()
 
     bool titleFocused = false;
     Modal::respond([&](QDialog *dialog) {
-        titleFocused = dialog->focusWidget() == NewPageDlg->TitleEdit;
+        titleFocused = dialog->focusWidget() == testDialog<NewPageDialog>().TitleEdit;
         typeAndAccept("Hello", heading)(dialog);
     });
     clickNewBut();
 
     QVERIFY(titleFocused);
-    QCOMPARE(MainForm->pageCount(), pagesBefore.size() + 1);
-    PageWindow *page = MainForm->activePage();
+    QCOMPARE(testFrame().pageCount(), pagesBefore.size() + 1);
+    PageWindow *page = testFrame().activePage();
     QVERIFY(page && !pagesBefore.contains(page));
     QCOMPARE(page->caption(), "New Page");
     QVERIFY(page->fileName.isEmpty());
@@ -155,7 +155,7 @@ void NewPageTest::newWritesSkeletonIntoPage()
     QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(), "Modified");
 
     for (const char *name : { "SaveBut", "CloseBut", "ParagraphBut", "WbrBut" })
-        QVERIFY2(MainForm->findChild<SpeedButton *>(name)->isEnabled(), name);
+        QVERIFY2(testFrame().findChild<SpeedButton *>(name)->isEnabled(), name);
 }
 
 void NewPageTest::emptyTitleWarnsAndKeepsDialogOpen()
@@ -163,12 +163,12 @@ void NewPageTest::emptyTitleWarnsAndKeepsDialogOpen()
     bool stayedOpen = false;
     bool titleFocused = false;
     Modal::respond([&](QDialog *dialog) {
-        NewPageDlg->TitleEdit->clear();
-        NewPageDlg->HeadingEdit->setText("Welcome");
-        NewPageDlg->OKBtn->click();
+        testDialog<NewPageDialog>().TitleEdit->clear();
+        testDialog<NewPageDialog>().HeadingEdit->setText("Welcome");
+        testDialog<NewPageDialog>().OKBtn->click();
         stayedOpen = dialog->isVisible();
-        titleFocused = dialog->focusWidget() == NewPageDlg->TitleEdit;
-        NewPageDlg->CancelBtn->click();
+        titleFocused = dialog->focusWidget() == testDialog<NewPageDialog>().TitleEdit;
+        testDialog<NewPageDialog>().CancelBtn->click();
     });
     Modal::respond(Modal::answer(QMessageBox::Ok));
     clickNewBut();
@@ -180,7 +180,7 @@ void NewPageTest::emptyTitleWarnsAndKeepsDialogOpen()
     QCOMPARE(warning.kind, Modal::MessageKind::Warning);
     QCOMPARE(warning.text, "You must specify a Title for your document");
     QCOMPARE(warning.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(MainForm->pages(), pagesBefore);
+    QCOMPARE(testFrame().pages(), pagesBefore);
 }
 
 void NewPageTest::secondNewOffersPreviousTexts()
@@ -191,16 +191,16 @@ void NewPageTest::secondNewOffersPreviousTexts()
     QString offeredTitle;
     QString offeredHeading;
     Modal::respond([&](QDialog *dialog) {
-        offeredTitle = NewPageDlg->TitleEdit->text();
-        offeredHeading = NewPageDlg->HeadingEdit->text();
+        offeredTitle = testDialog<NewPageDialog>().TitleEdit->text();
+        offeredHeading = testDialog<NewPageDialog>().HeadingEdit->text();
         Modal::accept()(dialog);
     });
-    MainForm->newFile();
+    testFrame().newFile();
 
     QCOMPARE(offeredTitle, "First title");
     QCOMPARE(offeredHeading, "First heading");
-    QCOMPARE(MainForm->pageCount(), pagesBefore.size() + 2);
-    QVERIFY(MainForm->activePage()->memo->memoText().contains(
+    QCOMPARE(testFrame().pageCount(), pagesBefore.size() + 2);
+    QVERIFY(testFrame().activePage()->memo->memoText().contains(
         "<TITLE>First title</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<H1>First heading</H1>"));
 }
 

@@ -52,8 +52,8 @@ class PageWindowTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        testFrame().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&testFrame()));
     }
     void cleanup() { closeAllPages(); }
 
@@ -135,8 +135,8 @@ private Q_SLOTS:
     void onlyFocusedMinutesCount()
     {
         PageWindow *page = newPage(QStringLiteral("x"));
-        MainForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        testFrame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&testFrame()));
         page->memo->setFocus();
         QMetaObject::invokeMethod(page->saveTimer, "timeout");
         QCOMPARE(page->minutesSinceSave, 1);
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(page->memo->selectionStart(), 10);
         QCOMPARE(page->memo->selectionLength(), 0);
         QCOMPARE(page->minutesSinceSave, 0);
-        QVERIFY(DelayDlg->EnteredText->text().isEmpty());
+        QVERIFY(testDialog<SaveReminderDialog>().EnteredText->text().isEmpty());
 
         // The count starts again: the next keystroke shows nothing.
         QTest::keyClick(page->memo, Qt::Key_Y);
@@ -231,16 +231,16 @@ private Q_SLOTS:
         page->fileName = dir.filePath(QStringLiteral("never.htm"));
         page->memo->setModified(true);
         Modal::respond(Modal::answer(QMessageBox::StandardButton(answer)));
-        MainForm->closeActivePage();
+        testFrame().closeActivePage();
         QCOMPARE(Modal::messages().size(), 1);
         QCOMPARE(Modal::messages().constFirst().text,
                  QStringLiteral("Do you wish to save changes to document \"") + page->fileName
                      + QLatin1Char('?'));
-        QCOMPARE(MainForm->pageCount(), closes ? 0 : 1);
+        QCOMPARE(testFrame().pageCount(), closes ? 0 : 1);
         QVERIFY(!QFile::exists(page->fileName));
         if (!closes) {
             QVERIFY(page->memo->isModified());
-            QVERIFY(MainForm->findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
+            QVERIFY(testFrame().findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
         }
     }
 
@@ -250,25 +250,25 @@ private Q_SLOTS:
         page->memo->setModified(true);
         Modal::respond(Modal::answer(QMessageBox::Yes));
         Modal::respond(Modal::reject()); // the Save dialog, cancelled
-        MainForm->closeActivePage();
+        testFrame().closeActivePage();
         QCOMPARE(Modal::pendingResponders(), 0);
-        QCOMPARE(MainForm->pageCount(), 1);
+        QCOMPARE(testFrame().pageCount(), 1);
         QVERIFY(page->memo->isModified());
     }
 
     void closingTheLastPageResetsTheFrame()
     {
         PageWindow *page = newPage(QStringLiteral("x"));
-        MainForm->ExtraMenuButClick();
+        testFrame().ExtraMenuButClick();
         QTest::keyClick(page->memo, Qt::Key_End);
         QVERIFY(!cursorPos().isEmpty());
-        MainForm->closeActivePage();
-        QCOMPARE(MainForm->pageCount(), 0);
+        testFrame().closeActivePage();
+        QCOMPARE(testFrame().pageCount(), 0);
         QVERIFY(cursorPos().isEmpty());
         QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
         QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
-        QVERIFY(!MainForm->findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
-        QVERIFY(!MainForm->findChild<SpeedButton *>(QStringLiteral("BreakBut"))->isEnabled());
+        QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
+        QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("BreakBut"))->isEnabled());
         PageFixture::frameControl<SpeedButton>("ExtraMenuBut")->setDown(false);
         PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
             ->setHint(QStringLiteral("Display More Buttons"));
@@ -285,9 +285,9 @@ private Q_SLOTS:
         second->memo->setModified(true);
         Modal::respond(Modal::answer(QMessageBox::Yes));
         Modal::respond(Modal::answer(QMessageBox::Cancel));
-        MainForm->exitProgram();
-        QVERIFY(MainForm->isVisible());
-        QCOMPARE(MainForm->pageCount(), 2);
+        testFrame().exitProgram();
+        QVERIFY(testFrame().isVisible());
+        QCOMPARE(testFrame().pageCount(), 2);
         QVERIFY(QFile::exists(first->fileName));
         QVERIFY(!first->memo->isModified());
         QVERIFY(second->memo->isModified());

@@ -134,7 +134,7 @@ void RecoveryTest::modifiedPageIsKeptUntilSavedOrDropped()
     // No temporary file of the write is left beside it.
     QCOMPARE(folderEntries().size(), 2);
 
-    QVERIFY(FileCommands::saveFile(*MainForm));
+    QVERIFY(FileCommands::saveFile(testFrame()));
     Recovery::flush();
     QVERIFY(!QFile::exists(kept));
     QCOMPARE(contents(path), QByteArray("new old\r\n"));
@@ -155,7 +155,7 @@ void RecoveryTest::loadedPageKeepsNothing()
 {
     const QString path = dir.filePath(QStringLiteral("loaded.htm"));
     put(path, "<P>loaded\r\n");
-    PageWindow *page = MainForm->newPage();
+    PageWindow *page = testFrame().newPage();
     bool ok = false;
     FileCommands::loadPage(path, ok, *page);
     QVERIFY(ok);
@@ -201,16 +201,16 @@ void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
             + '\0');
 
     Modal::respond(Modal::answer(QMessageBox::Yes));
-    Recovery::offerLeftPages(*MainForm);
+    Recovery::offerLeftPages(testFrame());
     QCOMPARE(Modal::messages().size(), 1);
     const QString question = Modal::messages().at(0).text;
     QVERIFY(question.contains(path));
     QVERIFY(question.contains(halfWritten));
     QVERIFY(!question.contains(QStringLiteral("page-2")));
-    QCOMPARE(MainForm->pageCount(), 2);
+    QCOMPARE(testFrame().pageCount(), 2);
 
     PageWindow *recovered = nullptr;
-    for (PageWindow *page : MainForm->pages()) {
+    for (PageWindow *page : testFrame().pages()) {
         QVERIFY(page->memo->isModified());
         if (page->fileName == path)
             recovered = page;
@@ -227,9 +227,9 @@ void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
 
     QTest::qWait(10);
     put(path, "changed elsewhere\n");
-    MainForm->mdiArea()->setActiveSubWindow(recovered->subWindow());
+    testFrame().mdiArea()->setActiveSubWindow(recovered->subWindow());
     Modal::respond(Modal::answer(QMessageBox::Yes));
-    QVERIFY(FileCommands::saveFile(*MainForm));
+    QVERIFY(FileCommands::saveFile(testFrame()));
     QVERIFY(Modal::messages().last().text.contains(QStringLiteral("changed by another program")));
     QCOMPARE(contents(path), QByteArray("typed before the crash\n"));
 }
@@ -242,10 +242,10 @@ void RecoveryTest::declinedLeftPagesGo()
     const QString file = TextFile::recoveryFolder() + QStringLiteral("/page-3-gone.page");
     put(file, Recovery::encodeRecovery(left));
     Modal::respond(Modal::answer(QMessageBox::No));
-    Recovery::offerLeftPages(*MainForm);
+    Recovery::offerLeftPages(testFrame());
     QCOMPARE(Modal::messages().size(), 1);
     QVERIFY(Modal::messages().at(0).text.contains(QStringLiteral("New Page")));
-    QCOMPARE(MainForm->pageCount(), 0);
+    QCOMPARE(testFrame().pageCount(), 0);
     QVERIFY(!QFile::exists(file));
 }
 

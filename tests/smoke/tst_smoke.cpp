@@ -85,19 +85,19 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        MainForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        testFrame().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&testFrame()));
     }
     void cleanupTestCase() { closeAllPages(); }
 
     void frameShowsToolbarAndStatusLine()
     {
-        const QImage frame = onScreen(MainForm);
+        const QImage frame = onScreen(&testFrame());
         save(frame, QStringLiteral("frame"));
-        QCOMPARE(MainForm->windowTitle(), QStringLiteral("KRO - Kromark"));
+        QCOMPARE(testFrame().windowTitle(), QStringLiteral("KRO - Kromark"));
         QVERIFY(distinctColours(frame) > 8);
         // The black line under the toolbar.
-        const QPoint line = MainForm->centralWidget()->mapTo(MainForm, QPoint(300, 34));
+        const QPoint line = testFrame().centralWidget()->mapTo(&testFrame(), QPoint(300, 34));
         QCOMPARE(colourAt(frame, line), QColor(Qt::black));
     }
 
@@ -107,16 +107,16 @@ private Q_SLOTS:
                                                   "</BODY>\r\n</HTML>\r\n"));
         page->memo->setSelectionStart(16);
         page->memo->setSelectionLength(5);
-        MainForm->updateEditMenus();
-        MainForm->ExtraMenuButClick();
+        testFrame().updateEditMenus();
+        testFrame().ExtraMenuButClick();
         QTest::qWait(100);
-        const QImage frame = onScreen(MainForm);
+        const QImage frame = onScreen(&testFrame());
         save(frame, QStringLiteral("frame-with-page-and-extra-panel"));
         // Panel3 shows as a black edge left of the extra panel.
         const QPoint edge
-            = PageFixture::frameControl<Panel>("Panel3")->mapTo(MainForm, QPoint(1, 100));
+            = PageFixture::frameControl<Panel>("Panel3")->mapTo(&testFrame(), QPoint(1, 100));
         QCOMPARE(colourAt(frame, edge), QColor(Qt::black));
-        MainForm->ExtraMenuButClick();
+        testFrame().ExtraMenuButClick();
 
         // The popup after one command: its item on top, then the fixed part.
         page->runCommand(PageFixture::command("BoldText1"));
@@ -136,7 +136,7 @@ private Q_SLOTS:
             shot = dialog->grab().toImage();
             Modal::accept()(dialog);
         });
-        MainForm->HelpAbout();
+        testFrame().HelpAbout();
         save(shot, QStringLiteral("about"));
         QVERIFY(distinctColours(shot) > 4);
     }
@@ -149,7 +149,7 @@ private Q_SLOTS:
             shot = dialog->grab().toImage();
             Modal::reject()(dialog);
         });
-        Modal::exec(DelayDlg);
+        Modal::exec(&testDialog<SaveReminderDialog>());
         save(shot, QStringLiteral("reminder"));
         QCOMPARE(shot.size() / shot.devicePixelRatio(), QSize(317, 101));
     }
@@ -166,9 +166,9 @@ private Q_SLOTS:
     void dialogs()
     {
         QFETCH(QString, name);
-        MainForm->openFileDialog();
-        MainForm->saveFileDialog();
-        auto *dialog = MainForm->findChild<QDialog *>(name);
+        testFrame().openFileDialog();
+        testFrame().saveFileDialog();
+        auto *dialog = testFrame().findChild<QDialog *>(name);
         QVERIFY(dialog);
         QImage shot;
         Modal::respond([&shot](QDialog *shown) {
@@ -228,15 +228,15 @@ private Q_SLOTS:
     // The image dialog at its wide size, with the alignment pictures.
     void imageDialogWide()
     {
-        PicSelectDlg->InfoButClick();
+        testDialog<ImageDialog>().InfoButClick();
         QImage shot;
         Modal::respond([&shot](QDialog *shown) {
             QVERIFY(QTest::qWaitForWindowExposed(shown));
             shot = shown->grab().toImage();
             shown->reject();
         });
-        Modal::exec(PicSelectDlg);
-        PicSelectDlg->InfoButClick();
+        Modal::exec(&testDialog<ImageDialog>());
+        testDialog<ImageDialog>().InfoButClick();
         save(shot, QStringLiteral("PicSelectDlg-wide"));
         QCOMPARE(shot.width(), ImageDialog::WideWidth * shot.devicePixelRatio());
         QVERIFY(distinctColours(shot) > 8);
@@ -271,9 +271,9 @@ private Q_SLOTS:
         QVERIFY(distinctColours(shot) > 4);
 
         QTest::qWait(50);
-        save(onScreen(MainForm), QStringLiteral("frame-coloured-page"));
+        save(onScreen(&testFrame()), QStringLiteral("frame-coloured-page"));
         auto *edit = PageFixture::frameControl<QMenu>("EditMenuMenu");
-        edit->popup(MainForm->mapToGlobal(QPoint(40, 20)));
+        edit->popup(testFrame().mapToGlobal(QPoint(40, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(edit));
         save(edit->grab().toImage(), QStringLiteral("edit-menu"));
         edit->close();
@@ -287,8 +287,8 @@ private Q_SLOTS:
         PageWindow *page = newPage(QStringLiteral(
             "<A NAME = \"top\">Top</A>\r\n<A NAME = \"Tom &amp; &quot;J&quot;\">T</A>\r\n"
             "<A NAME = \"chapter-2\">Chapter 2</A> <A NAME = \"end\">End</A>\r\n"));
-        LinkEditDlg->setPage(page);
-        LocalAnchorDlg->setPage(page);
+        testDialog<LinkEditorDialog>().setPage(page);
+        testDialog<LocalAnchorsDialog>().setPage(page);
         const auto shoot
             = [](QDialog *dialog, const QString &name, const std::function<void()> &act) {
                   QImage shot;
@@ -303,19 +303,21 @@ private Q_SLOTS:
                   save(shot, name);
                   QVERIFY(distinctColours(shot) > 4);
               };
-        shoot(LinkEditDlg, QStringLiteral("LinkEditDlg-web"), [] {
-            LinkEditDlg->ServerNameCombo->setEditText(QStringLiteral("www.example.org"));
-            LinkEditDlg->PathEdit->setText(QStringLiteral("docs/"));
-            LinkEditDlg->FileNameEdit->setText(QStringLiteral("index.htm"));
+        shoot(&testDialog<LinkEditorDialog>(), QStringLiteral("LinkEditDlg-web"), [] {
+            testDialog<LinkEditorDialog>().ServerNameCombo->setEditText(
+                QStringLiteral("www.example.org"));
+            testDialog<LinkEditorDialog>().PathEdit->setText(QStringLiteral("docs/"));
+            testDialog<LinkEditorDialog>().FileNameEdit->setText(QStringLiteral("index.htm"));
         });
-        shoot(LinkEditDlg, QStringLiteral("LinkEditDlg-email"), [] {
-            LinkEditDlg->TypeGroup->item(3)->click();
-            LinkEditDlg->EmailCombo->setEditText(QStringLiteral("someone@example.org"));
+        shoot(&testDialog<LinkEditorDialog>(), QStringLiteral("LinkEditDlg-email"), [] {
+            testDialog<LinkEditorDialog>().TypeGroup->item(3)->click();
+            testDialog<LinkEditorDialog>().EmailCombo->setEditText(
+                QStringLiteral("someone@example.org"));
         });
-        shoot(LinkEditDlg, QStringLiteral("LinkEditDlg-file"),
-              [] { LinkEditDlg->TypeGroup->item(1)->click(); });
-        shoot(LocalAnchorDlg, QStringLiteral("LocalAnchorDlg"), [] {});
-        QCOMPARE(LocalAnchorDlg->AnchorList->count(), 4);
+        shoot(&testDialog<LinkEditorDialog>(), QStringLiteral("LinkEditDlg-file"),
+              [] { testDialog<LinkEditorDialog>().TypeGroup->item(1)->click(); });
+        shoot(&testDialog<LocalAnchorsDialog>(), QStringLiteral("LocalAnchorDlg"), [] {});
+        QCOMPARE(testDialog<LocalAnchorsDialog>().AnchorList->count(), 4);
         closeAllPages();
     }
 
@@ -331,21 +333,21 @@ private Q_SLOTS:
     {
         QFETCH(QString, command);
         closeAllPages();
-        const QRect frame = MainForm->frameGeometry();
+        const QRect frame = testFrame().frameGeometry();
         for (int i = 1; i <= 6; ++i) {
             PageWindow *page = newPage(QStringLiteral("<HTML>\r\n<BODY>\r\nPage %1\r\n</BODY>\r\n"
                                                       "</HTML>\r\n")
                                            .arg(i));
             page->setCaption(QStringLiteral("page%1.htm").arg(i));
         }
-        MainForm->findChild<QAction *>(command)->trigger();
+        testFrame().findChild<QAction *>(command)->trigger();
         QTest::qWait(100);
-        const QImage shot = onScreen(MainForm);
+        const QImage shot = onScreen(&testFrame());
         save(shot,
              QStringLiteral("frame-six-pages-") + QString::fromLatin1(QTest::currentDataTag()));
-        QCOMPARE(MainForm->frameGeometry(), frame);
-        const QRect area = MainForm->mdiArea()->viewport()->rect();
-        for (auto *window : MainForm->mdiArea()->subWindowList())
+        QCOMPARE(testFrame().frameGeometry(), frame);
+        const QRect area = testFrame().mdiArea()->viewport()->rect();
+        for (auto *window : testFrame().mdiArea()->subWindowList())
             QVERIFY(area.contains(window->geometry()));
         closeAllPages();
     }
@@ -369,9 +371,9 @@ private Q_SLOTS:
             shown->reject();
         });
         if (name == QLatin1String("MoreWindowsDlg"))
-            MainForm->WindowMore();
+            testFrame().WindowMore();
         else
-            MainForm->printSetup();
+            testFrame().printSetup();
         closeAllPages();
         save(shot, name);
         QVERIFY(distinctColours(shot) > 4);

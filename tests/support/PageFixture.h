@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestMain.h"
 #include "app/CommandTable.h"
 #include "app/MainWindow.h"
 #include "pages/PageWindow.h"
@@ -17,10 +18,10 @@ namespace PageFixture {
 
 inline PageWindow *newPage(const QString &text = QString())
 {
-    auto *page = MainForm->newPage();
-    MainForm->mdiArea()->setActiveSubWindow(page->subWindow());
-    MainForm->setPageCommandsEnabled(true);
-    MainForm->setFileCommandsEnabled(true);
+    auto *page = testFrame().newPage();
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
+    testFrame().setPageCommandsEnabled(true);
+    testFrame().setFileCommandsEnabled(true);
     if (!text.isNull()) {
         page->memo->setMemoText(text);
         page->memo->setModified(false);
@@ -30,7 +31,7 @@ inline PageWindow *newPage(const QString &text = QString())
 
 inline void closeAllPages()
 {
-    for (auto *page : MainForm->pages()) {
+    for (auto *page : testFrame().pages()) {
         page->memo->setModified(false);
         page->closePage();
     }
@@ -51,7 +52,7 @@ inline const PageCommand &command(const char *name)
 // A control of the frame by its name.
 template<typename Control = QWidget> Control *frameControl(const char *name)
 {
-    auto *control = MainForm->findChild<Control *>(QString::fromLatin1(name));
+    auto *control = testFrame().findChild<Control *>(QString::fromLatin1(name));
     if (!control)
         qFatal("no control %s", name);
     return control;

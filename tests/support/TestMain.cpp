@@ -1,7 +1,9 @@
 #include "TestMain.h"
 
 #include "app/Application.h"
-#include "app/Forms.h"
+#include "app/CommandTable.h"
+#include "app/MainWindow.h"
+#include "help/Help.h"
 #include "platform/Modal.h"
 
 #include <QApplication>
@@ -16,6 +18,21 @@ std::vector<Entry> &entries()
     return all;
 }
 } // namespace TestRegistry
+
+namespace {
+MainWindow *runningFrame = nullptr;
+} // namespace
+
+MainWindow &testFrame()
+{
+    Q_ASSERT(runningFrame);
+    return *runningFrame;
+}
+
+DialogSet &testDialogs()
+{
+    return testFrame().dialogs();
+}
 
 int main(int argc, char **argv)
 {
@@ -41,12 +58,15 @@ int main(int argc, char **argv)
         if (!only.isEmpty() && only != QLatin1String(entry.name))
             continue;
         // Each class gets a frame and dialogs of its own, as the program makes them.
-        createForms();
         {
+            MainWindow frame(commandTable());
+            setHelpFile(Application::helpFilePath(), &frame);
+            runningFrame = &frame;
             std::unique_ptr<QObject> test(entry.make());
             failed += QTest::qExec(test.get(), args) != 0;
+            test.reset();
+            runningFrame = nullptr;
         }
-        destroyForms();
         Modal::resetForTest();
         ++ran;
     }
