@@ -61,6 +61,17 @@ run --version
 run page.htm --no-such-option
 [ "$status" -eq 2 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] &&
     grep -q "unknown option '--no-such-option'" "$work/err" || fail "a bad option: status $status"
+# After "--" a name like one of Qt's options is a file: the editor starts on it (and is
+# stopped here) instead of refusing the line.
+mkdir -p "$work/home"
+printf '<p>page</p>\n' >"$work/-name"
+set +e
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CONFIG_HOME="$work/home" \
+    XDG_STATE_HOME="$work/home" timeout 5 "$kro" -platform offscreen -- -name) \
+    >"$work/out" 2>"$work/err"
+status=$?
+set -e
+[ "$status" -eq 124 ] && ! grep -q '^kro: ' "$work/err" || fail "-- -name: status $status"
 
 # The package holds the same files under /usr and takes its library dependencies from
 # dpkg-shlibdeps.

@@ -1,7 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,22 +14,34 @@ enum class Action { Run, ShowHelp, ShowVersion, Fail };
 struct Parsed
 {
     Action action = Action::Run;
-    // The file arguments in their order, decoded as the file system names them.
+    // The file arguments in their order.
     QStringList files;
-    // Qt's options with their values, for the toolkit's own argument list.
-    QList<QByteArray> toolkitArguments;
+    // Qt's options with their values, each as "-name" followed by its value, for the
+    // toolkit's own argument list.
+    QStringList toolkitArguments;
     // One line for standard error when the command line is refused.
     QString error;
 };
 
 // Reads the arguments after the program name. The first of --help, --version and an
-// unknown option decides what the program does; "--" ends the options.
-Parsed parse(const QList<QByteArray> &arguments, const QString &program);
+// option the program refuses decides what it does; "--" ends the options.
+Parsed parse(const QStringList &arguments, const QString &program);
 
 QString helpText(const QString &program);
 QString versionText();
 
 // Exit status for a command line that was refused, as the GNU tools use it.
 inline constexpr int UsageError = 2;
+
+// What the program prints, and where, when it ends without opening a window.
+struct Reply
+{
+    QString text;
+    bool toStandardError = false;
+    int status = 0;
+};
+
+// The reply for every action but Run, which has none.
+Reply replyTo(const Parsed &parsed, const QString &program);
 
 } // namespace CommandLine

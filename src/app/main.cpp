@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/CommandTable.h"
@@ -14,37 +15,25 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-int print(std::FILE *stream, const QString &text, int status)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    return status;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
-    QList<QByteArray> arguments;
+    QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QByteArray(argv[i]));
+        arguments.append(QFile::decodeName(argv[i]));
     const QString program = QFileInfo(QFile::decodeName(argv[0])).fileName();
-    CommandLine::Parsed command = CommandLine::parse(arguments, program);
-    switch (command.action) {
-    case CommandLine::Action::ShowHelp:
-        return print(stdout, CommandLine::helpText(program), 0);
-    case CommandLine::Action::ShowVersion:
-        return print(stdout, CommandLine::versionText(), 0);
-    case CommandLine::Action::Fail:
-        return print(stderr, command.error + QLatin1Char('\n'), CommandLine::UsageError);
-    case CommandLine::Action::Run:
-        break;
+    const CommandLine::Parsed command = CommandLine::parse(arguments, program);
+    if (command.action != CommandLine::Action::Run) {
+        const CommandLine::Reply reply = CommandLine::replyTo(command, program);
+        std::fputs(reply.text.toLocal8Bit().constData(), reply.toStandardError ? stderr : stdout);
+        return reply.status;
     }
 
     // The toolkit sees only its own options, so a file named like one of them still opens.
+    std::vector<QByteArray> toolkitArguments;
+    for (const QString &argument : command.toolkitArguments)
+        toolkitArguments.push_back(QFile::encodeName(argument));
     std::vector<char *> toolkitArgv { argv[0] };
-    for (QByteArray &argument : command.toolkitArguments)
+    for (QByteArray &argument : toolkitArguments)
         toolkitArgv.push_back(argument.data());
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = int(toolkitArgv.size()) - 1;
