@@ -188,7 +188,7 @@ void FileCommandsTest::loadAndSaveKeepTheFile()
     QCOMPARE(memo.lineText(0), QStringLiteral("caf\u00e9"));
     QCOMPARE(page->caption(), QStringLiteral("old.txt"));
     QVERIFY(!memo.isModified());
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), QString());
 
     testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     QVERIFY(FileCommands::saveFile(testFrame()));
@@ -308,7 +308,7 @@ void FileCommandsTest::openReportsWhatCannotBeRead()
     QVERIFY(!load(QStringLiteral("/dev/zero")));
     QCOMPARE(testFrame().pageCount(), 0);
     QVERIFY(Modal::messages().last().text.contains(QStringLiteral("/dev/zero")));
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), QString());
 }
 
 void FileCommandsTest::firstSaveAsksBeforeReplacing()
@@ -354,7 +354,7 @@ void FileCommandsTest::saveAsAsksThenReadsBack()
     QCOMPARE(page->caption(), QStringLiteral("target.htm"));
     QCOMPARE(page->memo->selectionStart(), 5);
     QCOMPARE(page->memo->selectedText(), QStringLiteral("two"));
-    QVERIFY(!FileChannels::FindChannel(QStringLiteral("SourceFile")));
+    QVERIFY(!FileChannels::findChannel(QStringLiteral("SourceFile")));
 }
 
 void FileCommandsTest::saveCopyAsThenSaveWritesTheCopy()
@@ -453,7 +453,7 @@ void FileCommandsTest::failedSaveKeepsPageModified()
     QCOMPARE(contents(path), QByteArray("old\r\n"));
     QVERIFY(page->memo->isModified());
     QCOMPARE(page->fileName, path);
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
              QStringLiteral("Saving File..."));
     PageFixture::frameControl<Panel>("StatusLine")->setCaption(QString());
 }
