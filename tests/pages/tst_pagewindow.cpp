@@ -2,10 +2,12 @@
 
 #include "PageFixture.h"
 #include "pages/SaveReminderDialog.h"
+#include "platform/PageSettings.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -168,6 +170,31 @@ private Q_SLOTS:
         // The count starts again: the next keystroke shows nothing.
         QTest::keyClick(page->memo, Qt::Key_Y);
         QCOMPARE(Modal::unansweredDialogs(), 0);
+    }
+
+    // The reminder comes after the settings' minutes, and its question names them.
+    void reminderFollowsTheSettingsMinutes()
+    {
+        PageSettings &settings = testFrame().settings();
+        const PageSettings kept = settings;
+        settings.saveReminderMinutes = 3;
+        PageWindow *page = newPage(QStringLiteral("Hello"));
+        QTest::keyClick(page->memo, Qt::Key_Space); // starts the timer
+        page->minutesSinceSave = 2;
+        QTest::keyClick(page->memo, Qt::Key_X);
+        QCOMPARE(Modal::unansweredDialogs(), 0);
+        QString question;
+        Modal::respond([&question](QDialog *dialog) {
+            question = dialog->findChild<QLabel *>(QStringLiteral("question"))->text();
+            Modal::reject()(dialog);
+        });
+        page->minutesSinceSave = 3;
+        QTest::keyClick(page->memo, Qt::Key_Y);
+        settings = kept;
+        QCOMPARE(Modal::pendingResponders(), 0);
+        QCOMPARE(question,
+                 QStringLiteral("It has been at least 3 minutes since you last saved this file.  "
+                                "Do you wish to save it now?"));
     }
 
     void reminderWithNothingTypedKeepsTheSelection()
