@@ -86,13 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
         const int which = (op >> 4) & 1;
         switch (op % 3) {
         case 0:
-            FileChannels::OpenChannel(paths[which], name, FileChannels::TextKind,
+            FileChannels::openChannel(paths[which], name, FileChannels::TextKind,
                                       FileChannels::ReadMode);
             model.push_back({ name.left(FileChannels::NameLength), lines[which] });
             break;
         case 1: {
             QString buffer;
-            const qint32 result = FileChannels::ReadChannelLine(name, buffer);
+            const qint32 result = FileChannels::readChannelLine(name, buffer);
             const auto channel = find(model, name);
             if (channel == model.end()) {
                 FUZZ_CHECK(result == FileChannels::NoSuchChannel);
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
             break;
         }
         default: {
-            const qint32 result = FileChannels::CloseChannel(name);
+            const qint32 result = FileChannels::closeChannel(name);
             const auto channel = find(model, name);
             FUZZ_CHECK(result == (channel == model.end() ? 1 : 0));
             if (channel != model.end())
@@ -116,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
     }
     // Every channel closes again, so the next input starts from an empty registry.
     for (const QString &name : Names) {
-        while (FileChannels::CloseChannel(name) == 0)
+        while (FileChannels::closeChannel(name) == 0)
             ;
     }
-    FUZZ_CHECK(!FileChannels::FindChannel(Names[0]) && !FileChannels::FindChannel(Names[3]));
+    FUZZ_CHECK(!FileChannels::findChannel(Names[0]) && !FileChannels::findChannel(Names[3]));
     return 0;
 }

@@ -3,6 +3,7 @@
 // and line ends of every kind.
 #include "Check.h"
 #include "platform/Memo.h"
+#include "platform/PageSettings.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     application = new QApplication(*argc, *argv);
-    memo = new Memo;
+    memo = new Memo(PageSettings());
     return 0;
 }
 

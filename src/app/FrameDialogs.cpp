@@ -29,7 +29,7 @@ FrameDialogs::FrameDialogs(QWidget *frame)
     HeadingDlg = &make<HeadingDialog>(frame);
     LinkEditDlg = &make<LinkEditorDialog>(frame);
     NewAnchorDlg = &make<NewAnchorDialog>(frame);
-    NewPageDlg = &make<NewPageDialog>(frame);
+    make<NewPageDialog>(frame);
     OtherServiceDlg = &make<OtherServiceDialog>(frame);
     ListDlg = &make<ItemListDialog>(frame);
     PicSelectDlg = &make<ImageDialog>(frame);
@@ -41,7 +41,7 @@ FrameDialogs::FrameDialogs(QWidget *frame)
     BaseFontDlg = &make<BaseFontDialog>(frame);
     ExtendedDlg = &make<ExtendedCharacterDialog>(frame);
     AboutBoxr = &make<AboutDialog>(frame);
-    DelayDlg = &make<SaveReminderDialog>(frame);
+    make<SaveReminderDialog>(frame);
     ColourDlg = &make<PageColoursDialog>(frame);
     MoreWindowsDlg = &make<MoreWindowsDialog>(frame);
     FindDlg = &make<FindDialog>(frame);

@@ -595,7 +595,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Every page is asked first; the first Cancel stops the exit with every window open.
     for (auto *page : pages()) {
         clientArea->setActiveSubWindow(page->subWindow());
-        if (!page->FormCloseQuery()) {
+        if (!page->mayClose()) {
             event->ignore();
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/PageHost.h"
+#include "platform/PageSettings.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -33,6 +34,7 @@ public:
     QWidget *printArea() override { return centralWidget(); }
     const CommandTable &commands() const override { return table; }
     DialogSet &dialogs() override;
+    PageSettings &settings() override { return pageSettings; }
     QIcon pageIcon() const override;
     PageWindow *activePage() const override;
     QList<PageWindow *> pages() const override;
@@ -112,6 +114,7 @@ private:
     void showPage(QMdiSubWindow *window);
 
     const CommandTable &table;
+    PageSettings pageSettings;
     std::unique_ptr<FrameDialogs> dialogSet;
     Panel *SpeedBar = nullptr;
     Panel *StatusLine = nullptr;

@@ -74,65 +74,65 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(nullptr, Qt::Window), owner(own
     // Left open, it does not keep the program running once the frame has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     Modal::keepBesideDialogs(this);
-    setObjectName(QStringLiteral("HelpViewer"));
+    setObjectName(QStringLiteral("helpViewer"));
     setWindowTitle(QStringLiteral("Kromark Help"));
     resize(620, 480);
 
-    ContentsBtn = makeButton(this, "ContentsBtn", tr("&Contents"));
-    SearchBtn = makeButton(this, "SearchBtn", tr("&Search"));
-    SearchBtn->setCheckable(true);
-    BackBtn = makeButton(this, "BackBtn", tr("&Back"));
-    HowToUseBtn = makeButton(this, "HowToUseBtn", tr("&How to Use Help"));
+    contentsButton = makeButton(this, "contentsButton", tr("&Contents"));
+    searchButton = makeButton(this, "searchButton", tr("&Search"));
+    searchButton->setCheckable(true);
+    backButton = makeButton(this, "backButton", tr("&Back"));
+    howToUseButton = makeButton(this, "howToUseButton", tr("&How to Use Help"));
 
-    SearchPanel = named(new QWidget(this), "SearchPanel", tr("Keyword search"));
-    KeywordEdit = named(new QLineEdit(SearchPanel), "KeywordEdit", tr("Keyword"));
-    KeywordEdit->setClearButtonEnabled(true);
-    KeywordList = named(new QListWidget(SearchPanel), "KeywordList", tr("Keywords"));
-    TopicList = named(new QListWidget(SearchPanel), "TopicList", tr("Topics found"));
-    ShowBtn = makeButton(SearchPanel, "ShowBtn", tr("Sho&w"));
-    auto *keywordLabel = new QLabel(tr("&Type a keyword:"), SearchPanel);
-    keywordLabel->setBuddy(KeywordEdit);
-    auto *topicLabel = new QLabel(tr("T&opics found:"), SearchPanel);
-    topicLabel->setBuddy(TopicList);
+    searchPanel = named(new QWidget(this), "searchPanel", tr("Keyword search"));
+    keywordEdit = named(new QLineEdit(searchPanel), "keywordEdit", tr("Keyword"));
+    keywordEdit->setClearButtonEnabled(true);
+    keywordList = named(new QListWidget(searchPanel), "keywordList", tr("Keywords"));
+    topicList = named(new QListWidget(searchPanel), "topicList", tr("Topics found"));
+    showButton = makeButton(searchPanel, "showButton", tr("Sho&w"));
+    auto *keywordLabel = new QLabel(tr("&Type a keyword:"), searchPanel);
+    keywordLabel->setBuddy(keywordEdit);
+    auto *topicLabel = new QLabel(tr("T&opics found:"), searchPanel);
+    topicLabel->setBuddy(topicList);
 
-    auto *searchLayout = new QVBoxLayout(SearchPanel);
+    auto *searchLayout = new QVBoxLayout(searchPanel);
     searchLayout->setContentsMargins(0, 0, 0, 0);
     searchLayout->addWidget(keywordLabel);
-    searchLayout->addWidget(KeywordEdit);
-    searchLayout->addWidget(KeywordList, 3);
+    searchLayout->addWidget(keywordEdit);
+    searchLayout->addWidget(keywordList, 3);
     searchLayout->addWidget(topicLabel);
-    searchLayout->addWidget(TopicList, 1);
-    searchLayout->addWidget(ShowBtn, 0, Qt::AlignRight);
-    SearchPanel->hide();
+    searchLayout->addWidget(topicList, 1);
+    searchLayout->addWidget(showButton, 0, Qt::AlignRight);
+    searchPanel->hide();
 
-    TopicText = named(new QTextBrowser(this), "TopicText", tr("Topic text"));
+    topicText = named(new QTextBrowser(this), "topicText", tr("Topic text"));
     // Links between topics are followed here, so that they go through the back history.
-    TopicText->setOpenLinks(false);
+    topicText->setOpenLinks(false);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("HelpSplitter"));
+    splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(SearchPanel);
-    splitter->addWidget(TopicText);
+    splitter->addWidget(searchPanel);
+    splitter->addWidget(topicText);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({ 210, 410 });
 
     auto *buttons = new QHBoxLayout;
-    for (auto *button : { ContentsBtn, SearchBtn, BackBtn, HowToUseBtn })
+    for (auto *button : { contentsButton, searchButton, backButton, howToUseButton })
         buttons->addWidget(button);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(splitter, 1);
 
-    setTabOrder(ContentsBtn, SearchBtn);
-    setTabOrder(SearchBtn, BackBtn);
-    setTabOrder(BackBtn, HowToUseBtn);
-    setTabOrder(HowToUseBtn, KeywordEdit);
-    setTabOrder(KeywordEdit, KeywordList);
-    setTabOrder(KeywordList, TopicList);
-    setTabOrder(TopicList, ShowBtn);
-    setTabOrder(ShowBtn, TopicText);
+    setTabOrder(contentsButton, searchButton);
+    setTabOrder(searchButton, backButton);
+    setTabOrder(backButton, howToUseButton);
+    setTabOrder(howToUseButton, keywordEdit);
+    setTabOrder(keywordEdit, keywordList);
+    setTabOrder(keywordList, topicList);
+    setTabOrder(topicList, showButton);
+    setTabOrder(showButton, topicText);
 
     auto *backAction = new QAction(this);
     backAction->setShortcut(QKeySequence::Back);
@@ -143,23 +143,23 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(nullptr, Qt::Window), owner(own
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
     addAction(closeAction);
 
-    connect(ContentsBtn, &QPushButton::clicked, this, &HelpViewer::showContents);
-    connect(SearchBtn, &QPushButton::clicked, this, &HelpViewer::SearchBtnClick);
-    connect(BackBtn, &QPushButton::clicked, this, &HelpViewer::goBack);
-    connect(HowToUseBtn, &QPushButton::clicked, this, &HelpViewer::showHelpOnHelp);
-    connect(ShowBtn, &QPushButton::clicked, this, &HelpViewer::ShowBtnClick);
-    connect(KeywordEdit, &QLineEdit::textChanged, this, &HelpViewer::KeywordEditChange);
-    connect(KeywordEdit, &QLineEdit::returnPressed, this, &HelpViewer::ShowBtnClick);
-    connect(KeywordList, &QListWidget::currentRowChanged, this, &HelpViewer::KeywordListChange);
-    connect(KeywordList, &QListWidget::itemClicked, this, &HelpViewer::ShowBtnClick);
-    connect(KeywordList, &QListWidget::itemActivated, this, &HelpViewer::ShowBtnClick);
-    connect(TopicList, &QListWidget::itemClicked, this, &HelpViewer::ShowBtnClick);
-    connect(TopicList, &QListWidget::itemActivated, this, &HelpViewer::ShowBtnClick);
-    connect(TopicText, &QTextBrowser::anchorClicked, this, &HelpViewer::TopicTextAnchorClick);
+    connect(contentsButton, &QPushButton::clicked, this, &HelpViewer::showContents);
+    connect(searchButton, &QPushButton::clicked, this, &HelpViewer::toggleSearchPanel);
+    connect(backButton, &QPushButton::clicked, this, &HelpViewer::goBack);
+    connect(howToUseButton, &QPushButton::clicked, this, &HelpViewer::showHelpOnHelp);
+    connect(showButton, &QPushButton::clicked, this, &HelpViewer::showChosenTopic);
+    connect(keywordEdit, &QLineEdit::textChanged, this, &HelpViewer::listMatchingKeywords);
+    connect(keywordEdit, &QLineEdit::returnPressed, this, &HelpViewer::showChosenTopic);
+    connect(keywordList, &QListWidget::currentRowChanged, this, &HelpViewer::listKeywordTopics);
+    connect(keywordList, &QListWidget::itemClicked, this, &HelpViewer::showChosenTopic);
+    connect(keywordList, &QListWidget::itemActivated, this, &HelpViewer::showChosenTopic);
+    connect(topicList, &QListWidget::itemClicked, this, &HelpViewer::showChosenTopic);
+    connect(topicList, &QListWidget::itemActivated, this, &HelpViewer::showChosenTopic);
+    connect(topicText, &QTextBrowser::anchorClicked, this, &HelpViewer::followTopicLink);
     // The arrow keys in the keyword field move through the keyword list, as in a combo box.
-    KeywordEdit->installEventFilter(this);
+    keywordEdit->installEventFilter(this);
 
-    updateBackBtn();
+    updateBackButton();
 }
 
 void HelpViewer::setHelpFile(HelpFile newFile)
@@ -169,9 +169,9 @@ void HelpViewer::setHelpFile(HelpFile newFile)
     file = std::move(newFile);
     history.clear();
     current.clear();
-    TopicText->clear();
-    KeywordEditChange(KeywordEdit->text());
-    updateBackBtn();
+    topicText->clear();
+    listMatchingKeywords(keywordEdit->text());
+    updateBackButton();
 }
 
 void HelpViewer::showContents()
@@ -190,18 +190,18 @@ void HelpViewer::showContext(int context)
 
 void HelpViewer::showSearch(const QString &key)
 {
-    SearchBtn->setChecked(true);
-    SearchPanel->show();
-    if (KeywordEdit->text() == key)
-        KeywordEditChange(key);
+    searchButton->setChecked(true);
+    searchPanel->show();
+    if (keywordEdit->text() == key)
+        listMatchingKeywords(key);
     else
-        KeywordEdit->setText(key);
-    if (!key.trimmed().isEmpty() && KeywordList->count() > 0)
-        ShowBtnClick();
+        keywordEdit->setText(key);
+    if (!key.trimmed().isEmpty() && keywordList->count() > 0)
+        showChosenTopic();
     else if (current.isEmpty())
         showContents();
-    KeywordEdit->setFocus();
-    KeywordEdit->selectAll();
+    keywordEdit->setFocus();
+    keywordEdit->selectAll();
 }
 
 void HelpViewer::showHelpOnHelp()
@@ -234,8 +234,8 @@ bool HelpViewer::open(const QString &id, bool remember)
     if (remember && !current.isEmpty() && current != id)
         history.append(current);
     current = id;
-    TopicText->setHtml(html);
-    updateBackBtn();
+    topicText->setHtml(html);
+    updateBackButton();
     return true;
 }
 
@@ -272,13 +272,13 @@ void HelpViewer::present()
 
 bool HelpViewer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == KeywordEdit && event->type() == QEvent::KeyPress) {
+    if (watched == keywordEdit && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            QCoreApplication::sendEvent(KeywordList, event);
+            QCoreApplication::sendEvent(keywordList, event);
             return true;
         default:
             break;
@@ -287,47 +287,47 @@ bool HelpViewer::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void HelpViewer::SearchBtnClick()
+void HelpViewer::toggleSearchPanel()
 {
-    SearchPanel->setVisible(SearchBtn->isChecked());
-    if (SearchBtn->isChecked())
-        KeywordEdit->setFocus();
+    searchPanel->setVisible(searchButton->isChecked());
+    if (searchButton->isChecked())
+        keywordEdit->setFocus();
 }
 
-void HelpViewer::ShowBtnClick()
+void HelpViewer::showChosenTopic()
 {
-    if (const QListWidgetItem *item = TopicList->currentItem())
+    if (const QListWidgetItem *item = topicList->currentItem())
         open(item->data(Qt::UserRole).toString(), true);
 }
 
-void HelpViewer::KeywordEditChange(const QString &text)
+void HelpViewer::listMatchingKeywords(const QString &text)
 {
-    KeywordList->clear();
-    KeywordList->addItems(matchingKeywords(file.keywords(), text));
-    if (KeywordList->count() > 0)
-        KeywordList->setCurrentRow(0);
+    keywordList->clear();
+    keywordList->addItems(matchingKeywords(file.keywords(), text));
+    if (keywordList->count() > 0)
+        keywordList->setCurrentRow(0);
 }
 
-void HelpViewer::KeywordListChange()
+void HelpViewer::listKeywordTopics()
 {
-    TopicList->clear();
-    const QListWidgetItem *keyword = KeywordList->currentItem();
+    topicList->clear();
+    const QListWidgetItem *keyword = keywordList->currentItem();
     if (!keyword)
         return;
     for (const HelpTopic *topic : file.topicsForKeyword(keyword->text())) {
-        auto *item = new QListWidgetItem(topic->title, TopicList);
+        auto *item = new QListWidgetItem(topic->title, topicList);
         item->setData(Qt::UserRole, topic->id);
     }
-    TopicList->setCurrentRow(0);
+    topicList->setCurrentRow(0);
 }
 
-void HelpViewer::TopicTextAnchorClick(const QUrl &url)
+void HelpViewer::followTopicLink(const QUrl &url)
 {
     if (url.scheme() == TopicLinkScheme)
         open(url.path(), true);
 }
 
-void HelpViewer::updateBackBtn()
+void HelpViewer::updateBackButton()
 {
-    BackBtn->setEnabled(!history.isEmpty());
+    backButton->setEnabled(!history.isEmpty());
 }

@@ -45,16 +45,16 @@ public:
     // where the screen shows it whole.
     void present();
 
-    QPushButton *ContentsBtn = nullptr;
-    QPushButton *SearchBtn = nullptr;
-    QPushButton *BackBtn = nullptr;
-    QPushButton *HowToUseBtn = nullptr;
-    QWidget *SearchPanel = nullptr;
-    QLineEdit *KeywordEdit = nullptr;
-    QListWidget *KeywordList = nullptr;
-    QListWidget *TopicList = nullptr;
-    QPushButton *ShowBtn = nullptr;
-    QTextBrowser *TopicText = nullptr;
+    QPushButton *contentsButton = nullptr;
+    QPushButton *searchButton = nullptr;
+    QPushButton *backButton = nullptr;
+    QPushButton *howToUseButton = nullptr;
+    QWidget *searchPanel = nullptr;
+    QLineEdit *keywordEdit = nullptr;
+    QListWidget *keywordList = nullptr;
+    QListWidget *topicList = nullptr;
+    QPushButton *showButton = nullptr;
+    QTextBrowser *topicText = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,12 +63,12 @@ private:
     // Shows a topic of the file or the viewer's own page; remember puts the topic shown
     // until now on the back history.
     bool open(const QString &id, bool remember);
-    void SearchBtnClick();
-    void ShowBtnClick();
-    void KeywordEditChange(const QString &text);
-    void KeywordListChange();
-    void TopicTextAnchorClick(const QUrl &url);
-    void updateBackBtn();
+    void toggleSearchPanel();
+    void showChosenTopic();
+    void listMatchingKeywords(const QString &text);
+    void listKeywordTopics();
+    void followTopicLink(const QUrl &url);
+    void updateBackButton();
 
     QPointer<QWidget> owner;
     HelpFile file;

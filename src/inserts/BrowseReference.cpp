@@ -28,5 +28,5 @@ std::optional<QString> browseReference(QFileDialog *dialog, const QString &pageF
     const QString chosen = dialog->selectedFiles().value(0);
     if (chosen.isEmpty())
         return std::nullopt;
-    return RelativeReference(pageFullPath, chosen);
+    return relativeReference(pageFullPath, chosen);
 }

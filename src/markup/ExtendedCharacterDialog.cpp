@@ -168,7 +168,7 @@ void ExtendedCharacterDialog::FormCreate()
 void ExtendedCharacterDialog::OKButtonClick()
 {
     for (const EntityButton &entry : entityButtons) {
-        if (speedButton(entry.number)->Down()) {
+        if (speedButton(entry.number)->isChecked()) {
             CurrentEntity = QString::fromUtf16(entry.entity);
             return;
         }

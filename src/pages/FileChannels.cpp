@@ -56,22 +56,22 @@ void closeReporting(QFile &file)
 } // namespace
 
 Channel::Channel(quint8 kind, const QString &name, const QString &filePath, quint8 mode)
-    : Kind(kind), Name(keyOf(name)), FilePath(filePath), Mode(mode)
+    : kind(kind), name(keyOf(name)), filePath(filePath), mode(mode)
 { }
 
 Channel::~Channel() = default;
 
-void Channel::Done()
+void Channel::closeAndDelete()
 {
     delete this;
 }
 
-qint32 Channel::Read(ChannelBuffer &, qint16, qint16)
+qint32 Channel::read(ChannelBuffer &, qint16, qint16)
 {
     return 0;
 }
 
-qint32 Channel::Write(ChannelBuffer &, qint16, qint16)
+qint32 Channel::write(ChannelBuffer &, qint16, qint16)
 {
     return 0;
 }
@@ -82,33 +82,33 @@ TextChannel::TextChannel(const QString &name, const QString &filePath, quint8 mo
 
 bool TextChannel::open(TextFileError &error)
 {
-    if (Mode != ReadMode) {
-        if (refuseIrregular(FilePath, error))
+    if (mode != ReadMode) {
+        if (refuseIrregular(filePath, error))
             return false;
-        output.setFileName(FilePaths::fileSystemName(FilePath));
+        output.setFileName(FilePaths::fileSystemName(filePath));
         return output.open(QIODevice::WriteOnly | QIODevice::Truncate) || openFailed(output, error);
     }
     QByteArray bytes;
     bool created = false;
-    if (!TextFile::read(FilePath, bytes, fileFormat.identity, error, &created,
+    if (!TextFile::read(filePath, bytes, fileFormat.identity, error, &created,
                         &Platform::dispatchPendingMessages))
         return false;
-    fileFormat.identityPath = FilePath;
+    fileFormat.identityPath = filePath;
     // A file made because none existed is empty and not open for reading.
     readable = !created;
     document = TextFile::decode(std::move(bytes), fileFormat);
     return true;
 }
 
-void TextChannel::Done()
+void TextChannel::closeAndDelete()
 {
     closeReporting(output);
-    Channel::Done();
+    Channel::closeAndDelete();
 }
 
-qint32 TextChannel::Read(ChannelBuffer &buffer, qint16, qint16)
+qint32 TextChannel::read(ChannelBuffer &buffer, qint16, qint16)
 {
-    if (Mode != ReadMode || !readable || position >= document.size())
+    if (mode != ReadMode || !readable || position >= document.size())
         return NotReadable;
     // The decoded document ends every line, the last one included, with CR LF.
     qsizetype end = document.indexOf("\r\n", position);
@@ -121,9 +121,9 @@ qint32 TextChannel::Read(ChannelBuffer &buffer, qint16, qint16)
     return LineRead;
 }
 
-qint32 TextChannel::Write(ChannelBuffer &buffer, qint16, qint16)
+qint32 TextChannel::write(ChannelBuffer &buffer, qint16, qint16)
 {
-    if (Mode != WriteMode || !output.isOpen())
+    if (mode != WriteMode || !output.isOpen())
         return NotReadable;
     const QByteArray line = buffer.text.toUtf8() + "\r\n";
     return output.write(line) == line.size() ? 0 : EIO;
@@ -143,11 +143,11 @@ ByteChannel::ByteChannel(const QString &name, const QString &filePath, quint8 mo
 
 bool ByteChannel::open(TextFileError &error)
 {
-    if (refuseIrregular(FilePath, error))
+    if (refuseIrregular(filePath, error))
         return false;
-    file.setFileName(FilePaths::fileSystemName(FilePath));
+    file.setFileName(FilePaths::fileSystemName(filePath));
     const QIODevice::OpenMode access
-        = Mode == ReadMode ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+        = mode == ReadMode ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     if (file.open(access | QIODevice::ExistingOnly))
         return true;
     if (file.exists())
@@ -155,36 +155,36 @@ bool ByteChannel::open(TextFileError &error)
     return file.open(QIODevice::ReadWrite | QIODevice::NewOnly) || openFailed(file, error);
 }
 
-void ByteChannel::Done()
+void ByteChannel::closeAndDelete()
 {
     closeReporting(file);
-    Channel::Done();
+    Channel::closeAndDelete();
 }
 
-qint32 ByteChannel::Read(ChannelBuffer &buffer, qint16, qint16 b)
+qint32 ByteChannel::read(ChannelBuffer &buffer, qint16, qint16 b)
 {
-    if (!(Mode == ReadMode || (Mode == 0 && !file.atEnd())))
+    if (!(mode == ReadMode || (mode == 0 && !file.atEnd())))
         return NotReadable;
     buffer.bytes = file.read(qMax<qint16>(b, 0));
     return qint32(buffer.bytes.size());
 }
 
-qint32 ByteChannel::Write(ChannelBuffer &buffer, qint16, qint16 b)
+qint32 ByteChannel::write(ChannelBuffer &buffer, qint16, qint16 b)
 {
-    if (Mode != WriteMode && Mode != 0)
+    if (mode != WriteMode && mode != 0)
         return NotReadable;
     const QByteArray bytes = buffer.bytes.left(qMax<qint16>(b, 0));
     return file.write(bytes) == bytes.size() ? 0 : EIO;
 }
 
-void OpenChannel(const QString &fileName, const QString &name, quint8 kind, quint8 mode,
+void openChannel(const QString &fileName, const QString &name, quint8 kind, quint8 mode,
                  TextFileError *error)
 {
     if (!registry)
         return;
     auto &list = *registry;
-    while (list.Cursor->Next)
-        list.Cursor = list.Cursor->Next;
+    while (list.cursor->next)
+        list.cursor = list.cursor->next;
     Channel *made = nullptr;
     TextFileError failure;
     if (kind == TextKind) {
@@ -199,53 +199,53 @@ void OpenChannel(const QString &fileName, const QString &name, quint8 kind, quin
             delete channel;
     }
     if (made) {
-        made->Prev = list.Cursor;
-        list.Cursor->Next = made;
+        made->previous = list.cursor;
+        list.cursor->next = made;
     } else if (error) {
         *error = failure.failed()
             ? failure
             : TextFileError { fileName, QStringLiteral("Unknown kind."), EINVAL };
     }
-    list.Cursor = list.Head;
+    list.cursor = list.head;
 }
 
-Channel *FindChannel(const QString &name)
+Channel *findChannel(const QString &name)
 {
     if (!registry)
         return nullptr;
     auto &list = *registry;
     const QString key = keyOf(name);
     Channel *found = nullptr;
-    for (list.Cursor = list.Head->Next; list.Cursor; list.Cursor = list.Cursor->Next) {
-        if (list.Cursor->Name == key) {
-            found = list.Cursor;
+    for (list.cursor = list.head->next; list.cursor; list.cursor = list.cursor->next) {
+        if (list.cursor->name == key) {
+            found = list.cursor;
             break;
         }
     }
-    list.Cursor = list.Head;
+    list.cursor = list.head;
     return found;
 }
 
-qint32 ReadChannelLine(const QString &name, QString &buffer, qint16 a, qint16 b)
+qint32 readChannelLine(const QString &name, QString &buffer, qint16 a, qint16 b)
 {
-    Channel *channel = FindChannel(name);
+    Channel *channel = findChannel(name);
     if (!channel)
         return NoSuchChannel;
     ChannelBuffer data;
-    const qint32 result = channel->Read(data, a, b);
-    buffer = channel->Kind == ByteKind ? QString::fromLatin1(data.bytes) : data.text;
+    const qint32 result = channel->read(data, a, b);
+    buffer = channel->kind == ByteKind ? QString::fromLatin1(data.bytes) : data.text;
     return result;
 }
 
-qint32 CloseChannel(const QString &name)
+qint32 closeChannel(const QString &name)
 {
-    Channel *channel = FindChannel(name);
+    Channel *channel = findChannel(name);
     if (!channel)
         return NoSuchChannel;
-    channel->Prev->Next = channel->Next;
-    if (channel->Next)
-        channel->Next->Prev = channel->Prev;
-    channel->Done();
+    channel->previous->next = channel->next;
+    if (channel->next)
+        channel->next->previous = channel->previous;
+    channel->closeAndDelete();
     return 0;
 }
 
@@ -254,18 +254,18 @@ void startUnit()
     if (registry)
         return;
     registry = new ChannelList;
-    registry->Head = new Channel(0, QString(), QString(), 0);
-    registry->Cursor = registry->Head;
-    Lifetime::addEndStep(&CloseAllChannels);
+    registry->head = new Channel(0, QString(), QString(), 0);
+    registry->cursor = registry->head;
+    Lifetime::addEndStep(&closeAllChannels);
 }
 
-void CloseAllChannels()
+void closeAllChannels()
 {
     if (!registry)
         return;
-    for (Channel *channel = registry->Head; channel;) {
-        Channel *next = channel->Next;
-        channel->Done();
+    for (Channel *channel = registry->head; channel;) {
+        Channel *next = channel->next;
+        channel->closeAndDelete();
         channel = next;
     }
     delete registry;

@@ -18,7 +18,7 @@ inline constexpr quint8 ReadMode = 1;
 inline constexpr quint8 WriteMode = 2;
 inline constexpr qsizetype NameLength = 12;
 
-// ReadChannelLine results besides an I/O error code.
+// readChannelLine results besides an I/O error code.
 inline constexpr qint32 LineRead = 0;
 inline constexpr qint32 NoSuchChannel = 1;
 inline constexpr qint32 NotReadable = 255;
@@ -39,17 +39,17 @@ public:
     Channel(const Channel &) = delete;
     Channel &operator=(const Channel &) = delete;
 
-    Channel *Next = nullptr;
-    Channel *Prev = nullptr;
-    quint8 Kind = 0;
-    QString Name;
-    QString FilePath;
-    quint8 Mode = 0;
+    Channel *next = nullptr;
+    Channel *previous = nullptr;
+    quint8 kind = 0;
+    QString name;
+    QString filePath;
+    quint8 mode = 0;
 
     // Closes the file and frees the channel.
-    virtual void Done();
-    virtual qint32 Read(ChannelBuffer &buffer, qint16 a, qint16 b);
-    virtual qint32 Write(ChannelBuffer &buffer, qint16 a, qint16 b);
+    virtual void closeAndDelete();
+    virtual qint32 read(ChannelBuffer &buffer, qint16 a, qint16 b);
+    virtual qint32 write(ChannelBuffer &buffer, qint16 a, qint16 b);
 };
 
 // A text file. For reading, the whole file is read and decoded when the channel opens, so
@@ -60,9 +60,9 @@ public:
     TextChannel(const QString &name, const QString &filePath, quint8 mode);
 
     bool open(TextFileError &error);
-    void Done() override;
-    qint32 Read(ChannelBuffer &buffer, qint16 a, qint16 b) override;
-    qint32 Write(ChannelBuffer &buffer, qint16 a, qint16 b) override;
+    void closeAndDelete() override;
+    qint32 read(ChannelBuffer &buffer, qint16 a, qint16 b) override;
+    qint32 write(ChannelBuffer &buffer, qint16 a, qint16 b) override;
 
     // The text not read yet, taken in one piece as document UTF-8 with CR LF line ends; the
     // channel's text has then ended.
@@ -84,9 +84,9 @@ public:
     ByteChannel(const QString &name, const QString &filePath, quint8 mode);
 
     bool open(TextFileError &error);
-    void Done() override;
-    qint32 Read(ChannelBuffer &buffer, qint16 a, qint16 b) override;
-    qint32 Write(ChannelBuffer &buffer, qint16 a, qint16 b) override;
+    void closeAndDelete() override;
+    qint32 read(ChannelBuffer &buffer, qint16 a, qint16 b) override;
+    qint32 write(ChannelBuffer &buffer, qint16 a, qint16 b) override;
 
 private:
     QFile file;
@@ -94,23 +94,23 @@ private:
 
 struct ChannelList
 {
-    Channel *Head = nullptr;
-    Channel *Cursor = nullptr;
+    Channel *head = nullptr;
+    Channel *cursor = nullptr;
 };
 
 // Opens fileName as channel name. A file that can be neither opened nor created makes no
 // channel; error, when given, then says why. An existing file that cannot be read is never
 // created anew, truncated or written.
-void OpenChannel(const QString &fileName, const QString &name, quint8 kind, quint8 mode,
+void openChannel(const QString &fileName, const QString &name, quint8 kind, quint8 mode,
                  TextFileError *error = nullptr);
-qint32 ReadChannelLine(const QString &name, QString &buffer, qint16 a = 0, qint16 b = 0);
-qint32 CloseChannel(const QString &name);
-Channel *FindChannel(const QString &name);
+qint32 readChannelLine(const QString &name, QString &buffer, qint16 a = 0, qint16 b = 0);
+qint32 closeChannel(const QString &name);
+Channel *findChannel(const QString &name);
 
-// The start step: the registry with its sentinel, and CloseAllChannels as an end step.
+// The start step: the registry with its sentinel, and closeAllChannels as an end step.
 void startUnit();
 // The end step: closes every channel still open and frees the registry.
-void CloseAllChannels();
+void closeAllChannels();
 // Registers the start step with the application's lifetime.
 void registerUnit();
 

@@ -9,11 +9,13 @@
 #include "platform/LineEnds.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
+#include "platform/PageSettings.h"
 #include "platform/PendingMessages.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
@@ -28,21 +30,25 @@ namespace {
 const QString SourceFile = QStringLiteral("SourceFile");
 const QString DefaultExtension = QStringLiteral("htm");
 const QString AddedExtension = QStringLiteral(".HTM");
-constexpr qsizetype ColouringLimit = qsizetype(5) << 20;
-// A line is coloured again from its start on every edit in it, so a page with a line longer
-// than this (minified markup) opens uncoloured too.
-constexpr qsizetype ColouringLineLimit = 20000;
-// The memo's tab stops, every eight columns.
-constexpr int TabWidth = 8;
-const QString UncolouredNote = QStringLiteral(
-    "This page is over 5 MB and shows its markup uncoloured (Edit, Colour Markup).");
-const QString LongLineNote = QStringLiteral(
-    "This page has a line over 20,000 characters and shows its markup uncoloured (Edit, Colour "
-    "Markup).");
 const QString TooLarge = QStringLiteral(
     "Sorry - this file is too large for KRO to display at this time.  Try splitting the "
     "file into smaller pieces, then working on each piece seperatly.");
 const char *const RememberedName = "rememberedFileName";
+
+// Why a page opened uncoloured, naming the limit it is over. The numbers are written the same
+// way whatever the user's locale, as the rest of the program's English texts are.
+QString uncolouredNote(const PageSettings &settings, bool small)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    if (small) {
+        return QStringLiteral("This page has a line over %1 characters and shows its markup "
+                              "uncoloured (Edit, Colour Markup).")
+            .arg(english.toString(settings.longLineLimit));
+    }
+    return QStringLiteral("This page is over %1 MB and shows its markup uncoloured (Edit, Colour "
+                          "Markup).")
+        .arg(english.toString(settings.colouringSizeLimit >> 20));
+}
 
 // Only one load runs at a time: every load reads through the one channel "SourceFile".
 bool loadRunning = false;
@@ -177,9 +183,9 @@ bool loadInto(const QString &fileName, PageWindow &page)
     Platform::dispatchPendingMessages();
 
     TextFileError error;
-    FileChannels::OpenChannel(page.fileName, SourceFile, FileChannels::TextKind,
+    FileChannels::openChannel(page.fileName, SourceFile, FileChannels::TextKind,
                               FileChannels::ReadMode, &error);
-    auto *channel = static_cast<FileChannels::TextChannel *>(FileChannels::FindChannel(SourceFile));
+    auto *channel = static_cast<FileChannels::TextChannel *>(FileChannels::findChannel(SourceFile));
     if (!channel) {
         return failLoad(page,
                         error.code == EFBIG
@@ -188,11 +194,14 @@ bool loadInto(const QString &fileName, PageWindow &page)
     }
     QByteArray text = channel->takeDocument();
     page.fileFormat = channel->format();
-    FileChannels::CloseChannel(SourceFile);
+    FileChannels::closeChannel(SourceFile);
 
-    // A large page opens uncoloured: colouring it would slow every scroll and edit.
-    const bool small = text.size() <= ColouringLimit;
-    const bool coloured = small && widestLineColumns(text, TabWidth) <= ColouringLineLimit;
+    // A large page, or one with a very long line, opens uncoloured: colouring it would slow
+    // every scroll and edit.
+    const PageSettings &settings = frame.settings();
+    const bool small = text.size() <= settings.colouringSizeLimit;
+    const bool coloured
+        = small && widestLineColumns(text, settings.tabWidth) <= settings.longLineLimit;
     memo.setColouring(coloured);
     bool held = true;
     try {
@@ -210,7 +219,7 @@ bool loadInto(const QString &fileName, PageWindow &page)
     memo.setSelectionStart(0);
     page.setCaption(captionFor(page.fileName));
     frame.updateEditMenus();
-    frame.showStatus(coloured ? QString() : small ? LongLineNote : UncolouredNote);
+    frame.showStatus(coloured ? QString() : uncolouredNote(settings, small));
     memo.setModified(false);
     page.refreshStatus();
     return true;
@@ -387,7 +396,7 @@ Outcome saveAs(PageHost &frame, PageWindow &page)
         return Outcome::Cancelled;
     if (!savePage(chosen, page))
         return Outcome::Failed;
-    FileChannels::CloseChannel(SourceFile);
+    FileChannels::closeChannel(SourceFile);
 
     // The page is read back from the file just written, as the file now holds it.
     Memo &memo = *page.memo;

@@ -2,6 +2,7 @@
 
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
+#include "platform/DialogSet.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
@@ -11,21 +12,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-NewPageDialog *NewPageDlg = nullptr;
-
 namespace {
 
 // Every line of the skeleton ends with CR LF, two characters in the memo.
 constexpr qsizetype LineEndLength = 2;
 constexpr int ContentLines = 3;
 
-QLabel *addLabelledEdit(QVBoxLayout *layout, const QString &caption, QLineEdit *edit)
+void addLabelledEdit(QVBoxLayout *layout, const QString &name, const QString &caption,
+                     QLineEdit *edit)
 {
     auto *label = new QLabel(caption);
+    label->setObjectName(name);
     label->setBuddy(edit);
     layout->addWidget(label);
     layout->addWidget(edit);
-    return label;
 }
 
 } // namespace
@@ -35,11 +35,11 @@ NewPageDialog::NewPageDialog(QWidget *parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("NewPageDlg"));
+    setObjectName(QStringLiteral("newPageDialog"));
     setWindowTitle(QStringLiteral("New Page"));
 
     auto *heading = new QLabel(QStringLiteral("Creating a new HTML page..."), this);
-    heading->setObjectName(QStringLiteral("Label1"));
+    heading->setObjectName(QStringLiteral("introLabel"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     heading->setFont(headingFont);
@@ -47,38 +47,38 @@ NewPageDialog::NewPageDialog(QWidget *parent)
     headingPalette.setColor(QPalette::WindowText, Qt::darkBlue);
     heading->setPalette(headingPalette);
 
-    TitleEdit = new QLineEdit(this);
-    TitleEdit->setObjectName(QStringLiteral("TitleEdit"));
-    TitleEdit->setAccessibleName(QStringLiteral("Title"));
-    HeadingEdit = new QLineEdit(this);
-    HeadingEdit->setObjectName(QStringLiteral("HeadingEdit"));
-    HeadingEdit->setAccessibleName(QStringLiteral("Heading"));
+    titleEdit = new QLineEdit(this);
+    titleEdit->setObjectName(QStringLiteral("titleEdit"));
+    titleEdit->setAccessibleName(QStringLiteral("Title"));
+    headingEdit = new QLineEdit(this);
+    headingEdit->setObjectName(QStringLiteral("headingEdit"));
+    headingEdit->setAccessibleName(QStringLiteral("Heading"));
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    connect(OKBtn, &QPushButton::clicked, this, &NewPageDialog::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(okButton, &QPushButton::clicked, this, &NewPageDialog::acceptWithTitle);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addSpacing(6);
-    addLabelledEdit(layout, QStringLiteral("Please enter the TITLE"), TitleEdit)
-        ->setObjectName(QStringLiteral("Label2"));
-    addLabelledEdit(layout, QStringLiteral("Please enter the HEADING"), HeadingEdit)
-        ->setObjectName(QStringLiteral("Label3"));
+    addLabelledEdit(layout, QStringLiteral("titleLabel"), QStringLiteral("Please enter the TITLE"),
+                    titleEdit);
+    addLabelledEdit(layout, QStringLiteral("headingLabel"),
+                    QStringLiteral("Please enter the HEADING"), headingEdit);
     layout->addSpacing(6);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
 
-    setTabOrder(TitleEdit, HeadingEdit);
-    setTabOrder(HeadingEdit, OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(titleEdit, headingEdit);
+    setTabOrder(headingEdit, okButton);
+    setTabOrder(okButton, cancelButton);
     setMinimumWidth(360);
 }
 
@@ -86,19 +86,19 @@ void NewPageDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // The previous title is offered selected, so typing replaces it.
-    TitleEdit->setFocus(Qt::ActiveWindowFocusReason);
-    TitleEdit->selectAll();
+    titleEdit->setFocus(Qt::ActiveWindowFocusReason);
+    titleEdit->selectAll();
 }
 
-void NewPageDialog::OKBtnClick()
+void NewPageDialog::acceptWithTitle()
 {
-    if (!TitleEdit->text().isEmpty()) {
+    if (!titleEdit->text().isEmpty()) {
         accept();
         return;
     }
     Modal::message(Modal::MessageKind::Warning,
                    QStringLiteral("You must specify a Title for your document"), QMessageBox::Ok);
-    TitleEdit->setFocus(Qt::OtherFocusReason);
+    titleEdit->setFocus(Qt::OtherFocusReason);
 }
 
 namespace NewPage {
@@ -124,12 +124,13 @@ Skeleton skeleton(const QString &title, const QString &heading)
 
 void newFile(PageHost &frame)
 {
-    if (Modal::exec(NewPageDlg) != QDialog::Accepted)
+    auto &dialog = frame.dialogs().get<NewPageDialog>();
+    if (Modal::exec(&dialog) != QDialog::Accepted)
         return;
 
     auto *page = frame.newPage();
     page->setCaption(QStringLiteral("New Page"));
-    const Skeleton text = skeleton(NewPageDlg->TitleEdit->text(), NewPageDlg->HeadingEdit->text());
+    const Skeleton text = skeleton(dialog.titleEdit->text(), dialog.headingEdit->text());
 
     Memo &memo = *page->memo;
     {

@@ -15,19 +15,17 @@ class NewPageDialog : public QDialog
 public:
     explicit NewPageDialog(QWidget *parent = nullptr);
 
-    QLineEdit *TitleEdit = nullptr;
-    QLineEdit *HeadingEdit = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
+    QLineEdit *titleEdit = nullptr;
+    QLineEdit *headingEdit = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
 
     // Closes with OK only when a title was given.
-    void OKBtnClick();
+    void acceptWithTitle();
 
 protected:
     void showEvent(QShowEvent *event) override;
 };
-
-extern NewPageDialog *NewPageDlg;
 
 namespace NewPage {
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 class DialogSet;
+struct PageSettings;
 class QFileDialog;
 class QMdiArea;
 class QPrinter;
@@ -30,6 +31,8 @@ public:
     virtual QIcon pageIcon() const = 0;
     // The dialogs the frame made at start-up, each found by its type.
     virtual DialogSet &dialogs() = 0;
+    // The settings the pages share: pages and their memos read them when they need them.
+    virtual PageSettings &settings() = 0;
 
     // The active child window when it is a page, otherwise null.
     virtual PageWindow *activePage() const = 0;

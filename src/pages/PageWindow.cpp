@@ -3,13 +3,14 @@
 #include "pages/PageHost.h"
 #include "pages/Recovery.h"
 #include "pages/SaveReminderDialog.h"
+#include "platform/DialogSet.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
+#include "platform/PageSettings.h"
 #include "platform/Panel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,29 +19,28 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int ReminderMinutes = 15;
 constexpr int MinuteMs = 60000;
 } // namespace
 
 PageWindow::PageWindow(PageHost &host) : pageHost(host)
 {
-    setObjectName(QStringLiteral("EditingForm"));
+    setObjectName(QStringLiteral("pageWindow"));
 
     auto *notebook = new QStackedWidget(this);
-    notebook->setObjectName(QStringLiteral("Notebook"));
+    notebook->setObjectName(QStringLiteral("sheets"));
     auto *sheet = new QWidget(notebook);
-    sheet->setObjectName(QStringLiteral("SourcePageSheet"));
+    sheet->setObjectName(QStringLiteral("sourceSheet"));
     sheet->setAccessibleName(QStringLiteral("SourcePage"));
     notebook->addWidget(sheet);
 
-    auto *panel = new Panel(sheet);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setBorderWidth(2);
-    panel->setBevelOuter(Panel::Bevel::Raised);
-    panel->setBevelInner(Panel::Bevel::Lowered);
+    auto *memoFrame = new Panel(sheet);
+    memoFrame->setObjectName(QStringLiteral("memoFrame"));
+    memoFrame->setBorderWidth(2);
+    memoFrame->setBevelOuter(Panel::Bevel::Raised);
+    memoFrame->setBevelInner(Panel::Bevel::Lowered);
 
-    memo = new Memo(panel);
-    memo->setObjectName(QStringLiteral("SourcePage"));
+    memo = new Memo(host.settings(), memoFrame);
+    memo->setObjectName(QStringLiteral("memo"));
     memo->setAccessibleName(QStringLiteral("Page source"));
 
     auto fill = [](QWidget *parent, QWidget *child, int margin) {
@@ -50,11 +50,11 @@ PageWindow::PageWindow(PageHost &host) : pageHost(host)
         layout->addWidget(child);
     };
     fill(this, notebook, 0);
-    fill(sheet, panel, 0);
-    fill(panel, memo, 4);
+    fill(sheet, memoFrame, 0);
+    fill(memoFrame, memo, 4);
 
     popupMenu = new QMenu(this);
-    popupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    popupMenu->setObjectName(QStringLiteral("popupMenu"));
     // The separator above the fixed items shows even while no command item is visible;
     // Qt would otherwise drop it as the menu's first entry.
     popupMenu->setSeparatorsCollapsible(false);
@@ -64,15 +64,15 @@ PageWindow::PageWindow(PageHost &host) : pageHost(host)
     recovery = new Recovery::PageRecovery(*this);
 
     saveTimer = new QTimer(this);
-    saveTimer->setObjectName(QStringLiteral("SaveTimer"));
+    saveTimer->setObjectName(QStringLiteral("saveTimer"));
     saveTimer->setInterval(MinuteMs);
 
-    connect(memo, &Memo::changed, this, &PageWindow::SourcePageChange);
-    connect(memo, &Memo::keyUp, this, &PageWindow::SourcePageKeyUp);
-    connect(memo, &Memo::mouseUp, this, &PageWindow::SourcePageMouseUp);
-    connect(saveTimer, &QTimer::timeout, this, &PageWindow::SaveTimerTimer);
+    connect(memo, &Memo::changed, this, &PageWindow::handleTextChange);
+    connect(memo, &Memo::keyUp, this, &PageWindow::reportCaretAndSelection);
+    connect(memo, &Memo::mouseUp, this, &PageWindow::reportCaretAndSelection);
+    connect(saveTimer, &QTimer::timeout, this, &PageWindow::countEditingMinute);
 
-    // FormCreate: the page is a child window of the frame, never saved yet.
+    // The page is a child window of the frame, never saved yet.
     minutesSinceSave = 0;
     fileName.clear();
     window = host.mdiArea()->addSubWindow(this);
@@ -109,17 +109,17 @@ void PageWindow::buildPopupMenu()
         connect(item, &QAction::triggered, this, [this, command] { runCommand(*command); });
         popupItems.insert(command, item);
     }
-    popupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    popupMenu->addSeparator()->setObjectName(QStringLiteral("fixedItemsSeparator"));
     // The fixed items start the frame's file commands on the active page, this one.
     auto addFixed = [this](const char *name, const char *caption, auto command) {
         auto *item = popupMenu->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, [this, command] { (pageHost.*command)(); });
     };
-    addFixed("pmSavePage", "Save Page", &PageHost::saveFile);
-    addFixed("pmClosePage", "Close Page", &PageHost::closeActivePage);
-    addFixed("OpenNew", "Open New", &PageHost::openFile);
-    addFixed("SaveAs", "Save As...", &PageHost::saveFileAs);
+    addFixed("savePageItem", "Save Page", &PageHost::saveFile);
+    addFixed("closePageItem", "Close Page", &PageHost::closeActivePage);
+    addFixed("openNewItem", "Open New", &PageHost::openFile);
+    addFixed("saveAsItem", "Save As...", &PageHost::saveFileAs);
 }
 
 void PageWindow::runCommand(const PageCommand &command, Qt::MouseButton button)
@@ -155,19 +155,13 @@ void PageWindow::refreshStatus()
     Q_EMIT statusChanged(line + 1, column + 1, memo->isModified());
 }
 
-void PageWindow::SourcePageKeyUp()
+void PageWindow::reportCaretAndSelection()
 {
     refreshStatus();
     Q_EMIT selectionMayHaveChanged();
 }
 
-void PageWindow::SourcePageMouseUp()
-{
-    refreshStatus();
-    Q_EMIT selectionMayHaveChanged();
-}
-
-void PageWindow::SaveTimerTimer()
+void PageWindow::countEditingMinute()
 {
     // Only minutes in which the user is working in this page count: not those in which a
     // dialog, another window or another program has the focus.
@@ -175,7 +169,7 @@ void PageWindow::SaveTimerTimer()
         ++minutesSinceSave;
 }
 
-void PageWindow::SourcePageChange()
+void PageWindow::handleTextChange()
 {
     refreshStatus();
     recovery->changed();
@@ -183,7 +177,7 @@ void PageWindow::SourcePageChange()
         saveTimer->start();
         return;
     }
-    if (minutesSinceSave < ReminderMinutes || reminderUp)
+    if (minutesSinceSave < pageHost.settings().saveReminderMinutes || reminderUp)
         return;
     if (commandsRunning > 0) {
         reminderDue = true;
@@ -195,7 +189,9 @@ void PageWindow::SourcePageChange()
 void PageWindow::showSaveReminder()
 {
     reminderUp = true;
-    const int answer = Modal::exec(DelayDlg);
+    auto &reminder = pageHost.dialogs().get<SaveReminderDialog>();
+    reminder.setMinutes(pageHost.settings().saveReminderMinutes);
+    const int answer = Modal::exec(&reminder);
     if (answer == SaveReminderDialog::Yes)
         pageHost.saveFile();
     minutesSinceSave = 0;
@@ -205,8 +201,7 @@ void PageWindow::showSaveReminder()
     // there; a selection stays selected and grows by the caught text.
     const qsizetype start = memo->selectionStart();
     const qsizetype length = memo->selectionLength();
-    const QString caught = DelayDlg->EnteredText->text();
-    DelayDlg->EnteredText->clear();
+    const QString caught = reminder.takeCaughtText();
     memo->setSelectionStart(start + length);
     memo->replaceSelectedText(caught);
     if (length > 0) {
@@ -217,7 +212,7 @@ void PageWindow::showSaveReminder()
     }
 }
 
-bool PageWindow::FormCloseQuery()
+bool PageWindow::mayClose()
 {
     bool mayClose = true;
     if (memo->isModified()) {
@@ -242,7 +237,7 @@ bool PageWindow::FormCloseQuery()
     return mayClose;
 }
 
-void PageWindow::FormClose()
+void PageWindow::markClosed()
 {
     memo->setSelectionLength(0);
     hasClosed = true;
@@ -251,11 +246,11 @@ void PageWindow::FormClose()
 
 void PageWindow::closeEvent(QCloseEvent *event)
 {
-    if (hasClosed || !FormCloseQuery()) {
+    if (hasClosed || !mayClose()) {
         event->ignore();
         return;
     }
-    FormClose();
+    markClosed();
     event->accept();
 }
 

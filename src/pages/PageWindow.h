@@ -17,9 +17,9 @@ class PageRecovery;
 }
 
 // A page: one open document in its own child window of the frame. Its client area is the
-// memo memo; it tells the frame what changed (caret, modified state, selection, its
-// closing), offers the popup of recently used commands, reminds the user to save after
-// fifteen focused minutes of editing and asks about unsaved changes before it closes.
+// memo; it tells the frame what changed (caret, modified state, selection, its closing),
+// offers the popup of recently used commands, reminds the user to save after the settings'
+// focused minutes of editing and asks about unsaved changes before it closes.
 class PageWindow : public QWidget
 {
     Q_OBJECT
@@ -57,7 +57,7 @@ public:
     bool closePage();
 
     // The close query: asks about unsaved changes. Returns true when the page may close.
-    bool FormCloseQuery();
+    bool mayClose();
 
     // False once the page has closed; it is freed when the event loop next runs.
     bool isOpen() const { return !hasClosed; }
@@ -76,11 +76,10 @@ protected:
 
 private:
     void buildPopupMenu();
-    void SourcePageChange();
-    void SourcePageKeyUp();
-    void SourcePageMouseUp();
-    void SaveTimerTimer();
-    void FormClose();
+    void handleTextChange();
+    void reportCaretAndSelection();
+    void countEditingMinute();
+    void markClosed();
     void showSaveReminder();
 
     PageHost &pageHost;

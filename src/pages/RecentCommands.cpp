@@ -14,13 +14,13 @@ constexpr qsizetype RecentItems = 5;
 
 } // namespace
 
-qsizetype FindMenuItem(const PageWindow &page, const QString &ItemName)
+qsizetype findMenuItem(const PageWindow &page, const QString &itemName)
 {
     // The four file items are never searched; the separator before them is.
     const QList<QAction *> items = page.popupMenu->actions();
     const qsizetype last = items.size() - FixedItems + 1;
     for (qsizetype position = 0; position < last; ++position) {
-        if (items.at(position)->objectName() == ItemName)
+        if (items.at(position)->objectName() == itemName)
             return position;
     }
     return -1;

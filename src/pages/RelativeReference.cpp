@@ -91,7 +91,7 @@ QString fileUrl(const QString &windowsPath)
 
 } // namespace
 
-QString PathHead(const QString &path, PathStyle style)
+QString pathHead(const QString &path, PathStyle style)
 {
     const QChar separator = FilePaths::separator(style);
     for (qsizetype i = 0; i + 1 < path.size(); ++i) {
@@ -101,13 +101,13 @@ QString PathHead(const QString &path, PathStyle style)
     return path;
 }
 
-QString RelativePath(const QString &from, const QString &to, PathStyle style)
+QString relativePath(const QString &from, const QString &to, PathStyle style)
 {
     QString a = from;
     QString b = to;
     for (;;) {
-        const QString headA = PathHead(a, style);
-        const QString headB = PathHead(b, style);
+        const QString headA = pathHead(a, style);
+        const QString headB = pathHead(b, style);
         if (!sameHead(headA, headB, style))
             break;
         a.remove(0, headA.size());
@@ -130,15 +130,15 @@ QString toForwardSlashes(const QString &text)
     return result.replace(u'\\', u'/');
 }
 
-QString RelativeReference(const QString &pageFullPath, const QString &chosenFile, PathStyle style)
+QString relativeReference(const QString &pageFullPath, const QString &chosenFile, PathStyle style)
 {
     if (style == PathStyle::Posix)
-        return encoded(RelativePath(cleaned(pageFullPath), cleaned(chosenFile), style));
+        return encoded(relativePath(cleaned(pageFullPath), cleaned(chosenFile), style));
     const QString page = backslashed(pageFullPath);
     const QString chosen = backslashed(chosenFile);
     if (sharesNoRoot(page, chosen))
         return fileUrl(chosen);
-    return encoded(toForwardSlashes(asciiLowerCased(RelativePath(page, chosen, style))));
+    return encoded(toForwardSlashes(asciiLowerCased(relativePath(page, chosen, style))));
 }
 
 LinkTarget linkEditorReference(const QString &pageFullPath, const QString &chosenFile,
@@ -148,7 +148,7 @@ LinkTarget linkEditorReference(const QString &pageFullPath, const QString &chose
         const QString chosen = cleaned(chosenFile);
         const QString directory = FilePaths::directoryPart(chosen, style);
         const QString pageDirectory = FilePaths::directoryPart(cleaned(pageFullPath), style);
-        const QString relative = RelativePath(pageDirectory, directory, style);
+        const QString relative = relativePath(pageDirectory, directory, style);
         return { encoded(relative),
                  encoded(FilePaths::namePart(chosen, style), relative.isEmpty()) };
     }
@@ -159,6 +159,6 @@ LinkTarget linkEditorReference(const QString &pageFullPath, const QString &chose
         = asciiLowerCased(FilePaths::directoryPart(backslashed(pageFullPath), style));
     if (sharesNoRoot(pageDirectory, directory))
         return { fileUrl(directory), encoded(name, false) };
-    const QString relative = toForwardSlashes(RelativePath(pageDirectory, directory, style));
+    const QString relative = toForwardSlashes(relativePath(pageDirectory, directory, style));
     return { encoded(relative), encoded(name, relative.isEmpty()) };
 }

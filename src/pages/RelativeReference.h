@@ -11,15 +11,15 @@
 
 // The leading component of path together with the separator that ends it; the whole path
 // when it has no separator before its last character.
-QString PathHead(const QString &path, FilePaths::PathStyle style);
+QString pathHead(const QString &path, FilePaths::PathStyle style);
 // to relative to the directory that from lies in ("../" steps, or "..\" in the Windows
 // style), in the style's separators.
-QString RelativePath(const QString &from, const QString &to, FilePaths::PathStyle style);
+QString relativePath(const QString &from, const QString &to, FilePaths::PathStyle style);
 QString toForwardSlashes(const QString &text);
 
 // The reference of chosenFile relative to the directory of the page whose full path is given
 // (read before the file dialog opens), ready to stand in an attribute.
-QString RelativeReference(const QString &pageFullPath, const QString &chosenFile,
+QString relativeReference(const QString &pageFullPath, const QString &chosenFile,
                           FilePaths::PathStyle style = FilePaths::hostStyle());
 
 // The link editor keeps the directory ("" for the page's own, else ending in "/") and the

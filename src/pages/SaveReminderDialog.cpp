@@ -1,63 +1,70 @@
 #include "pages/SaveReminderDialog.h"
 
-#include "platform/Panel.h"
+#include "platform/PageSettings.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-SaveReminderDialog *DelayDlg = nullptr;
-
 SaveReminderDialog::SaveReminderDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("DelayDlg"));
+    setObjectName(QStringLiteral("saveReminderDialog"));
     setWindowTitle(QStringLiteral("Confirm"));
     setFixedSize(317, 101);
 
-    auto *frame = new QLabel(this);
-    frame->setObjectName(QStringLiteral("Bevel1"));
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setGeometry(8, 8, 301, 52);
-    frame->setWordWrap(true);
-    frame->setAlignment(Qt::AlignCenter);
-    frame->setMargin(6);
-    frame->setText(QStringLiteral("It has been at least 15 minutes since you last saved this "
-                                  "file.  Do you wish to save it now?"));
+    question = new QLabel(this);
+    question->setObjectName(QStringLiteral("question"));
+    question->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    question->setGeometry(8, 8, 301, 52);
+    question->setWordWrap(true);
+    question->setAlignment(Qt::AlignCenter);
+    question->setMargin(6);
+    setMinutes(PageSettings().saveReminderMinutes);
 
-    OKBtn = new QPushButton(QStringLiteral("Yes"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(72, 68, 77, 27);
-    CancelBtn = new QPushButton(QStringLiteral("No"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(168, 68, 77, 27);
+    yesButton = new QPushButton(QStringLiteral("Yes"), this);
+    yesButton->setObjectName(QStringLiteral("yesButton"));
+    yesButton->setGeometry(72, 68, 77, 27);
+    noButton = new QPushButton(QStringLiteral("No"), this);
+    noButton->setObjectName(QStringLiteral("noButton"));
+    noButton->setGeometry(168, 68, 77, 27);
     // Neither button is the default: Return typed while the reminder is up must not
     // answer it.
-    for (auto *button : { OKBtn, CancelBtn }) {
+    for (auto *button : { yesButton, noButton }) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    connect(OKBtn, &QPushButton::clicked, this, [this] { done(Yes); });
-    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(No); });
+    connect(yesButton, &QPushButton::clicked, this, [this] { done(Yes); });
+    connect(noButton, &QPushButton::clicked, this, [this] { done(No); });
 
     // Below the visible client area: it takes the focus but cannot be seen.
-    EnteredText = new QLineEdit(this);
-    EnteredText->setObjectName(QStringLiteral("EnteredText"));
-    EnteredText->setAccessibleName(QStringLiteral("Text typed while the reminder is shown"));
-    EnteredText->setGeometry(12, 108, 121, 24);
+    caughtText = new QLineEdit(this);
+    caughtText->setObjectName(QStringLiteral("caughtText"));
+    caughtText->setAccessibleName(QStringLiteral("Text typed while the reminder is shown"));
+    caughtText->setGeometry(12, 108, 121, 24);
+}
+
+void SaveReminderDialog::setMinutes(int minutes)
+{
+    question->setText(QStringLiteral("It has been at least %1 minutes since you last saved this "
+                                     "file.  Do you wish to save it now?")
+                          .arg(minutes));
+}
+
+QString SaveReminderDialog::takeCaughtText()
+{
+    const QString text = caughtText->text();
+    caughtText->clear();
+    return text;
 }
 
 bool SaveReminderDialog::event(QEvent *event)
 {
+    // Whenever the reminder comes up, the keystrokes go to the hidden edit.
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        caughtText->setFocus(Qt::ActiveWindowFocusReason);
     return QDialog::event(event);
-}
-
-void SaveReminderDialog::FormActivate()
-{
-    EnteredText->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void SaveReminderDialog::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -15,16 +16,19 @@ public:
 
     explicit SaveReminderDialog(QWidget *parent = nullptr);
 
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    QLineEdit *EnteredText = nullptr;
+    // The question names the minutes after which the reminder comes up.
+    void setMinutes(int minutes);
+    // What was typed while the reminder was up; the edit is empty again afterwards.
+    QString takeCaughtText();
+
+    QPushButton *yesButton = nullptr;
+    QPushButton *noButton = nullptr;
+    QLineEdit *caughtText = nullptr;
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void FormActivate();
+    QLabel *question = nullptr;
 };
-
-extern SaveReminderDialog *DelayDlg;

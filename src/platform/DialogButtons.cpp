@@ -35,7 +35,7 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QS
     DialogButtons buttons = makeOkCancelButtons(dialog, okName, cancelName, okClick);
     // A picture button carries the help glyph and a mnemonic, as the stock help button does.
     const bool picture = helpLook == HelpButtonLook::Picture;
-    buttons.help = makePlainButton(dialog, QStringLiteral("HelpBtn"),
+    buttons.help = makePlainButton(dialog, QStringLiteral("helpButton"),
                                    picture ? QStringLiteral("&Help") : QStringLiteral("Help"));
     if (picture)
         buttons.help->setIcon(dialog->style()->standardIcon(QStyle::SP_DialogHelpButton));

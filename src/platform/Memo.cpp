@@ -2,6 +2,7 @@
 
 #include "platform/DroppedFiles.h"
 #include "platform/LineEnds.h"
+#include "platform/PageSettings.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -98,13 +99,14 @@ private:
     Memo &memo;
 };
 
-Memo::Memo(QWidget *parent) : QWidget(parent), control(new Control(*this))
+Memo::Memo(const PageSettings &settings, QWidget *parent)
+    : QWidget(parent), control(new Control(*this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(control);
     setFocusProxy(control);
-    control->setObjectName(QStringLiteral("MemoControl"));
+    control->setObjectName(QStringLiteral("editControl"));
 
     control->setUtf8(true);
     control->setEolMode(QsciScintilla::EolWindows);
@@ -116,7 +118,7 @@ Memo::Memo(QWidget *parent) : QWidget(parent), control(new Control(*this))
         control->setMarginWidth(margin, 0);
     control->setMarginLineNumbers(0, false);
     control->setIndentationsUseTabs(true);
-    control->setTabWidth(8);
+    control->setTabWidth(settings.tabWidth);
     control->setAutoIndent(false);
     control->setBraceMatching(QsciScintilla::NoBraceMatch);
     control->setCaretLineVisible(false);

@@ -11,6 +11,7 @@
 
 class QMenu;
 class QsciScintillaBase;
+struct PageSettings;
 
 // The page's multi-line edit control. Positions count UTF-16 code units from the start of
 // the text with every line end counting two (CR LF), which is how the document stores line
@@ -22,7 +23,8 @@ class Memo : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Memo(QWidget *parent = nullptr);
+    // Takes its tab stops from settings.
+    explicit Memo(const PageSettings &settings, QWidget *parent = nullptr);
 
     qsizetype selectionStart() const;
     qsizetype selectionLength() const;

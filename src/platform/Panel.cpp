@@ -43,9 +43,9 @@ Panel::Panel(QWidget *parent) : QWidget(parent)
 
 void Panel::setCaption(const QString &text)
 {
-    if (caption == text)
+    if (captionText == text)
         return;
-    caption = text;
+    captionText = text;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
     update();
@@ -95,9 +95,9 @@ void Panel::paintEvent(QPaintEvent *)
     drawBevel(outer);
     r.adjust(borderWidth, borderWidth, -borderWidth, -borderWidth);
     drawBevel(inner);
-    if (!caption.isEmpty()) {
+    if (!captionText.isEmpty()) {
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(r.adjusted(2, 0, -2, 0), int(alignment | Qt::AlignVCenter), caption);
+        painter.drawText(r.adjusted(2, 0, -2, 0), int(alignment | Qt::AlignVCenter), captionText);
     }
 }
 

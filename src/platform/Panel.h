@@ -12,11 +12,11 @@ public:
 
     explicit Panel(QWidget *parent = nullptr);
 
-    QString Caption() const { return caption; }
+    QString caption() const { return captionText; }
     void setCaption(const QString &text);
     // What assistive technology calls the panel while its caption is empty.
     void setAccessibleLabel(const QString &label) { accessibleLabel = label; }
-    QString accessibleText() const { return caption.isEmpty() ? accessibleLabel : caption; }
+    QString accessibleText() const { return captionText.isEmpty() ? accessibleLabel : captionText; }
     void setBevelOuter(Bevel bevel);
     void setBevelInner(Bevel bevel);
     void setBorderWidth(int width);
@@ -27,7 +27,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString caption;
+    QString captionText;
     QString accessibleLabel;
     Bevel outer = Bevel::Raised;
     Bevel inner = Bevel::None;

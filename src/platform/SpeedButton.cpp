@@ -12,13 +12,13 @@ SpeedButton::SpeedButton(QWidget *parent) : QToolButton(parent)
 
 void SpeedButton::setGroupIndex(int index)
 {
-    groupIndex = index;
+    group = index;
     setCheckable(index > 0);
 }
 
 void SpeedButton::setDown(bool down)
 {
-    if (groupIndex <= 0)
+    if (group <= 0)
         return;
     setChecked(down);
     if (down) {
@@ -36,10 +36,10 @@ void SpeedButton::setHint(const QString &hint)
 QList<SpeedButton *> SpeedButton::groupMates() const
 {
     QList<SpeedButton *> mates;
-    if (!parentWidget() || groupIndex <= 0)
+    if (!parentWidget() || group <= 0)
         return mates;
     for (auto *button : parentWidget()->findChildren<SpeedButton *>(Qt::FindDirectChildrenOnly)) {
-        if (button != this && button->groupIndex == groupIndex)
+        if (button != this && button->group == group)
             mates.append(button);
     }
     return mates;
@@ -48,7 +48,7 @@ QList<SpeedButton *> SpeedButton::groupMates() const
 void SpeedButton::nextCheckState()
 {
     if (isChecked()) {
-        if (allowAllUp)
+        if (allUpAllowed)
             setChecked(false);
     } else {
         setDown(true);

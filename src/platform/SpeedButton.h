@@ -12,11 +12,11 @@ class SpeedButton : public QToolButton
 public:
     explicit SpeedButton(QWidget *parent = nullptr);
 
-    int GroupIndex() const { return groupIndex; }
+    int groupIndex() const { return group; }
     void setGroupIndex(int index);
-    bool AllowAllUp() const { return allowAllUp; }
-    void setAllowAllUp(bool allow) { allowAllUp = allow; }
-    bool Down() const { return isChecked(); }
+    bool allowAllUp() const { return allUpAllowed; }
+    void setAllowAllUp(bool allow) { allUpAllowed = allow; }
+    // A grouped button that stays down is checked; putting one down puts its group mates up.
     void setDown(bool down);
 
     // The hint goes to the status line (the status tip) and names the button for
@@ -35,7 +35,7 @@ protected:
 private:
     QList<SpeedButton *> groupMates() const;
 
-    int groupIndex = 0;
-    bool allowAllUp = false;
+    int group = 0;
+    bool allUpAllowed = false;
     Qt::MouseButtons pressedButtons;
 };

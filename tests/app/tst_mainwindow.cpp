@@ -98,8 +98,8 @@ private Q_SLOTS:
         QCOMPARE(button("StripTagsBut")->x(), 544);
         QCOMPARE(button("CodeBut")->pos(), QPoint(28, 172));
         QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
-        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->Caption().isEmpty());
-        QVERIFY(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("CursorPosPanel")->caption().isEmpty());
     }
 
     void documentCommandsWithoutPageDoNothing()
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(enabled("EditPasteItem"));
         testFrame().EditPaste();
         QCOMPARE(page->memo->memoText(), QStringLiteral("xcopied"));
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(),
                  QStringLiteral("Modified"));
     }
 
@@ -154,11 +154,11 @@ private Q_SLOTS:
         extra->click();
         QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
         QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isVisible());
-        QVERIFY(extra->Down());
+        QVERIFY(extra->isChecked());
         QCOMPARE(extra->hint(), QStringLiteral("Display Fewer Buttons"));
         extra->click();
         QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
-        QVERIFY(!extra->Down());
+        QVERIFY(!extra->isChecked());
         QCOMPARE(extra->hint(), QStringLiteral("Display More Buttons"));
 
         // Closing the last page hides the panel but leaves its button down.
@@ -166,7 +166,7 @@ private Q_SLOTS:
         closeAllPages();
         QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
         QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isHidden());
-        QVERIFY(extra->Down());
+        QVERIFY(extra->isChecked());
         QVERIFY(!extra->isEnabled());
         newPage(QString());
         extra->click();
@@ -204,7 +204,7 @@ private Q_SLOTS:
     {
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(button("BoldBut"), &enter);
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
                  QStringLiteral("Show the Selected Text in Bold Type"));
         QVERIFY(button("BoldBut")->toolTip().isEmpty());
         auto *save = testFrame().findChild<QAction *>(QStringLiteral("FileSaveItem"));
@@ -212,7 +212,7 @@ private Q_SLOTS:
         QVERIFY(save->shortcut().isEmpty());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(button("BoldBut"), &leave);
-        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->caption().isEmpty());
     }
 
     void windowMenuListsThePages()

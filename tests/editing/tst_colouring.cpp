@@ -146,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(ok);
         QCOMPARE(page->memo->colouring(), coloured);
         QCOMPARE(PageFixture::frameControl<QAction>("EditColourItem")->isChecked(), coloured);
-        const QString note = PageFixture::frameControl<Panel>("StatusLine")->Caption();
+        const QString note = PageFixture::frameControl<Panel>("StatusLine")->caption();
         QCOMPARE(note.contains(QStringLiteral("uncoloured")), !coloured);
     }
 

@@ -250,14 +250,14 @@ private Q_SLOTS:
         PageFixture::frameControl<QAction>("EditFindItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);
         QCOMPARE(memo.selectedText(), QStringLiteral("beta"));
-        QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->caption(),
                  QStringLiteral("1:11"));
 
         PageFixture::frameControl<QAction>("EditFindNextItem")->trigger();
         QCOMPARE(memo.selectionStart(), 18);
         PageFixture::frameControl<QAction>("EditFindNextItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
                  wrappedNote(SearchDirection::Forward));
         PageFixture::frameControl<QAction>("EditFindPreviousItem")->trigger();
         QCOMPARE(memo.selectionStart(), 18);
@@ -271,7 +271,7 @@ private Q_SLOTS:
             testDialog<FindDialog>().CancelBtn->click();
         });
         PageFixture::frameControl<QAction>("EditFindItem")->trigger();
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
                  notFoundNote(QStringLiteral("delta")));
         QVERIFY(Modal::messages().isEmpty());
     }
@@ -292,7 +292,7 @@ private Q_SLOTS:
         PageFixture::frameControl<QAction>("EditReplaceItem")->trigger();
         testDialog<FindDialog>().RegExpBox->setChecked(false);
         QCOMPARE(memo.memoText(), QStringLiteral("<STRONG>x</STRONG> <STRONG>y</STRONG>"));
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), replacedNote(4));
+        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), replacedNote(4));
         PageFixture::frameControl<QAction>("EditUndoItem")->trigger();
         QCOMPARE(memo.memoText(), QStringLiteral("<b>x</b> <b>y</b>"));
     }

@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(memo->selectionStart(), selStart);
         QCOMPARE(memo->selectionLength(), selLength);
         QVERIFY2(!memo->isModified(), "undoing back to the saved text clears Modified");
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(), QString());
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(), QString());
         QVERIFY(!undoItem()->isEnabled());
         QVERIFY(redoItem()->isEnabled());
 
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(memo->memoText(), after);
         QCOMPARE(memo->selectionStart(), afterStart);
         QCOMPARE(memo->selectionLength(), afterLength);
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(),
                  QStringLiteral("Modified"));
         QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(memo->memoText(), before);
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void newPageStartsWithoutHistory()
     {
         answerNext<NewPageDialog>(
-            [](NewPageDialog &dialog) { dialog.TitleEdit->setText(QStringLiteral("Title")); },
+            [](NewPageDialog &dialog) { dialog.titleEdit->setText(QStringLiteral("Title")); },
             Close::Ok);
         testFrame().newFile();
         PageWindow *page = testFrame().activePage();

@@ -276,7 +276,7 @@ private Q_SLOTS:
         QVERIFY(!viewer->parentWidget());
         QCOMPARE(viewer->windowTitle(), QStringLiteral("Kromark Help"));
         QCOMPARE(viewer->currentTopic(), QStringLiteral("contents"));
-        QVERIFY(viewer->TopicText->toPlainText().contains(shippedHelp().contents()->title));
+        QVERIFY(viewer->topicText->toPlainText().contains(shippedHelp().contents()->title));
     }
 
     // A request brings the viewer back where the screen shows it whole, also after it was
@@ -313,7 +313,7 @@ private Q_SLOTS:
         HelpViewer *viewer = theViewer();
         QVERIFY(viewer && viewer->isVisible());
         QCOMPARE(viewer->currentTopic(), expected);
-        QVERIFY(viewer->TopicText->toPlainText().startsWith(file.topic(expected)->title));
+        QVERIFY(viewer->topicText->toPlainText().startsWith(file.topic(expected)->title));
     }
 
     void searchOpensWithTheKey_data()
@@ -331,15 +331,15 @@ private Q_SLOTS:
         HelpViewer *viewer = theViewer();
         QVERIFY(viewer);
         const HelpFile file = shippedHelp();
-        QVERIFY(viewer->SearchPanel->isVisible());
-        QCOMPARE(viewer->KeywordEdit->text(), key);
+        QVERIFY(viewer->searchPanel->isVisible());
+        QCOMPARE(viewer->keywordEdit->text(), key);
         const QStringList expected = ::matchingKeywords(file.keywords(), key);
-        QCOMPARE(viewer->KeywordList->count(), expected.size());
-        QVERIFY(viewer->KeywordList->count() > 0);
+        QCOMPARE(viewer->keywordList->count(), expected.size());
+        QVERIFY(viewer->keywordList->count() > 0);
         if (key.isEmpty()) {
             QCOMPARE(viewer->currentTopic(), QStringLiteral("contents"));
         } else {
-            QCOMPARE(viewer->KeywordList->currentItem()->text(), expected.front());
+            QCOMPARE(viewer->keywordList->currentItem()->text(), expected.front());
             QCOMPARE(viewer->currentTopic(), file.topicsForKeyword(expected.front()).front()->id);
         }
     }
@@ -352,15 +352,15 @@ private Q_SLOTS:
         const HelpFile file = shippedHelp();
         const QStringList matches = ::matchingKeywords(file.keywords(), QStringLiteral("strip"));
         QVERIFY(!matches.isEmpty());
-        QTest::keyClicks(viewer->KeywordEdit, QStringLiteral("strip"));
-        QCOMPARE(viewer->KeywordList->count(), matches.size());
-        QTest::keyClick(viewer->KeywordEdit, Qt::Key_Return);
+        QTest::keyClicks(viewer->keywordEdit, QStringLiteral("strip"));
+        QCOMPARE(viewer->keywordList->count(), matches.size());
+        QTest::keyClick(viewer->keywordEdit, Qt::Key_Return);
         QCOMPARE(viewer->currentTopic(), file.topicsForKeyword(matches.front()).front()->id);
 
         // The arrow keys in the field move through the list.
-        viewer->KeywordEdit->clear();
-        QTest::keyClick(viewer->KeywordEdit, Qt::Key_Down);
-        QCOMPARE(viewer->KeywordList->currentRow(), 1);
+        viewer->keywordEdit->clear();
+        QTest::keyClick(viewer->keywordEdit, Qt::Key_Down);
+        QCOMPARE(viewer->keywordList->currentRow(), 1);
     }
 
     void helpOnHelpIsTheViewersOwnPage()
@@ -369,7 +369,7 @@ private Q_SLOTS:
         HelpViewer *viewer = theViewer();
         QVERIFY(viewer);
         QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);
-        QVERIFY(viewer->TopicText->toPlainText().startsWith(QStringLiteral("How to Use Help")));
+        QVERIFY(viewer->topicText->toPlainText().startsWith(QStringLiteral("How to Use Help")));
         QVERIFY(!shippedHelp().topic(HelpViewer::HelpOnHelpId));
     }
 
@@ -378,21 +378,21 @@ private Q_SLOTS:
         HelpViewer viewer;
         viewer.setHelpFile(parseHelpFile(QStringLiteral(
             "@topic contents\n@title Contents\nGo to [[two]].\n@topic two\n@title Two\nBack.\n")));
-        QVERIFY(!viewer.BackBtn->isEnabled());
+        QVERIFY(!viewer.backButton->isEnabled());
         viewer.showContents();
         viewer.show();
         // Follow the link from the keyboard, as a user would.
-        viewer.TopicText->setFocus();
-        QTest::keyClick(viewer.TopicText, Qt::Key_Tab);
-        QTest::keyClick(viewer.TopicText, Qt::Key_Return);
+        viewer.topicText->setFocus();
+        QTest::keyClick(viewer.topicText, Qt::Key_Tab);
+        QTest::keyClick(viewer.topicText, Qt::Key_Return);
         QCOMPARE(viewer.currentTopic(), QStringLiteral("two"));
-        QVERIFY(viewer.BackBtn->isEnabled());
+        QVERIFY(viewer.backButton->isEnabled());
         viewer.showHelpOnHelp();
-        QTest::mouseClick(viewer.BackBtn, Qt::LeftButton);
+        QTest::mouseClick(viewer.backButton, Qt::LeftButton);
         QCOMPARE(viewer.currentTopic(), QStringLiteral("two"));
-        QTest::mouseClick(viewer.BackBtn, Qt::LeftButton);
+        QTest::mouseClick(viewer.backButton, Qt::LeftButton);
         QCOMPARE(viewer.currentTopic(), QStringLiteral("contents"));
-        QVERIFY(!viewer.BackBtn->isEnabled());
+        QVERIFY(!viewer.backButton->isEnabled());
         QVERIFY(!viewer.showTopic(QStringLiteral("nowhere")));
         QCOMPARE(viewer.currentTopic(), QStringLiteral("contents"));
     }
@@ -401,9 +401,9 @@ private Q_SLOTS:
     {
         HelpViewer viewer;
         for (QWidget *control : std::initializer_list<QWidget *> {
-                 viewer.ContentsBtn, viewer.SearchBtn, viewer.BackBtn, viewer.HowToUseBtn,
-                 viewer.KeywordEdit, viewer.KeywordList, viewer.TopicList, viewer.ShowBtn,
-                 viewer.TopicText }) {
+                 viewer.contentsButton, viewer.searchButton, viewer.backButton,
+                 viewer.howToUseButton, viewer.keywordEdit, viewer.keywordList, viewer.topicList,
+                 viewer.showButton, viewer.topicText }) {
             QVERIFY(!control->objectName().isEmpty());
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
             QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));

@@ -132,7 +132,7 @@ void ColoursTest::startState()
     QCOMPARE(start.visitedLink, rgb(0x800080));
     QCOMPARE(start.activeLink, rgb(0xFF0000));
     QVERIFY(!start.backgroundImage);
-    QCOMPARE(fresh.RedValue->Caption(), "0");
+    QCOMPARE(fresh.RedValue->caption(), "0");
     QCOMPARE(fresh.ExampPanel->property("tag").toInt(), int(PageColoursDialog::Background));
 }
 
@@ -254,7 +254,7 @@ void ColoursTest::barsSwatchesAndExamples()
     testDialog<PageColoursDialog>().GreenScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
     testDialog<PageColoursDialog>().GreenScroll->triggerAction(
         QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(testDialog<PageColoursDialog>().GreenValue->Caption(), "33");
+    QCOMPARE(testDialog<PageColoursDialog>().GreenValue->caption(), "33");
     QCOMPARE(testDialog<PageColoursDialog>().RGBPanel->palette().color(QPalette::Window),
              QColor(0, 33, 0));
     QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::BodyText),
@@ -264,8 +264,8 @@ void ColoursTest::barsSwatchesAndExamples()
 
     click("Panel16"); // teal
     QCOMPARE(bars(), QList<int>({ 0, 128, 128 }));
-    QCOMPARE(testDialog<PageColoursDialog>().RedValue->Caption(), "0");
-    QCOMPARE(testDialog<PageColoursDialog>().BlueValue->Caption(), "128");
+    QCOMPARE(testDialog<PageColoursDialog>().RedValue->caption(), "0");
+    QCOMPARE(testDialog<PageColoursDialog>().BlueValue->caption(), "128");
     QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::BodyText),
              rgb(0x008080));
 
@@ -396,7 +396,7 @@ void ColoursTest::helpButtons()
     QString shown;
     answerNext<QDialog>(
         [&shown](QDialog &open) {
-            open.findChild<QPushButton *>("HelpBtn")->click();
+            open.findChild<QPushButton *>("helpButton")->click();
             QVERIFY(open.isVisible());
             for (auto *window : QApplication::topLevelWidgets()) {
                 if (auto *viewer = qobject_cast<HelpViewer *>(window);

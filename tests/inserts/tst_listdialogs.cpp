@@ -170,7 +170,7 @@ void ListDialogsTest::nestedListFromToolbar()
     QCOMPARE(page->memo->selectionLength(), 0);
     QCOMPARE(page->memo->lineFromChar(page->memo->selectionStart()), 12);
     QCOMPARE(page->memo->selectionStart(), page->memo->lineIndex(12));
-    QCOMPARE(frameControl<Panel>("CursorPosPanel")->Caption(), "13:1");
+    QCOMPARE(frameControl<Panel>("CursorPosPanel")->caption(), "13:1");
     QCOMPARE(topItem(*page), "CreateItemList1");
 
     page->memo->undo();
@@ -692,7 +692,7 @@ void ListDialogsTest::helpButtons()
     QString shown;
     HelpViewer *viewer = nullptr;
     Modal::respond([&](QDialog *dialog) {
-        dialog->findChild<QPushButton *>("HelpBtn")->click();
+        dialog->findChild<QPushButton *>("helpButton")->click();
         QVERIFY(dialog->isVisible());
         for (auto *window : QApplication::topLevelWidgets()) {
             if (auto *help = qobject_cast<HelpViewer *>(window); help && help->isVisible())

@@ -59,6 +59,7 @@ inline QAction *popupItem(const PageWindow &page, const QString &name)
 
 inline const QStringList &fixedItems()
 {
-    static const QStringList names { "N1", "pmSavePage", "pmClosePage", "OpenNew", "SaveAs" };
+    static const QStringList names { "fixedItemsSeparator", "savePageItem", "closePageItem",
+                                     "openNewItem", "saveAsItem" };
     return names;
 }

@@ -23,7 +23,7 @@ QList<int> downButtons()
 {
     QList<int> down;
     for (int number = 1; number <= 68; ++number) {
-        if (testDialog<ExtendedCharacterDialog>().speedButton(number)->Down())
+        if (testDialog<ExtendedCharacterDialog>().speedButton(number)->isChecked())
             down << number;
     }
     return down;
@@ -135,7 +135,7 @@ void ExtendedTest::firstLeftClickAsks()
     QCOMPARE(downButtons(), QList<int> { 64 });
     answerNext<ExtendedCharacterDialog>(
         [](ExtendedCharacterDialog &dialog) {
-            QVERIFY(dialog.speedButton(64)->Down());
+            QVERIFY(dialog.speedButton(64)->isChecked());
             press(dialog, 39);
         },
         Close::Ok);

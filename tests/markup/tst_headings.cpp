@@ -278,14 +278,14 @@ void HeadingsTest::helpButtons()
     QString shownFirst;
     answerNext<QDialog>(
         [&](QDialog &shown) {
-            shown.findChild<QPushButton *>("HelpBtn")->click();
+            shown.findChild<QPushButton *>("helpButton")->click();
             QVERIFY(shown.isVisible());
             viewer = shownViewer();
             if (!viewer)
                 return;
             shownFirst = viewer->currentTopic();
             QVERIFY(QTest::qWaitForWindowExposed(viewer));
-            clickOnScreen(viewer->HowToUseBtn);
+            clickOnScreen(viewer->howToUseButton);
             QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);
             // The frame itself stays held: its Help button does not reach the viewer.
             clickOnScreen(testFrame().findChild<QWidget *>(QStringLiteral("HelpBut")));
@@ -298,7 +298,7 @@ void HeadingsTest::helpButtons()
     const HelpTopic *topic = viewer->helpFile().topicForContext(context);
     QVERIFY(topic);
     QCOMPARE(shownFirst, topic->id);
-    clickOnScreen(viewer->BackBtn);
+    clickOnScreen(viewer->backButton);
     QCOMPARE(viewer->currentTopic(), topic->id);
     // The viewer is made again by the next request; none is left for the later tests.
     delete viewer;

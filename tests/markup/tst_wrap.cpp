@@ -187,9 +187,9 @@ void WrapTest::findMenuItem_data()
     QTest::newRow("first") << "InsertLineBreak1" << 0;
     QTest::newRow("middle") << "BoldText1" << 4;
     QTest::newRow("last command") << "InsertAnExtendedCharacter1" << 30;
-    QTest::newRow("separator") << "N1" << 31;
-    QTest::newRow("file item") << "pmSavePage" << -1;
-    QTest::newRow("last file item") << "SaveAs" << -1;
+    QTest::newRow("separator") << "fixedItemsSeparator" << 31;
+    QTest::newRow("file item") << "savePageItem" << -1;
+    QTest::newRow("last file item") << "saveAsItem" << -1;
     QTest::newRow("other case") << "boldtext1" << -1;
     QTest::newRow("unknown") << "Nothing1" << -1;
     QTest::newRow("empty") << "" << -1;
@@ -200,7 +200,7 @@ void WrapTest::findMenuItem()
     QFETCH(QString, name);
     QFETCH(int, position);
     page = openPage(QString());
-    QCOMPARE(FindMenuItem(*page, name), position);
+    QCOMPARE(::findMenuItem(*page, name), position);
 }
 
 void WrapTest::sixthCommandHidesOldest()

@@ -39,51 +39,51 @@ void FileChannelsTest::readsLinesThenEnds()
 {
     const QByteArray longLine(300, 'x');
     // A line may start with U+FEFF, which is text there.
-    OpenChannel(
+    openChannel(
         file(QStringLiteral("three.htm"), "one\r\n" + longLine + "\n\xef\xbb\xbfthree\x1a\x1a"),
         QStringLiteral("SourceFile"), TextKind, 0);
-    QVERIFY(FindChannel(QStringLiteral("SourceFile")));
-    QCOMPARE(FindChannel(QStringLiteral("SourceFile"))->Mode, ReadMode);
+    QVERIFY(findChannel(QStringLiteral("SourceFile")));
+    QCOMPARE(findChannel(QStringLiteral("SourceFile"))->mode, ReadMode);
     QString line;
-    QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), LineRead);
+    QCOMPARE(readChannelLine(QStringLiteral("SourceFile"), line), LineRead);
     QCOMPARE(line, QStringLiteral("one"));
-    QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), LineRead);
+    QCOMPARE(readChannelLine(QStringLiteral("SourceFile"), line), LineRead);
     QCOMPARE(line, QString::fromLatin1(longLine));
-    QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), LineRead);
+    QCOMPARE(readChannelLine(QStringLiteral("SourceFile"), line), LineRead);
     QCOMPARE(line, QStringLiteral("\ufeffthree"));
-    QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), NotReadable);
-    QCOMPARE(CloseChannel(QStringLiteral("SourceFile")), 0);
-    QVERIFY(!FindChannel(QStringLiteral("SourceFile")));
+    QCOMPARE(readChannelLine(QStringLiteral("SourceFile"), line), NotReadable);
+    QCOMPARE(closeChannel(QStringLiteral("SourceFile")), 0);
+    QVERIFY(!findChannel(QStringLiteral("SourceFile")));
 }
 
 void FileChannelsTest::unknownNames()
 {
     QString line;
-    QCOMPARE(ReadChannelLine(QStringLiteral("Nothing"), line), NoSuchChannel);
-    QCOMPARE(CloseChannel(QStringLiteral("Nothing")), NoSuchChannel);
-    OpenChannel(file(QStringLiteral("kind.txt"), "x"), QStringLiteral("Odd"), 3, 1);
-    QVERIFY(!FindChannel(QStringLiteral("Odd")));
+    QCOMPARE(readChannelLine(QStringLiteral("Nothing"), line), NoSuchChannel);
+    QCOMPARE(closeChannel(QStringLiteral("Nothing")), NoSuchChannel);
+    openChannel(file(QStringLiteral("kind.txt"), "x"), QStringLiteral("Odd"), 3, 1);
+    QVERIFY(!findChannel(QStringLiteral("Odd")));
 }
 
 void FileChannelsTest::namesKeepTwelveCharacters()
 {
-    OpenChannel(file(QStringLiteral("long.txt"), "x\r\n"), QStringLiteral("ChannelName01"),
+    openChannel(file(QStringLiteral("long.txt"), "x\r\n"), QStringLiteral("ChannelName01"),
                 TextKind, ReadMode);
-    Channel *channel = FindChannel(QStringLiteral("ChannelName02"));
+    Channel *channel = findChannel(QStringLiteral("ChannelName02"));
     QVERIFY(channel);
-    QCOMPARE(channel->Name, QStringLiteral("ChannelName0"));
-    QVERIFY(!FindChannel(QStringLiteral("channelname0")));
-    QCOMPARE(CloseChannel(QStringLiteral("ChannelName0xyz")), 0);
+    QCOMPARE(channel->name, QStringLiteral("ChannelName0"));
+    QVERIFY(!findChannel(QStringLiteral("channelname0")));
+    QCOMPARE(closeChannel(QStringLiteral("ChannelName0xyz")), 0);
 }
 
 void FileChannelsTest::missingFileIsCreatedEmpty()
 {
     const QString path = dir.filePath(QStringLiteral("missing.htm"));
-    OpenChannel(path, QStringLiteral("SourceFile"), TextKind, ReadMode);
+    openChannel(path, QStringLiteral("SourceFile"), TextKind, ReadMode);
     QVERIFY(QFileInfo::exists(path));
     QString line;
-    QCOMPARE(ReadChannelLine(QStringLiteral("SourceFile"), line), NotReadable);
-    QCOMPARE(CloseChannel(QStringLiteral("SourceFile")), 0);
+    QCOMPARE(readChannelLine(QStringLiteral("SourceFile"), line), NotReadable);
+    QCOMPARE(closeChannel(QStringLiteral("SourceFile")), 0);
 }
 
 // An existing file that cannot be read is never created anew, and the caller hears why.
@@ -93,8 +93,8 @@ void FileChannelsTest::irregularFileMakesNoChannel()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const quint8 kind : { TextKind, ByteKind }) {
         TextFileError error;
-        OpenChannel(fifo, QStringLiteral("Pipe"), kind, ReadMode, &error);
-        QVERIFY(!FindChannel(QStringLiteral("Pipe")));
+        openChannel(fifo, QStringLiteral("Pipe"), kind, ReadMode, &error);
+        QVERIFY(!findChannel(QStringLiteral("Pipe")));
         QCOMPARE(error.fileName, fifo);
         QVERIFY(!error.reason.isEmpty());
     }
@@ -105,32 +105,32 @@ void FileChannelsTest::sameNameClosesOlderFirst()
 {
     const QString first = file(QStringLiteral("first.txt"), "1\r\n");
     const QString second = file(QStringLiteral("second.txt"), "2\r\n");
-    OpenChannel(first, QStringLiteral("Twice"), TextKind, ReadMode);
-    OpenChannel(second, QStringLiteral("Twice"), ByteKind, ReadMode);
-    QCOMPARE(FindChannel(QStringLiteral("Twice"))->FilePath, first);
-    QCOMPARE(CloseChannel(QStringLiteral("Twice")), 0);
-    QCOMPARE(FindChannel(QStringLiteral("Twice"))->FilePath, second);
+    openChannel(first, QStringLiteral("Twice"), TextKind, ReadMode);
+    openChannel(second, QStringLiteral("Twice"), ByteKind, ReadMode);
+    QCOMPARE(findChannel(QStringLiteral("Twice"))->filePath, first);
+    QCOMPARE(closeChannel(QStringLiteral("Twice")), 0);
+    QCOMPARE(findChannel(QStringLiteral("Twice"))->filePath, second);
     QString bytes;
-    QCOMPARE(ReadChannelLine(QStringLiteral("Twice"), bytes, 0, 8), 3);
+    QCOMPARE(readChannelLine(QStringLiteral("Twice"), bytes, 0, 8), 3);
     QCOMPARE(bytes, QStringLiteral("2\r\n"));
-    QCOMPARE(CloseChannel(QStringLiteral("Twice")), 0);
-    QCOMPARE(CloseChannel(QStringLiteral("Twice")), NoSuchChannel);
+    QCOMPARE(closeChannel(QStringLiteral("Twice")), 0);
+    QCOMPARE(closeChannel(QStringLiteral("Twice")), NoSuchChannel);
 }
 
 void FileChannelsTest::endStepClosesOpenChannels()
 {
     const QString text = dir.filePath(QStringLiteral("written.txt"));
     const QString bytes = dir.filePath(QStringLiteral("bytes.bin"));
-    OpenChannel(text, QStringLiteral("Text"), TextKind, WriteMode);
-    OpenChannel(bytes, QStringLiteral("Bytes"), ByteKind, 0);
+    openChannel(text, QStringLiteral("Text"), TextKind, WriteMode);
+    openChannel(bytes, QStringLiteral("Bytes"), ByteKind, 0);
     ChannelBuffer buffer { QStringLiteral("caf\u00e9"), QByteArray("abcdef") };
-    QCOMPARE(FindChannel(QStringLiteral("Text"))->Write(buffer, 0, 0), 0);
-    QCOMPARE(FindChannel(QStringLiteral("Bytes"))->Write(buffer, 0, 4), 0);
+    QCOMPARE(findChannel(QStringLiteral("Text"))->write(buffer, 0, 0), 0);
+    QCOMPARE(findChannel(QStringLiteral("Bytes"))->write(buffer, 0, 4), 0);
     QString line;
-    QCOMPARE(ReadChannelLine(QStringLiteral("Text"), line), NotReadable);
+    QCOMPARE(readChannelLine(QStringLiteral("Text"), line), NotReadable);
 
-    CloseAllChannels();
-    QVERIFY(!FindChannel(QStringLiteral("Text")));
+    closeAllChannels();
+    QVERIFY(!findChannel(QStringLiteral("Text")));
     QFile written(text);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("caf\xc3\xa9\r\n"));

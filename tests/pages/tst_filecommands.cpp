@@ -5,6 +5,7 @@
 #include "pagefile/TextFile.h"
 #include "pages/FileChannels.h"
 #include "pages/FileCommands.h"
+#include "platform/PageSettings.h"
 #include "platform/Panel.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <Qsci/qsciscintilla.h>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void failedSaveKeepsPageModified();
     void printsTheFrameToPdf();
     void printSetupChoosesWhereTheNextPrintGoes();
+    void pageSettingsReachMemoAndLoad_data();
+    void pageSettingsReachMemoAndLoad();
 
 private:
     QString file(const QString &name, const QByteArray &bytes)
@@ -188,7 +192,7 @@ void FileCommandsTest::loadAndSaveKeepTheFile()
     QCOMPARE(memo.lineText(0), QStringLiteral("caf\u00e9"));
     QCOMPARE(page->caption(), QStringLiteral("old.txt"));
     QVERIFY(!memo.isModified());
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), QString());
 
     testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     QVERIFY(FileCommands::saveFile(testFrame()));
@@ -308,7 +312,7 @@ void FileCommandsTest::openReportsWhatCannotBeRead()
     QVERIFY(!load(QStringLiteral("/dev/zero")));
     QCOMPARE(testFrame().pageCount(), 0);
     QVERIFY(Modal::messages().last().text.contains(QStringLiteral("/dev/zero")));
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), QString());
 }
 
 void FileCommandsTest::firstSaveAsksBeforeReplacing()
@@ -354,7 +358,7 @@ void FileCommandsTest::saveAsAsksThenReadsBack()
     QCOMPARE(page->caption(), QStringLiteral("target.htm"));
     QCOMPARE(page->memo->selectionStart(), 5);
     QCOMPARE(page->memo->selectedText(), QStringLiteral("two"));
-    QVERIFY(!FileChannels::FindChannel(QStringLiteral("SourceFile")));
+    QVERIFY(!FileChannels::findChannel(QStringLiteral("SourceFile")));
 }
 
 void FileCommandsTest::saveCopyAsThenSaveWritesTheCopy()
@@ -453,7 +457,7 @@ void FileCommandsTest::failedSaveKeepsPageModified()
     QCOMPARE(contents(path), QByteArray("old\r\n"));
     QVERIFY(page->memo->isModified());
     QCOMPARE(page->fileName, path);
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
              QStringLiteral("Saving File..."));
     PageFixture::frameControl<Panel>("StatusLine")->setCaption(QString());
 }
@@ -502,6 +506,57 @@ void FileCommandsTest::printSetupChoosesWhereTheNextPrintGoes()
     QVERIFY(contents(pdf).startsWith("%PDF"));
     QVERIFY(Modal::messages().isEmpty());
     testFrame().printer()->setOutputFileName(QString());
+}
+
+// The frame's page settings decide a new page's tab stops and whether a loaded page is
+// coloured, and the status line names the limit a page is over.
+void FileCommandsTest::pageSettingsReachMemoAndLoad_data()
+{
+    QTest::addColumn<int>("tabWidth");
+    QTest::addColumn<qsizetype>("sizeLimit");
+    QTest::addColumn<qsizetype>("lineLimit");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("note");
+    const PageSettings defaults;
+    const QByteArray tabs = QByteArray(40, '\t') + "x\r\n";
+    QTest::newRow("defaults, long line")
+        << defaults.tabWidth << defaults.colouringSizeLimit << defaults.longLineLimit
+        << QByteArray(30000, 'x') + "\r\n"
+        << QStringLiteral("This page has a line over 20,000 characters and shows its markup "
+                          "uncoloured (Edit, Colour Markup).");
+    // Forty tabs are 80 columns at stops of 2 and 320 at stops of 8: the check counts the
+    // tab stops the memo shows.
+    QTest::newRow("narrow tabs keep the line short")
+        << 2 << defaults.colouringSizeLimit << qsizetype(100) << tabs << QString();
+    QTest::newRow("wide tabs make it long")
+        << 8 << defaults.colouringSizeLimit << qsizetype(100) << tabs
+        << QStringLiteral("This page has a line over 100 characters and shows its markup "
+                          "uncoloured (Edit, Colour Markup).");
+    QTest::newRow("lower size limit")
+        << defaults.tabWidth << (qsizetype(1) << 20) << defaults.longLineLimit
+        << QByteArray("<P>\r\n").repeated(1 << 19)
+        << QStringLiteral(
+               "This page is over 1 MB and shows its markup uncoloured (Edit, Colour Markup).");
+}
+
+void FileCommandsTest::pageSettingsReachMemoAndLoad()
+{
+    QFETCH(int, tabWidth);
+    QFETCH(qsizetype, sizeLimit);
+    QFETCH(qsizetype, lineLimit);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, note);
+    PageSettings &settings = testFrame().settings();
+    const PageSettings kept = settings;
+    settings.tabWidth = tabWidth;
+    settings.colouringSizeLimit = sizeLimit;
+    settings.longLineLimit = lineLimit;
+    PageWindow *page = load(file(QStringLiteral("settings.htm"), bytes));
+    settings = kept;
+    QVERIFY(page);
+    QCOMPARE(page->memo->findChild<QsciScintilla *>()->tabWidth(), tabWidth);
+    QCOMPARE(page->memo->colouring(), note.isEmpty());
+    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), note);
 }
 
 KRO_TEST(FileCommandsTest)

@@ -21,9 +21,9 @@ const QString Credit = QStringLiteral("<!-- This page was created using Kromark 
 Modal::Responder typeAndAccept(const QString &title, const QString &heading)
 {
     return [title, heading](QDialog *) {
-        testDialog<NewPageDialog>().TitleEdit->setText(title);
-        testDialog<NewPageDialog>().HeadingEdit->setText(heading);
-        testDialog<NewPageDialog>().OKBtn->click();
+        testDialog<NewPageDialog>().titleEdit->setText(title);
+        testDialog<NewPageDialog>().headingEdit->setText(heading);
+        testDialog<NewPageDialog>().okButton->click();
     };
 }
 
@@ -128,7 +128,7 @@ void NewPageTest::newWritesSkeletonIntoPage()
 
     bool titleFocused = false;
     Modal::respond([&](QDialog *dialog) {
-        titleFocused = dialog->focusWidget() == testDialog<NewPageDialog>().TitleEdit;
+        titleFocused = dialog->focusWidget() == testDialog<NewPageDialog>().titleEdit;
         typeAndAccept("Hello", heading)(dialog);
     });
     clickNewBut();
@@ -150,9 +150,9 @@ void NewPageTest::newWritesSkeletonIntoPage()
     QVERIFY(memo.isModified());
     QVERIFY(memo.updatesEnabled());
     // The status line shows where the caret stands, not where the text was written.
-    QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption(),
+    QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->caption(),
              QString("%1:1").arg(lineCount - 6));
-    QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(), "Modified");
+    QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(), "Modified");
 
     for (const char *name : { "SaveBut", "CloseBut", "ParagraphBut", "WbrBut" })
         QVERIFY2(testFrame().findChild<SpeedButton *>(name)->isEnabled(), name);
@@ -163,12 +163,12 @@ void NewPageTest::emptyTitleWarnsAndKeepsDialogOpen()
     bool stayedOpen = false;
     bool titleFocused = false;
     Modal::respond([&](QDialog *dialog) {
-        testDialog<NewPageDialog>().TitleEdit->clear();
-        testDialog<NewPageDialog>().HeadingEdit->setText("Welcome");
-        testDialog<NewPageDialog>().OKBtn->click();
+        testDialog<NewPageDialog>().titleEdit->clear();
+        testDialog<NewPageDialog>().headingEdit->setText("Welcome");
+        testDialog<NewPageDialog>().okButton->click();
         stayedOpen = dialog->isVisible();
-        titleFocused = dialog->focusWidget() == testDialog<NewPageDialog>().TitleEdit;
-        testDialog<NewPageDialog>().CancelBtn->click();
+        titleFocused = dialog->focusWidget() == testDialog<NewPageDialog>().titleEdit;
+        testDialog<NewPageDialog>().cancelButton->click();
     });
     Modal::respond(Modal::answer(QMessageBox::Ok));
     clickNewBut();
@@ -191,8 +191,8 @@ void NewPageTest::secondNewOffersPreviousTexts()
     QString offeredTitle;
     QString offeredHeading;
     Modal::respond([&](QDialog *dialog) {
-        offeredTitle = testDialog<NewPageDialog>().TitleEdit->text();
-        offeredHeading = testDialog<NewPageDialog>().HeadingEdit->text();
+        offeredTitle = testDialog<NewPageDialog>().titleEdit->text();
+        offeredHeading = testDialog<NewPageDialog>().headingEdit->text();
         Modal::accept()(dialog);
     });
     testFrame().newFile();

@@ -2,10 +2,12 @@
 
 #include "PageFixture.h"
 #include "pages/SaveReminderDialog.h"
+#include "platform/PageSettings.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -19,7 +21,7 @@ namespace {
 
 QString cursorPos()
 {
-    return PageFixture::frameControl<Panel>("CursorPosPanel")->Caption();
+    return PageFixture::frameControl<Panel>("CursorPosPanel")->caption();
 }
 
 // A reminder answered after the user typed text into it without looking.
@@ -28,9 +30,9 @@ Modal::Responder typeThenAnswer(const QString &typed, SaveReminderDialog::Result
     return [typed, answer](QDialog *dialog) {
         auto *reminder = qobject_cast<SaveReminderDialog *>(dialog);
         QVERIFY(reminder);
-        QCOMPARE(QApplication::focusWidget(), reminder->EnteredText);
+        QCOMPARE(QApplication::focusWidget(), reminder->caughtText);
         QTest::keyClicks(QApplication::focusWidget(), typed);
-        (answer == SaveReminderDialog::Yes ? reminder->OKBtn : reminder->CancelBtn)->click();
+        (answer == SaveReminderDialog::Yes ? reminder->yesButton : reminder->noButton)->click();
     };
 }
 
@@ -81,8 +83,8 @@ private Q_SLOTS:
     {
         PageWindow *page = newPage();
         QMenu *menu = page->popupMenu;
-        auto *separator = menu->findChild<QAction *>(QStringLiteral("N1"));
-        auto *savePage = menu->findChild<QAction *>(QStringLiteral("pmSavePage"));
+        auto *separator = menu->findChild<QAction *>(QStringLiteral("fixedItemsSeparator"));
+        auto *savePage = menu->findChild<QAction *>(QStringLiteral("savePageItem"));
         QVERIFY(separator && savePage);
         menu->popup(page->mapToGlobal(QPoint(20, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -123,10 +125,10 @@ private Q_SLOTS:
         PageWindow *page = newPage();
         QTest::keyClick(page->memo, Qt::Key_Home);
         QCOMPARE(cursorPos(), QStringLiteral("1:1"));
-        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->caption().isEmpty());
         QTest::keyClicks(page->memo, QStringLiteral("abc"));
         QCOMPARE(cursorPos(), QStringLiteral("1:4"));
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(),
                  QStringLiteral("Modified"));
         QVERIFY(page->saveTimer->isActive());
         QCOMPARE(page->saveTimer->interval(), 60000);
@@ -155,7 +157,7 @@ private Q_SLOTS:
         PageWindow *page = newPage(QStringLiteral("Hello"));
         page->memo->setSelectionStart(5);
         QTest::keyClick(page->memo, Qt::Key_Space); // starts the timer
-        page->minutesSinceSave = 15;
+        page->minutesSinceSave = testFrame().settings().saveReminderMinutes;
         Modal::respond(typeThenAnswer(QStringLiteral("abc"), SaveReminderDialog::No));
         QTest::keyClick(page->memo, Qt::Key_X);
         QCOMPARE(Modal::pendingResponders(), 0);
@@ -163,18 +165,43 @@ private Q_SLOTS:
         QCOMPARE(page->memo->selectionStart(), 10);
         QCOMPARE(page->memo->selectionLength(), 0);
         QCOMPARE(page->minutesSinceSave, 0);
-        QVERIFY(testDialog<SaveReminderDialog>().EnteredText->text().isEmpty());
+        QVERIFY(testDialog<SaveReminderDialog>().caughtText->text().isEmpty());
 
         // The count starts again: the next keystroke shows nothing.
         QTest::keyClick(page->memo, Qt::Key_Y);
         QCOMPARE(Modal::unansweredDialogs(), 0);
     }
 
+    // The reminder comes after the settings' minutes, and its question names them.
+    void reminderFollowsTheSettingsMinutes()
+    {
+        PageSettings &settings = testFrame().settings();
+        const PageSettings kept = settings;
+        settings.saveReminderMinutes = 3;
+        PageWindow *page = newPage(QStringLiteral("Hello"));
+        QTest::keyClick(page->memo, Qt::Key_Space); // starts the timer
+        page->minutesSinceSave = 2;
+        QTest::keyClick(page->memo, Qt::Key_X);
+        QCOMPARE(Modal::unansweredDialogs(), 0);
+        QString question;
+        Modal::respond([&question](QDialog *dialog) {
+            question = dialog->findChild<QLabel *>(QStringLiteral("question"))->text();
+            Modal::reject()(dialog);
+        });
+        page->minutesSinceSave = 3;
+        QTest::keyClick(page->memo, Qt::Key_Y);
+        settings = kept;
+        QCOMPARE(Modal::pendingResponders(), 0);
+        QCOMPARE(question,
+                 QStringLiteral("It has been at least 3 minutes since you last saved this file.  "
+                                "Do you wish to save it now?"));
+    }
+
     void reminderWithNothingTypedKeepsTheSelection()
     {
         PageWindow *page = newPage(QStringLiteral("one two three"));
         page->memo->setMemoText(QStringLiteral("one two three")); // starts the timer
-        page->minutesSinceSave = 15;
+        page->minutesSinceSave = testFrame().settings().saveReminderMinutes;
         page->memo->setSelectionStart(4);
         page->memo->setSelectionLength(3);
         Modal::respond(typeThenAnswer(QString(), SaveReminderDialog::No));
@@ -191,7 +218,7 @@ private Q_SLOTS:
         page->fileName = path;
         page->memo->setSelectionStart(5);
         QTest::keyClick(page->memo, Qt::Key_Exclam);
-        page->minutesSinceSave = 15;
+        page->minutesSinceSave = testFrame().settings().saveReminderMinutes;
         Modal::respond(typeThenAnswer(QStringLiteral("xyz"), SaveReminderDialog::Yes));
         QTest::keyClick(page->memo, Qt::Key_Question);
         QVERIFY(readFile(path).startsWith(QStringLiteral("Saved!?")));
@@ -205,7 +232,7 @@ private Q_SLOTS:
     {
         PageWindow *page = newPage(QStringLiteral("a word here"));
         page->memo->setMemoText(QStringLiteral("a word here")); // starts the timer
-        page->minutesSinceSave = 15;
+        page->minutesSinceSave = testFrame().settings().saveReminderMinutes;
         page->memo->setSelectionStart(2);
         page->memo->setSelectionLength(4);
         Modal::respond(typeThenAnswer(QStringLiteral("xy"), SaveReminderDialog::No));
@@ -265,7 +292,7 @@ private Q_SLOTS:
         testFrame().closeActivePage();
         QCOMPARE(testFrame().pageCount(), 0);
         QVERIFY(cursorPos().isEmpty());
-        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->caption().isEmpty());
         QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
         QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
         QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("BreakBut"))->isEnabled());

@@ -50,7 +50,7 @@ void RelativeReferenceTest::pathHead()
 {
     QFETCH(PathStyle, style);
     QFETCH(QString, path);
-    QTEST(PathHead(path, style), "head");
+    QTEST(::pathHead(path, style), "head");
 }
 
 void RelativeReferenceTest::relativePath_data()
@@ -86,7 +86,7 @@ void RelativeReferenceTest::relativePath()
     QFETCH(PathStyle, style);
     QFETCH(QString, from);
     QFETCH(QString, to);
-    QTEST(RelativePath(from, to, style), "relative");
+    QTEST(::relativePath(from, to, style), "relative");
 }
 
 // Both forms from one table: the single reference, and the link editor's directory and name.
@@ -170,7 +170,7 @@ void RelativeReferenceTest::reference()
     QFETCH(PathStyle, style);
     QFETCH(QString, page);
     QFETCH(QString, chosen);
-    QTEST(RelativeReference(page, chosen, style), "reference");
+    QTEST(relativeReference(page, chosen, style), "reference");
 }
 
 void RelativeReferenceTest::linkEditorReference_data()

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "platform/Memo.h"
+#include "platform/PageSettings.h"
 
 #include <QFont>
 #include <QRandomGenerator>
@@ -17,7 +18,7 @@ class MemoTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        memo = new Memo;
+        memo = new Memo(PageSettings());
         memo->resize(400, 300);
         memo->show();
     }

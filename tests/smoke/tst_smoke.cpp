@@ -158,9 +158,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         for (const char *name :
-             { "NewPageDlg", "HeadingDlg", "BRTypeDlg", "FontSizeDlg", "BaseFontDlg", "ExtendedDlg",
-               "PicSelectDlg", "LineSelectDlg", "ColourDlg", "OpenDialog", "SaveDialog",
-               "LinkEditDlg", "NewAnchorDlg", "OtherServiceDlg", "AnchorNameDlg" })
+             { "newPageDialog", "HeadingDlg", "BRTypeDlg", "FontSizeDlg", "BaseFontDlg",
+               "ExtendedDlg", "PicSelectDlg", "LineSelectDlg", "ColourDlg", "OpenDialog",
+               "SaveDialog", "LinkEditDlg", "NewAnchorDlg", "OtherServiceDlg", "AnchorNameDlg" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogs()
@@ -384,7 +384,7 @@ private Q_SLOTS:
         requestHelp(HelpCommand::Contents);
         HelpViewer *viewer = nullptr;
         for (auto *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QLatin1String("HelpViewer") && window->isVisible())
+            if (window->objectName() == QLatin1String("helpViewer") && window->isVisible())
                 viewer = qobject_cast<HelpViewer *>(window);
         }
         QVERIFY(viewer);
@@ -397,7 +397,7 @@ private Q_SLOTS:
         const HelpFile file = parseHelpFile(*help);
         const HelpTopic *topic = file.topicForContext(10);
         QVERIFY(topic);
-        QTRY_VERIFY(viewer->TopicText->toPlainText().startsWith(topic->title));
+        QTRY_VERIFY(viewer->topicText->toPlainText().startsWith(topic->title));
         save(viewer->grab().toImage(), QStringLiteral("help-context-10"));
         viewer->close();
     }
