@@ -18,7 +18,7 @@ namespace {
 const PageCommand &stripTagsCommand()
 {
     for (const PageCommand *command : commandTable()) {
-        if (command->item && !qstrcmp(command->item, "StripTags1"))
+        if (command->item && !qstrcmp(command->item, "stripTagsItem"))
             return *command;
     }
     qFatal("no strip tags command");

@@ -2,7 +2,10 @@
 
 #include "app/MainWindow.h"
 #include "editing/EditCommands.h"
+#include "editing/FindDialog.h"
+#include "editing/GoToLineDialog.h"
 #include "pages/PageWindow.h"
+#include "platform/DialogSet.h"
 #include "platform/Memo.h"
 
 #include <QMdiArea>
@@ -105,30 +108,38 @@ void EditingItems::EditRedoItemClick()
 
 void EditingItems::EditFindItemClick()
 {
-    onPage([](PageWindow &page) { return Editing::FindText(*page.memo); });
+    onPage([this](PageWindow &page) {
+        return Editing::findText(mainForm.dialogs().get<FindDialog>(), *page.memo);
+    });
 }
 
 void EditingItems::EditFindNextItemClick()
 {
-    onPage(
-        [](PageWindow &page) { return Editing::FindAgain(*page.memo, SearchDirection::Forward); });
+    onPage([this](PageWindow &page) {
+        return Editing::findAgain(mainForm.dialogs().get<FindDialog>(), *page.memo,
+                                  SearchDirection::Forward);
+    });
 }
 
 void EditingItems::EditFindPreviousItemClick()
 {
-    onPage(
-        [](PageWindow &page) { return Editing::FindAgain(*page.memo, SearchDirection::Backward); });
+    onPage([this](PageWindow &page) {
+        return Editing::findAgain(mainForm.dialogs().get<FindDialog>(), *page.memo,
+                                  SearchDirection::Backward);
+    });
 }
 
 void EditingItems::EditReplaceItemClick()
 {
-    onPage([](PageWindow &page) { return Editing::ReplaceText(*page.memo); });
+    onPage([this](PageWindow &page) {
+        return Editing::replaceText(mainForm.dialogs().get<FindDialog>(), *page.memo);
+    });
 }
 
 void EditingItems::EditGoToLineItemClick()
 {
-    onPage([](PageWindow &page) {
-        Editing::GoToLine(*page.memo);
+    onPage([this](PageWindow &page) {
+        Editing::goToLine(mainForm.dialogs().get<GoToLineDialog>(), *page.memo);
         return QString();
     });
 }

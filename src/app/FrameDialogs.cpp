@@ -26,7 +26,7 @@
 FrameDialogs::FrameDialogs(QWidget *frame)
 {
     LocalAnchorDlg = &make<LocalAnchorsDialog>(frame);
-    HeadingDlg = &make<HeadingDialog>(frame);
+    make<HeadingDialog>(frame);
     LinkEditDlg = &make<LinkEditorDialog>(frame);
     NewAnchorDlg = &make<NewAnchorDialog>(frame);
     make<NewPageDialog>(frame);
@@ -36,14 +36,16 @@ FrameDialogs::FrameDialogs(QWidget *frame)
     LineSelectDlg = &make<RuledLineDialog>(frame);
     AnchorNameDlg = &make<AnchorNameDialog>(frame);
     DefListDlg = &make<DefinitionListDialog>(frame);
-    BRTypeDlg = &make<LineBreakDialog>(frame);
-    FontSizeDlg = &make<FontSizeDialog>(frame);
-    BaseFontDlg = &make<BaseFontDialog>(frame);
-    ExtendedDlg = &make<ExtendedCharacterDialog>(frame);
+    make<LineBreakDialog>(frame);
+    auto &fontSize = make<FontSizeDialog>(frame);
+    // A base size chosen relabels the relative sizes at once, even when it is then cancelled.
+    QObject::connect(&make<BaseFontDialog>(frame), &BaseFontDialog::baseSizeChosen, &fontSize,
+                     &FontSizeDialog::setBaseSize);
+    make<ExtendedCharacterDialog>(frame);
     AboutBoxr = &make<AboutDialog>(frame);
     make<SaveReminderDialog>(frame);
     ColourDlg = &make<PageColoursDialog>(frame);
     MoreWindowsDlg = &make<MoreWindowsDialog>(frame);
-    FindDlg = &make<FindDialog>(frame);
-    GotoDlg = &make<GoToLineDialog>(frame);
+    make<FindDialog>(frame);
+    make<GoToLineDialog>(frame);
 }

@@ -13,43 +13,43 @@ namespace {
 
 // The dialog's notes come out through its signal while it is open; the last one is the
 // command's.
-QString runFindDialog(FindDialog::Mode mode, Memo &memo)
+QString runFindDialog(FindDialog &dialog, FindDialog::Mode mode, Memo &memo)
 {
-    FindDlg->prepare(mode, memo);
+    dialog.prepare(mode, memo);
     QString last;
-    const auto connection = QObject::connect(FindDlg, &FindDialog::noted, FindDlg,
+    const auto connection = QObject::connect(&dialog, &FindDialog::noted, &dialog,
                                              [&last](const QString &note) { last = note; });
-    Modal::exec(FindDlg);
+    Modal::exec(&dialog);
     QObject::disconnect(connection);
     return last;
 }
 
 } // namespace
 
-QString FindText(Memo &memo)
+QString findText(FindDialog &dialog, Memo &memo)
 {
-    return runFindDialog(FindDialog::Mode::Find, memo);
+    return runFindDialog(dialog, FindDialog::Mode::Find, memo);
 }
 
-QString ReplaceText(Memo &memo)
+QString replaceText(FindDialog &dialog, Memo &memo)
 {
-    return runFindDialog(FindDialog::Mode::Replace, memo);
+    return runFindDialog(dialog, FindDialog::Mode::Replace, memo);
 }
 
-QString FindAgain(Memo &memo, SearchDirection direction)
+QString findAgain(FindDialog &dialog, Memo &memo, SearchDirection direction)
 {
-    if (FindDlg->FindEdit->text().isEmpty())
-        return FindText(memo);
-    return findNext(memo, FindDlg->options(), direction).note;
+    if (dialog.findTextEdit->text().isEmpty())
+        return findText(dialog, memo);
+    return findNext(memo, dialog.options(), direction).note;
 }
 
-void GoToLine(Memo &memo)
+void goToLine(GoToLineDialog &dialog, Memo &memo)
 {
     const qsizetype lines = qMax<qsizetype>(1, memo.lineCount());
-    GotoDlg->prepare(lines, memo.lineFromChar(memo.selectionStart()) + 1);
-    if (Modal::exec(GotoDlg) != QDialog::Accepted)
+    dialog.prepare(lines, memo.lineFromChar(memo.selectionStart()) + 1);
+    if (Modal::exec(&dialog) != QDialog::Accepted)
         return;
-    const qsizetype line = qBound<qsizetype>(1, GotoDlg->lineNumber(), lines) - 1;
+    const qsizetype line = qBound<qsizetype>(1, dialog.lineNumber(), lines) - 1;
     memo.setSelectionStart(qMax<qsizetype>(0, memo.lineIndex(line)));
 }
 

@@ -12,8 +12,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-FindDialog *FindDlg = nullptr;
-
 namespace {
 // A selection longer than this, or over a line end, is not taken as the text to find.
 constexpr qsizetype SeedLength = 200;
@@ -23,70 +21,62 @@ FindDialog::FindDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FindDlg"));
 
-    auto named = [](QWidget *widget, const char *name) {
+    auto named = [](auto *widget, const char *name) {
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };
-    FindEdit = new QLineEdit(this);
-    named(FindEdit, "FindEdit");
-    ReplaceEdit = new QLineEdit(this);
-    named(ReplaceEdit, "ReplaceEdit");
+    findTextEdit = named(new QLineEdit(this), "findTextEdit");
+    replaceTextEdit = named(new QLineEdit(this), "replaceTextEdit");
     auto *findLabel = new QLabel(QStringLiteral("Fi&nd what:"), this);
-    findLabel->setBuddy(FindEdit);
+    findLabel->setBuddy(findTextEdit);
     replaceLabel = new QLabel(QStringLiteral("Re&place with:"), this);
-    replaceLabel->setBuddy(ReplaceEdit);
+    replaceLabel->setBuddy(replaceTextEdit);
 
-    MatchCaseBox = new QCheckBox(QStringLiteral("Match &case"), this);
-    named(MatchCaseBox, "MatchCaseBox");
-    WholeWordBox = new QCheckBox(QStringLiteral("&Whole words only"), this);
-    named(WholeWordBox, "WholeWordBox");
-    RegExpBox = new QCheckBox(QStringLiteral("Regular e&xpression (ECMAScript)"), this);
-    named(RegExpBox, "RegExpBox");
-    WrapBox = new QCheckBox(QStringLiteral("Wrap ar&ound"), this);
-    named(WrapBox, "WrapBox");
-    WrapBox->setChecked(true);
+    matchCaseBox = named(new QCheckBox(QStringLiteral("Match &case"), this), "matchCaseBox");
+    wholeWordBox = named(new QCheckBox(QStringLiteral("&Whole words only"), this), "wholeWordBox");
+    regularExpressionBox
+        = named(new QCheckBox(QStringLiteral("Regular e&xpression (ECMAScript)"), this),
+                "regularExpressionBox");
+    wrapAroundBox = named(new QCheckBox(QStringLiteral("Wrap ar&ound"), this), "wrapAroundBox");
+    wrapAroundBox->setChecked(true);
 
-    FindNextBtn = new QPushButton(QStringLiteral("&Find Next"), this);
-    named(FindNextBtn, "FindNextBtn");
-    ReplaceBtn = new QPushButton(QStringLiteral("&Replace"), this);
-    named(ReplaceBtn, "ReplaceBtn");
-    ReplaceAllBtn = new QPushButton(QStringLiteral("Replace &All"), this);
-    named(ReplaceAllBtn, "ReplaceAllBtn");
-    CancelBtn = new QPushButton(QStringLiteral("Close"), this);
-    named(CancelBtn, "CancelBtn");
-    NoteLabel = new QLabel(this);
-    named(NoteLabel, "NoteLabel");
+    findNextButton = named(new QPushButton(QStringLiteral("&Find Next"), this), "findNextButton");
+    replaceButton = named(new QPushButton(QStringLiteral("&Replace"), this), "replaceButton");
+    replaceAllButton
+        = named(new QPushButton(QStringLiteral("Replace &All"), this), "replaceAllButton");
+    cancelButton = named(new QPushButton(QStringLiteral("Close"), this), "cancelButton");
+    noteLabel = named(new QLabel(this), "noteLabel");
 
-    for (auto *button : { FindNextBtn, ReplaceBtn, ReplaceAllBtn, CancelBtn })
+    for (auto *button : { findNextButton, replaceButton, replaceAllButton, cancelButton })
         button->setAutoDefault(false);
-    FindNextBtn->setDefault(true);
-    connect(FindNextBtn, &QPushButton::clicked, this, &FindDialog::FindNextBtnClick);
-    connect(ReplaceBtn, &QPushButton::clicked, this, &FindDialog::ReplaceBtnClick);
-    connect(ReplaceAllBtn, &QPushButton::clicked, this, &FindDialog::ReplaceAllBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(FindEdit, &QLineEdit::textChanged, this, &FindDialog::FindEditChange);
+    findNextButton->setDefault(true);
+    connect(findNextButton, &QPushButton::clicked, this, &FindDialog::findNextMatch);
+    connect(replaceButton, &QPushButton::clicked, this, &FindDialog::replaceMatch);
+    connect(replaceAllButton, &QPushButton::clicked, this, &FindDialog::replaceAllMatches);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(findTextEdit, &QLineEdit::textChanged, this, &FindDialog::updateSearchButtons);
 
     auto *fields = new QGridLayout;
     fields->addWidget(findLabel, 0, 0);
-    fields->addWidget(FindEdit, 0, 1);
+    fields->addWidget(findTextEdit, 0, 1);
     fields->addWidget(replaceLabel, 1, 0);
-    fields->addWidget(ReplaceEdit, 1, 1);
+    fields->addWidget(replaceTextEdit, 1, 1);
     fields->setColumnMinimumWidth(1, 220);
     auto *left = new QVBoxLayout;
     left->addLayout(fields);
-    for (auto *box : { MatchCaseBox, WholeWordBox, RegExpBox, WrapBox })
+    for (auto *box : { matchCaseBox, wholeWordBox, regularExpressionBox, wrapAroundBox })
         left->addWidget(box);
     left->addStretch();
-    left->addWidget(NoteLabel);
+    left->addWidget(noteLabel);
     auto *buttons = new QVBoxLayout;
-    for (auto *button : { FindNextBtn, ReplaceBtn, ReplaceAllBtn, CancelBtn })
+    for (auto *button : { findNextButton, replaceButton, replaceAllButton, cancelButton })
         buttons->addWidget(button);
     buttons->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    FindEditChange();
+    updateSearchButtons();
 }
 
 void FindDialog::prepare(Mode newMode, Memo &page)
@@ -95,19 +85,19 @@ void FindDialog::prepare(Mode newMode, Memo &page)
     memo = &page;
     const bool replacing = mode == Mode::Replace;
     setWindowTitle(replacing ? QStringLiteral("Replace") : QStringLiteral("Find"));
-    for (QWidget *widget :
-         std::initializer_list<QWidget *> { replaceLabel, ReplaceEdit, ReplaceBtn, ReplaceAllBtn })
+    for (QWidget *widget : std::initializer_list<QWidget *> { replaceLabel, replaceTextEdit,
+                                                              replaceButton, replaceAllButton })
         widget->setVisible(replacing);
-    CancelBtn->setText(replacing ? QStringLiteral("Close") : QStringLiteral("Cancel"));
-    NoteLabel->clear();
+    cancelButton->setText(replacing ? QStringLiteral("Close") : QStringLiteral("Cancel"));
+    noteLabel->clear();
     const qsizetype length = page.selectionLength();
     if (length > 0 && length <= SeedLength) {
         const QString selected = page.selectedText();
         if (!selected.contains(u'\r') && !selected.contains(u'\n'))
-            FindEdit->setText(selected);
+            findTextEdit->setText(selected);
     }
-    FindEdit->selectAll();
-    FindEdit->setFocus();
+    findTextEdit->selectAll();
+    findTextEdit->setFocus();
 }
 
 // The form stays open over the frame while the user looks at what it found: it stands beside
@@ -132,32 +122,32 @@ void FindDialog::showEvent(QShowEvent *event)
 SearchOptions FindDialog::options() const
 {
     SearchOptions options;
-    options.pattern = FindEdit->text();
-    options.replacement = ReplaceEdit->text();
-    options.matchCase = MatchCaseBox->isChecked();
-    options.wholeWord = WholeWordBox->isChecked();
-    options.regularExpression = RegExpBox->isChecked();
-    options.wrapAround = WrapBox->isChecked();
+    options.pattern = findTextEdit->text();
+    options.replacement = replaceTextEdit->text();
+    options.matchCase = matchCaseBox->isChecked();
+    options.wholeWord = wholeWordBox->isChecked();
+    options.regularExpression = regularExpressionBox->isChecked();
+    options.wrapAround = wrapAroundBox->isChecked();
     return options;
 }
 
-void FindDialog::FindEditChange()
+void FindDialog::updateSearchButtons()
 {
-    const bool any = !FindEdit->text().isEmpty();
-    FindNextBtn->setEnabled(any);
-    ReplaceBtn->setEnabled(any);
-    ReplaceAllBtn->setEnabled(any);
+    const bool any = !findTextEdit->text().isEmpty();
+    findNextButton->setEnabled(any);
+    replaceButton->setEnabled(any);
+    replaceAllButton->setEnabled(any);
 }
 
 void FindDialog::note(const QString &text)
 {
-    NoteLabel->setText(text);
+    noteLabel->setText(text);
     Q_EMIT noted(text);
 }
 
 // Find closes on a match so the page can be read and Find Next go on from it; Replace stays
 // open for the next replacement.
-void FindDialog::FindNextBtnClick()
+void FindDialog::findNextMatch()
 {
     if (!memo)
         return;
@@ -167,13 +157,13 @@ void FindDialog::FindNextBtnClick()
         accept();
 }
 
-void FindDialog::ReplaceBtnClick()
+void FindDialog::replaceMatch()
 {
     if (memo)
         note(replaceNext(*memo, options()).note);
 }
 
-void FindDialog::ReplaceAllBtnClick()
+void FindDialog::replaceAllMatches()
 {
     if (!memo)
         return;

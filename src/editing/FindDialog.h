@@ -26,17 +26,17 @@ public:
     void prepare(Mode mode, Memo &memo);
     SearchOptions options() const;
 
-    QLineEdit *FindEdit = nullptr;
-    QLineEdit *ReplaceEdit = nullptr;
-    QCheckBox *MatchCaseBox = nullptr;
-    QCheckBox *WholeWordBox = nullptr;
-    QCheckBox *RegExpBox = nullptr;
-    QCheckBox *WrapBox = nullptr;
-    QPushButton *FindNextBtn = nullptr;
-    QPushButton *ReplaceBtn = nullptr;
-    QPushButton *ReplaceAllBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    QLabel *NoteLabel = nullptr;
+    QLineEdit *findTextEdit = nullptr;
+    QLineEdit *replaceTextEdit = nullptr;
+    QCheckBox *matchCaseBox = nullptr;
+    QCheckBox *wholeWordBox = nullptr;
+    QCheckBox *regularExpressionBox = nullptr;
+    QCheckBox *wrapAroundBox = nullptr;
+    QPushButton *findNextButton = nullptr;
+    QPushButton *replaceButton = nullptr;
+    QPushButton *replaceAllButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QLabel *noteLabel = nullptr;
 
 Q_SIGNALS:
     // A note for the status line: what was found, replaced or not found.
@@ -46,15 +46,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FindNextBtnClick();
-    void ReplaceBtnClick();
-    void ReplaceAllBtnClick();
-    void FindEditChange();
+    void findNextMatch();
+    void replaceMatch();
+    void replaceAllMatches();
+    void updateSearchButtons();
     void note(const QString &text);
 
     Mode mode = Mode::Find;
     Memo *memo = nullptr;
     QLabel *replaceLabel = nullptr;
 };
-
-extern FindDialog *FindDlg;

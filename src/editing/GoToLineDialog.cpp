@@ -9,31 +9,29 @@
 #include <algorithm>
 #include <limits>
 
-GoToLineDialog *GotoDlg = nullptr;
-
 GoToLineDialog::GoToLineDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GotoDlg"));
     setWindowTitle(QStringLiteral("Go to Line"));
 
-    LineEdit = new QSpinBox(this);
-    LineEdit->setObjectName(QStringLiteral("LineEdit"));
-    LineEdit->setMinimum(1);
-    RangeLabel = new QLabel(this);
-    RangeLabel->setObjectName(QStringLiteral("RangeLabel"));
-    RangeLabel->setBuddy(LineEdit);
+    lineSpin = new QSpinBox(this);
+    lineSpin->setObjectName(QStringLiteral("lineSpin"));
+    lineSpin->setMinimum(1);
+    rangeLabel = new QLabel(this);
+    rangeLabel->setObjectName(QStringLiteral("rangeLabel"));
+    rangeLabel->setBuddy(lineSpin);
 
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    OKBtn = box->button(QDialogButtonBox::Ok);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    CancelBtn = box->button(QDialogButtonBox::Cancel);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    okButton = box->button(QDialogButtonBox::Ok);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    cancelButton = box->button(QDialogButtonBox::Cancel);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(RangeLabel);
-    layout->addWidget(LineEdit);
+    layout->addWidget(rangeLabel);
+    layout->addWidget(lineSpin);
     layout->addWidget(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -43,14 +41,14 @@ void GoToLineDialog::prepare(qsizetype lineCount, qsizetype currentLine)
     // The spin box counts in int: a page of more lines is capped there.
     const qsizetype intMax = std::numeric_limits<int>::max();
     const int last = int(std::clamp<qsizetype>(lineCount, 1, intMax));
-    LineEdit->setMaximum(last);
-    LineEdit->setValue(int(std::clamp<qsizetype>(currentLine, 1, last)));
-    RangeLabel->setText(QStringLiteral("&Line number (1 - %1):").arg(last));
-    LineEdit->selectAll();
-    LineEdit->setFocus();
+    lineSpin->setMaximum(last);
+    lineSpin->setValue(int(std::clamp<qsizetype>(currentLine, 1, last)));
+    rangeLabel->setText(QStringLiteral("&Line number (1 - %1):").arg(last));
+    lineSpin->selectAll();
+    lineSpin->setFocus();
 }
 
 qsizetype GoToLineDialog::lineNumber() const
 {
-    return LineEdit->value();
+    return lineSpin->value();
 }

@@ -18,10 +18,8 @@ public:
     // The chosen line, counted from 1.
     qsizetype lineNumber() const;
 
-    QSpinBox *LineEdit = nullptr;
-    QLabel *RangeLabel = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
+    QSpinBox *lineSpin = nullptr;
+    QLabel *rangeLabel = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
 };
-
-extern GoToLineDialog *GotoDlg;

@@ -2,8 +2,10 @@
 
 #include "help/Help.h"
 #include "markup/Wrap.h"
+#include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/DrawnIcon.h"
 #include "platform/Modal.h"
 #include "platform/SpeedButton.h"
@@ -12,12 +14,10 @@
 #include <QPushButton>
 #include <iterator>
 
-ExtendedCharacterDialog *ExtendedDlg = nullptr;
-
 namespace {
 
 // Row 0 is the top row of eight; rows 1 to 5 and columns 1 to 12 are the letter block.
-struct EntityButton
+struct EntityPlace
 {
     int number;
     int row;
@@ -27,7 +27,7 @@ struct EntityButton
 };
 
 // Row by row, left to right, which is also the keyboard order.
-const EntityButton entityButtons[] = {
+const EntityPlace entityPlaces[] = {
     { 61, 0, 1, u"&lt;", u"<" },      { 62, 0, 2, u"&gt;", u">" },
     { 63, 0, 3, u"&amp;", u"&" },     { 65, 0, 4, u"&reg;", u"®" },
     { 66, 0, 5, u"&copy;", u"©" },    { 53, 0, 6, u"&szlig;", u"ß" },
@@ -70,7 +70,7 @@ constexpr int Margin = 8;
 constexpr int PairGap = 6;
 constexpr int BlockTop = Margin + ButtonSize + Margin;
 
-QPoint placeOf(const EntityButton &button)
+QPoint placeOf(const EntityPlace &button)
 {
     if (button.row == 0)
         return { Margin + (button.column - 1) * ButtonSize, Margin };
@@ -108,10 +108,10 @@ ExtendedCharacterDialog::ExtendedCharacterDialog(QWidget *parent) : QDialog(pare
     // Hinting at this size flattens a tilde into a bar (Õ would read as Ō); the accents are
     // what the pictures are for.
     characterFont.setHintingPreference(QFont::PreferNoHinting);
-    buttons.resize(std::size(entityButtons));
-    for (const EntityButton &entry : entityButtons) {
+    entityButtons.resize(std::size(entityPlaces));
+    for (const EntityPlace &entry : entityPlaces) {
         auto *button = new SpeedButton(this);
-        button->setObjectName(QStringLiteral("SpeedButton%1").arg(entry.number));
+        button->setObjectName(QStringLiteral("entityButton%1").arg(entry.number));
         button->setGroupIndex(1);
         button->setFocusPolicy(Qt::StrongFocus);
         button->move(placeOf(entry));
@@ -131,62 +131,62 @@ ExtendedCharacterDialog::ExtendedCharacterDialog(QWidget *parent) : QDialog(pare
                 button->setIcon(pictureOf(character, button->iconSize(), characterFont));
             }
         }
-        buttons[entry.number - 1] = button;
+        entityButtons[entry.number - 1] = button;
     }
 
     const DialogButtons dialogButtons
-        = makeDialogButtons(this, QStringLiteral("OKButton"), QStringLiteral("CancelButton"),
-                            HelpButtonLook::Plain, [this] { OKButtonClick(); });
-    OKButton = dialogButtons.ok;
-    CancelButton = dialogButtons.cancel;
-    HelpBtn = dialogButtons.help;
-    connect(HelpBtn, &QPushButton::clicked, this, &ExtendedCharacterDialog::HelpBtnClick);
+        = makeDialogButtons(this, QStringLiteral("okButton"), QStringLiteral("cancelButton"),
+                            HelpButtonLook::Plain, [this] { takeChosenEntity(); });
+    okButton = dialogButtons.ok;
+    cancelButton = dialogButtons.cancel;
+    helpButton = dialogButtons.help;
+    connect(helpButton, &QPushButton::clicked, this, &ExtendedCharacterDialog::showHelp);
     const int blockWidth = 12 * ButtonSize + 5 * PairGap;
     const int buttonY = BlockTop + 5 * ButtonSize + 12;
     constexpr int ButtonWidth = 80;
     int buttonX = Margin + blockWidth - 3 * ButtonWidth - 2 * 8;
-    for (QPushButton *button : { OKButton, CancelButton, HelpBtn }) {
+    for (QPushButton *button : { okButton, cancelButton, helpButton }) {
         button->setGeometry(buttonX, buttonY, ButtonWidth, 26);
         buttonX += ButtonWidth + 8;
     }
     setFixedSize(Margin + blockWidth + Margin, buttonY + 26 + Margin + 2);
 
-    FormCreate();
+    chooseNone();
 }
 
-SpeedButton *ExtendedCharacterDialog::speedButton(int number) const
+SpeedButton *ExtendedCharacterDialog::entityButton(int number) const
 {
-    return buttons.value(number - 1);
+    return entityButtons.value(number - 1);
 }
 
-void ExtendedCharacterDialog::FormCreate()
+void ExtendedCharacterDialog::chooseNone()
 {
-    CurrentEntity.clear();
-    speedButton(NoneButton)->setDown(true);
+    currentEntity.clear();
+    entityButton(NoneButton)->setDown(true);
 }
 
-void ExtendedCharacterDialog::OKButtonClick()
+void ExtendedCharacterDialog::takeChosenEntity()
 {
-    for (const EntityButton &entry : entityButtons) {
-        if (speedButton(entry.number)->isChecked()) {
-            CurrentEntity = QString::fromUtf16(entry.entity);
+    for (const EntityPlace &entry : entityPlaces) {
+        if (entityButton(entry.number)->isChecked()) {
+            currentEntity = QString::fromUtf16(entry.entity);
             return;
         }
     }
 }
 
-void ExtendedCharacterDialog::HelpBtnClick()
+void ExtendedCharacterDialog::showHelp()
 {
     requestHelp(HelpCommand::Context, 17);
 }
 
-void InsertAnExtendedCharacter1(PageWindow &page, const PageCommand &command,
-                                Qt::MouseButton button)
+void insertExtendedCharacter(PageWindow &page, const PageCommand &command, Qt::MouseButton button)
 {
-    const bool insertAtOnce = button == Qt::LeftButton && !ExtendedDlg->CurrentEntity.isEmpty();
-    if (insertAtOnce || Modal::exec(ExtendedDlg) == QDialog::Accepted) {
-        if (!ExtendedDlg->CurrentEntity.isEmpty())
-            wrapSelection(page, ExtendedDlg->CurrentEntity, QString());
+    ExtendedCharacterDialog &dialog = page.host().dialogs().get<ExtendedCharacterDialog>();
+    const bool insertAtOnce = button == Qt::LeftButton && !dialog.currentEntity.isEmpty();
+    if (insertAtOnce || Modal::exec(&dialog) == QDialog::Accepted) {
+        if (!dialog.currentEntity.isEmpty())
+            wrapSelection(page, dialog.currentEntity, QString());
     }
     promoteMenuItem(page, command);
 }

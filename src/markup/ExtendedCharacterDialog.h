@@ -19,26 +19,24 @@ public:
     explicit ExtendedCharacterDialog(QWidget *parent = nullptr);
 
     // The entity the command inserts; empty until one is confirmed, and after "None".
-    QString CurrentEntity;
+    QString currentEntity;
 
-    // SpeedButton1 to SpeedButton68 by their number.
-    SpeedButton *speedButton(int number) const;
+    // The entity buttons by their number, 1 to 68 (64 is "None"), named entityButton1 to
+    // entityButton68.
+    SpeedButton *entityButton(int number) const;
 
-    QPushButton *OKButton = nullptr;
-    QPushButton *CancelButton = nullptr;
-    QPushButton *HelpBtn = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *helpButton = nullptr;
 
 private:
-    void FormCreate();
-    void OKButtonClick();
-    void HelpBtnClick();
+    void chooseNone();
+    void takeChosenEntity();
+    void showHelp();
 
-    QList<SpeedButton *> buttons;
+    QList<SpeedButton *> entityButtons;
 };
-
-extern ExtendedCharacterDialog *ExtendedDlg;
 
 // Inserts the current entity in front of the selection (or at the caret). Any button but the
 // left one, or no current entity, asks for the entity first.
-void InsertAnExtendedCharacter1(PageWindow &page, const PageCommand &command,
-                                Qt::MouseButton button);
+void insertExtendedCharacter(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

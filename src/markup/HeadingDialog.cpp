@@ -2,8 +2,10 @@
 
 #include "help/Help.h"
 #include "markup/Wrap.h"
+#include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 #include "platform/RadioGroup.h"
@@ -12,52 +14,51 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-HeadingDialog *HeadingDlg = nullptr;
-
 HeadingDialog::HeadingDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HeadingDlg"));
     setWindowTitle(QStringLiteral("Headings"));
 
-    RadioGroup1 = new RadioGroup(this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setTitle(QStringLiteral("Heading Type"));
-    RadioGroup1->setItems({ QStringLiteral("Heading Size 1   (Largest)"),
-                            QStringLiteral("Heading Size 2"), QStringLiteral("Heading Size 3"),
-                            QStringLiteral("Heading Size 4"), QStringLiteral("Heading Size 5"),
-                            QStringLiteral("Heading Size 6   (Smallest)") });
-    RadioGroup1->setItemIndex(1);
+    levelGroup = new RadioGroup(this);
+    levelGroup->setObjectName(QStringLiteral("levelGroup"));
+    levelGroup->setTitle(QStringLiteral("Heading Type"));
+    levelGroup->setItems({ QStringLiteral("Heading Size 1   (Largest)"),
+                           QStringLiteral("Heading Size 2"), QStringLiteral("Heading Size 3"),
+                           QStringLiteral("Heading Size 4"), QStringLiteral("Heading Size 5"),
+                           QStringLiteral("Heading Size 6   (Smallest)") });
+    levelGroup->setItemIndex(1);
 
     const DialogButtons buttons = makeDialogButtons(
-        this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"), HelpButtonLook::Picture);
-    OKBtn = buttons.ok;
-    CancelBtn = buttons.cancel;
-    HelpBtn = buttons.help;
-    connect(HelpBtn, &QPushButton::clicked, this, &HeadingDialog::HelpBtnClick);
+        this, QStringLiteral("okButton"), QStringLiteral("cancelButton"), HelpButtonLook::Picture);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    helpButton = buttons.help;
+    connect(helpButton, &QPushButton::clicked, this, &HeadingDialog::showHelp);
 
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(RadioGroup1, 1);
+    layout->addWidget(levelGroup, 1);
     layout->addLayout(makeButtonColumn(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 int HeadingDialog::headingLevel() const
 {
-    return RadioGroup1->itemIndex() + 1;
+    return levelGroup->itemIndex() + 1;
 }
 
-void HeadingDialog::HelpBtnClick()
+void HeadingDialog::showHelp()
 {
     requestHelp(HelpCommand::Context, 10);
 }
 
-void CreateHeading1(PageWindow &page, const PageCommand &command, Qt::MouseButton button)
+void createHeading(PageWindow &page, const PageCommand &command, Qt::MouseButton button)
 {
     if (page.memo->selectionLength() <= 0)
         return;
-    if (button != Qt::LeftButton && Modal::exec(HeadingDlg) != QDialog::Accepted)
+    HeadingDialog &dialog = page.host().dialogs().get<HeadingDialog>();
+    if (button != Qt::LeftButton && Modal::exec(&dialog) != QDialog::Accepted)
         return;
-    const QString level = QString::number(HeadingDlg->headingLevel());
+    const QString level = QString::number(dialog.headingLevel());
     wrapSelection(page, QStringLiteral("<H") + level + u'>', QStringLiteral("</H") + level + u'>');
     promoteMenuItem(page, command);
 }

@@ -8,7 +8,7 @@ class RadioGroup;
 class PageWindow;
 struct PageCommand;
 
-// The heading level that CreateHeading1 uses; the chosen item is the remembered default.
+// The heading level that createHeading uses; the chosen item is the remembered default.
 class HeadingDialog : public QDialog
 {
     Q_OBJECT
@@ -18,17 +18,15 @@ public:
     // The chosen level, 1 (largest) to 6 (smallest).
     int headingLevel() const;
 
-    RadioGroup *RadioGroup1 = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    QPushButton *HelpBtn = nullptr;
+    RadioGroup *levelGroup = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *helpButton = nullptr;
 
 private:
-    void HelpBtnClick();
+    void showHelp();
 };
-
-extern HeadingDialog *HeadingDlg;
 
 // Wraps the selection in a heading of the remembered level; any button but the left one
 // asks for the level first. Without a selection it does nothing.
-void CreateHeading1(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void createHeading(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

@@ -2,8 +2,10 @@
 
 #include "help/Help.h"
 #include "markup/Wrap.h"
+#include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/FieldColours.h"
 #include "platform/Modal.h"
 #include "platform/Panel.h"
@@ -15,8 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-LineBreakDialog *BRTypeDlg = nullptr;
 
 namespace {
 
@@ -34,73 +34,74 @@ LineBreakDialog::LineBreakDialog(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("BRTypeDlg"));
     setWindowTitle(QStringLiteral("Line Break Type"));
 
-    Label1 = new QLabel(
+    floatingImagesLabel = new QLabel(
         QStringLiteral("Use Line Break with 'Floating Images'? (Image Allignment = 'left' or "
                        "'right')"),
         this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    UseClear = new QCheckBox(this);
-    UseClear->setObjectName(QStringLiteral("UseClear"));
-    UseClear->setAccessibleName(QStringLiteral("Use Line Break with Floating Images"));
-    Label1->setBuddy(UseClear);
-    connect(UseClear, &QCheckBox::clicked, this, &LineBreakDialog::UseClearClick);
+    floatingImagesLabel->setObjectName(QStringLiteral("floatingImagesLabel"));
+    floatingImagesLabel->setWordWrap(true);
+    useClearBox = new QCheckBox(this);
+    useClearBox->setObjectName(QStringLiteral("useClearBox"));
+    useClearBox->setAccessibleName(QStringLiteral("Use Line Break with Floating Images"));
+    floatingImagesLabel->setBuddy(useClearBox);
+    connect(useClearBox, &QCheckBox::clicked, this, &LineBreakDialog::updateMarginsEnabled);
 
-    Label2 = new QLabel(QStringLiteral("Move Text down to below an Image on which margin?"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    marginLabel
+        = new QLabel(QStringLiteral("Move Text down to below an Image on which margin?"), this);
+    marginLabel->setObjectName(QStringLiteral("marginLabel"));
 
-    Panel1 = new Panel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setBevelOuter(Panel::Bevel::Lowered);
-    Panel1->setBorderWidth(1);
-    Left = makeMargin(Panel1, "Left", "Left");
-    Right = makeMargin(Panel1, "Right", "Right");
-    Both = makeMargin(Panel1, "Both", "Both");
-    Left->setChecked(true);
-    auto *margins = new QHBoxLayout(Panel1);
+    marginPanel = new Panel(this);
+    marginPanel->setObjectName(QStringLiteral("marginPanel"));
+    marginPanel->setBevelOuter(Panel::Bevel::Lowered);
+    marginPanel->setBorderWidth(1);
+    leftMarginButton = makeMargin(marginPanel, "leftMarginButton", "Left");
+    rightMarginButton = makeMargin(marginPanel, "rightMarginButton", "Right");
+    bothMarginsButton = makeMargin(marginPanel, "bothMarginsButton", "Both");
+    leftMarginButton->setChecked(true);
+    auto *margins = new QHBoxLayout(marginPanel);
     margins->setContentsMargins(12, 6, 12, 6);
-    margins->addWidget(Left);
-    margins->addWidget(Right);
-    margins->addWidget(Both);
+    margins->addWidget(leftMarginButton);
+    margins->addWidget(rightMarginButton);
+    margins->addWidget(bothMarginsButton);
     // Disabled, the panel keeps its buttons' choice but takes no input.
-    setFieldEnabled(Panel1, false);
+    setFieldEnabled(marginPanel, false);
 
     const DialogButtons buttons = makeDialogButtons(
-        this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"), HelpButtonLook::Plain);
-    OKBtn = buttons.ok;
-    CancelBtn = buttons.cancel;
-    HelpBtn = buttons.help;
-    connect(HelpBtn, &QPushButton::clicked, this, &LineBreakDialog::HelpBtnClick);
+        this, QStringLiteral("okButton"), QStringLiteral("cancelButton"), HelpButtonLook::Plain);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    helpButton = buttons.help;
+    connect(helpButton, &QPushButton::clicked, this, &LineBreakDialog::showHelp);
 
     auto *question = new QGridLayout;
-    question->addWidget(Label1, 0, 0);
-    question->addWidget(UseClear, 0, 1, Qt::AlignCenter);
-    question->addWidget(Label2, 1, 0, 1, 2);
-    question->addWidget(Panel1, 2, 0, 1, 2);
+    question->addWidget(floatingImagesLabel, 0, 0);
+    question->addWidget(useClearBox, 0, 1, Qt::AlignCenter);
+    question->addWidget(marginLabel, 1, 0, 1, 2);
+    question->addWidget(marginPanel, 2, 0, 1, 2);
     question->setColumnStretch(0, 1);
     question->setVerticalSpacing(10);
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
-    buttonRow->addWidget(OKBtn);
-    buttonRow->addWidget(CancelBtn);
-    buttonRow->addWidget(HelpBtn);
+    buttonRow->addWidget(okButton);
+    buttonRow->addWidget(cancelButton);
+    buttonRow->addWidget(helpButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(question);
     layout->addSpacing(6);
     layout->addLayout(buttonRow);
-    Label1->setMinimumWidth(300);
+    floatingImagesLabel->setMinimumWidth(300);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString LineBreakDialog::breakTag() const
 {
-    if (!UseClear->isChecked())
+    if (!useClearBox->isChecked())
         return QStringLiteral("<BR>");
-    if (Left->isChecked())
+    if (leftMarginButton->isChecked())
         return QStringLiteral("<BR CLEAR=left>");
-    if (Right->isChecked())
+    if (rightMarginButton->isChecked())
         return QStringLiteral("<BR CLEAR=right>");
     return QStringLiteral("<BR CLEAR=all>");
 }
@@ -108,23 +109,24 @@ QString LineBreakDialog::breakTag() const
 void LineBreakDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    OKBtn->setFocus();
+    okButton->setFocus();
 }
 
-void LineBreakDialog::UseClearClick()
+void LineBreakDialog::updateMarginsEnabled()
 {
-    setFieldEnabled(Panel1, UseClear->isChecked());
+    setFieldEnabled(marginPanel, useClearBox->isChecked());
 }
 
-void LineBreakDialog::HelpBtnClick()
+void LineBreakDialog::showHelp()
 {
     requestHelp(HelpCommand::Context, 10);
 }
 
-void InsertLineBreak1(PageWindow &page, const PageCommand &command, Qt::MouseButton button)
+void insertLineBreak(PageWindow &page, const PageCommand &command, Qt::MouseButton button)
 {
-    if (button != Qt::LeftButton && Modal::exec(BRTypeDlg) != QDialog::Accepted)
+    LineBreakDialog &dialog = page.host().dialogs().get<LineBreakDialog>();
+    if (button != Qt::LeftButton && Modal::exec(&dialog) != QDialog::Accepted)
         return;
-    wrapSelection(page, BRTypeDlg->breakTag(), QString());
+    wrapSelection(page, dialog.breakTag(), QString());
     promoteMenuItem(page, command);
 }

@@ -11,7 +11,7 @@ class QRadioButton;
 class PageWindow;
 struct PageCommand;
 
-// The kind of line break that InsertLineBreak1 inserts: plain, or clearing the left, the
+// The kind of line break that insertLineBreak inserts: plain, or clearing the left, the
 // right or both margins of floating images. The controls are the remembered default.
 class LineBreakDialog : public QDialog
 {
@@ -22,27 +22,25 @@ public:
     // The break tag the controls describe.
     QString breakTag() const;
 
-    QLabel *Label1 = nullptr;
-    QCheckBox *UseClear = nullptr;
-    QLabel *Label2 = nullptr;
-    Panel *Panel1 = nullptr;
-    QRadioButton *Left = nullptr;
-    QRadioButton *Right = nullptr;
-    QRadioButton *Both = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    QPushButton *HelpBtn = nullptr;
+    QLabel *floatingImagesLabel = nullptr;
+    QCheckBox *useClearBox = nullptr;
+    QLabel *marginLabel = nullptr;
+    Panel *marginPanel = nullptr;
+    QRadioButton *leftMarginButton = nullptr;
+    QRadioButton *rightMarginButton = nullptr;
+    QRadioButton *bothMarginsButton = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *helpButton = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void UseClearClick();
-    void HelpBtnClick();
+    void updateMarginsEnabled();
+    void showHelp();
 };
-
-extern LineBreakDialog *BRTypeDlg;
 
 // Inserts the remembered kind of break in front of the selection (or at the caret); any
 // button but the left one asks for the kind first.
-void InsertLineBreak1(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void insertLineBreak(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

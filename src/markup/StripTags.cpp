@@ -45,7 +45,7 @@ StrippedLine stripTagsInLine(const QString &line, qsizetype column, qsizetype se
     return result;
 }
 
-void StripTags1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
+void stripTags(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
     Memo &memo = *page.memo;
     const qsizetype start = memo.selectionStart();

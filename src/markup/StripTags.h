@@ -24,4 +24,4 @@ struct StrippedLine
 StrippedLine stripTagsInLine(const QString &line, qsizetype column, qsizetype selected);
 
 // Removes the tags from the selected text, line by line, and selects what is left of it.
-void StripTags1(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void stripTags(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

@@ -3,7 +3,7 @@
 #include "pages/PageWindow.h"
 #include "platform/Memo.h"
 
-void wrapSelection(PageWindow &page, const QString &OpenTag, const QString &CloseTag)
+void wrapSelection(PageWindow &page, const QString &openTag, const QString &closeTag)
 {
     // Every position comes from S and N as read here: the page's change handling runs between
     // the steps and must not shift them.
@@ -12,21 +12,21 @@ void wrapSelection(PageWindow &page, const QString &OpenTag, const QString &Clos
     const qsizetype length = memo.selectionLength();
 
     memo.setSelectionLength(0);
-    memo.replaceSelectedText(OpenTag);
-    if (!CloseTag.isEmpty()) {
-        memo.setSelectionStart(start + length + OpenTag.size());
+    memo.replaceSelectedText(openTag);
+    if (!closeTag.isEmpty()) {
+        memo.setSelectionStart(start + length + openTag.size());
         memo.setSelectionLength(0);
-        memo.replaceSelectedText(CloseTag);
+        memo.replaceSelectedText(closeTag);
     }
-    memo.setSelectionStart(start + OpenTag.size());
+    memo.setSelectionStart(start + openTag.size());
     memo.setSelectionLength(length);
 }
 
-QString escapeAttribute(const QString &Text)
+QString escapeAttribute(const QString &text)
 {
     QString result;
-    result.reserve(Text.size());
-    for (const QChar c : Text) {
+    result.reserve(text.size());
+    for (const QChar c : text) {
         if (c == u'"')
             result += QLatin1String("&quot;");
         else if (c == u'&')

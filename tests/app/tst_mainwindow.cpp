@@ -71,13 +71,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("on");
-        for (const char *name :
-             { "NewBut", "OpenBut", "HelpBut", "FileMenu", "HelpMenu", "FileNewItem", "Close1",
-               "SaveAllFiles1", "FilePrintSetupItem", "FontSizeBut", "NobrBut" })
+        for (const char *name : { "NewBut", "OpenBut", "HelpBut", "FileMenu", "HelpMenu",
+                                  "FileNewItem", "Close1", "SaveAllFiles1", "FilePrintSetupItem",
+                                  "changeFontSizeButton", "makeNoBreaksButton" })
             QTest::newRow(name) << QString::fromLatin1(name) << true;
-        for (const char *name : { "SaveBut", "CloseBut", "SaveAllBut", "BreakBut", "BoldBut",
-                                  "HeadingBut", "StripTagsBut", "ExtraMenuBut", "EditMenuMenu",
-                                  "WindowMenu", "CommentBut", "ExtendedBut", "CodeBut" })
+        for (const char *name : { "SaveBut", "CloseBut", "SaveAllBut", "insertLineBreakButton",
+                                  "makeBoldButton", "createHeadingButton", "stripTagsButton",
+                                  "ExtraMenuBut", "EditMenuMenu", "WindowMenu", "makeCommentButton",
+                                  "insertExtendedCharacterButton", "makeCodeButton" })
             QTest::newRow(name) << QString::fromLatin1(name) << false;
     }
     void startsWithPageControlsDisabled()
@@ -94,9 +95,9 @@ private Q_SLOTS:
         QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->height(), 22);
         QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->width(), 58);
         QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->width(), 58);
-        QCOMPARE(button("BoldBut")->geometry(), QRect(248, 4, 25, 25));
-        QCOMPARE(button("StripTagsBut")->x(), 544);
-        QCOMPARE(button("CodeBut")->pos(), QPoint(28, 172));
+        QCOMPARE(button("makeBoldButton")->geometry(), QRect(248, 4, 25, 25));
+        QCOMPARE(button("stripTagsButton")->x(), 544);
+        QCOMPARE(button("makeCodeButton")->pos(), QPoint(28, 172));
         QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
         QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->caption().isEmpty());
         QVERIFY(PageFixture::frameControl<Panel>("CursorPosPanel")->caption().isEmpty());
@@ -115,19 +116,20 @@ private Q_SLOTS:
         PageWindow *page = newPage(QStringLiteral("some words here"));
         QVERIFY(enabled("SaveBut"));
         QVERIFY(enabled("WindowMenu"));
-        QVERIFY(enabled("BreakBut"));
-        QVERIFY(!enabled("BoldBut"));
+        QVERIFY(enabled("insertLineBreakButton"));
+        QVERIFY(!enabled("makeBoldButton"));
 
         page->memo->setSelectionStart(0);
         QTest::keyClick(page->memo, Qt::Key_Right, Qt::ShiftModifier);
-        QVERIFY2(enabled("BoldBut"), "a selection made with the keyboard enables at the release");
+        QVERIFY2(enabled("makeBoldButton"),
+                 "a selection made with the keyboard enables at the release");
         QVERIFY(enabled("EditCopyItem"));
 
         // A command that changes the selection leaves the group until the next release.
         page->memo->setSelectionStart(3);
-        QVERIFY(enabled("BoldBut"));
+        QVERIFY(enabled("makeBoldButton"));
         QTest::mouseClick(page->memo->textArea(), Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(!enabled("BoldBut"));
+        QVERIFY(!enabled("makeBoldButton"));
     }
 
     void pasteFollowsTheClipboardAtTheLastRelease()
@@ -203,15 +205,15 @@ private Q_SLOTS:
     void hintsGoToTheStatusLine()
     {
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QCoreApplication::sendEvent(button("BoldBut"), &enter);
+        QCoreApplication::sendEvent(button("makeBoldButton"), &enter);
         QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
                  QStringLiteral("Show the Selected Text in Bold Type"));
-        QVERIFY(button("BoldBut")->toolTip().isEmpty());
+        QVERIFY(button("makeBoldButton")->toolTip().isEmpty());
         auto *save = testFrame().findChild<QAction *>(QStringLiteral("FileSaveItem"));
         QCOMPARE(save->statusTip(), QStringLiteral("Save current file"));
         QVERIFY(save->shortcut().isEmpty());
         QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(button("BoldBut"), &leave);
+        QCoreApplication::sendEvent(button("makeBoldButton"), &leave);
         QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->caption().isEmpty());
     }
 

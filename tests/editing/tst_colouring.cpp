@@ -99,14 +99,14 @@ private Q_SLOTS:
         QVERIFY(!memo.isModified());
         QVERIFY(!memo.canUndo());
 
-        page->runCommand(PageFixture::command("BoldText1"));
+        page->runCommand(PageFixture::command("makeBoldItem"));
         const QString boldUncoloured = memo.memoText();
         memo.undo();
         item->trigger();
         QVERIFY(memo.colouring());
         QVERIFY(styleAt(memo, 1) != 0);
         QCOMPARE(memo.selectedText(), selected);
-        page->runCommand(PageFixture::command("BoldText1"));
+        page->runCommand(PageFixture::command("makeBoldItem"));
         QCOMPARE(memo.memoText(), boldUncoloured);
     }
 

@@ -43,7 +43,7 @@ private Q_SLOTS:
     void init() { page = PageFixture::newPage(QString()); }
     void cleanup()
     {
-        testDialog<FindDialog>().FindEdit->clear();
+        testDialog<FindDialog>().findTextEdit->clear();
         PageFixture::closeAllPages();
     }
 
@@ -243,9 +243,9 @@ private Q_SLOTS:
         memo.setSelectionStart(0);
         Modal::respond([](QDialog *shown) {
             QCOMPARE(shown, &testDialog<FindDialog>());
-            QVERIFY(!testDialog<FindDialog>().ReplaceEdit->isVisible());
-            testDialog<FindDialog>().FindEdit->setText(QStringLiteral("beta"));
-            testDialog<FindDialog>().FindNextBtn->click();
+            QVERIFY(!testDialog<FindDialog>().replaceTextEdit->isVisible());
+            testDialog<FindDialog>().findTextEdit->setText(QStringLiteral("beta"));
+            testDialog<FindDialog>().findNextButton->click();
         });
         PageFixture::frameControl<QAction>("EditFindItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);
@@ -263,12 +263,12 @@ private Q_SLOTS:
         QCOMPARE(memo.selectionStart(), 18);
 
         Modal::respond([](QDialog *) {
-            testDialog<FindDialog>().FindEdit->setText(QStringLiteral("delta"));
-            testDialog<FindDialog>().FindNextBtn->click();
+            testDialog<FindDialog>().findTextEdit->setText(QStringLiteral("delta"));
+            testDialog<FindDialog>().findNextButton->click();
             QVERIFY(testDialog<FindDialog>().isVisible());
-            QCOMPARE(testDialog<FindDialog>().NoteLabel->text(),
+            QCOMPARE(testDialog<FindDialog>().noteLabel->text(),
                      notFoundNote(QStringLiteral("delta")));
-            testDialog<FindDialog>().CancelBtn->click();
+            testDialog<FindDialog>().cancelButton->click();
         });
         PageFixture::frameControl<QAction>("EditFindItem")->trigger();
         QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
@@ -281,16 +281,16 @@ private Q_SLOTS:
         Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("<b>x</b> <b>y</b>"));
         Modal::respond([](QDialog *) {
-            QVERIFY(testDialog<FindDialog>().ReplaceAllBtn->isVisible());
-            testDialog<FindDialog>().FindEdit->setText(QStringLiteral("<(/?)b>"));
-            testDialog<FindDialog>().ReplaceEdit->setText(QStringLiteral("<\\1STRONG>"));
-            testDialog<FindDialog>().RegExpBox->setChecked(true);
-            testDialog<FindDialog>().ReplaceAllBtn->click();
-            QCOMPARE(testDialog<FindDialog>().NoteLabel->text(), replacedNote(4));
-            testDialog<FindDialog>().CancelBtn->click();
+            QVERIFY(testDialog<FindDialog>().replaceAllButton->isVisible());
+            testDialog<FindDialog>().findTextEdit->setText(QStringLiteral("<(/?)b>"));
+            testDialog<FindDialog>().replaceTextEdit->setText(QStringLiteral("<\\1STRONG>"));
+            testDialog<FindDialog>().regularExpressionBox->setChecked(true);
+            testDialog<FindDialog>().replaceAllButton->click();
+            QCOMPARE(testDialog<FindDialog>().noteLabel->text(), replacedNote(4));
+            testDialog<FindDialog>().cancelButton->click();
         });
         PageFixture::frameControl<QAction>("EditReplaceItem")->trigger();
-        testDialog<FindDialog>().RegExpBox->setChecked(false);
+        testDialog<FindDialog>().regularExpressionBox->setChecked(false);
         QCOMPARE(memo.memoText(), QStringLiteral("<STRONG>x</STRONG> <STRONG>y</STRONG>"));
         QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), replacedNote(4));
         PageFixture::frameControl<QAction>("EditUndoItem")->trigger();
@@ -314,10 +314,10 @@ private Q_SLOTS:
         memo.setSelectionStart(6);
         Modal::respond([asked](QDialog *shown) {
             QCOMPARE(shown, &testDialog<GoToLineDialog>());
-            QCOMPARE(testDialog<GoToLineDialog>().LineEdit->maximum(), 3);
-            QCOMPARE(testDialog<GoToLineDialog>().LineEdit->value(), 2);
-            testDialog<GoToLineDialog>().LineEdit->setValue(asked);
-            testDialog<GoToLineDialog>().OKBtn->click();
+            QCOMPARE(testDialog<GoToLineDialog>().lineSpin->maximum(), 3);
+            QCOMPARE(testDialog<GoToLineDialog>().lineSpin->value(), 2);
+            testDialog<GoToLineDialog>().lineSpin->setValue(asked);
+            testDialog<GoToLineDialog>().okButton->click();
         });
         PageFixture::frameControl<QAction>("EditGoToLineItem")->trigger();
         QCOMPARE(memo.selectionStart(), caret);

@@ -55,20 +55,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("selLength");
         QTest::addColumn<QString>("after");
         const QString line = QStringLiteral("hello world foo");
-        QTest::newRow("bold") << "BoldBut" << line << 6 << 5 << "hello <B>world</B> foo";
-        QTest::newRow("comment") << "CommentBut" << line << 6 << 5 << "hello <!-- world --> foo";
+        QTest::newRow("bold") << "makeBoldButton" << line << 6 << 5 << "hello <B>world</B> foo";
+        QTest::newRow("comment") << "makeCommentButton" << line << 6 << 5
+                                 << "hello <!-- world --> foo";
         QTest::newRow("paragraph, single tag")
-            << "ParagraphBut" << line << 6 << 5 << "hello <P>world foo";
-        QTest::newRow("heading") << "HeadingBut" << line << 6 << 5 << "hello <H2>world</H2> foo";
-        QTest::newRow("line break") << "BreakBut" << line << 6 << 0 << "hello <BR>world foo";
+            << "insertParagraphButton" << line << 6 << 5 << "hello <P>world foo";
+        QTest::newRow("heading") << "createHeadingButton" << line << 6 << 5
+                                 << "hello <H2>world</H2> foo";
+        QTest::newRow("line break")
+            << "insertLineBreakButton" << line << 6 << 0 << "hello <BR>world foo";
         QTest::newRow("relative font size")
-            << "FontSizeBut" << line << 6 << 5 << "hello <FONT SIZE=+0>world</FONT> foo";
-        QTest::newRow("entity") << "ExtendedBut" << line << 6 << 0 << "hello &eacute;world foo";
+            << "changeFontSizeButton" << line << 6 << 5 << "hello <FONT SIZE=+0>world</FONT> foo";
+        QTest::newRow("entity") << "insertExtendedCharacterButton" << line << 6 << 0
+                                << "hello &eacute;world foo";
         QTest::newRow("strip tags over lines")
-            << "StripTagsBut"
+            << "stripTagsButton"
             << "a <B>b</B>\r\n<I>c</I> d" << 0 << 22 << "a b\r\nc d";
         QTest::newRow("bold over CR LF and non-ASCII")
-            << "BoldBut" << QStringLiteral("grüße\r\nwörter und €") << 3 << 10
+            << "makeBoldButton" << QStringLiteral("grüße\r\nwörter und €") << 3 << 10
             << QStringLiteral("grü<B>ße\r\nwörter</B> und €");
     }
     void oneStepPerCommand()
@@ -84,7 +88,7 @@ private Q_SLOTS:
         // The font size command always asks; its first answer is the start-up choice. The
         // entity command asks until an entity has been chosen.
         Modal::respond(Modal::accept());
-        testDialog<ExtendedCharacterDialog>().CurrentEntity = QStringLiteral("&eacute;");
+        testDialog<ExtendedCharacterDialog>().currentEntity = QStringLiteral("&eacute;");
         releaseOverButton(button.toLatin1().constData(), Qt::LeftButton);
         QCOMPARE(memo->memoText(), after);
         const qsizetype afterStart = memo->selectionStart();
@@ -120,7 +124,7 @@ private Q_SLOTS:
     void commandWithoutEffectLeavesNoStep()
     {
         PageWindow *page = openPage(QStringLiteral("hello"), 2, 0);
-        page->runCommand(PageFixture::command("BoldText1"));
+        page->runCommand(PageFixture::command("makeBoldItem"));
         QVERIFY(!page->memo->canUndo());
         QVERIFY(!page->memo->isModified());
     }
@@ -130,7 +134,7 @@ private Q_SLOTS:
     {
         PageWindow *page = openPage(QStringLiteral("ab"), 0, 2);
         Memo *memo = page->memo;
-        page->runCommand(PageFixture::command("BoldText1"));
+        page->runCommand(PageFixture::command("makeBoldItem"));
         memo->setSelectionStart(memo->textLength());
         QTest::keyClicks(memo, QStringLiteral("xy"));
         QCOMPARE(memo->memoText(), QStringLiteral("<B>ab</B>xy"));
@@ -160,7 +164,7 @@ private Q_SLOTS:
     void itemsFollowTheActivePage()
     {
         PageWindow *edited = openPage(QStringLiteral("one"), 0, 3);
-        edited->runCommand(PageFixture::command("BoldText1"));
+        edited->runCommand(PageFixture::command("makeBoldItem"));
         QVERIFY(undoItem()->isEnabled());
         PageWindow *other = openPage(QStringLiteral("two"));
         QVERIFY(!undoItem()->isEnabled());

@@ -16,14 +16,14 @@ namespace {
 // Presses a grid button in the dialog, as a click does.
 void press(ExtendedCharacterDialog &dialog, int number)
 {
-    QTest::mouseClick(dialog.speedButton(number), Qt::LeftButton);
+    QTest::mouseClick(dialog.entityButton(number), Qt::LeftButton);
 }
 
 QList<int> downButtons()
 {
     QList<int> down;
     for (int number = 1; number <= 68; ++number) {
-        if (testDialog<ExtendedCharacterDialog>().speedButton(number)->isChecked())
+        if (testDialog<ExtendedCharacterDialog>().entityButton(number)->isChecked())
             down << number;
     }
     return down;
@@ -79,14 +79,14 @@ QPoint gridPlace(int number)
 {
     QList<int> tops;
     for (int other = 1; other <= 68; ++other)
-        tops << testDialog<ExtendedCharacterDialog>().speedButton(other)->y();
-    const int top = testDialog<ExtendedCharacterDialog>().speedButton(number)->y();
+        tops << testDialog<ExtendedCharacterDialog>().entityButton(other)->y();
+    const int top = testDialog<ExtendedCharacterDialog>().entityButton(number)->y();
     QList<int> lefts;
     for (int other = 1; other <= 68; ++other) {
-        if (testDialog<ExtendedCharacterDialog>().speedButton(other)->y() == top)
-            lefts << testDialog<ExtendedCharacterDialog>().speedButton(other)->x();
+        if (testDialog<ExtendedCharacterDialog>().entityButton(other)->y() == top)
+            lefts << testDialog<ExtendedCharacterDialog>().entityButton(other)->x();
     }
-    return { rankAmong(lefts, testDialog<ExtendedCharacterDialog>().speedButton(number)->x()),
+    return { rankAmong(lefts, testDialog<ExtendedCharacterDialog>().entityButton(number)->x()),
              rankAmong(tops, top) - 1 };
 }
 
@@ -119,8 +119,8 @@ private:
 // The current entity lives for the run; every test starts as the program does, with none.
 void ExtendedTest::init()
 {
-    testDialog<ExtendedCharacterDialog>().CurrentEntity.clear();
-    testDialog<ExtendedCharacterDialog>().speedButton(64)->setDown(true);
+    testDialog<ExtendedCharacterDialog>().currentEntity.clear();
+    testDialog<ExtendedCharacterDialog>().entityButton(64)->setDown(true);
     page = openPage("cafe au lait", 3, 1);
 }
 
@@ -135,11 +135,11 @@ void ExtendedTest::firstLeftClickAsks()
     QCOMPARE(downButtons(), QList<int> { 64 });
     answerNext<ExtendedCharacterDialog>(
         [](ExtendedCharacterDialog &dialog) {
-            QVERIFY(dialog.speedButton(64)->isChecked());
+            QVERIFY(dialog.entityButton(64)->isChecked());
             press(dialog, 39);
         },
         Close::Ok);
-    releaseOverButton("ExtendedBut", Qt::LeftButton);
+    releaseOverButton("insertExtendedCharacterButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), "caf&eacute;e au lait");
 }
@@ -171,15 +171,15 @@ void ExtendedTest::chosenEntity()
 
     answerNext<ExtendedCharacterDialog>(
         [button](ExtendedCharacterDialog &dialog) { press(dialog, button); }, Close::Ok);
-    releaseOverButton("ExtendedBut", Qt::RightButton);
+    releaseOverButton("insertExtendedCharacterButton", Qt::RightButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(testDialog<ExtendedCharacterDialog>().CurrentEntity, entity);
+    QCOMPARE(testDialog<ExtendedCharacterDialog>().currentEntity, entity);
     QCOMPARE(page->memo->memoText(), "caf" + entity + "e au lait");
     QCOMPARE(page->memo->selectedText(), "e");
 
     const UnansweredDialogs unanswered;
-    releaseOverButton("ExtendedBut", Qt::LeftButton);
-    page->runCommand(PageFixture::command("InsertAnExtendedCharacter1"));
+    releaseOverButton("insertExtendedCharacterButton", Qt::LeftButton);
+    page->runCommand(PageFixture::command("insertExtendedCharacterItem"));
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), "caf" + entity + entity + entity + "e au lait");
     QCOMPARE(page->memo->selectedText(), "e");
@@ -192,7 +192,7 @@ void ExtendedTest::everyButton_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("entity");
     for (const GridButton &b : gridButtons) {
-        QTest::addRow("SpeedButton%d", b.number)
+        QTest::addRow("entityButton%d", b.number)
             << b.number << b.row << b.column << QString::fromLatin1(b.entity);
     }
 }
@@ -209,27 +209,28 @@ void ExtendedTest::everyButton()
     QCOMPARE(gridPlace(button), QPoint(column, row));
     answerNext<ExtendedCharacterDialog>(
         [button](ExtendedCharacterDialog &dialog) { press(dialog, button); }, Close::Ok);
-    releaseOverButton("ExtendedBut", Qt::RightButton);
-    QCOMPARE(testDialog<ExtendedCharacterDialog>().CurrentEntity, entity);
+    releaseOverButton("insertExtendedCharacterButton", Qt::RightButton);
+    QCOMPARE(testDialog<ExtendedCharacterDialog>().currentEntity, entity);
     QCOMPARE(page->memo->memoText(), "caf" + entity + "e au lait");
 }
 
 // The letter columns stand in pairs with a gap between pairs; "None" is twice as wide.
 void ExtendedTest::gridLayout()
 {
-    const auto left
-        = [](int number) { return testDialog<ExtendedCharacterDialog>().speedButton(number)->x(); };
+    const auto left = [](int number) {
+        return testDialog<ExtendedCharacterDialog>().entityButton(number)->x();
+    };
     const int inPair = left(6) - left(1);
     QVERIFY(left(11) - left(6) > inPair);
     QCOMPARE(left(16) - left(11), inPair);
-    QCOMPARE(testDialog<ExtendedCharacterDialog>().speedButton(64)->width(),
-             2 * testDialog<ExtendedCharacterDialog>().speedButton(61)->width());
+    QCOMPARE(testDialog<ExtendedCharacterDialog>().entityButton(64)->width(),
+             2 * testDialog<ExtendedCharacterDialog>().entityButton(61)->width());
 }
 
 // A letter's picture is drawn at the screen's density, not scaled from a fixed one.
 void ExtendedTest::letterPicturesSharpAtHighDensity()
 {
-    const SpeedButton *letter = testDialog<ExtendedCharacterDialog>().speedButton(1);
+    const SpeedButton *letter = testDialog<ExtendedCharacterDialog>().entityButton(1);
     for (const qreal ratio : { 1.0, 2.0, 3.0 }) {
         const QPixmap picture = letter->icon().pixmap(letter->iconSize(), ratio);
         QCOMPARE(picture.size(), letter->iconSize() * ratio);
@@ -238,11 +239,11 @@ void ExtendedTest::letterPicturesSharpAtHighDensity()
 
 void ExtendedTest::rightClickAlwaysAsks()
 {
-    testDialog<ExtendedCharacterDialog>().CurrentEntity = "&copy;";
-    testDialog<ExtendedCharacterDialog>().speedButton(66)->setDown(true);
+    testDialog<ExtendedCharacterDialog>().currentEntity = "&copy;";
+    testDialog<ExtendedCharacterDialog>().entityButton(66)->setDown(true);
     answerNext<ExtendedCharacterDialog>([](ExtendedCharacterDialog &dialog) { press(dialog, 65); },
                                         Close::Ok);
-    releaseOverButton("ExtendedBut", Qt::MiddleButton);
+    releaseOverButton("insertExtendedCharacterButton", Qt::MiddleButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), "caf&reg;e au lait");
 }
@@ -250,17 +251,17 @@ void ExtendedTest::rightClickAlwaysAsks()
 // "None" inserts nothing and empties the entity, so the next left click asks again.
 void ExtendedTest::noneEmptiesCurrentEntity()
 {
-    testDialog<ExtendedCharacterDialog>().CurrentEntity = "&copy;";
+    testDialog<ExtendedCharacterDialog>().currentEntity = "&copy;";
     answerNext<ExtendedCharacterDialog>([](ExtendedCharacterDialog &dialog) { press(dialog, 64); },
                                         Close::Ok);
-    releaseOverButton("ExtendedBut", Qt::RightButton);
-    QCOMPARE(testDialog<ExtendedCharacterDialog>().CurrentEntity, QString());
+    releaseOverButton("insertExtendedCharacterButton", Qt::RightButton);
+    QCOMPARE(testDialog<ExtendedCharacterDialog>().currentEntity, QString());
     QCOMPARE(page->memo->memoText(), "cafe au lait");
     QCOMPARE(page->memo->selectionStart(), 3);
     QCOMPARE(page->memo->selectionLength(), 1);
 
     const UnansweredDialogs unanswered;
-    releaseOverButton("ExtendedBut", Qt::LeftButton);
+    releaseOverButton("insertExtendedCharacterButton", Qt::LeftButton);
     QCOMPARE(unanswered.count(), 1);
     QCOMPARE(page->memo->memoText(), "cafe au lait");
 }
@@ -268,16 +269,16 @@ void ExtendedTest::noneEmptiesCurrentEntity()
 // Cancel leaves the entity, while the button pressed stays down; the item is promoted anyway.
 void ExtendedTest::cancelKeepsEntityButPromotes()
 {
-    testDialog<ExtendedCharacterDialog>().CurrentEntity = "&copy;";
+    testDialog<ExtendedCharacterDialog>().currentEntity = "&copy;";
     answerNext<ExtendedCharacterDialog>([](ExtendedCharacterDialog &dialog) { press(dialog, 39); },
                                         Close::Cancel);
-    releaseOverButton("ExtendedBut", Qt::RightButton);
+    releaseOverButton("insertExtendedCharacterButton", Qt::RightButton);
     QCOMPARE(page->memo->memoText(), "cafe au lait");
-    QCOMPARE(testDialog<ExtendedCharacterDialog>().CurrentEntity, "&copy;");
+    QCOMPARE(testDialog<ExtendedCharacterDialog>().currentEntity, "&copy;");
     QCOMPARE(downButtons(), QList<int> { 39 });
-    QCOMPARE(visibleItems(*page).first(), "InsertAnExtendedCharacter1");
+    QCOMPARE(visibleItems(*page).first(), "insertExtendedCharacterItem");
 
-    releaseOverButton("ExtendedBut", Qt::LeftButton);
+    releaseOverButton("insertExtendedCharacterButton", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "caf&copy;e au lait");
 }
 

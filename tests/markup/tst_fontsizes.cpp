@@ -16,8 +16,8 @@ namespace {
 QStringList relativeCaptions()
 {
     QStringList captions;
-    for (int row = 0; row < testDialog<FontSizeDialog>().RelativeSize->count(); ++row)
-        captions << testDialog<FontSizeDialog>().RelativeSize->itemCaption(row);
+    for (int row = 0; row < testDialog<FontSizeDialog>().relativeScale->count(); ++row)
+        captions << testDialog<FontSizeDialog>().relativeScale->itemCaption(row);
     return captions;
 }
 
@@ -56,9 +56,9 @@ private:
 // The dialogs keep their controls for the run; every test starts from the start-up state.
 void FontSizesTest::init()
 {
-    testDialog<BaseFontDialog>().FontSize->item(2)->click();
-    testDialog<FontSizeDialog>().RelativeButton->click();
-    testDialog<FontSizeDialog>().FontSize->setItemIndex(2);
+    testDialog<BaseFontDialog>().sizeScale->item(2)->click();
+    testDialog<FontSizeDialog>().relativeButton->click();
+    testDialog<FontSizeDialog>().sizeScale->setItemIndex(2);
     page = openPage("say it loud", 4, 2);
 }
 
@@ -71,8 +71,8 @@ void FontSizesTest::cleanup()
 void FontSizesTest::chooseBase(int item, Close close)
 {
     answerNext<BaseFontDialog>(
-        [item](BaseFontDialog &dialog) { dialog.FontSize->item(item)->click(); }, close);
-    releaseOverButton("BaseFontBut", Qt::LeftButton);
+        [item](BaseFontDialog &dialog) { dialog.sizeScale->item(item)->click(); }, close);
+    releaseOverButton("changeBaseFontSizeButton", Qt::LeftButton);
 }
 
 void FontSizesTest::fontSize_data()
@@ -99,19 +99,19 @@ void FontSizesTest::fontSize()
     answerNext<FontSizeDialog>(
         [absolute, item](FontSizeDialog &dialog) {
             if (absolute)
-                dialog.SizeButton->click();
-            QCOMPARE(dialog.FontSize->isEnabled(), absolute);
-            QCOMPARE(dialog.RelativeSize->isEnabled(), !absolute);
-            RadioGroup *scale = absolute ? dialog.FontSize : dialog.RelativeSize;
+                dialog.absoluteButton->click();
+            QCOMPARE(dialog.sizeScale->isEnabled(), absolute);
+            QCOMPARE(dialog.relativeScale->isEnabled(), !absolute);
+            RadioGroup *scale = absolute ? dialog.sizeScale : dialog.relativeScale;
             if (item >= 0)
                 scale->item(item)->click();
         },
         Close::Ok);
-    releaseOverButton("FontSizeBut", Qt::LeftButton);
+    releaseOverButton("changeFontSizeButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), text);
     QCOMPARE(page->memo->selectedText(), "it");
-    QCOMPARE(visibleItems(*page).first(), "ChangeFontSize1");
+    QCOMPARE(visibleItems(*page).first(), "changeFontSizeItem");
 }
 
 // Cancel inserts nothing and promotes nothing, but the mode and size chosen stay.
@@ -119,32 +119,32 @@ void FontSizesTest::cancelInsertsNothing()
 {
     answerNext<FontSizeDialog>(
         [](FontSizeDialog &dialog) {
-            dialog.SizeButton->click();
-            dialog.FontSize->item(6)->click();
+            dialog.absoluteButton->click();
+            dialog.sizeScale->item(6)->click();
         },
         Close::Cancel);
-    releaseOverButton("FontSizeBut", Qt::LeftButton);
+    releaseOverButton("changeFontSizeButton", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "say it loud");
     QCOMPARE(visibleItems(*page), fixedItems());
 
     answerNext<FontSizeDialog>({}, Close::Ok);
-    page->runCommand(PageFixture::command("ChangeFontSize1"));
+    page->runCommand(PageFixture::command("changeFontSizeItem"));
     QCOMPARE(page->memo->memoText(), "say <FONT SIZE=7>it loud");
 }
 
 void FontSizesTest::relativeButtonAgainChangesNothing()
 {
-    testDialog<FontSizeDialog>().RelativeSize->item(5)->click();
-    testDialog<FontSizeDialog>().RelativeButton->click();
-    QVERIFY(testDialog<FontSizeDialog>().RelativeSize->isEnabled());
-    QVERIFY(!testDialog<FontSizeDialog>().FontSize->isEnabled());
-    QCOMPARE(testDialog<FontSizeDialog>().RelativeSize->itemIndex(), 5);
+    testDialog<FontSizeDialog>().relativeScale->item(5)->click();
+    testDialog<FontSizeDialog>().relativeButton->click();
+    QVERIFY(testDialog<FontSizeDialog>().relativeScale->isEnabled());
+    QVERIFY(!testDialog<FontSizeDialog>().sizeScale->isEnabled());
+    QCOMPARE(testDialog<FontSizeDialog>().relativeScale->itemIndex(), 5);
 
     // The mirror image: switching modes leaves exactly one scale enabled.
-    testDialog<FontSizeDialog>().SizeButton->click();
-    testDialog<FontSizeDialog>().SizeButton->click();
-    QVERIFY(testDialog<FontSizeDialog>().FontSize->isEnabled());
-    QVERIFY(!testDialog<FontSizeDialog>().RelativeSize->isEnabled());
+    testDialog<FontSizeDialog>().absoluteButton->click();
+    testDialog<FontSizeDialog>().absoluteButton->click();
+    QVERIFY(testDialog<FontSizeDialog>().sizeScale->isEnabled());
+    QVERIFY(!testDialog<FontSizeDialog>().relativeScale->isEnabled());
 }
 
 void FontSizesTest::baseFontSize()
@@ -152,11 +152,11 @@ void FontSizesTest::baseFontSize()
     chooseBase(3, Close::Ok);
     QCOMPARE(page->memo->memoText(), "say <BASEFONT SIZE=4>it loud");
     QCOMPARE(page->memo->selectedText(), "it");
-    QCOMPARE(visibleItems(*page).first(), "ChangeBaseFontSize1");
+    QCOMPARE(visibleItems(*page).first(), "changeBaseFontSizeItem");
 
     page->memo->setSelectionStart(0);
     answerNext<BaseFontDialog>({}, Close::Ok);
-    page->runCommand(PageFixture::command("ChangeBaseFontSize1"));
+    page->runCommand(PageFixture::command("changeBaseFontSizeItem"));
     QCOMPARE(page->memo->memoText(), "<BASEFONT SIZE=4>say <BASEFONT SIZE=4>it loud");
     QCOMPARE(page->memo->selectionStart(), 17);
 }
@@ -190,23 +190,25 @@ void FontSizesTest::relativeScaleFollowsBase()
     QFETCH(bool, smallestShown);
     QFETCH(bool, largestShown);
 
-    testDialog<FontSizeDialog>().RelativeSize->item(6)->click();
+    testDialog<FontSizeDialog>().relativeScale->item(6)->click();
     chooseBase(baseItem, Close::Cancel);
     QCOMPARE(page->memo->memoText(), "say it loud");
     QCOMPARE(relativeCaptions(), captions);
-    QCOMPARE(testDialog<FontSizeDialog>().RelativeSize->itemIndex(), baseItem);
-    QCOMPARE(testDialog<FontSizeDialog>().BaseLabel->y(), baseLabelTop);
-    QVERIFY(qAbs(middleInDialog(testDialog<FontSizeDialog>().BaseLabel)
-                 - middleInDialog(testDialog<FontSizeDialog>().RelativeSize->item(baseItem)))
+    QCOMPARE(testDialog<FontSizeDialog>().relativeScale->itemIndex(), baseItem);
+    QCOMPARE(testDialog<FontSizeDialog>().baseLabel->y(), baseLabelTop);
+    QVERIFY(qAbs(middleInDialog(testDialog<FontSizeDialog>().baseLabel)
+                 - middleInDialog(testDialog<FontSizeDialog>().relativeScale->item(baseItem)))
             <= 2);
-    QCOMPARE(testDialog<FontSizeDialog>().SmallestLabel->isVisibleTo(&testDialog<FontSizeDialog>()),
+    QCOMPARE(testDialog<FontSizeDialog>().relativeSmallestLabel->isVisibleTo(
+                 &testDialog<FontSizeDialog>()),
              smallestShown);
-    QCOMPARE(testDialog<FontSizeDialog>().LargestLabel->isVisibleTo(&testDialog<FontSizeDialog>()),
+    QCOMPARE(testDialog<FontSizeDialog>().relativeLargestLabel->isVisibleTo(
+                 &testDialog<FontSizeDialog>()),
              largestShown);
 
     answerNext<FontSizeDialog>(
-        [](FontSizeDialog &dialog) { dialog.RelativeSize->item(0)->click(); }, Close::Ok);
-    releaseOverButton("FontSizeBut", Qt::LeftButton);
+        [](FontSizeDialog &dialog) { dialog.relativeScale->item(0)->click(); }, Close::Ok);
+    releaseOverButton("changeFontSizeButton", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "say <FONT SIZE=" + captions.first() + ">it</FONT> loud");
 }
 
@@ -215,13 +217,17 @@ void FontSizesTest::baseSizesInTurn()
 {
     chooseBase(0, Close::Ok);
     chooseBase(6, Close::Ok);
-    QVERIFY(testDialog<FontSizeDialog>().SmallestLabel->isVisibleTo(&testDialog<FontSizeDialog>()));
-    QVERIFY(!testDialog<FontSizeDialog>().LargestLabel->isVisibleTo(&testDialog<FontSizeDialog>()));
+    QVERIFY(testDialog<FontSizeDialog>().relativeSmallestLabel->isVisibleTo(
+        &testDialog<FontSizeDialog>()));
+    QVERIFY(!testDialog<FontSizeDialog>().relativeLargestLabel->isVisibleTo(
+        &testDialog<FontSizeDialog>()));
     chooseBase(3, Close::Cancel);
     QCOMPARE(relativeCaptions(), (QStringList { "-3", "-2", "-1", "+0", "+1", "+2", "+3" }));
-    QCOMPARE(testDialog<FontSizeDialog>().BaseLabel->y(), 86);
-    QVERIFY(testDialog<FontSizeDialog>().SmallestLabel->isVisibleTo(&testDialog<FontSizeDialog>()));
-    QVERIFY(testDialog<FontSizeDialog>().LargestLabel->isVisibleTo(&testDialog<FontSizeDialog>()));
+    QCOMPARE(testDialog<FontSizeDialog>().baseLabel->y(), 86);
+    QVERIFY(testDialog<FontSizeDialog>().relativeSmallestLabel->isVisibleTo(
+        &testDialog<FontSizeDialog>()));
+    QVERIFY(testDialog<FontSizeDialog>().relativeLargestLabel->isVisibleTo(
+        &testDialog<FontSizeDialog>()));
     QCOMPARE(page->memo->memoText(), "say <BASEFONT SIZE=1><BASEFONT SIZE=7>it loud");
 }
 
@@ -231,16 +237,16 @@ void FontSizesTest::baseSizeByKeyboard()
 {
     answerNext<BaseFontDialog>(
         [](BaseFontDialog &dialog) {
-            dialog.FontSize->item(2)->setFocus();
-            QTest::keyClick(dialog.FontSize->item(2), Qt::Key_Down);
-            QTest::keyClick(dialog.FontSize->item(3), Qt::Key_Down);
+            dialog.sizeScale->item(2)->setFocus();
+            QTest::keyClick(dialog.sizeScale->item(2), Qt::Key_Down);
+            QTest::keyClick(dialog.sizeScale->item(3), Qt::Key_Down);
         },
         Close::Ok);
-    releaseOverButton("BaseFontBut", Qt::LeftButton);
+    releaseOverButton("changeBaseFontSizeButton", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "say <BASEFONT SIZE=5>it loud");
     QCOMPARE(relativeCaptions(), (QStringList { "-4", "-3", "-2", "-1", "+0", "+1", "+2" }));
-    QCOMPARE(testDialog<FontSizeDialog>().RelativeSize->itemIndex(), 4);
-    QCOMPARE(testDialog<FontSizeDialog>().BaseLabel->y(), 4 * 17 + 35);
+    QCOMPARE(testDialog<FontSizeDialog>().relativeScale->itemIndex(), 4);
+    QCOMPARE(testDialog<FontSizeDialog>().baseLabel->y(), 4 * 17 + 35);
 }
 
 KRO_TEST(FontSizesTest)

@@ -47,10 +47,10 @@ private:
 // Both dialogs keep their controls for the run; every test starts from the start-up choices.
 void HeadingsTest::init()
 {
-    testDialog<HeadingDialog>().RadioGroup1->setItemIndex(1);
-    if (testDialog<LineBreakDialog>().UseClear->isChecked())
-        testDialog<LineBreakDialog>().UseClear->click();
-    testDialog<LineBreakDialog>().Left->setChecked(true);
+    testDialog<HeadingDialog>().levelGroup->setItemIndex(1);
+    if (testDialog<LineBreakDialog>().useClearBox->isChecked())
+        testDialog<LineBreakDialog>().useClearBox->click();
+    testDialog<LineBreakDialog>().leftMarginButton->setChecked(true);
     page = openPage("one two three", 4, 3);
 }
 
@@ -63,17 +63,16 @@ void HeadingsTest::cleanup()
 void HeadingsTest::dialogsStartState()
 {
     QCOMPARE(testDialog<HeadingDialog>().windowTitle(), "Headings");
-    QCOMPARE(testDialog<HeadingDialog>().RadioGroup1->title(), "Heading Type");
-    QCOMPARE(testDialog<HeadingDialog>().RadioGroup1->count(), 6);
-    QCOMPARE(testDialog<HeadingDialog>().RadioGroup1->itemCaption(0), "Heading Size 1   (Largest)");
-    QCOMPARE(testDialog<HeadingDialog>().RadioGroup1->itemCaption(5),
-             "Heading Size 6   (Smallest)");
+    QCOMPARE(testDialog<HeadingDialog>().levelGroup->title(), "Heading Type");
+    QCOMPARE(testDialog<HeadingDialog>().levelGroup->count(), 6);
+    QCOMPARE(testDialog<HeadingDialog>().levelGroup->itemCaption(0), "Heading Size 1   (Largest)");
+    QCOMPARE(testDialog<HeadingDialog>().levelGroup->itemCaption(5), "Heading Size 6   (Smallest)");
     QCOMPARE(testDialog<LineBreakDialog>().windowTitle(), "Line Break Type");
-    QVERIFY(!testDialog<LineBreakDialog>().Panel1->isEnabled());
-    QVERIFY(testDialog<LineBreakDialog>().Left->isChecked());
-    for (QWidget *margin :
-         { testDialog<LineBreakDialog>().Left, testDialog<LineBreakDialog>().Right,
-           testDialog<LineBreakDialog>().Both })
+    QVERIFY(!testDialog<LineBreakDialog>().marginPanel->isEnabled());
+    QVERIFY(testDialog<LineBreakDialog>().leftMarginButton->isChecked());
+    for (QWidget *margin : { testDialog<LineBreakDialog>().leftMarginButton,
+                             testDialog<LineBreakDialog>().rightMarginButton,
+                             testDialog<LineBreakDialog>().bothMarginsButton })
         QVERIFY(!margin->isEnabled());
 }
 
@@ -107,18 +106,18 @@ void HeadingsTest::headingFromToolbar()
 
     if (mouseButton != Qt::LeftButton) {
         answerNext<HeadingDialog>(
-            [chosenItem](HeadingDialog &dialog) { dialog.RadioGroup1->item(chosenItem)->click(); },
+            [chosenItem](HeadingDialog &dialog) { dialog.levelGroup->item(chosenItem)->click(); },
             ok ? Close::Ok : Close::Cancel);
     }
     const UnansweredDialogs unanswered;
-    releaseOverButton("HeadingBut", mouseButton);
+    releaseOverButton("createHeadingButton", mouseButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), afterClick);
     QCOMPARE(page->memo->selectedText(), "two");
-    QCOMPARE(visibleItems(*page).contains("CreateHeading1"), ok);
+    QCOMPARE(visibleItems(*page).contains("createHeadingItem"), ok);
 
-    releaseOverButton("HeadingBut", Qt::LeftButton);
+    releaseOverButton("createHeadingButton", Qt::LeftButton);
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), afterNextLeftClick);
     QCOMPARE(page->memo->selectedText(), "two");
@@ -129,8 +128,8 @@ void HeadingsTest::headingWithoutSelection()
 {
     page->memo->setSelectionStart(4);
     const UnansweredDialogs unanswered;
-    page->runCommand(PageFixture::command("CreateHeading1"), Qt::RightButton);
-    page->runCommand(PageFixture::command("CreateHeading1"));
+    page->runCommand(PageFixture::command("createHeadingItem"), Qt::RightButton);
+    page->runCommand(PageFixture::command("createHeadingItem"));
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), "one two three");
     QVERIFY(!page->memo->isModified());
@@ -140,11 +139,11 @@ void HeadingsTest::headingWithoutSelection()
 // The popup item is a left click: no dialog, the remembered level, and its item on top.
 void HeadingsTest::headingFromPopup()
 {
-    testDialog<HeadingDialog>().RadioGroup1->setItemIndex(5);
-    promoteMenuItem(*page, PageFixture::command("CreateHeading1"));
-    promoteMenuItem(*page, PageFixture::command("BoldText1"));
+    testDialog<HeadingDialog>().levelGroup->setItemIndex(5);
+    promoteMenuItem(*page, PageFixture::command("createHeadingItem"));
+    promoteMenuItem(*page, PageFixture::command("makeBoldItem"));
     const UnansweredDialogs unanswered;
-    popupItem(*page, "CreateHeading1")->trigger();
+    popupItem(*page, "createHeadingItem")->trigger();
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), "one <H6>two</H6> three");
     QCOMPARE(page->memo->selectedText(), "two");
@@ -156,13 +155,13 @@ void HeadingsTest::lineBreak_data()
     QTest::addColumn<QString>("margin");
     QTest::addColumn<QString>("tag");
 
-    QTest::newRow("plain") << false << "Left"
+    QTest::newRow("plain") << false << "leftMarginButton"
                            << "<BR>";
-    QTest::newRow("clear left") << true << "Left"
+    QTest::newRow("clear left") << true << "leftMarginButton"
                                 << "<BR CLEAR=left>";
-    QTest::newRow("clear right") << true << "Right"
+    QTest::newRow("clear right") << true << "rightMarginButton"
                                  << "<BR CLEAR=right>";
-    QTest::newRow("clear both") << true << "Both"
+    QTest::newRow("clear both") << true << "bothMarginsButton"
                                 << "<BR CLEAR=all>";
 }
 
@@ -178,22 +177,22 @@ void HeadingsTest::lineBreak()
     answerNext<LineBreakDialog>(
         [useClear, margin](LineBreakDialog &dialog) {
             if (useClear)
-                dialog.UseClear->click();
+                dialog.useClearBox->click();
             dialog.findChild<QRadioButton *>(margin)->click();
         },
         Close::Ok);
-    releaseOverButton("BreakBut", Qt::RightButton);
+    releaseOverButton("insertLineBreakButton", Qt::RightButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), "one " + tag + "two three");
     QCOMPARE(page->memo->selectionStart(), 4 + tag.size());
     QCOMPARE(page->memo->selectionLength(), 0);
 
     const UnansweredDialogs unanswered;
-    releaseOverButton("BreakBut", Qt::LeftButton);
-    page->runCommand(PageFixture::command("InsertLineBreak1"));
+    releaseOverButton("insertLineBreakButton", Qt::LeftButton);
+    page->runCommand(PageFixture::command("insertLineBreakItem"));
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), "one " + tag + tag + tag + "two three");
-    QCOMPARE(visibleItems(*page).first(), "InsertLineBreak1");
+    QCOMPARE(visibleItems(*page).first(), "insertLineBreakItem");
 }
 
 // The check box enables and disables the three margins; unchecked, the break is plain again
@@ -202,31 +201,33 @@ void HeadingsTest::useClearEnablesMargins()
 {
     answerNext<LineBreakDialog>(
         [](LineBreakDialog &dialog) {
-            dialog.UseClear->click();
-            QVERIFY(dialog.Panel1->isEnabled());
-            for (QWidget *margin : { dialog.Left, dialog.Right, dialog.Both })
+            dialog.useClearBox->click();
+            QVERIFY(dialog.marginPanel->isEnabled());
+            for (QWidget *margin :
+                 { dialog.leftMarginButton, dialog.rightMarginButton, dialog.bothMarginsButton })
                 QVERIFY(margin->isEnabled());
-            dialog.Right->click();
-            dialog.UseClear->click();
-            for (QWidget *margin : { dialog.Left, dialog.Right, dialog.Both })
+            dialog.rightMarginButton->click();
+            dialog.useClearBox->click();
+            for (QWidget *margin :
+                 { dialog.leftMarginButton, dialog.rightMarginButton, dialog.bothMarginsButton })
                 QVERIFY(!margin->isEnabled());
-            QVERIFY(dialog.Right->isChecked());
+            QVERIFY(dialog.rightMarginButton->isChecked());
         },
         Close::Cancel);
-    releaseOverButton("BreakBut", Qt::RightButton);
+    releaseOverButton("insertLineBreakButton", Qt::RightButton);
     QCOMPARE(page->memo->memoText(), "one two three");
-    QVERIFY(testDialog<LineBreakDialog>().Right->isChecked());
+    QVERIFY(testDialog<LineBreakDialog>().rightMarginButton->isChecked());
 
-    releaseOverButton("BreakBut", Qt::LeftButton);
+    releaseOverButton("insertLineBreakButton", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "one <BR>two three");
-    testDialog<LineBreakDialog>().UseClear->click();
-    releaseOverButton("BreakBut", Qt::LeftButton);
+    testDialog<LineBreakDialog>().useClearBox->click();
+    releaseOverButton("insertLineBreakButton", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "one <BR><BR CLEAR=right>two three");
 }
 
 void HeadingsTest::lineBreakKeepsSelection()
 {
-    releaseOverButton("BreakBut", Qt::LeftButton);
+    releaseOverButton("insertLineBreakButton", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "one <BR>two three");
     QCOMPARE(page->memo->selectedText(), "two");
 }
@@ -321,13 +322,13 @@ void HeadingsTest::okFocusedOnOpen()
 
     QWidget *focused = nullptr;
     answerNext<QDialog>(
-        [](QDialog &shown) { shown.findChild<QPushButton *>("CancelBtn")->setFocus(); },
+        [](QDialog &shown) { shown.findChild<QPushButton *>("cancelButton")->setFocus(); },
         Close::Cancel);
     answerNext<QDialog>([&focused](QDialog &shown) { focused = shown.focusWidget(); },
                         Close::Cancel);
     Modal::exec(dialog);
     Modal::exec(dialog);
-    QCOMPARE(focused, dialog->findChild<QPushButton *>("OKBtn"));
+    QCOMPARE(focused, dialog->findChild<QPushButton *>("okButton"));
 }
 
 KRO_TEST(HeadingsTest)

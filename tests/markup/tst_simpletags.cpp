@@ -22,25 +22,25 @@ struct SimpleCommand
 };
 
 const SimpleCommand simpleCommands[] = {
-    { "InsertParagraph1", "ParagraphBut", "<P>", "", false },
-    { "BoldText1", "BoldBut", "<B>", "</B>", true },
-    { "ItalicsText1", "ItalicsBut", "<I>", "</I>", true },
-    { "UnderlineText1", "UnderlineBut", "<U>", "</U>", true },
-    { "BlinkText1", "BlinkBut", "<BLINK>", "</BLINK>", true },
-    { "CodeType1", "CodeBut", "<CODE>", "</CODE>", true },
-    { "PreformattedType1", "PreFormatBut", "<PRE>", "</PRE>", true },
-    { "QuoteType1", "QuoteBut", "<BLOCKQUOTE>", "</BLOCKQUOTE>", true },
-    { "MakeAddress1", "AddressBut", "<ADDRESS>", "</ADDRESS>", true },
-    { "CenterText1", "CenterBut", "<CENTER>", "</CENTER>", true },
-    { "MakeEmphasized1", "EmphasisBut", "<EM>", "</EM>", true },
-    { "MakeStrong1", "StrongBut", "<STRONG>", "</STRONG>", true },
-    { "MakeSample1", "SampleBut", "<SAMP>", "</SAMP>", true },
-    { "MakeTypewriterStyle1", "TTBut", "<TT>", "</TT>", true },
-    { "MakeVariable1", "VarBut", "<VAR>", "</VAR>", true },
-    { "MakeCitation1", "CiteBut", "<CITE>", "</CITE>", true },
-    { "MakeComment1", "CommentBut", "<!-- ", " -->", true },
-    { "MakeNoBreaks1", "NobrBut", "<NOBR>", "</NOBR>", true },
-    { "InsertWBR1", "WbrBut", "<WBR>", "", false },
+    { "insertParagraphItem", "insertParagraphButton", "<P>", "", false },
+    { "makeBoldItem", "makeBoldButton", "<B>", "</B>", true },
+    { "makeItalicsItem", "makeItalicsButton", "<I>", "</I>", true },
+    { "makeUnderlineItem", "makeUnderlineButton", "<U>", "</U>", true },
+    { "makeFlashingTextItem", "makeFlashingTextButton", "<BLINK>", "</BLINK>", true },
+    { "makeCodeItem", "makeCodeButton", "<CODE>", "</CODE>", true },
+    { "makePreformattedItem", "makePreformattedButton", "<PRE>", "</PRE>", true },
+    { "makeQuoteItem", "makeQuoteButton", "<BLOCKQUOTE>", "</BLOCKQUOTE>", true },
+    { "makeAddressItem", "makeAddressButton", "<ADDRESS>", "</ADDRESS>", true },
+    { "centerTextItem", "centerTextButton", "<CENTER>", "</CENTER>", true },
+    { "makeEmphasizedItem", "makeEmphasizedButton", "<EM>", "</EM>", true },
+    { "makeStrongItem", "makeStrongButton", "<STRONG>", "</STRONG>", true },
+    { "makeSampleItem", "makeSampleButton", "<SAMP>", "</SAMP>", true },
+    { "makeTypewriterStyleItem", "makeTypewriterStyleButton", "<TT>", "</TT>", true },
+    { "makeVariableItem", "makeVariableButton", "<VAR>", "</VAR>", true },
+    { "makeCitationItem", "makeCitationButton", "<CITE>", "</CITE>", true },
+    { "makeCommentItem", "makeCommentButton", "<!-- ", " -->", true },
+    { "makeNoBreaksItem", "makeNoBreaksButton", "<NOBR>", "</NOBR>", true },
+    { "insertWordBreakItem", "insertWordBreakButton", "<WBR>", "", false },
 };
 
 // Each command twice: from its toolbar button and from its popup item.
@@ -132,8 +132,9 @@ void SimpleTagsTest::wrapsSelection()
     if (route == Route::PopupItem) {
         promoteMenuItem(*page, PageFixture::command(c.item));
         promoteMenuItem(*page,
-                        PageFixture::command(c.item == QLatin1String("BoldText1") ? "ItalicsText1"
-                                                                                  : "BoldText1"));
+                        PageFixture::command(c.item == QLatin1String("makeBoldItem")
+                                                 ? "makeItalicsItem"
+                                                 : "makeBoldItem"));
     }
     const QStringList popupBefore = visibleItems(*page);
 
@@ -196,7 +197,7 @@ void SimpleTagsTest::commandActsOnActivePage()
     PageWindow *other = openPage("keep this", 0, 4);
     page = openPage("bold this", 0, 4);
     testFrame().updateEditMenus();
-    toolbarButton("BoldBut")->click();
+    toolbarButton("makeBoldButton")->click();
 
     QCOMPARE(page->memo->memoText(), "<B>bold</B> this");
     QCOMPARE(other->memo->memoText(), "keep this");

@@ -139,40 +139,40 @@ void StripTagsTest::stripsSelection()
     QFETCH(QString, selectedAfter);
 
     page = openPage(before, selStart, selLength);
-    page->runCommand(PageFixture::command("StripTags1"));
+    page->runCommand(PageFixture::command("stripTagsItem"));
     QCOMPARE(page->memo->memoText(), after);
     QCOMPARE(page->memo->selectionStart(), selStart);
     QCOMPARE(page->memo->selectedText(), selectedAfter);
     QCOMPARE(page->memo->selectionLength(), selectedAfter.size());
     QVERIFY(page->memo->isModified());
-    QCOMPARE(visibleItems(*page).first(), "StripTags1");
+    QCOMPARE(visibleItems(*page).first(), "stripTagsItem");
 }
 
 // The toolbar button strips like the popup item; a selection left empty disables it again.
 void StripTagsTest::fromToolbarAndPopup()
 {
     page = openPage("a <B>b</B>\r\n<BR>", 2, 8);
-    releaseOverButton("StripTagsBut", Qt::LeftButton);
+    releaseOverButton("stripTagsButton", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "a b\r\n<BR>");
     QCOMPARE(page->memo->selectedText(), "b");
 
     page->memo->setSelectionStart(5);
     page->memo->setSelectionLength(4);
     testFrame().updateEditMenus();
-    popupItem(*page, "StripTags1")->trigger();
+    popupItem(*page, "stripTagsItem")->trigger();
     QCOMPARE(page->memo->memoText(), "a b\r\n");
     QCOMPARE(page->memo->selectionLength(), 0);
-    QVERIFY(!testFrame().findChild<SpeedButton *>("StripTagsBut")->isEnabled());
+    QVERIFY(!testFrame().findChild<SpeedButton *>("stripTagsButton")->isEnabled());
 }
 
 void StripTagsTest::emptySelection()
 {
     page = openPage("<B>x</B>", 1, 0);
-    page->runCommand(PageFixture::command("StripTags1"));
+    page->runCommand(PageFixture::command("stripTagsItem"));
     QCOMPARE(page->memo->memoText(), "<B>x</B>");
     QCOMPARE(page->memo->selectionStart(), 1);
     QVERIFY(!page->memo->isModified());
-    QCOMPARE(visibleItems(*page).first(), "StripTags1");
+    QCOMPARE(visibleItems(*page).first(), "stripTagsItem");
 }
 
 // However many lines are rewritten, the page's change handling runs once, after the new
@@ -182,7 +182,7 @@ void StripTagsTest::oneChangeAndOneUndoStep()
     const QString before = "<P>one\r\ntwo\r\n<B>three</B>\r\nfour";
     page = openPage(before, 0, 25);
     QSignalSpy changes(page->memo, &Memo::changed);
-    page->runCommand(PageFixture::command("StripTags1"));
+    page->runCommand(PageFixture::command("stripTagsItem"));
     QCOMPARE(changes.count(), 1);
     QCOMPARE(page->memo->memoText(), "one\r\ntwo\r\nthree\r\nfour");
 
@@ -197,7 +197,7 @@ void StripTagsTest::pageStaysOpenDuringStrip()
     page = openPage("<B>a</B>\r\n<B>b</B>", 0, 18);
     QTest::qWait(20); // so the strip's first dispatch is not held back by an earlier one
     QCoreApplication::postEvent(page->subWindow(), new QCloseEvent);
-    page->runCommand(PageFixture::command("StripTags1"));
+    page->runCommand(PageFixture::command("stripTagsItem"));
     QVERIFY(page->isOpen());
     QCOMPARE(page->memo->memoText(), "a\r\nb");
 }

@@ -144,37 +144,37 @@ void WrapTest::newPagePopupShowsOnlyFixedItems()
     QCOMPARE(visibleItems(*page), fixedItems());
 
     const QStringList commands = {
-        "InsertLineBreak1",
-        "InsertParagraph1",
-        "CreateHeading1",
-        "CenterText1",
-        "BoldText1",
-        "ItalicsText1",
-        "UnderlineText1",
-        "BlinkText1",
-        "CodeType1",
-        "PreformattedType1",
-        "QuoteType1",
-        "MakeAddress1",
+        "insertLineBreakItem",
+        "insertParagraphItem",
+        "createHeadingItem",
+        "centerTextItem",
+        "makeBoldItem",
+        "makeItalicsItem",
+        "makeUnderlineItem",
+        "makeFlashingTextItem",
+        "makeCodeItem",
+        "makePreformattedItem",
+        "makeQuoteItem",
+        "makeAddressItem",
         "MakeAnchor1",
         "MakeLink1",
         "InsertImage1",
         "InsertRuledLine1",
-        "StripTags1",
-        "MakeEmphasized1",
-        "MakeStrong1",
-        "MakeSample1",
-        "MakeVariable1",
-        "MakeTypewriterStyle1",
-        "MakeCitation1",
-        "MakeComment1",
-        "MakeNoBreaks1",
-        "InsertWBR1",
-        "ChangeFontSize1",
-        "ChangeBaseFontSize1",
+        "stripTagsItem",
+        "makeEmphasizedItem",
+        "makeStrongItem",
+        "makeSampleItem",
+        "makeVariableItem",
+        "makeTypewriterStyleItem",
+        "makeCitationItem",
+        "makeCommentItem",
+        "makeNoBreaksItem",
+        "insertWordBreakItem",
+        "changeFontSizeItem",
+        "changeBaseFontSizeItem",
         "CreateDefinitionList1",
         "CreateItemList1",
-        "InsertAnExtendedCharacter1",
+        "insertExtendedCharacterItem",
     };
     QCOMPARE(allItems(*page), commands + fixedItems());
 }
@@ -184,13 +184,13 @@ void WrapTest::findMenuItem_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("position");
 
-    QTest::newRow("first") << "InsertLineBreak1" << 0;
-    QTest::newRow("middle") << "BoldText1" << 4;
-    QTest::newRow("last command") << "InsertAnExtendedCharacter1" << 30;
+    QTest::newRow("first") << "insertLineBreakItem" << 0;
+    QTest::newRow("middle") << "makeBoldItem" << 4;
+    QTest::newRow("last command") << "insertExtendedCharacterItem" << 30;
     QTest::newRow("separator") << "fixedItemsSeparator" << 31;
     QTest::newRow("file item") << "savePageItem" << -1;
     QTest::newRow("last file item") << "saveAsItem" << -1;
-    QTest::newRow("other case") << "boldtext1" << -1;
+    QTest::newRow("other case") << "makebolditem" << -1;
     QTest::newRow("unknown") << "Nothing1" << -1;
     QTest::newRow("empty") << "" << -1;
 }
@@ -206,20 +206,21 @@ void WrapTest::findMenuItem()
 void WrapTest::sixthCommandHidesOldest()
 {
     page = openPage(QString());
-    const QStringList used { "BoldText1",   "ItalicsText1", "CenterText1",
-                             "MakeStrong1", "InsertWBR1",   "CodeType1" };
+    const QStringList used { "makeBoldItem",   "makeItalicsItem",     "centerTextItem",
+                             "makeStrongItem", "insertWordBreakItem", "makeCodeItem" };
     for (const QString &name : used)
         promoteMenuItem(*page, PageFixture::command(qPrintable(name)));
 
-    QCOMPARE(
-        visibleItems(*page),
-        QStringList({ "CodeType1", "InsertWBR1", "MakeStrong1", "CenterText1", "ItalicsText1" })
-            + fixedItems());
-    QVERIFY(!popupItem(*page, "BoldText1")->isVisible());
-
-    promoteMenuItem(*page, PageFixture::command("BoldText1"));
     QCOMPARE(visibleItems(*page),
-             QStringList({ "BoldText1", "CodeType1", "InsertWBR1", "MakeStrong1", "CenterText1" })
+             QStringList({ "makeCodeItem", "insertWordBreakItem", "makeStrongItem",
+                           "centerTextItem", "makeItalicsItem" })
+                 + fixedItems());
+    QVERIFY(!popupItem(*page, "makeBoldItem")->isVisible());
+
+    promoteMenuItem(*page, PageFixture::command("makeBoldItem"));
+    QCOMPARE(visibleItems(*page),
+             QStringList({ "makeBoldItem", "makeCodeItem", "insertWordBreakItem", "makeStrongItem",
+                           "centerTextItem" })
                  + fixedItems());
     QCOMPARE(page->popupMenu->actions().size(), 36);
 }
@@ -227,19 +228,19 @@ void WrapTest::sixthCommandHidesOldest()
 void WrapTest::visibleItemKeepsItsPlace()
 {
     page = openPage(QString());
-    for (const char *name : { "BoldText1", "ItalicsText1", "CenterText1" })
+    for (const char *name : { "makeBoldItem", "makeItalicsItem", "centerTextItem" })
         promoteMenuItem(*page, PageFixture::command(name));
     const QStringList before = allItems(*page);
 
-    promoteMenuItem(*page, PageFixture::command("BoldText1"));
+    promoteMenuItem(*page, PageFixture::command("makeBoldItem"));
     QCOMPARE(allItems(*page), before);
-    QCOMPARE(visibleItems(*page).first(), "CenterText1");
+    QCOMPARE(visibleItems(*page).first(), "centerTextItem");
 }
 
 void WrapTest::commandWithoutItemLeavesPopup()
 {
     page = openPage(QString());
-    promoteMenuItem(*page, PageFixture::command("BoldText1"));
+    promoteMenuItem(*page, PageFixture::command("makeBoldItem"));
     const QStringList before = allItems(*page);
     const QStringList shown = visibleItems(*page);
     promoteMenuItem(*page, PageFixture::command("ColorBut"));

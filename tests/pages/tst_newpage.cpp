@@ -154,7 +154,8 @@ void NewPageTest::newWritesSkeletonIntoPage()
              QString("%1:1").arg(lineCount - 6));
     QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(), "Modified");
 
-    for (const char *name : { "SaveBut", "CloseBut", "ParagraphBut", "WbrBut" })
+    for (const char *name :
+         { "SaveBut", "CloseBut", "insertParagraphButton", "insertWordBreakButton" })
         QVERIFY2(testFrame().findChild<SpeedButton *>(name)->isEnabled(), name);
 }
 

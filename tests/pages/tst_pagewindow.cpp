@@ -236,7 +236,7 @@ private Q_SLOTS:
         page->memo->setSelectionStart(2);
         page->memo->setSelectionLength(4);
         Modal::respond(typeThenAnswer(QStringLiteral("xy"), SaveReminderDialog::No));
-        page->runCommand(PageFixture::command("BoldText1"));
+        page->runCommand(PageFixture::command("makeBoldItem"));
         QCOMPARE(Modal::pendingResponders(), 0);
         // The tags surround the word; the caught keys follow the reselected word.
         QCOMPARE(page->memo->memoText(), QStringLiteral("a <B>wordxy</B> here"));
@@ -295,7 +295,9 @@ private Q_SLOTS:
         QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->caption().isEmpty());
         QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
         QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
-        QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("BreakBut"))->isEnabled());
+        QVERIFY(!testFrame()
+                     .findChild<SpeedButton *>(QStringLiteral("insertLineBreakButton"))
+                     ->isEnabled());
         PageFixture::frameControl<SpeedButton>("ExtraMenuBut")->setDown(false);
         PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
             ->setHint(QStringLiteral("Display More Buttons"));

@@ -119,7 +119,7 @@ private Q_SLOTS:
         testFrame().ExtraMenuButClick();
 
         // The popup after one command: its item on top, then the fixed part.
-        page->runCommand(PageFixture::command("BoldText1"));
+        page->runCommand(PageFixture::command("makeBoldItem"));
         page->popupMenu->popup(page->memo->mapToGlobal(QPoint(40, 40)));
         QVERIFY(QTest::qWaitForWindowExposed(page->popupMenu));
         const QImage popup = page->popupMenu->grab().toImage();
