@@ -26,8 +26,8 @@ constexpr const char *popupOrder[] = {
     "MakeAddress1",
     "MakeAnchor1",
     "MakeLink1",
-    "InsertImage1",
-    "InsertRuledLine1",
+    "insertImageItem",
+    "insertRuledLineItem",
     "StripTags1",
     "MakeEmphasized1",
     "MakeStrong1",
@@ -40,8 +40,8 @@ constexpr const char *popupOrder[] = {
     "InsertWBR1",
     "ChangeFontSize1",
     "ChangeBaseFontSize1",
-    "CreateDefinitionList1",
-    "CreateItemList1",
+    "createDefinitionListItem",
+    "createItemListItem",
     "InsertAnExtendedCharacter1",
 };
 

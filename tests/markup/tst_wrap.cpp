@@ -158,8 +158,8 @@ void WrapTest::newPagePopupShowsOnlyFixedItems()
         "MakeAddress1",
         "MakeAnchor1",
         "MakeLink1",
-        "InsertImage1",
-        "InsertRuledLine1",
+        "insertImageItem",
+        "insertRuledLineItem",
         "StripTags1",
         "MakeEmphasized1",
         "MakeStrong1",
@@ -172,8 +172,8 @@ void WrapTest::newPagePopupShowsOnlyFixedItems()
         "InsertWBR1",
         "ChangeFontSize1",
         "ChangeBaseFontSize1",
-        "CreateDefinitionList1",
-        "CreateItemList1",
+        "createDefinitionListItem",
+        "createItemListItem",
         "InsertAnExtendedCharacter1",
     };
     QCOMPARE(allItems(*page), commands + fixedItems());
@@ -242,7 +242,7 @@ void WrapTest::commandWithoutItemLeavesPopup()
     promoteMenuItem(*page, PageFixture::command("BoldText1"));
     const QStringList before = allItems(*page);
     const QStringList shown = visibleItems(*page);
-    promoteMenuItem(*page, PageFixture::command("ColorBut"));
+    promoteMenuItem(*page, PageFixture::command("pageColoursButton"));
     QCOMPARE(allItems(*page), before);
     QCOMPARE(visibleItems(*page), shown);
 }
