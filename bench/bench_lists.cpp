@@ -66,7 +66,7 @@ Run measure(const QString &file, const char *item, qsizetype selectedLines)
     Modal::respond([&](QDialog *dialog) {
         run.openMs = clock.nsecsElapsed() / 1e6;
         filling = false;
-        run.listLines = dialog->findChild<ListBox *>(QStringLiteral("ListBox"))->count();
+        run.listLines = qobject_cast<SelectionListDialog *>(dialog)->lineList->count();
         Modal::accept()(dialog);
         clock.start();
     });
@@ -104,9 +104,9 @@ int main(int argc, char **argv)
         for (int i = 1; i < argc; ++i) {
             const QString file = QString::fromLocal8Bit(argv[i]);
             std::printf("%s\n", argv[i]);
-            report(file, "CreateItemList1", 100000);
-            report(file, "CreateDefinitionList1", 100000);
-            report(file, "CreateItemList1", 10000);
+            report(file, "createItemListItem", 100000);
+            report(file, "createDefinitionListItem", 100000);
+            report(file, "createItemListItem", 10000);
         }
     }
     Application::finish();

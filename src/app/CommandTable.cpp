@@ -26,8 +26,8 @@ constexpr const char *popupOrder[] = {
     "makeAddressItem",
     "MakeAnchor1",
     "MakeLink1",
-    "InsertImage1",
-    "InsertRuledLine1",
+    "insertImageItem",
+    "insertRuledLineItem",
     "stripTagsItem",
     "makeEmphasizedItem",
     "makeStrongItem",
@@ -40,8 +40,8 @@ constexpr const char *popupOrder[] = {
     "insertWordBreakItem",
     "changeFontSizeItem",
     "changeBaseFontSizeItem",
-    "CreateDefinitionList1",
-    "CreateItemList1",
+    "createDefinitionListItem",
+    "createItemListItem",
     "insertExtendedCharacterItem",
 };
 

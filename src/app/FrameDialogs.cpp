@@ -31,11 +31,11 @@ FrameDialogs::FrameDialogs(QWidget *frame)
     NewAnchorDlg = &make<NewAnchorDialog>(frame);
     make<NewPageDialog>(frame);
     OtherServiceDlg = &make<OtherServiceDialog>(frame);
-    ListDlg = &make<ItemListDialog>(frame);
-    PicSelectDlg = &make<ImageDialog>(frame);
-    LineSelectDlg = &make<RuledLineDialog>(frame);
+    make<ItemListDialog>(frame);
+    make<ImageDialog>(frame);
+    make<RuledLineDialog>(frame);
     AnchorNameDlg = &make<AnchorNameDialog>(frame);
-    DefListDlg = &make<DefinitionListDialog>(frame);
+    make<DefinitionListDialog>(frame);
     make<LineBreakDialog>(frame);
     auto &fontSize = make<FontSizeDialog>(frame);
     // A base size chosen relabels the relative sizes at once, even when it is then cancelled.
@@ -44,7 +44,7 @@ FrameDialogs::FrameDialogs(QWidget *frame)
     make<ExtendedCharacterDialog>(frame);
     AboutBoxr = &make<AboutDialog>(frame);
     make<SaveReminderDialog>(frame);
-    ColourDlg = &make<PageColoursDialog>(frame);
+    make<PageColoursDialog>(frame);
     MoreWindowsDlg = &make<MoreWindowsDialog>(frame);
     make<FindDialog>(frame);
     make<GoToLineDialog>(frame);

@@ -99,7 +99,7 @@ qsizetype lineOfByte(QByteArrayView document, qsizetype at)
 
 } // namespace
 
-QString ColourToHex(const QColor &colour)
+QString colourToHex(const QColor &colour)
 {
     return QStringLiteral("#%1%2%3")
         .arg(colour.red(), 2, 16, QLatin1Char('0'))
@@ -108,7 +108,7 @@ QString ColourToHex(const QColor &colour)
         .toUpper();
 }
 
-QColor HexToColour(const QString &text)
+QColor hexToColour(const QString &text)
 {
     if (text.size() != 7 || text[0] != u'#')
         return {};
@@ -126,7 +126,7 @@ QColor HexToColour(const QString &text)
 QColor attributeColour(const QString &value)
 {
     if (value.startsWith(u'#'))
-        return HexToColour(value);
+        return hexToColour(value);
     for (const NamedColour &named : NamedColours) {
         if (sameName(value, QString::fromLatin1(named.name)))
             return QColor::fromRgb(named.rgb);
@@ -183,7 +183,7 @@ std::optional<TagAttribute> findTagAttribute(const QString &tag, const QString &
     return std::nullopt;
 }
 
-QString SetBodyAttribute(const QString &tag, const QString &name, const QString &value)
+QString setBodyAttribute(const QString &tag, const QString &name, const QString &value)
 {
     QString rest = tag;
     if (const auto old = findTagAttribute(tag, name)) {
@@ -229,15 +229,15 @@ QString rebuildBodyTag(const QString &tag, const BodySettings &settings)
     // BGCOLOR, TEXT, LINK, VLINK, ALINK.
     const auto unlessDefault = [&result](const char *name, const QColor &colour, QRgb standard) {
         if (colour.rgb() != QColor::fromRgb(standard).rgb())
-            result = SetBodyAttribute(result, QString::fromLatin1(name), ColourToHex(colour));
+            result = setBodyAttribute(result, QString::fromLatin1(name), colourToHex(colour));
     };
     unlessDefault("ALINK", settings.activeLink, 0xFF0000);
     unlessDefault("VLINK", settings.visitedLink, 0x800080);
     unlessDefault("LINK", settings.link, 0x0000FF);
     unlessDefault("TEXT", settings.text, 0x000000);
-    result = SetBodyAttribute(result, QStringLiteral("BGCOLOR"), ColourToHex(settings.background));
+    result = setBodyAttribute(result, QStringLiteral("BGCOLOR"), colourToHex(settings.background));
     if (settings.backgroundImage && !settings.backgroundImage->isEmpty()) {
-        result = SetBodyAttribute(result, QStringLiteral("BACKGROUND"),
+        result = setBodyAttribute(result, QStringLiteral("BACKGROUND"),
                                   quotedReference(*settings.backgroundImage));
     }
     return result;

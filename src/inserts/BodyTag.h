@@ -9,9 +9,9 @@
 // reading its attributes and writing them back without damaging the others.
 
 // "#RRGGBB" with upper-case hexadecimal digits.
-QString ColourToHex(const QColor &colour);
+QString colourToHex(const QColor &colour);
 // A text in the "#RRGGBB" form, digits in either case; any other text gives an invalid colour.
-QColor HexToColour(const QString &text);
+QColor hexToColour(const QString &text);
 // An attribute's colour: the "#RRGGBB" form or one of the sixteen colour names of the
 // swatches (black, silver, ... in any case); anything else gives an invalid colour.
 QColor attributeColour(const QString &value);
@@ -32,7 +32,7 @@ std::optional<TagAttribute> findTagAttribute(const QString &tag, const QString &
 // The tag with attribute name set to value: an old one of that name is removed with one
 // blank beside it (the one after it, else the one before), and the new one goes first, right
 // after "<BODY ".
-QString SetBodyAttribute(const QString &tag, const QString &name, const QString &value);
+QString setBodyAttribute(const QString &tag, const QString &name, const QString &value);
 
 // The attributes the colour dialog edits. Reading, an invalid colour or an empty optional is
 // an attribute the tag lacks (or holds in a form that is not understood).

@@ -1,250 +1,211 @@
 #include "inserts/DefinitionListDialog.h"
 
-#include "help/Help.h"
 #include "inserts/DefinitionLists.h"
-#include "inserts/ListKeys.h"
 #include "inserts/SelectionLines.h"
 #include "markup/Wrap.h"
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
-#include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/ListBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DefinitionListDialog *DefListDlg = nullptr;
-
 DefinitionListDialog::DefinitionListDialog(QWidget *parent) : SelectionListDialog(parent)
 {
-    setObjectName(QStringLiteral("DefListDlg"));
+    setObjectName(QStringLiteral("definitionListDialog"));
     setWindowTitle(QStringLiteral("Definition List"));
 
-    ListBox = new ::ListBox(this);
-    ListBox->setObjectName(QStringLiteral("ListBox"));
-    ListBox->setItemHeight(15);
-    ListBox->setMinimumSize(320, 15 * 12 + 4);
-    connect(ListBox, &::ListBox::keyDown, this, &DefinitionListDialog::ListBoxKeyDown);
+    QHBoxLayout *lineButtons = buildListControls(
+        {
+            { makeTermButton, "makeTermButton", QStringLiteral("Make Term"), ListKey::Left,
+              [this] { makeTerm(); } },
+            { makeDefinitionButton, "makeDefinitionButton", QStringLiteral(" Make Def. "),
+              ListKey::Right, [this] { makeDefinition(); } },
+            { addButton, "addButton", QStringLiteral("  Add Item  "), ListKey::Add,
+              [this] { addItem(); } },
+            { deleteButton, "deleteButton", QStringLiteral("Delete Item"), ListKey::Delete,
+              [this] { deleteLine(); } },
+            { editButton, "editButton", QStringLiteral(" Edit Item  "), ListKey::Edit,
+              [this] { editItem(); } },
+        },
+        [this] { dropTrailingEmptyLines(); });
+    lineList->setItemHeight(15);
+    lineList->setMinimumSize(320, 15 * 12 + 4);
 
-    TermEdit = new QLineEdit(this);
-    TermEdit->setObjectName(QStringLiteral("TermEdit"));
-    TermLabel = new QLabel(QStringLiteral("Term"), this);
-    TermLabel->setObjectName(QStringLiteral("TermLabel"));
-    TermLabel->setBuddy(TermEdit);
-    DefMemo = new QPlainTextEdit(this);
-    DefMemo->setObjectName(QStringLiteral("DefMemo"));
-    DefMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    DefMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    DefMemo->setTabChangesFocus(true);
-    DefMemo->setFixedHeight(72);
-    DefLabel = new QLabel(QStringLiteral("Definition"), this);
-    DefLabel->setObjectName(QStringLiteral("DefLabel"));
-    DefLabel->setBuddy(DefMemo);
+    termEdit = new QLineEdit(this);
+    termEdit->setObjectName(QStringLiteral("termEdit"));
+    termLabel = new QLabel(QStringLiteral("Term"), this);
+    termLabel->setObjectName(QStringLiteral("termLabel"));
+    termLabel->setBuddy(termEdit);
+    definitionEdit = new QPlainTextEdit(this);
+    definitionEdit->setObjectName(QStringLiteral("definitionEdit"));
+    definitionEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    definitionEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    definitionEdit->setTabChangesFocus(true);
+    definitionEdit->setFixedHeight(72);
+    definitionLabel = new QLabel(QStringLiteral("Definition"), this);
+    definitionLabel->setObjectName(QStringLiteral("definitionLabel"));
+    definitionLabel->setBuddy(definitionEdit);
 
-    MakeTermBut = makePlainButton(this, QStringLiteral("MakeTermBut"), QStringLiteral("Make Term"));
-    MakeDefBut = makePlainButton(this, QStringLiteral("MakeDefBut"), QStringLiteral(" Make Def. "));
-    AddBtn = makePlainButton(this, QStringLiteral("AddBtn"), QStringLiteral("  Add Item  "));
-    DeleteBtn = makePlainButton(this, QStringLiteral("DeleteBtn"), QStringLiteral("Delete Item"));
-    EditBtn = makePlainButton(this, QStringLiteral("EditBtn"), QStringLiteral(" Edit Item  "));
-    connect(MakeTermBut, &QPushButton::clicked, this, &DefinitionListDialog::MakeTermButClick);
-    connect(MakeDefBut, &QPushButton::clicked, this, &DefinitionListDialog::MakeDefButClick);
-    connect(AddBtn, &QPushButton::clicked, this, &DefinitionListDialog::AddBtnClick);
-    connect(DeleteBtn, &QPushButton::clicked, this, &DefinitionListDialog::DeleteBtnClick);
-    connect(EditBtn, &QPushButton::clicked, this, &DefinitionListDialog::EditBtnClick);
-
-    const DialogButtons buttons
-        = makeDialogButtons(this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"),
-                            HelpButtonLook::Plain, [this] { OKBtnClick(); });
-    OKBtn = buttons.ok;
-    CancelBtn = buttons.cancel;
-    HelpBtn = buttons.help;
-    connect(HelpBtn, &QPushButton::clicked, this, &DefinitionListDialog::HelpBtnClick);
-
-    auto *lineButtons = new QHBoxLayout;
-    for (QPushButton *button : { MakeTermBut, MakeDefBut, AddBtn, DeleteBtn, EditBtn })
-        lineButtons->addWidget(button);
     auto *boxes = new QGridLayout;
-    boxes->addWidget(TermLabel, 0, 0);
-    boxes->addWidget(TermEdit, 0, 1);
-    boxes->addWidget(DefLabel, 1, 0, Qt::AlignTop);
-    boxes->addWidget(DefMemo, 1, 1);
+    boxes->addWidget(termLabel, 0, 0);
+    boxes->addWidget(termEdit, 0, 1);
+    boxes->addWidget(definitionLabel, 1, 0, Qt::AlignTop);
+    boxes->addWidget(definitionEdit, 1, 1);
     auto *left = new QVBoxLayout;
-    left->addWidget(ListBox, 1);
+    left->addWidget(lineList, 1);
     left->addLayout(lineButtons);
     left->addLayout(boxes);
 
     auto *closeButtons = new QVBoxLayout;
-    closeButtons->addWidget(OKBtn);
-    closeButtons->addWidget(CancelBtn);
-    closeButtons->addWidget(HelpBtn);
+    closeButtons->addWidget(okButton);
+    closeButtons->addWidget(cancelButton);
+    closeButtons->addWidget(helpButton);
     closeButtons->addStretch();
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(closeButtons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    OKBtn->setFocus();
+    okButton->setFocus();
 }
 
-void DefinitionListDialog::FormShow(PageWindow &page)
+void DefinitionListDialog::loadSelection(PageWindow &page)
 {
-    EditingItem = false;
-    fillFromSelection(page, ListBox, [this](const QString &text) { ListBox->addItem(text); });
+    fillFromSelection(page, [this](const QString &text) { lineList->addItem(text); });
     // The first line is the term and the lines under it, never empty, its definition.
-    for (qsizetype k = 1; k < ListBox->count(); ++k) {
-        if (!ListBox->text(k).isEmpty() && !ListBox->text(k - 1).isEmpty())
-            ListBox->setText(k, MakeDefLine(ListBox->text(k)));
+    for (qsizetype k = 1; k < lineList->count(); ++k) {
+        if (!lineList->text(k).isEmpty() && !lineList->text(k - 1).isEmpty())
+            lineList->setText(k, makeDefinitionLine(lineList->text(k)));
     }
-    ListBox->addItem(QString());
+    lineList->addItem(QString());
 }
 
-void DefinitionListDialog::MakeTermButClick()
+void DefinitionListDialog::makeTerm()
 {
-    const int p = ListBox->itemIndex();
-    if (p < 0 || !IsDefLine(ListBox->text(p)))
+    const int p = lineList->itemIndex();
+    if (p < 0 || !isDefinitionLine(lineList->text(p)))
         return;
-    ListBox->setText(p, MakeTermLine(ListBox->text(p)));
-    ListBox->insertItem(p, QString());
-    ListBox->setItemIndex(p + 1);
+    lineList->setText(p, makeTermLine(lineList->text(p)));
+    lineList->insertItem(p, QString());
+    lineList->setItemIndex(p + 1);
 }
 
-void DefinitionListDialog::MakeDefButClick()
+void DefinitionListDialog::makeDefinition()
 {
-    const int p = ListBox->itemIndex();
-    if (p < 0 || ListBox->text(p).isEmpty() || IsDefLine(ListBox->text(p)))
+    const int p = lineList->itemIndex();
+    if (p < 0 || lineList->text(p).isEmpty() || isDefinitionLine(lineList->text(p)))
         return;
-    ListBox->setText(p, MakeDefLine(ListBox->text(p)));
-    if (p > 0 && ListBox->text(p - 1).isEmpty())
-        ListBox->removeItem(p - 1);
-    ListBox->setItemIndex(p - 1);
+    lineList->setText(p, makeDefinitionLine(lineList->text(p)));
+    if (p > 0 && lineList->text(p - 1).isEmpty())
+        lineList->removeItem(p - 1);
+    lineList->setItemIndex(p - 1);
 }
 
-void DefinitionListDialog::AddBtnClick()
+void DefinitionListDialog::addItem()
 {
-    const QString term = trimLeadingBlanks(TermEdit->text());
+    const QString term = trimLeadingBlanks(termEdit->text());
     if (term.isEmpty()) {
-        TermEdit->setFocus();
+        termEdit->setFocus();
         return;
     }
-    const QStringList definition = memoLines(DefMemo->toPlainText());
+    const QStringList definition = memoLines(definitionEdit->toPlainText());
     if (definition.isEmpty()) {
-        DefMemo->setFocus();
+        definitionEdit->setFocus();
         return;
     }
-    qsizetype a = ListBox->itemIndex();
+    qsizetype a = lineList->itemIndex();
     if (a < 0)
         return;
-    if (a > 0 && !ListBox->text(a - 1).isEmpty())
-        ListBox->insertItem(a++, QString());
-    ListBox->insertItem(a++, term);
+    if (a > 0 && !lineList->text(a - 1).isEmpty())
+        lineList->insertItem(a++, QString());
+    lineList->insertItem(a++, term);
     for (const QString &line : definition)
-        ListBox->insertItem(a++, MakeDefLine(trimLeadingBlanks(line)));
-    DefMemo->clear();
-    TermEdit->clear();
-    ListBox->setItemIndex(int(a));
+        lineList->insertItem(a++, makeDefinitionLine(trimLeadingBlanks(line)));
+    definitionEdit->clear();
+    termEdit->clear();
+    lineList->setItemIndex(int(a));
 }
 
-void DefinitionListDialog::DeleteBtnClick()
+void DefinitionListDialog::deleteLine()
 {
-    const int p = ListBox->itemIndex();
+    const int p = lineList->itemIndex();
     if (p < 0)
         return;
-    ListBox->removeItem(p);
-    ListBox->setItemIndex(-1);
+    lineList->removeItem(p);
+    lineList->setItemIndex(-1);
 }
 
 qsizetype DefinitionListDialog::termLineFor(qsizetype p) const
 {
-    while (p >= 0 && IsDefLine(ListBox->text(p)))
+    while (p >= 0 && isDefinitionLine(lineList->text(p)))
         --p;
     return p;
 }
 
-void DefinitionListDialog::EditBtnClick()
+void DefinitionListDialog::editItem()
 {
-    const int p = ListBox->itemIndex();
-    if (p < 0 || ListBox->text(p).isEmpty())
+    const int p = lineList->itemIndex();
+    if (p < 0 || lineList->text(p).isEmpty())
         return;
     const qsizetype term = termLineFor(p);
     if (term < 0)
         return;
-    const auto isDefinition
-        = [this](qsizetype k) { return k < ListBox->count() && IsDefLine(ListBox->text(k)); };
-    if (!EditingItem) {
-        OKBtn->setDefault(false);
-        EditBtn->setDefault(true);
-        EditingItem = true;
-        TermEdit->setText(trimLeadingBlanks(ListBox->text(term)));
-        QStringList definition = memoLines(DefMemo->toPlainText());
+    const auto isDefinition = [this](qsizetype k) {
+        return k < lineList->count() && isDefinitionLine(lineList->text(k));
+    };
+    if (!isEditing()) {
+        setEditing(true);
+        termEdit->setText(trimLeadingBlanks(lineList->text(term)));
+        QStringList definition = memoLines(definitionEdit->toPlainText());
         for (qsizetype k = term + 1; isDefinition(k); ++k)
-            definition.append(trimLeadingBlanks(ListBox->text(k)));
-        DefMemo->setPlainText(definition.join(u'\n'));
-        DefMemo->moveCursor(QTextCursor::Start);
+            definition.append(trimLeadingBlanks(lineList->text(k)));
+        definitionEdit->setPlainText(definition.join(u'\n'));
+        definitionEdit->moveCursor(QTextCursor::Start);
         return;
     }
-    EditingItem = false;
-    ListBox->setText(term, MakeTermLine(TermEdit->text()));
-    TermEdit->clear();
+    lineList->setText(term, makeTermLine(termEdit->text()));
+    termEdit->clear();
     // The new definition lines take the places of the old ones; surplus old ones go.
     qsizetype k = term + 1;
-    for (const QString &line : memoLines(DefMemo->toPlainText())) {
-        const QString defLine = MakeDefLine(trimLeadingBlanks(line));
+    for (const QString &line : memoLines(definitionEdit->toPlainText())) {
+        const QString defLine = makeDefinitionLine(trimLeadingBlanks(line));
         if (isDefinition(k))
-            ListBox->setText(k, defLine);
+            lineList->setText(k, defLine);
         else
-            ListBox->insertItem(k, defLine);
+            lineList->insertItem(k, defLine);
         ++k;
     }
     while (isDefinition(k))
-        ListBox->removeItem(k);
-    DefMemo->clear();
-    EditBtn->setDefault(false);
-    OKBtn->setDefault(true);
+        lineList->removeItem(k);
+    definitionEdit->clear();
+    setEditing(false);
 }
 
-void DefinitionListDialog::ListBoxKeyDown(QKeyEvent *event)
+void DefinitionListDialog::dropTrailingEmptyLines()
 {
-    runListKey(event,
-               { [this] { MakeTermButClick(); }, [this] { MakeDefButClick(); },
-                 [this] { AddBtnClick(); }, [this] { DeleteBtnClick(); },
-                 [this] { EditBtnClick(); } });
+    while (lineList->count() > 0 && lineList->text(lineList->count() - 1).isEmpty())
+        lineList->removeItem(lineList->count() - 1);
 }
 
-void DefinitionListDialog::OKBtnClick()
+void DefinitionListDialog::clearFields()
 {
-    while (ListBox->count() > 0 && ListBox->text(ListBox->count() - 1).isEmpty())
-        ListBox->removeItem(ListBox->count() - 1);
+    termEdit->clear();
+    definitionEdit->clear();
 }
 
-void DefinitionListDialog::CancelBtnClick()
+void createDefinitionList(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
-    ListBox->clear();
-    TermEdit->clear();
-    DefMemo->clear();
-}
-
-void DefinitionListDialog::reject()
-{
-    CancelBtnClick();
-    QDialog::reject();
-}
-
-void DefinitionListDialog::HelpBtnClick()
-{
-    requestHelp(HelpCommand::Context, 15);
-}
-
-void CreateDefinitionList1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
-{
-    if (DefListDlg->execFor(page) != QDialog::Accepted || DefListDlg->ListBox->count() == 0)
+    auto &dialog = page.host().dialogs().get<DefinitionListDialog>();
+    if (dialog.execFor(page) != QDialog::Accepted || dialog.lineList->count() == 0)
         return;
-    const DefinitionMarkup markup = definitionListMarkup(DefListDlg->ListBox->texts());
+    const DefinitionMarkup markup = definitionListMarkup(dialog.lineList->texts());
     replaceSelectionWithLines(*page.memo, markup.lines, markup.caretLine);
     promoteMenuItem(page, command);
     page.host().updateEditMenus();

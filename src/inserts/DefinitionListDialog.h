@@ -2,12 +2,9 @@
 
 #include "inserts/SelectionListDialog.h"
 
-class ListBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class PageWindow;
 struct PageCommand;
 
@@ -21,45 +18,31 @@ class DefinitionListDialog : public SelectionListDialog
 public:
     explicit DefinitionListDialog(QWidget *parent = nullptr);
 
-    ::ListBox *ListBox = nullptr;
-    QLabel *TermLabel = nullptr;
-    QLineEdit *TermEdit = nullptr;
-    QLabel *DefLabel = nullptr;
-    QPlainTextEdit *DefMemo = nullptr;
-    QPushButton *MakeTermBut = nullptr;
-    QPushButton *MakeDefBut = nullptr;
-    QPushButton *AddBtn = nullptr;
-    QPushButton *DeleteBtn = nullptr;
-    QPushButton *EditBtn = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    QPushButton *HelpBtn = nullptr;
+    QLabel *termLabel = nullptr;
+    QLineEdit *termEdit = nullptr;
+    QLabel *definitionLabel = nullptr;
+    QPlainTextEdit *definitionEdit = nullptr;
+    QPushButton *makeTermButton = nullptr;
+    QPushButton *makeDefinitionButton = nullptr;
 
-    void MakeTermButClick();
-    void MakeDefButClick();
-    void AddBtnClick();
-    void DeleteBtnClick();
-    void EditBtnClick();
-    void ListBoxKeyDown(QKeyEvent *event);
-    void OKBtnClick();
-    void CancelBtnClick();
-    void HelpBtnClick();
-
-    void reject() override;
+    void makeTerm();
+    void makeDefinition();
+    void addItem();
+    void deleteLine();
+    void editItem();
 
 protected:
-    void FormShow(PageWindow &page) override;
+    void loadSelection(PageWindow &page) override;
+    void clearFields() override;
 
 private:
     // The entry's term line for line p: the nearest line at or above it that is not a
     // definition line, or -1 when every line up to the top is one.
     qsizetype termLineFor(qsizetype p) const;
-
-    bool EditingItem = false;
+    // OK leaves out the empty lines at the end.
+    void dropTrailingEmptyLines();
 };
-
-extern DefinitionListDialog *DefListDlg;
 
 // Turns the selected lines of page into a definition list through the Definition List
 // dialog.
-void CreateDefinitionList1(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void createDefinitionList(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

@@ -6,24 +6,24 @@ const QString Mark = QStringLiteral("        ");
 
 } // namespace
 
-bool IsDefLine(QStringView line)
+bool isDefinitionLine(QStringView line)
 {
     return line.startsWith(Mark);
 }
 
-bool IsTermLine(QStringView line)
+bool isTermLine(QStringView line)
 {
-    return !IsDefLine(line);
+    return !isDefinitionLine(line);
 }
 
-QString MakeDefLine(QStringView text)
+QString makeDefinitionLine(QStringView text)
 {
     return Mark + text.toString();
 }
 
-QString MakeTermLine(QStringView line)
+QString makeTermLine(QStringView line)
 {
-    return (IsDefLine(line) ? line.sliced(Mark.size()) : line).toString();
+    return (isDefinitionLine(line) ? line.sliced(Mark.size()) : line).toString();
 }
 
 QStringList memoLines(const QString &text)
@@ -44,7 +44,7 @@ DefinitionMarkup definitionListMarkup(const QStringList &lines)
         if (line.isEmpty()) {
             markup.lines.append(QString());
             inDefinition = false;
-        } else if (IsDefLine(line)) {
+        } else if (isDefinitionLine(line)) {
             const QStringView text = QStringView(line).sliced(Mark.size());
             markup.lines.append(inDefinition ? text.toString()
                                              : QStringLiteral("<DD>") + text.toString());

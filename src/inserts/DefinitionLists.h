@@ -5,10 +5,10 @@
 
 // A line of the definition list is a definition line when it begins with eight blanks (the
 // mark, not part of the definition), an empty line when empty, and a term otherwise.
-bool IsDefLine(QStringView line);
-bool IsTermLine(QStringView line);
-QString MakeDefLine(QStringView text);
-QString MakeTermLine(QStringView line);
+bool isDefinitionLine(QStringView line);
+bool isTermLine(QStringView line);
+QString makeDefinitionLine(QStringView text);
+QString makeTermLine(QStringView line);
 
 // The lines of a multi-line edit's text: an empty last line after a final line end is not a
 // line, so an empty text has none.

@@ -5,8 +5,10 @@
 #include "inserts/BrowseReference.h"
 #include "markup/Wrap.h"
 #include "pages/FileCommands.h"
+#include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/FieldColours.h"
 #include "platform/Modal.h"
 
@@ -24,8 +26,6 @@
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
-ImageDialog *PicSelectDlg = nullptr;
-
 namespace {
 
 constexpr int DialogHeight = 300;
@@ -41,7 +41,7 @@ QGroupBox *makeGroup(QWidget *parent, const char *name, const QString &title, QR
     return group;
 }
 
-QLineEdit *makeEdit(QWidget *parent, const char *name, QRect geometry)
+QLineEdit *makeLineEdit(QWidget *parent, const char *name, QRect geometry)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -51,8 +51,8 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, QRect geometry)
 }
 
 // A labelled spin edit, disabled until its group's check box is set.
-QSpinBox *makeSpinEdit(QGroupBox *group, const char *name, const QString &caption, int row,
-                       int minimum, int value)
+QSpinBox *makeSpinBox(QGroupBox *group, const char *name, const QString &caption, int row,
+                      int minimum, int value)
 {
     const int y = 22 + row * 28;
     auto *label = new QLabel(caption, group);
@@ -71,79 +71,85 @@ QSpinBox *makeSpinEdit(QGroupBox *group, const char *name, const QString &captio
 
 ImageDialog::ImageDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("PicSelectDlg"));
+    setObjectName(QStringLiteral("imageDialog"));
     setWindowTitle(QStringLiteral("Image Selection"));
 
-    PathGroup = makeGroup(this, "PathGroup", QStringLiteral("File Name:"), { 8, 4, 324, 58 });
-    FNameEdit = makeEdit(PathGroup, "FNameEdit", { 10, 24, 224, 24 });
-    BrowseBut = new QPushButton(QStringLiteral("Browse"), PathGroup);
-    BrowseBut->setObjectName(QStringLiteral("BrowseBut"));
-    BrowseBut->setAutoDefault(false);
-    BrowseBut->setGeometry(240, 23, 74, 26);
-    connect(BrowseBut, &QPushButton::clicked, this, &ImageDialog::BrowseButClick);
+    fileNameGroup
+        = makeGroup(this, "fileNameGroup", QStringLiteral("File Name:"), { 8, 4, 324, 58 });
+    imageFileEdit = makeLineEdit(fileNameGroup, "imageFileEdit", { 10, 24, 224, 24 });
+    browseButton = new QPushButton(QStringLiteral("Browse"), fileNameGroup);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
+    browseButton->setAutoDefault(false);
+    browseButton->setGeometry(240, 23, 74, 26);
+    connect(browseButton, &QPushButton::clicked, this, &ImageDialog::browseForImage);
 
-    GroupBox1
-        = makeGroup(this, "GroupBox1", QStringLiteral("Alternative Text:"), { 8, 66, 324, 58 });
-    GroupBox1->setToolTip(QStringLiteral(
+    alternativeTextGroup = makeGroup(this, "alternativeTextGroup",
+                                     QStringLiteral("Alternative Text:"), { 8, 66, 324, 58 });
+    alternativeTextGroup->setToolTip(QStringLiteral(
         "Browsers that can't display images will show this text in the image's place."));
-    AltEdit = makeEdit(GroupBox1, "AltEdit", { 10, 24, 304, 24 });
+    alternativeTextEdit
+        = makeLineEdit(alternativeTextGroup, "alternativeTextEdit", { 10, 24, 304, 24 });
 
-    GroupBox3 = makeGroup(this, "GroupBox3", QStringLiteral("Image Size"), { 8, 128, 160, 80 });
-    SizeCheck = addGroupCheck(GroupBox3, "SizeCheck");
-    SpinEdit1 = makeSpinEdit(GroupBox3, "SpinEdit1", QStringLiteral("Width"), 0, 1, 100);
-    SpinEdit2 = makeSpinEdit(GroupBox3, "SpinEdit2", QStringLiteral("Height"), 1, 1, 100);
-    connect(SizeCheck, &QCheckBox::toggled, this, &ImageDialog::SizeCheckClick);
+    sizeGroup = makeGroup(this, "sizeGroup", QStringLiteral("Image Size"), { 8, 128, 160, 80 });
+    sizeCheck = addGroupCheck(sizeGroup, "sizeCheck");
+    widthSpin = makeSpinBox(sizeGroup, "widthSpin", QStringLiteral("Width"), 0, 1, 100);
+    heightSpin = makeSpinBox(sizeGroup, "heightSpin", QStringLiteral("Height"), 1, 1, 100);
+    connect(sizeCheck, &QCheckBox::toggled, this, &ImageDialog::enableSizeFields);
 
-    GroupBox4
-        = makeGroup(this, "GroupBox4", QStringLiteral("Space Around Image"), { 172, 128, 160, 80 });
-    SpaceCheck = addGroupCheck(GroupBox4, "SpaceCheck");
-    SpinEdit3 = makeSpinEdit(GroupBox4, "SpinEdit3", QStringLiteral("Horz."), 0, 0, 10);
-    SpinEdit4 = makeSpinEdit(GroupBox4, "SpinEdit4", QStringLiteral("Vertical"), 1, 0, 10);
-    connect(SpaceCheck, &QCheckBox::toggled, this, &ImageDialog::SpaceCheckClick);
+    spaceGroup = makeGroup(this, "spaceGroup", QStringLiteral("Space Around Image"),
+                           { 172, 128, 160, 80 });
+    spaceCheck = addGroupCheck(spaceGroup, "spaceCheck");
+    horizontalSpaceSpin
+        = makeSpinBox(spaceGroup, "horizontalSpaceSpin", QStringLiteral("Horz."), 0, 0, 10);
+    verticalSpaceSpin
+        = makeSpinBox(spaceGroup, "verticalSpaceSpin", QStringLiteral("Vertical"), 1, 0, 10);
+    connect(spaceCheck, &QCheckBox::toggled, this, &ImageDialog::enableSpaceFields);
 
-    GroupBox5
-        = makeGroup(this, "GroupBox5", QStringLiteral("Border Thickness"), { 8, 212, 140, 54 });
-    BorderCheck = addGroupCheck(GroupBox5, "BorderCheck");
-    SpinEdit5 = makeSpinEdit(GroupBox5, "SpinEdit5", QStringLiteral("Pixels"), 0, 0, 10);
-    connect(BorderCheck, &QCheckBox::toggled, this, &ImageDialog::BorderCheckClick);
+    borderGroup
+        = makeGroup(this, "borderGroup", QStringLiteral("Border Thickness"), { 8, 212, 140, 54 });
+    borderCheck = addGroupCheck(borderGroup, "borderCheck");
+    borderSpin = makeSpinBox(borderGroup, "borderSpin", QStringLiteral("Pixels"), 0, 0, 10);
+    connect(borderCheck, &QCheckBox::toggled, this, &ImageDialog::enableBorderField);
 
-    GroupBox2 = makeGroup(this, "GroupBox2", QStringLiteral("Allignment"), { 152, 212, 180, 54 });
-    AllignCheck = addGroupCheck(GroupBox2, "AllignCheck");
-    AllignListBox = new QListWidget(GroupBox2);
-    AllignListBox->setObjectName(QStringLiteral("AllignListBox"));
+    alignmentGroup
+        = makeGroup(this, "alignmentGroup", QStringLiteral("Allignment"), { 152, 212, 180, 54 });
+    alignmentCheck = addGroupCheck(alignmentGroup, "alignmentCheck");
+    alignmentList = new QListWidget(alignmentGroup);
+    alignmentList->setObjectName(QStringLiteral("alignmentList"));
     for (const ImageAlignment &alignment : imageAlignments())
-        AllignListBox->addItem(alignment.caption);
+        alignmentList->addItem(alignment.caption);
     // One entry tall: the frame and one row; the arrows of its scroll bar step through the
     // entries.
-    AllignListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    AllignListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int rowHeight = AllignListBox->sizeHintForRow(0);
-    AllignListBox->setGeometry(10, 22, 110, rowHeight + 2 * AllignListBox->frameWidth());
-    setFieldEnabled(AllignListBox, false);
-    connect(AllignListBox, &QListWidget::currentRowChanged, this, &ImageDialog::AllignListBoxClick);
-    InfoBut = new QPushButton(QStringLiteral("Info..."), GroupBox2);
-    InfoBut->setObjectName(QStringLiteral("InfoBut"));
-    InfoBut->setAutoDefault(false);
-    InfoBut->setGeometry(124, 20, 48, 26);
-    InfoBut->setEnabled(false);
-    connect(InfoBut, &QPushButton::clicked, this, &ImageDialog::InfoButClick);
-    connect(AllignCheck, &QCheckBox::toggled, this, &ImageDialog::AllignCheckClick);
+    alignmentList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alignmentList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int rowHeight = alignmentList->sizeHintForRow(0);
+    alignmentList->setGeometry(10, 22, 110, rowHeight + 2 * alignmentList->frameWidth());
+    setFieldEnabled(alignmentList, false);
+    connect(alignmentList, &QListWidget::currentRowChanged, this,
+            &ImageDialog::followAlignmentList);
+    infoButton = new QPushButton(QStringLiteral("Info..."), alignmentGroup);
+    infoButton->setObjectName(QStringLiteral("infoButton"));
+    infoButton->setAutoDefault(false);
+    infoButton->setGeometry(124, 20, 48, 26);
+    infoButton->setEnabled(false);
+    connect(infoButton, &QPushButton::clicked, this, &ImageDialog::toggleAlignmentPictures);
+    connect(alignmentCheck, &QCheckBox::toggled, this, &ImageDialog::enableAlignmentFields);
 
     buildAlignmentArea();
 
     const DialogButtons buttons = makeDialogButtons(
-        this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"), HelpButtonLook::Picture);
-    OKBtn = buttons.ok;
-    CancelBtn = buttons.cancel;
-    HelpBtn = buttons.help;
-    connect(HelpBtn, &QPushButton::clicked, this, &ImageDialog::HelpBtnClick);
+        this, QStringLiteral("okButton"), QStringLiteral("cancelButton"), HelpButtonLook::Picture);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    helpButton = buttons.help;
+    connect(helpButton, &QPushButton::clicked, this, &ImageDialog::showHelp);
     int x = 38;
-    for (QPushButton *button : { OKBtn, CancelBtn, HelpBtn }) {
+    for (QPushButton *button : { okButton, cancelButton, helpButton }) {
         button->setGeometry(x, DialogHeight - 30, 84, 26);
         x += 92;
     }
 
-    FormCreate();
+    alignmentList->setCurrentRow(BottomIndex);
     setFixedSize(CompactWidth, DialogHeight);
 }
 
@@ -169,9 +175,9 @@ QCheckBox *ImageDialog::addGroupCheck(QGroupBox *group, const char *name)
 void ImageDialog::buildAlignmentArea()
 {
     constexpr int AreaX = CompactWidth + 4;
-    AllignLabel = new QLabel(QStringLiteral("Allignment Selection"), this);
-    AllignLabel->setObjectName(QStringLiteral("AllignLabel"));
-    AllignLabel->setGeometry(AreaX, 6, 288, 20);
+    alignmentPicturesLabel = new QLabel(QStringLiteral("Allignment Selection"), this);
+    alignmentPicturesLabel->setObjectName(QStringLiteral("alignmentPicturesLabel"));
+    alignmentPicturesLabel->setGeometry(AreaX, 6, 288, 20);
     auto *choices = new QButtonGroup(this);
     const QList<ImageAlignment> &alignments = imageAlignments();
     for (int i = 0; i < alignments.size(); ++i) {
@@ -179,7 +185,7 @@ void ImageDialog::buildAlignmentArea()
         const int x = AreaX + (i % 2) * 130;
         const int y = 30 + (i / 2) * 46;
         auto *picture = new QToolButton(this);
-        picture->setObjectName(QStringLiteral("Image%1").arg(ImageNumbers[i]));
+        picture->setObjectName(QStringLiteral("alignmentPicture%1").arg(ImageNumbers[i]));
         picture->setAutoRaise(true);
         picture->setFocusPolicy(Qt::NoFocus);
         picture->setIconSize(QSize(32, 32));
@@ -187,46 +193,46 @@ void ImageDialog::buildAlignmentArea()
         picture->setAccessibleName(alignments[i].caption);
         picture->setGeometry(x, y, 36, 36);
         auto *button = new QRadioButton(alignments[i].caption, this);
-        button->setObjectName(QStringLiteral("AllignBut%1").arg(i + 1));
+        button->setObjectName(QStringLiteral("alignmentButton%1").arg(i + 1));
         const int right = i % 2 ? WideWidth - 4 : x + 128;
         button->setGeometry(x + 38, y + 7, right - (x + 38), 22);
         choices->addButton(button);
-        connect(button, &QRadioButton::clicked, this, [this, i] { AllignButClick(i); });
-        connect(picture, &QToolButton::clicked, this, [this, i] { AllignButClick(i); });
-        AllignButs.append(button);
-        AllignImages.append(picture);
+        connect(button, &QRadioButton::clicked, this, [this, i] { chooseAlignment(i); });
+        connect(picture, &QToolButton::clicked, this, [this, i] { chooseAlignment(i); });
+        alignmentButtons.append(button);
+        alignmentPictures.append(picture);
     }
-    AllignButs[BottomIndex]->setChecked(true);
+    alignmentButtons[BottomIndex]->setChecked(true);
 }
 
 // The file name is what is asked for first.
 void ImageDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FNameEdit->setFocus();
+    imageFileEdit->setFocus();
 }
 
 QString ImageDialog::imageTag() const
 {
-    if (FNameEdit->text().isEmpty())
+    if (imageFileEdit->text().isEmpty())
         return {};
-    const int alignment = AllignListBox->currentRow();
-    return ImageTag({ .fileName = FNameEdit->text(),
-                      .alignment = AllignCheck->isChecked() && alignment >= 0
-                          ? imageAlignments()[alignment].value
-                          : QString(),
-                      .sized = SizeCheck->isChecked(),
-                      .width = SpinEdit1->value(),
-                      .height = SpinEdit2->value(),
-                      .spaced = SpaceCheck->isChecked(),
-                      .horizontalSpace = SpinEdit3->value(),
-                      .verticalSpace = SpinEdit4->value(),
-                      .bordered = BorderCheck->isChecked(),
-                      .border = SpinEdit5->value(),
-                      .alternativeText = AltEdit->text() });
+    const int alignment = alignmentList->currentRow();
+    return makeImageTag({ .fileName = imageFileEdit->text(),
+                          .alignment = alignmentCheck->isChecked() && alignment >= 0
+                              ? imageAlignments()[alignment].value
+                              : QString(),
+                          .sized = sizeCheck->isChecked(),
+                          .width = widthSpin->value(),
+                          .height = heightSpin->value(),
+                          .spaced = spaceCheck->isChecked(),
+                          .horizontalSpace = horizontalSpaceSpin->value(),
+                          .verticalSpace = verticalSpaceSpin->value(),
+                          .bordered = borderCheck->isChecked(),
+                          .border = borderSpin->value(),
+                          .alternativeText = alternativeTextEdit->text() });
 }
 
-void ImageDialog::BrowseButClick()
+void ImageDialog::browseForImage()
 {
     if (!openDialog) {
         openDialog = makePictureDialog(
@@ -234,72 +240,69 @@ void ImageDialog::BrowseButClick()
             pagePath);
     }
     if (const auto reference = browseReference(openDialog, pagePath))
-        FNameEdit->setText(*reference);
+        imageFileEdit->setText(*reference);
 }
 
-void ImageDialog::InfoButClick()
+void ImageDialog::toggleAlignmentPictures()
 {
     setFixedSize(width() == WideWidth ? CompactWidth : WideWidth, DialogHeight);
 }
 
-void ImageDialog::AllignListBoxClick()
+void ImageDialog::followAlignmentList()
 {
-    const int row = AllignListBox->currentRow();
+    const int row = alignmentList->currentRow();
     if (row >= 0)
-        AllignButs[row]->setChecked(true);
+        alignmentButtons[row]->setChecked(true);
 }
 
-void ImageDialog::SizeCheckClick()
+void ImageDialog::enableSizeFields()
 {
-    setFieldEnabled(SpinEdit1, SizeCheck->isChecked());
-    setFieldEnabled(SpinEdit2, SizeCheck->isChecked());
+    setFieldEnabled(widthSpin, sizeCheck->isChecked());
+    setFieldEnabled(heightSpin, sizeCheck->isChecked());
 }
 
-void ImageDialog::SpaceCheckClick()
+void ImageDialog::enableSpaceFields()
 {
-    setFieldEnabled(SpinEdit3, SpaceCheck->isChecked());
-    setFieldEnabled(SpinEdit4, SpaceCheck->isChecked());
+    setFieldEnabled(horizontalSpaceSpin, spaceCheck->isChecked());
+    setFieldEnabled(verticalSpaceSpin, spaceCheck->isChecked());
 }
 
-void ImageDialog::BorderCheckClick()
+void ImageDialog::enableBorderField()
 {
-    setFieldEnabled(SpinEdit5, BorderCheck->isChecked());
+    setFieldEnabled(borderSpin, borderCheck->isChecked());
 }
 
-void ImageDialog::AllignCheckClick()
+void ImageDialog::enableAlignmentFields()
 {
-    setFieldEnabled(AllignListBox, AllignCheck->isChecked());
-    InfoBut->setEnabled(AllignCheck->isChecked());
+    setFieldEnabled(alignmentList, alignmentCheck->isChecked());
+    infoButton->setEnabled(alignmentCheck->isChecked());
 }
 
 // A radio button or its picture: the button is chosen and the list shows its entry, also
 // while the list is disabled.
-void ImageDialog::AllignButClick(int alignment)
+void ImageDialog::chooseAlignment(int alignment)
 {
-    AllignButs[alignment]->setChecked(true);
-    const auto found = AllignListBox->findItems(AllignButs[alignment]->text(), Qt::MatchExactly);
+    alignmentButtons[alignment]->setChecked(true);
+    const auto found
+        = alignmentList->findItems(alignmentButtons[alignment]->text(), Qt::MatchExactly);
     if (!found.isEmpty()) {
-        AllignListBox->setCurrentItem(found.first());
-        AllignListBox->scrollToItem(found.first());
+        alignmentList->setCurrentItem(found.first());
+        alignmentList->scrollToItem(found.first());
     }
 }
 
-void ImageDialog::FormCreate()
-{
-    AllignListBox->setCurrentRow(BottomIndex);
-}
-
-void ImageDialog::HelpBtnClick()
+void ImageDialog::showHelp()
 {
     requestHelp(HelpCommand::Context, 14);
 }
 
-void InsertImage1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
+void insertImage(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
-    PicSelectDlg->setPagePath(FileCommands::pageFullPath(page));
-    if (Modal::exec(PicSelectDlg) != QDialog::Accepted)
+    auto &dialog = page.host().dialogs().get<ImageDialog>();
+    dialog.setPagePath(FileCommands::pageFullPath(page));
+    if (Modal::exec(&dialog) != QDialog::Accepted)
         return;
-    const QString tag = PicSelectDlg->imageTag();
+    const QString tag = dialog.imageTag();
     if (tag.isEmpty())
         return;
     wrapSelection(page, tag, QString());

@@ -35,50 +35,49 @@ public:
     // The file dialog of Browse, made at its first use.
     QFileDialog *openFileDialog() const { return openDialog; }
 
-    QGroupBox *PathGroup = nullptr;
-    QLineEdit *FNameEdit = nullptr;
-    QPushButton *BrowseBut = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QLineEdit *AltEdit = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
-    QCheckBox *SizeCheck = nullptr;
-    QSpinBox *SpinEdit1 = nullptr;
-    QSpinBox *SpinEdit2 = nullptr;
-    QGroupBox *GroupBox4 = nullptr;
-    QCheckBox *SpaceCheck = nullptr;
-    QSpinBox *SpinEdit3 = nullptr;
-    QSpinBox *SpinEdit4 = nullptr;
-    QGroupBox *GroupBox5 = nullptr;
-    QCheckBox *BorderCheck = nullptr;
-    QSpinBox *SpinEdit5 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
-    QCheckBox *AllignCheck = nullptr;
-    QListWidget *AllignListBox = nullptr;
-    QPushButton *InfoBut = nullptr;
-    QLabel *AllignLabel = nullptr;
+    QGroupBox *fileNameGroup = nullptr;
+    QLineEdit *imageFileEdit = nullptr;
+    QPushButton *browseButton = nullptr;
+    QGroupBox *alternativeTextGroup = nullptr;
+    QLineEdit *alternativeTextEdit = nullptr;
+    QGroupBox *sizeGroup = nullptr;
+    QCheckBox *sizeCheck = nullptr;
+    QSpinBox *widthSpin = nullptr;
+    QSpinBox *heightSpin = nullptr;
+    QGroupBox *spaceGroup = nullptr;
+    QCheckBox *spaceCheck = nullptr;
+    QSpinBox *horizontalSpaceSpin = nullptr;
+    QSpinBox *verticalSpaceSpin = nullptr;
+    QGroupBox *borderGroup = nullptr;
+    QCheckBox *borderCheck = nullptr;
+    QSpinBox *borderSpin = nullptr;
+    QGroupBox *alignmentGroup = nullptr;
+    QCheckBox *alignmentCheck = nullptr;
+    QListWidget *alignmentList = nullptr;
+    QPushButton *infoButton = nullptr;
+    QLabel *alignmentPicturesLabel = nullptr;
     // In list order: Left, Right, Top, Text Top, Middle, Absolute Middle, Baseline, Absolute
     // Bottom, Bottom.
-    QList<QRadioButton *> AllignButs;
-    QList<QToolButton *> AllignImages;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    QPushButton *HelpBtn = nullptr;
+    QList<QRadioButton *> alignmentButtons;
+    QList<QToolButton *> alignmentPictures;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *helpButton = nullptr;
 
-    void InfoButClick();
+    void toggleAlignmentPictures();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void BrowseButClick();
-    void AllignListBoxClick();
-    void SizeCheckClick();
-    void SpaceCheckClick();
-    void BorderCheckClick();
-    void AllignCheckClick();
-    void AllignButClick(int alignment);
-    void FormCreate();
-    void HelpBtnClick();
+    void browseForImage();
+    void followAlignmentList();
+    void enableSizeFields();
+    void enableSpaceFields();
+    void enableBorderField();
+    void enableAlignmentFields();
+    void chooseAlignment(int alignment);
+    void showHelp();
 
     QCheckBox *addGroupCheck(QGroupBox *group, const char *name);
     void buildAlignmentArea();
@@ -87,7 +86,5 @@ private:
     QFileDialog *openDialog = nullptr;
 };
 
-extern ImageDialog *PicSelectDlg;
-
 // Asks for an image and puts its IMG tag in front of the selection, which stays selected.
-void InsertImage1(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void insertImage(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

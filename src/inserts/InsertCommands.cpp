@@ -18,14 +18,14 @@ namespace {
 // tags, and the button's picture.
 const PageCommand rows[] = {
     {
-        .item = "InsertImage1",
+        .item = "insertImageItem",
         .caption = "Insert Image",
-        .button = "ImageBut",
+        .button = "imageButton",
         .hint = "Insert an Image into the Page",
         .bar = ButtonBar::SpeedBar,
         .place = 488,
         .group = EnableGroup::Page,
-        .operation = InsertImage1,
+        .operation = insertImage,
         .glyph =
             [](QPainter &p) {
                 p.setPen(pen(Ink));
@@ -41,16 +41,16 @@ const PageCommand rows[] = {
             },
     },
     {
-        .item = "InsertRuledLine1",
+        .item = "insertRuledLineItem",
         .caption = "Insert Ruled Line",
-        .button = "LineBut",
+        .button = "ruledLineButton",
         .hint = "Left Button: Insert a Ruled Line Across the Page.  Right Button: Edit Default "
                 "Line Attributes",
         .bar = ButtonBar::SpeedBar,
         .place = 512,
         .group = EnableGroup::Page,
         .trigger = Trigger::MouseUp,
-        .operation = InsertRuledLine1,
+        .operation = insertRuledLine,
         .glyph =
             [](QPainter &p) {
                 textLines(p, { { 3, 3.5, 16, 3.5 }, { 3, 15.5, 12, 15.5 } }, Grey, 1.2);
@@ -63,14 +63,14 @@ const PageCommand rows[] = {
             },
     },
     {
-        .item = "CreateDefinitionList1",
+        .item = "createDefinitionListItem",
         .caption = "Create Definition List",
-        .button = "DefListBut",
+        .button = "definitionListButton",
         .hint = "Make the Selected Text into a Definition List",
         .bar = ButtonBar::ExtraPanel,
         .place = 0,
         .group = EnableGroup::Page,
-        .operation = CreateDefinitionList1,
+        .operation = createDefinitionList,
         .glyph =
             [](QPainter &p) {
                 textLines(p, { { 2, 3, 9, 3 }, { 2, 11, 10, 11 } }, Ink, 2.2);
@@ -78,15 +78,15 @@ const PageCommand rows[] = {
             },
     },
     {
-        .item = "CreateItemList1",
+        .item = "createItemListItem",
         .caption = "Create Item List",
-        .button = "ListBut",
+        .button = "itemListButton",
         .hint
         = "Make the Selected Text into an Unnumbered, Numbered or Directory List, or into a Menu",
         .bar = ButtonBar::ExtraPanel,
         .place = 1,
         .group = EnableGroup::Page,
-        .operation = CreateItemList1,
+        .operation = createItemList,
         .glyph =
             [](QPainter &p) {
                 for (const qreal y : { 3.5, 9.5, 15.5 }) {
@@ -98,12 +98,12 @@ const PageCommand rows[] = {
             },
     },
     {
-        .button = "ColorBut",
+        .button = "pageColoursButton",
         .hint = "Change the Colour of the Background, Text and Links",
         .bar = ButtonBar::SpeedBar,
         .place = 464,
         .group = EnableGroup::Page,
-        .operation = ChangePageColours,
+        .operation = changePageColours,
         .glyph =
             [](QPainter &p) {
                 QPainterPath palette;

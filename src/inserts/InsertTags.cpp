@@ -24,7 +24,7 @@ const QList<ImageAlignment> &imageAlignments()
     return alignments;
 }
 
-QString ImageTag(const ImageTagFields &fields)
+QString makeImageTag(const ImageTagFields &fields)
 {
     QString fileName = fields.fileName;
     fileName.replace(u'\\', u'/');
@@ -46,7 +46,7 @@ QString ImageTag(const ImageTagFields &fields)
     return tag + u'>';
 }
 
-QString RuleTag(const RuleTagFields &fields)
+QString makeRuleTag(const RuleTagFields &fields)
 {
     QString tag = QStringLiteral("<HR SIZE=%1").arg(fields.size);
     if (fields.percent && fields.width < 100)

@@ -39,7 +39,7 @@ struct ImageTagFields
 
 // "<IMG SRC = \"...\"" with its other attributes and ">"; backslashes of the file name are
 // written as forward slashes.
-QString ImageTag(const ImageTagFields &fields);
+QString makeImageTag(const ImageTagFields &fields);
 
 enum class RuleAlignment { Left, Centre, Right };
 
@@ -54,4 +54,4 @@ struct RuleTagFields
 
 // "<HR SIZE=n" with width, alignment and shading; a width of 100 percent or more is the full
 // width and is not written.
-QString RuleTag(const RuleTagFields &fields);
+QString makeRuleTag(const RuleTagFields &fields);

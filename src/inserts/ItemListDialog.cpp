@@ -1,25 +1,20 @@
 #include "inserts/ItemListDialog.h"
 
-#include "help/Help.h"
-#include "inserts/ListKeys.h"
 #include "inserts/SelectionLines.h"
 #include "markup/Wrap.h"
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
-#include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/ListBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-ItemListDialog *ListDlg = nullptr;
 
 namespace {
 
@@ -72,91 +67,78 @@ SpeedButton *makeBulletButton(QWidget *parent, const char *name, Bullet bullet, 
 
 ItemListDialog::ItemListDialog(QWidget *parent) : SelectionListDialog(parent)
 {
-    setObjectName(QStringLiteral("ListDlg"));
+    setObjectName(QStringLiteral("itemListDialog"));
     setWindowTitle(QStringLiteral("List Creation"));
 
-    ListBox = new ::ListBox(this);
-    ListBox->setObjectName(QStringLiteral("ListBox"));
-    ListBox->setItemHeight(16);
-    ListBox->setOwnerDraw(true);
-    ListBox->setMinimumSize(300, 16 * 14 + 4);
-    connect(ListBox, &::ListBox::click, this, &ItemListDialog::ListBoxClick);
-    connect(ListBox, &::ListBox::keyDown, this, &ItemListDialog::ListBoxKeyDown);
-    connect(ListBox, &::ListBox::drawItem, this, &ItemListDialog::ListBoxDrawItem);
+    QHBoxLayout *lineButtons = buildListControls({
+        { moveRightButton, "moveRightButton", QStringLiteral("Move Right"), ListKey::Right,
+          [this] { moveLineRight(); } },
+        { moveLeftButton, "moveLeftButton", QStringLiteral(" Move Left "), ListKey::Left,
+          [this] { moveLineLeft(); } },
+        { addButton, "addButton", QStringLiteral("  Add Line  "), ListKey::Add,
+          [this] { addLine(); } },
+        { deleteButton, "deleteButton", QStringLiteral("Delete Line"), ListKey::Delete,
+          [this] { deleteLine(); } },
+        { editButton, "editButton", QStringLiteral("  Edit Line  "), ListKey::Edit,
+          [this] { editLine(); } },
+    });
+    lineList->setItemHeight(16);
+    lineList->setOwnerDraw(true);
+    lineList->setMinimumSize(300, 16 * 14 + 4);
+    connect(lineList, &::ListBox::click, this, &ItemListDialog::showCurrentIndex);
+    connect(lineList, &::ListBox::drawItem, this, &ItemListDialog::drawLine);
 
-    ListTypeSelect = new RadioGroup(this);
-    ListTypeSelect->setObjectName(QStringLiteral("ListTypeSelect"));
-    ListTypeSelect->setTitle(QStringLiteral("List Type Selection"));
-    ListTypeSelect->setItems({ QStringLiteral("Unnumbered List"), QStringLiteral("Numbered List"),
-                               QStringLiteral("Directory List"), QStringLiteral("Menu") });
-    ListTypeSelect->setItemIndex(0);
-    connect(ListTypeSelect, &RadioGroup::itemClicked, this, &ItemListDialog::ListTypeSelectClick);
+    listTypeGroup = new RadioGroup(this);
+    listTypeGroup->setObjectName(QStringLiteral("listTypeGroup"));
+    listTypeGroup->setTitle(QStringLiteral("List Type Selection"));
+    listTypeGroup->setItems({ QStringLiteral("Unnumbered List"), QStringLiteral("Numbered List"),
+                              QStringLiteral("Directory List"), QStringLiteral("Menu") });
+    listTypeGroup->setItemIndex(0);
+    connect(listTypeGroup, &RadioGroup::itemClicked, this, &ItemListDialog::changeListType);
 
-    CountSelect = new RadioGroup(this);
-    CountSelect->setObjectName(QStringLiteral("CountSelect"));
-    CountSelect->setTitle(QStringLiteral("Count Type"));
-    CountSelect->setItems(
+    countTypeGroup = new RadioGroup(this);
+    countTypeGroup->setObjectName(QStringLiteral("countTypeGroup"));
+    countTypeGroup->setTitle(QStringLiteral("Count Type"));
+    countTypeGroup->setItems(
         { QStringLiteral("Numbers      1..2..3"), QStringLiteral("Letters         A..B..C"),
           QStringLiteral("Letters         a..b..c"), QStringLiteral("Roman         I..II..III"),
           QStringLiteral("Roman         i..ii..iii") });
-    CountSelect->setItemIndex(0);
-    CountSelect->setEnabled(false);
-    connect(CountSelect, &RadioGroup::itemClicked, this, &ItemListDialog::CountSelectClick);
+    countTypeGroup->setItemIndex(0);
+    countTypeGroup->setEnabled(false);
+    connect(countTypeGroup, &RadioGroup::itemClicked, this, &ItemListDialog::changeCountType);
 
-    MakeChildBtn
-        = makePlainButton(this, QStringLiteral("MakeChildBtn"), QStringLiteral("Move Right"));
-    MakeParentBtn
-        = makePlainButton(this, QStringLiteral("MakeParentBtn"), QStringLiteral(" Move Left "));
-    AddBtn = makePlainButton(this, QStringLiteral("AddBtn"), QStringLiteral("  Add Line  "));
-    DeleteBtn = makePlainButton(this, QStringLiteral("DeleteBtn"), QStringLiteral("Delete Line"));
-    EditBtn = makePlainButton(this, QStringLiteral("EditBtn"), QStringLiteral("  Edit Line  "));
-    connect(MakeChildBtn, &QPushButton::clicked, this, &ItemListDialog::MakeChildBtnClick);
-    connect(MakeParentBtn, &QPushButton::clicked, this, &ItemListDialog::MakeParentBtnClick);
-    connect(AddBtn, &QPushButton::clicked, this, &ItemListDialog::AddBtnClick);
-    connect(DeleteBtn, &QPushButton::clicked, this, &ItemListDialog::DeleteBtnClick);
-    connect(EditBtn, &QPushButton::clicked, this, &ItemListDialog::EditBtnClick);
+    lineEdit = new QLineEdit(this);
+    lineEdit->setObjectName(QStringLiteral("lineEdit"));
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    indexCaptionLabel = new QLabel(QStringLiteral("Current Index :  "), this);
+    indexCaptionLabel->setObjectName(QStringLiteral("indexCaptionLabel"));
+    indexNumberLabel = new QLabel(QStringLiteral("1"), this);
+    indexNumberLabel->setObjectName(QStringLiteral("indexNumberLabel"));
+    indexNumberLabel->setMinimumWidth(60);
 
-    Label3 = new QLabel(QStringLiteral("Current Index :  "), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    IndexNumberLabel = new QLabel(QStringLiteral("1"), this);
-    IndexNumberLabel->setObjectName(QStringLiteral("IndexNumberLabel"));
-    IndexNumberLabel->setMinimumWidth(60);
+    discButton = makeBulletButton(this, "discButton", Bullet::Disc, "Bullet of the outermost list");
+    circleButton
+        = makeBulletButton(this, "circleButton", Bullet::Circle, "Bullet of a second-level list");
+    squareButton
+        = makeBulletButton(this, "squareButton", Bullet::Square, "Bullet of a deeper list");
 
-    DiscBut = makeBulletButton(this, "DiscBut", Bullet::Disc, "Bullet of the outermost list");
-    CircleBut
-        = makeBulletButton(this, "CircleBut", Bullet::Circle, "Bullet of a second-level list");
-    SquareBut = makeBulletButton(this, "SquareBut", Bullet::Square, "Bullet of a deeper list");
-
-    const DialogButtons buttons = makeDialogButtons(
-        this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"), HelpButtonLook::Plain);
-    OKBtn = buttons.ok;
-    CancelBtn = buttons.cancel;
-    HelpBtn = buttons.help;
-    connect(HelpBtn, &QPushButton::clicked, this, &ItemListDialog::HelpBtnClick);
-
-    auto *lineButtons = new QHBoxLayout;
-    for (QPushButton *button : { MakeChildBtn, MakeParentBtn, AddBtn, DeleteBtn, EditBtn })
-        lineButtons->addWidget(button);
     auto *index = new QHBoxLayout;
-    index->addWidget(Label3);
-    index->addWidget(IndexNumberLabel);
+    index->addWidget(indexCaptionLabel);
+    index->addWidget(indexNumberLabel);
     index->addStretch();
     auto *left = new QVBoxLayout;
-    left->addWidget(ListBox, 1);
+    left->addWidget(lineList, 1);
     left->addLayout(index);
-    left->addWidget(Edit1);
+    left->addWidget(lineEdit);
     left->addLayout(lineButtons);
 
     auto *closeButtons = new QHBoxLayout;
-    closeButtons->addWidget(OKBtn);
-    closeButtons->addWidget(CancelBtn);
-    closeButtons->addWidget(HelpBtn);
+    closeButtons->addWidget(okButton);
+    closeButtons->addWidget(cancelButton);
+    closeButtons->addWidget(helpButton);
     auto *right = new QVBoxLayout;
-    right->addWidget(ListTypeSelect);
-    right->addWidget(CountSelect);
+    right->addWidget(listTypeGroup);
+    right->addWidget(countTypeGroup);
     right->addStretch();
     right->addLayout(closeButtons);
 
@@ -166,265 +148,228 @@ ItemListDialog::ItemListDialog(QWidget *parent) : SelectionListDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void ItemListDialog::FormShow(PageWindow &page)
+void ItemListDialog::loadSelection(PageWindow &page)
 {
-    EditingLine = false;
-    fillFromSelection(page, ListBox, [this](const QString &text) { AddListItem(text); });
-    if (LastListType == -1)
-        LastListType = ListTypeSelect->itemIndex();
+    fillFromSelection(page, [this](const QString &text) { appendLine(text); });
+    if (lastListType == -1)
+        lastListType = listTypeGroup->itemIndex();
 }
 
 ListType ItemListDialog::listType() const
 {
-    return ListType(qBound(0, ListTypeSelect->itemIndex(), 3));
+    return ListType(qBound(0, listTypeGroup->itemIndex(), 3));
 }
 
 int ItemListDialog::countType() const
 {
-    return qBound(0, CountSelect->itemIndex(), 4);
+    return qBound(0, countTypeGroup->itemIndex(), 4);
 }
 
-TListItem ItemListDialog::item(qsizetype line) const
+ListItemMarking ItemListDialog::item(qsizetype line) const
 {
-    return ListBox->object(line).value<TListItem>();
+    return lineList->object(line).value<ListItemMarking>();
 }
 
-void ItemListDialog::setItem(qsizetype line, const TListItem &item)
+void ItemListDialog::setItem(qsizetype line, const ListItemMarking &item)
 {
-    ListBox->setObject(line, QVariant::fromValue(item));
+    lineList->setObject(line, QVariant::fromValue(item));
 }
 
 QList<ListLine> ItemListDialog::listLines() const
 {
     QList<ListLine> lines;
-    lines.reserve(ListBox->count());
-    for (qsizetype i = 0; i < ListBox->count(); ++i)
-        lines.append({ ListBox->text(i), levelOf(i) });
+    lines.reserve(lineList->count());
+    for (qsizetype i = 0; i < lineList->count(); ++i)
+        lines.append({ lineList->text(i), levelOf(i) });
     return lines;
 }
 
-TListItem ItemListDialog::newItem() const
+ListItemMarking ItemListDialog::newItem() const
 {
-    TListItem item;
+    ListItemMarking item;
     if (listType() == ListType::Numbered)
-        item.Marker = TChar { countStyleFor(countType()) };
+        item.marker = CountStyle { countStyleFor(countType()) };
     return item;
 }
 
-void ItemListDialog::AddListItem(const QString &text)
+void ItemListDialog::appendLine(const QString &text)
 {
-    ListBox->addItem(text, QVariant::fromValue(newItem()));
+    lineList->addItem(text, QVariant::fromValue(newItem()));
 }
 
-void ItemListDialog::ShiftItemRight(qsizetype line)
+void ItemListDialog::shiftLine(qsizetype line, int levels)
 {
-    TListItem shifted = item(line);
-    ++shifted.Level;
-    if (std::holds_alternative<Bullet>(shifted.Marker))
-        shifted.Marker = bulletForLevel(shifted.Level);
+    ListItemMarking shifted = item(line);
+    shifted.level += levels;
+    if (std::holds_alternative<Bullet>(shifted.marker))
+        shifted.marker = bulletForLevel(shifted.level);
     setItem(line, shifted);
 }
 
-void ItemListDialog::ShiftItemLeft(qsizetype line)
+void ItemListDialog::moveLineRight()
 {
-    TListItem shifted = item(line);
-    --shifted.Level;
-    if (std::holds_alternative<Bullet>(shifted.Marker))
-        shifted.Marker = bulletForLevel(shifted.Level);
-    setItem(line, shifted);
-}
-
-void ItemListDialog::MakeChildBtnClick()
-{
-    const int p = ListBox->itemIndex();
+    const int p = lineList->itemIndex();
     if (p < 0 || !canMoveRight(p, [this](qsizetype k) { return levelOf(k); }))
         return;
-    ShiftItemRight(p);
-    ListBox->setItemIndex(p);
+    shiftLine(p, 1);
+    lineList->setItemIndex(p);
 }
 
-void ItemListDialog::MakeParentBtnClick()
+void ItemListDialog::moveLineLeft()
 {
-    const int p = ListBox->itemIndex();
+    const int p = lineList->itemIndex();
     if (p < 0 || levelOf(p) <= 1)
         return;
     const qsizetype end
-        = moveLeftRunEnd(p, ListBox->count(), [this](qsizetype k) { return levelOf(k); });
+        = moveLeftRunEnd(p, lineList->count(), [this](qsizetype k) { return levelOf(k); });
     for (qsizetype k = p; k < end; ++k)
-        ShiftItemLeft(k);
-    ListBox->setItemIndex(p);
+        shiftLine(k, -1);
+    lineList->setItemIndex(p);
 }
 
-void ItemListDialog::AddBtnClick()
+void ItemListDialog::addLine()
 {
-    if (Edit1->text().isEmpty())
+    if (lineEdit->text().isEmpty())
         return;
-    const int p = ListBox->itemIndex();
+    const int p = lineList->itemIndex();
     if (p < 0) {
-        AddListItem(Edit1->text());
-        ListBox->setItemIndex(-1);
+        appendLine(lineEdit->text());
+        lineList->setItemIndex(-1);
         return;
     }
     // The texts move down a line; every position keeps its level and marker.
-    AddListItem(ListBox->text(ListBox->count() - 1));
-    for (qsizetype k = ListBox->count() - 2; k > p; --k)
-        ListBox->setText(k, ListBox->text(k - 1));
-    ListBox->setText(p, Edit1->text());
-    ListBox->setItemIndex(p);
+    appendLine(lineList->text(lineList->count() - 1));
+    for (qsizetype k = lineList->count() - 2; k > p; --k)
+        lineList->setText(k, lineList->text(k - 1));
+    lineList->setText(p, lineEdit->text());
+    lineList->setItemIndex(p);
 }
 
-void ItemListDialog::DeleteBtnClick()
+void ItemListDialog::deleteLine()
 {
-    const int p = ListBox->itemIndex();
+    const int p = lineList->itemIndex();
     if (p < 0)
         return;
-    if (p == ListBox->count() - 1) {
-        ListBox->removeItem(p);
-        ListBox->setItemIndex(-1);
+    if (p == lineList->count() - 1) {
+        lineList->removeItem(p);
+        lineList->setItemIndex(-1);
         return;
     }
     const qsizetype end
-        = subLinesEnd(p, ListBox->count(), [this](qsizetype k) { return levelOf(k); });
+        = subLinesEnd(p, lineList->count(), [this](qsizetype k) { return levelOf(k); });
     for (qsizetype k = p + 1; k < end; ++k)
-        ShiftItemLeft(k);
-    ListBox->removeItem(p);
-    ListBox->setItemIndex(p);
+        shiftLine(k, -1);
+    lineList->removeItem(p);
+    lineList->setItemIndex(p);
 }
 
-void ItemListDialog::EditBtnClick()
+void ItemListDialog::editLine()
 {
-    const int p = ListBox->itemIndex();
+    const int p = lineList->itemIndex();
     if (p < 0)
         return;
-    if (!EditingLine) {
-        OKBtn->setDefault(false);
-        EditBtn->setDefault(true);
-        EditingLine = true;
-        Edit1->setFocus();
-        Edit1->setText(ListBox->text(p));
-        Edit1->selectAll();
+    if (!isEditing()) {
+        setEditing(true);
+        lineEdit->setFocus();
+        lineEdit->setText(lineList->text(p));
+        lineEdit->selectAll();
         return;
     }
-    EditingLine = false;
-    ListBox->setText(p, Edit1->text());
-    ListBox->setItemIndex(p);
-    ListBox->setFocus();
-    EditBtn->setDefault(false);
-    OKBtn->setDefault(true);
+    lineList->setText(p, lineEdit->text());
+    lineList->setItemIndex(p);
+    lineList->setFocus();
+    setEditing(false);
 }
 
-void ItemListDialog::ListBoxClick()
+void ItemListDialog::showCurrentIndex()
 {
-    const int p = ListBox->itemIndex();
+    const int p = lineList->itemIndex();
     if (p >= 0)
-        IndexNumberLabel->setText(QString::number(p + 1));
-}
-
-void ItemListDialog::ListBoxKeyDown(QKeyEvent *event)
-{
-    runListKey(event,
-               { [this] { MakeParentBtnClick(); }, [this] { MakeChildBtnClick(); },
-                 [this] { AddBtnClick(); }, [this] { DeleteBtnClick(); },
-                 [this] { EditBtnClick(); } });
+        indexNumberLabel->setText(QString::number(p + 1));
 }
 
 QPixmap ItemListDialog::bulletPicture(Bullet bullet) const
 {
-    const SpeedButton *button = bullet == Bullet::Disc ? DiscBut
-        : bullet == Bullet::Circle                     ? CircleBut
-                                                       : SquareBut;
+    const SpeedButton *button = bullet == Bullet::Disc ? discButton
+        : bullet == Bullet::Circle                     ? circleButton
+                                                       : squareButton;
     return button->icon().pixmap(button->iconSize());
 }
 
-void ItemListDialog::ListBoxDrawItem(QPainter *painter, int index, const QRect &rect, bool)
+void ItemListDialog::drawLine(QPainter *painter, int index, const QRect &rect, bool)
 {
-    if (index < 0 || index >= ListBox->count())
+    if (index < 0 || index >= lineList->count())
         return;
-    const TListItem line = item(index);
-    int indent = (line.Level - 1) * 20 + 2;
+    const ListItemMarking line = item(index);
+    int indent = (line.level - 1) * 20 + 2;
     painter->fillRect(rect, painter->brush());
-    QString text = ListBox->text(index);
-    if (const auto *bullet = std::get_if<Bullet>(&line.Marker)) {
+    QString text = lineList->text(index);
+    if (const auto *bullet = std::get_if<Bullet>(&line.marker)) {
         const QPixmap picture = bulletPicture(*bullet);
         painter->drawPixmap(rect.left() + indent, rect.top() + 2, picture);
         indent += 12 + 4;
     } else {
-        const qsizetype n = NumberInLevel(index, [this](qsizetype k) { return levelOf(k); });
-        text
-            = countLabel(std::get<TChar>(line.Marker).CountStyle, n) + QStringLiteral(".  ") + text;
+        const qsizetype n = numberInLevel(index, [this](qsizetype k) { return levelOf(k); });
+        text = countLabel(std::get<CountStyle>(line.marker).symbol, n) + QStringLiteral(".  ")
+            + text;
     }
     painter->drawText(rect.adjusted(indent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-void ItemListDialog::ListTypeSelectClick()
+void ItemListDialog::changeListType()
 {
-    const int chosen = ListTypeSelect->itemIndex();
-    if (chosen == LastListType)
+    const int chosen = listTypeGroup->itemIndex();
+    if (chosen == lastListType)
         return;
-    LastListType = chosen;
-    CountSelect->setEnabled(listType() == ListType::Numbered);
+    lastListType = chosen;
+    countTypeGroup->setEnabled(listType() == ListType::Numbered);
     if (listType() == ListType::Menu) {
         // A menu is flat; its lines keep level 1 when the type changes again.
-        for (qsizetype k = 0; k < ListBox->count(); ++k) {
-            TListItem flat = item(k);
-            flat.Level = 1;
-            if (std::holds_alternative<Bullet>(flat.Marker))
-                flat.Marker = Bullet::Disc;
+        for (qsizetype k = 0; k < lineList->count(); ++k) {
+            ListItemMarking flat = item(k);
+            flat.level = 1;
+            if (std::holds_alternative<Bullet>(flat.marker))
+                flat.marker = Bullet::Disc;
             setItem(k, flat);
         }
     }
-    ApplyListType();
-    ListBox->viewport()->update();
+    applyListType();
+    lineList->viewport()->update();
 }
 
-void ItemListDialog::CountSelectClick()
+void ItemListDialog::changeCountType()
 {
-    const int chosen = CountSelect->itemIndex();
-    if (chosen == LastCountType)
+    const int chosen = countTypeGroup->itemIndex();
+    if (chosen == lastCountType)
         return;
-    LastCountType = chosen;
-    ApplyListType();
-    ListBox->viewport()->update();
+    lastCountType = chosen;
+    applyListType();
+    lineList->viewport()->update();
 }
 
-void ItemListDialog::ApplyListType()
+void ItemListDialog::applyListType()
 {
     const bool numbered = listType() == ListType::Numbered;
-    const TChar count { countStyleFor(countType()) };
-    for (qsizetype k = 0; k < ListBox->count(); ++k) {
-        TListItem marked = item(k);
+    const CountStyle count { countStyleFor(countType()) };
+    for (qsizetype k = 0; k < lineList->count(); ++k) {
+        ListItemMarking marked = item(k);
         if (numbered)
-            marked.Marker = count;
-        else if (std::holds_alternative<TChar>(marked.Marker))
-            marked.Marker = bulletForLevel(marked.Level);
+            marked.marker = count;
+        else if (std::holds_alternative<CountStyle>(marked.marker))
+            marked.marker = bulletForLevel(marked.level);
         else
             continue;
         setItem(k, marked);
     }
 }
 
-void ItemListDialog::CancelBtnClick()
+void createItemList(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
-    ListBox->clear();
-}
-
-void ItemListDialog::reject()
-{
-    CancelBtnClick();
-    QDialog::reject();
-}
-
-void ItemListDialog::HelpBtnClick()
-{
-    requestHelp(HelpCommand::Context, 15);
-}
-
-void CreateItemList1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
-{
-    if (ListDlg->execFor(page) != QDialog::Accepted || ListDlg->ListBox->count() == 0)
+    auto &dialog = page.host().dialogs().get<ItemListDialog>();
+    if (dialog.execFor(page) != QDialog::Accepted || dialog.lineList->count() == 0)
         return;
     const ListMarkup markup
-        = itemListMarkup(ListDlg->listLines(), listTags(ListDlg->listType(), ListDlg->countType()));
+        = itemListMarkup(dialog.listLines(), listTags(dialog.listType(), dialog.countType()));
     replaceSelectionWithLines(*page.memo, markup.lines, markup.caretLine);
     promoteMenuItem(page, command);
     page.host().updateEditMenus();

@@ -3,12 +3,9 @@
 #include "inserts/ItemLists.h"
 #include "inserts/SelectionListDialog.h"
 
-class ListBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPainter;
-class QPushButton;
 class RadioGroup;
 class SpeedButton;
 class PageWindow;
@@ -25,65 +22,50 @@ public:
     explicit ItemListDialog(QWidget *parent = nullptr);
 
     // Appends text as a level-1 line marked for the chosen list type.
-    void AddListItem(const QString &text);
+    void appendLine(const QString &text);
 
     ListType listType() const;
     int countType() const;
-    TListItem item(qsizetype line) const;
+    ListItemMarking item(qsizetype line) const;
     // The lines with their levels, in list order.
     QList<ListLine> listLines() const;
 
-    ::ListBox *ListBox = nullptr;
-    RadioGroup *ListTypeSelect = nullptr;
-    RadioGroup *CountSelect = nullptr;
-    QPushButton *MakeChildBtn = nullptr;
-    QPushButton *MakeParentBtn = nullptr;
-    QPushButton *AddBtn = nullptr;
-    QPushButton *DeleteBtn = nullptr;
-    QPushButton *EditBtn = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *IndexNumberLabel = nullptr;
-    SpeedButton *DiscBut = nullptr;
-    SpeedButton *CircleBut = nullptr;
-    SpeedButton *SquareBut = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    QPushButton *HelpBtn = nullptr;
+    RadioGroup *listTypeGroup = nullptr;
+    RadioGroup *countTypeGroup = nullptr;
+    QPushButton *moveRightButton = nullptr;
+    QPushButton *moveLeftButton = nullptr;
+    QLineEdit *lineEdit = nullptr;
+    QLabel *indexCaptionLabel = nullptr;
+    QLabel *indexNumberLabel = nullptr;
+    // Hidden: they hold the bullet pictures the preview draws.
+    SpeedButton *discButton = nullptr;
+    SpeedButton *circleButton = nullptr;
+    SpeedButton *squareButton = nullptr;
 
-    void MakeChildBtnClick();
-    void MakeParentBtnClick();
-    void AddBtnClick();
-    void DeleteBtnClick();
-    void EditBtnClick();
-    void ListBoxClick();
-    void ListBoxKeyDown(QKeyEvent *event);
-    void ListTypeSelectClick();
-    void CountSelectClick();
-    void CancelBtnClick();
-    void HelpBtnClick();
-
-    void reject() override;
+    void moveLineRight();
+    void moveLineLeft();
+    void addLine();
+    void deleteLine();
+    void editLine();
 
 protected:
-    void FormShow(PageWindow &page) override;
+    void loadSelection(PageWindow &page) override;
 
 private:
-    void ListBoxDrawItem(QPainter *painter, int index, const QRect &rect, bool selected);
-    void setItem(qsizetype line, const TListItem &item);
-    void ShiftItemRight(qsizetype line);
-    void ShiftItemLeft(qsizetype line);
-    void ApplyListType();
-    TListItem newItem() const;
+    void showCurrentIndex();
+    void changeListType();
+    void changeCountType();
+    void drawLine(QPainter *painter, int index, const QRect &rect, bool selected);
+    void setItem(qsizetype line, const ListItemMarking &item);
+    void shiftLine(qsizetype line, int levels);
+    void applyListType();
+    ListItemMarking newItem() const;
     QPixmap bulletPicture(Bullet bullet) const;
-    int levelOf(qsizetype line) const { return item(line).Level; }
+    int levelOf(qsizetype line) const { return item(line).level; }
 
-    int LastListType = -1;
-    int LastCountType = -1;
-    bool EditingLine = false;
+    int lastListType = -1;
+    int lastCountType = -1;
 };
 
-extern ItemListDialog *ListDlg;
-
 // Turns the selected lines of page into a nested list through the List Creation dialog.
-void CreateItemList1(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void createItemList(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

@@ -72,7 +72,7 @@ ListTags listTags(ListType type, int countType)
     return { QStringLiteral("<UL>"), QStringLiteral("</UL>"), item };
 }
 
-QString StripLeadingTabs(QStringView text)
+QString stripLeadingTabs(QStringView text)
 {
     qsizetype skip = 0;
     while (skip < text.size() && text[skip] == u'\t')
@@ -101,7 +101,7 @@ ListMarkup itemListMarkup(const QList<ListLine> &lines, const ListTags &tags)
         } else if (line.level < previous) {
             r += previous - line.level;
         }
-        out.insert(r++, outer + step + tags.line + StripLeadingTabs(line.text));
+        out.insert(r++, outer + step + tags.line + stripLeadingTabs(line.text));
         previous = line.level;
     }
     markup.caretLine = r;

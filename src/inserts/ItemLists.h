@@ -14,18 +14,18 @@ enum class Bullet { Disc, Circle, Square };
 Bullet bulletForLevel(int level);
 
 // A count style: '1' numbers, 'A' and 'a' letters, 'I' and 'i' Roman numerals.
-struct TChar
+struct CountStyle
 {
-    QChar CountStyle = u'1';
+    QChar symbol = u'1';
 };
 // The count style of the count type choice (0 to 4).
 QChar countStyleFor(int countType);
 
 // One list line's structure: its marker and its nesting level, 1 being the outermost.
-struct TListItem
+struct ListItemMarking
 {
-    std::variant<Bullet, TChar> Marker = Bullet::Disc;
-    int Level = 1;
+    std::variant<Bullet, CountStyle> marker = Bullet::Disc;
+    int level = 1;
 };
 
 // The label of the n-th line of a sub-list in count style. Letters go on past Z as
@@ -35,7 +35,7 @@ QString countLabel(QChar style, qsizetype n);
 
 // The ordinal of line p among the lines of its level since the nearest shallower line above
 // it, so that every sub-list counts from 1. levelOf(k) gives the level of line k.
-template<typename LevelOf> qsizetype NumberInLevel(qsizetype p, LevelOf levelOf)
+template<typename LevelOf> qsizetype numberInLevel(qsizetype p, LevelOf levelOf)
 {
     const int level = levelOf(p);
     qsizetype n = 1;
@@ -86,7 +86,7 @@ struct ListTags
 };
 ListTags listTags(ListType type, int countType);
 
-QString StripLeadingTabs(QStringView text);
+QString stripLeadingTabs(QStringView text);
 
 struct ListLine
 {

@@ -3,8 +3,10 @@
 #include "help/Help.h"
 #include "inserts/BrowseReference.h"
 #include "pages/FileCommands.h"
+#include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/FieldColours.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -20,8 +22,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <functional>
-
-PageColoursDialog *ColourDlg = nullptr;
 
 namespace {
 
@@ -73,48 +73,49 @@ QColor fontColour(const Panel *panel)
 
 PageColoursDialog::PageColoursDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ColourDlg"));
+    setObjectName(QStringLiteral("pageColoursDialog"));
     setWindowTitle(QStringLiteral("Colour Selection"));
 
-    Panel1 = new Panel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setBevelOuter(Panel::Bevel::Lowered);
-    Panel1->setGeometry(8, 8, 130, 130);
+    swatchPanel = new Panel(this);
+    swatchPanel->setObjectName(QStringLiteral("swatchPanel"));
+    swatchPanel->setBevelOuter(Panel::Bevel::Lowered);
+    swatchPanel->setGeometry(8, 8, 130, 130);
     for (int i = 0; i < 16; ++i) {
         const QColor colour = QColor::fromRgb(SwatchColours[i]);
-        auto *swatch = new ClickPanel(Panel1, [this, colour] { ColorPanelClick(colour); });
-        swatch->setObjectName(QStringLiteral("Panel%1").arg(i + 2));
-        swatch->setAccessibleLabel(ColourToHex(colour));
+        auto *swatch = new ClickPanel(swatchPanel, [this, colour] { chooseSwatch(colour); });
+        swatch->setObjectName(QStringLiteral("swatch%1").arg(i + 1));
+        swatch->setAccessibleLabel(colourToHex(colour));
         swatch->setColor(colour);
         swatch->setGeometry(5 + (i % 4) * 31, 5 + (i / 4) * 31, 28, 28);
-        Swatches.append(swatch);
+        swatches.append(swatch);
     }
 
     buildBars();
     buildExamples();
 
-    BGPicCheck = new QCheckBox(QStringLiteral("Use Image in Background"), this);
-    BGPicCheck->setObjectName(QStringLiteral("BGPicCheck"));
-    BGPicCheck->setGeometry(8, 232, 260, 22);
-    connect(BGPicCheck, &QCheckBox::toggled, this, &PageColoursDialog::BGPicCheckClick);
-    FNameEdit = new QLineEdit(this);
-    FNameEdit->setObjectName(QStringLiteral("FNameEdit"));
-    FNameEdit->setGeometry(8, 258, 272, 24);
-    BrowseBut = new QPushButton(QStringLiteral("Browse"), this);
-    BrowseBut->setObjectName(QStringLiteral("BrowseBut"));
-    BrowseBut->setAutoDefault(false);
-    BrowseBut->setGeometry(286, 257, 78, 26);
-    connect(BrowseBut, &QPushButton::clicked, this, &PageColoursDialog::BrowseButClick);
-    BGPicCheckClick();
+    backgroundImageCheck = new QCheckBox(QStringLiteral("Use Image in Background"), this);
+    backgroundImageCheck->setObjectName(QStringLiteral("backgroundImageCheck"));
+    backgroundImageCheck->setGeometry(8, 232, 260, 22);
+    connect(backgroundImageCheck, &QCheckBox::toggled, this,
+            &PageColoursDialog::enableBackgroundImage);
+    imageFileEdit = new QLineEdit(this);
+    imageFileEdit->setObjectName(QStringLiteral("imageFileEdit"));
+    imageFileEdit->setGeometry(8, 258, 272, 24);
+    browseButton = new QPushButton(QStringLiteral("Browse"), this);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
+    browseButton->setAutoDefault(false);
+    browseButton->setGeometry(286, 257, 78, 26);
+    connect(browseButton, &QPushButton::clicked, this, &PageColoursDialog::browseForImage);
+    enableBackgroundImage();
 
     const DialogButtons buttons = makeDialogButtons(
-        this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"), HelpButtonLook::Picture);
-    OKBtn = buttons.ok;
-    CancelBtn = buttons.cancel;
-    HelpBtn = buttons.help;
-    connect(HelpBtn, &QPushButton::clicked, this, &PageColoursDialog::HelpBtnClick);
+        this, QStringLiteral("okButton"), QStringLiteral("cancelButton"), HelpButtonLook::Picture);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    helpButton = buttons.help;
+    connect(helpButton, &QPushButton::clicked, this, &PageColoursDialog::showHelp);
     int y = 8;
-    for (QPushButton *button : { OKBtn, CancelBtn, HelpBtn }) {
+    for (QPushButton *button : { okButton, cancelButton, helpButton }) {
         button->setGeometry(376, y, 84, 26);
         y += 32;
     }
@@ -134,9 +135,9 @@ void PageColoursDialog::buildBars()
         Panel *&number;
     };
     const Bar bars[] = {
-        { "RLabel", "R", "RedScroll", "RedValue", RedScroll, RedValue },
-        { "GLabel", "G", "GreenScroll", "GreenValue", GreenScroll, GreenValue },
-        { "BLabel", "B", "BlueScroll", "BlueValue", BlueScroll, BlueValue },
+        { "redLabel", "R", "redBar", "redValue", redBar, redValue },
+        { "greenLabel", "G", "greenBar", "greenValue", greenBar, greenValue },
+        { "blueLabel", "B", "blueBar", "blueValue", blueBar, blueValue },
     };
     int y = 12;
     for (const Bar &bar : bars) {
@@ -150,26 +151,26 @@ void PageColoursDialog::buildBars()
         bar.scroll->setPageStep(32);
         bar.scroll->setGeometry(164, y + 1, 156, 18);
         label->setBuddy(bar.scroll);
-        connect(bar.scroll, &QScrollBar::valueChanged, this, &PageColoursDialog::ScrollChange);
+        connect(bar.scroll, &QScrollBar::valueChanged, this, &PageColoursDialog::mixFromBars);
         bar.number = makeValuePanel(this, bar.value, { 326, y, 38, 20 });
         y += 28;
     }
-    RGBPanel = new ClickPanel(this, [this] { RGBPanelClick(); });
-    RGBPanel->setObjectName(QStringLiteral("RGBPanel"));
-    RGBPanel->setAccessibleLabel(QStringLiteral("Mixed colour"));
-    RGBPanel->setBevelOuter(Panel::Bevel::Lowered);
-    RGBPanel->setColor(Qt::black);
-    RGBPanel->setGeometry(164, 98, 200, 40);
+    mixedColourPanel = new ClickPanel(this, [this] { applyMixedColour(); });
+    mixedColourPanel->setObjectName(QStringLiteral("mixedColourPanel"));
+    mixedColourPanel->setAccessibleLabel(QStringLiteral("Mixed colour"));
+    mixedColourPanel->setBevelOuter(Panel::Bevel::Lowered);
+    mixedColourPanel->setColor(Qt::black);
+    mixedColourPanel->setGeometry(164, 98, 200, 40);
 }
 
 void PageColoursDialog::buildExamples()
 {
-    ExampPanel = new Panel(this);
-    ExampPanel->setObjectName(QStringLiteral("ExampPanel"));
-    ExampPanel->setBevelOuter(Panel::Bevel::Lowered);
-    ExampPanel->setColor(ButtonFace);
-    ExampPanel->setGeometry(8, 148, 356, 76);
-    ExampPanel->setProperty("tag", int(Background));
+    examplePanel = new Panel(this);
+    examplePanel->setObjectName(QStringLiteral("examplePanel"));
+    examplePanel->setBevelOuter(Panel::Bevel::Lowered);
+    examplePanel->setColor(ButtonFace);
+    examplePanel->setGeometry(8, 148, 356, 76);
+    examplePanel->setProperty("tag", int(Background));
     struct ExampleRow
     {
         const char *name;
@@ -180,15 +181,30 @@ void PageColoursDialog::buildExamples()
         QRect geometry;
     };
     const ExampleRow rows[] = {
-        { "BGExamp", "Background", BGExamp, 0x000000, false, { 8, 8, 108, 26 } },
-        { "TextExamp", "Body Text", TextExamp, 0x000000, false, { 124, 8, 108, 26 } },
-        { "LinkExamp", "Link", LinkExamp, 0x0000FF, true, { 240, 8, 108, 26 } },
-        { "VLinkExamp", "Visited Link", VLinkExamp, 0x800080, true, { 66, 42, 108, 26 } },
-        { "ALinkExamp", "Active Link", ALinkExamp, 0xFF0000, true, { 182, 42, 108, 26 } },
+        { "backgroundExample",
+          "Background",
+          backgroundExample,
+          0x000000,
+          false,
+          { 8, 8, 108, 26 } },
+        { "textExample", "Body Text", textExample, 0x000000, false, { 124, 8, 108, 26 } },
+        { "linkExample", "Link", linkExample, 0x0000FF, true, { 240, 8, 108, 26 } },
+        { "visitedLinkExample",
+          "Visited Link",
+          visitedLinkExample,
+          0x800080,
+          true,
+          { 66, 42, 108, 26 } },
+        { "activeLinkExample",
+          "Active Link",
+          activeLinkExample,
+          0xFF0000,
+          true,
+          { 182, 42, 108, 26 } },
     };
     int number = Background;
     for (const ExampleRow &row : rows) {
-        auto *panel = new ClickPanel(ExampPanel, [this, number] { ExampleClick(number); });
+        auto *panel = new ClickPanel(examplePanel, [this, number] { selectExample(number); });
         panel->setObjectName(QString::fromLatin1(row.name));
         panel->setCaption(QString::fromLatin1(row.caption));
         panel->setProperty("tag", number);
@@ -217,34 +233,34 @@ Panel *PageColoursDialog::example(int number) const
 {
     switch (number) {
     case BodyText:
-        return TextExamp;
+        return textExample;
     case Link:
-        return LinkExamp;
+        return linkExample;
     case VisitedLink:
-        return VLinkExamp;
+        return visitedLinkExample;
     case ActiveLink:
-        return ALinkExamp;
+        return activeLinkExample;
     default:
-        return BGExamp;
+        return backgroundExample;
     }
 }
 
 QColor PageColoursDialog::exampleColour(int number) const
 {
     if (number == Background)
-        return ExampPanel->palette().color(QPalette::Window);
+        return examplePanel->palette().color(QPalette::Window);
     return fontColour(example(number));
 }
 
 QColor PageColoursDialog::mixedColour() const
 {
-    return QColor(RedScroll->value(), GreenScroll->value(), BlueScroll->value());
+    return QColor(redBar->value(), greenBar->value(), blueBar->value());
 }
 
 void PageColoursDialog::setExampleColour(int number, const QColor &colour)
 {
     if (number == Background) {
-        ExampPanel->setColor(colour);
+        examplePanel->setColor(colour);
         return;
     }
     Panel *panel = example(number);
@@ -261,8 +277,8 @@ BodySettings PageColoursDialog::settings() const
                           .visitedLink = exampleColour(VisitedLink),
                           .activeLink = exampleColour(ActiveLink),
                           .backgroundImage = std::nullopt };
-    if (BGPicCheck->isChecked())
-        result.backgroundImage = FNameEdit->text();
+    if (backgroundImageCheck->isChecked())
+        result.backgroundImage = imageFileEdit->text();
     return result;
 }
 
@@ -280,29 +296,29 @@ void PageColoursDialog::loadSettings(const BodySettings &settings)
             setExampleColour(number, colour);
     }
     if (settings.backgroundImage) {
-        BGPicCheck->setChecked(true);
-        FNameEdit->setText(*settings.backgroundImage);
+        backgroundImageCheck->setChecked(true);
+        imageFileEdit->setText(*settings.backgroundImage);
     }
 }
 
 bool PageColoursDialog::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        showSelectedInBars();
     return QDialog::event(event);
 }
 
 void PageColoursDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormActivate();
-    OKBtn->setFocus();
+    showSelectedInBars();
+    okButton->setFocus();
 }
 
 // Each time the dialog opens or gets the focus back (from the file dialog, say), the bars
 // show the colour of the selected example; they are set without their handlers, so no
 // example changes colour by being shown.
-void PageColoursDialog::FormActivate()
+void PageColoursDialog::showSelectedInBars()
 {
     showInBars(exampleColour(selected));
 }
@@ -310,42 +326,42 @@ void PageColoursDialog::FormActivate()
 void PageColoursDialog::showInBars(const QColor &colour)
 {
     {
-        const QSignalBlocker red(RedScroll);
-        const QSignalBlocker green(GreenScroll);
-        const QSignalBlocker blue(BlueScroll);
-        RedScroll->setValue(colour.red());
-        GreenScroll->setValue(colour.green());
-        BlueScroll->setValue(colour.blue());
+        const QSignalBlocker red(redBar);
+        const QSignalBlocker green(greenBar);
+        const QSignalBlocker blue(blueBar);
+        redBar->setValue(colour.red());
+        greenBar->setValue(colour.green());
+        blueBar->setValue(colour.blue());
     }
-    RedValue->setCaption(QString::number(colour.red()));
-    GreenValue->setCaption(QString::number(colour.green()));
-    BlueValue->setCaption(QString::number(colour.blue()));
-    RGBPanel->setColor(colour);
+    redValue->setCaption(QString::number(colour.red()));
+    greenValue->setCaption(QString::number(colour.green()));
+    blueValue->setCaption(QString::number(colour.blue()));
+    mixedColourPanel->setColor(colour);
 }
 
-void PageColoursDialog::ScrollChange()
+void PageColoursDialog::mixFromBars()
 {
     showInBars(mixedColour());
-    ApplyToExample(mixedColour());
+    applyToSelected(mixedColour());
 }
 
-void PageColoursDialog::ColorPanelClick(const QColor &colour)
+void PageColoursDialog::chooseSwatch(const QColor &colour)
 {
     showInBars(colour);
-    ApplyToExample(colour);
+    applyToSelected(colour);
 }
 
-void PageColoursDialog::RGBPanelClick()
+void PageColoursDialog::applyMixedColour()
 {
-    ApplyToExample(RGBPanel->palette().color(QPalette::Window));
+    applyToSelected(mixedColourPanel->palette().color(QPalette::Window));
 }
 
-void PageColoursDialog::ApplyToExample(const QColor &colour)
+void PageColoursDialog::applyToSelected(const QColor &colour)
 {
     setExampleColour(selected, colour);
 }
 
-void PageColoursDialog::ExampleClick(int number)
+void PageColoursDialog::selectExample(int number)
 {
     for (Panel *panel : { example(selected), example(number) }) {
         QFont font = panel->font();
@@ -353,16 +369,16 @@ void PageColoursDialog::ExampleClick(int number)
         panel->setFont(font);
     }
     selected = number;
-    ExampPanel->setProperty("tag", number);
+    examplePanel->setProperty("tag", number);
 }
 
-void PageColoursDialog::BGPicCheckClick()
+void PageColoursDialog::enableBackgroundImage()
 {
-    setFieldEnabled(FNameEdit, BGPicCheck->isChecked());
-    BrowseBut->setEnabled(BGPicCheck->isChecked());
+    setFieldEnabled(imageFileEdit, backgroundImageCheck->isChecked());
+    browseButton->setEnabled(backgroundImageCheck->isChecked());
 }
 
-void PageColoursDialog::BrowseButClick()
+void PageColoursDialog::browseForImage()
 {
     if (!openDialog) {
         openDialog = makePictureDialog(
@@ -370,29 +386,30 @@ void PageColoursDialog::BrowseButClick()
             pagePath);
     }
     if (const auto reference = browseReference(openDialog, pagePath))
-        FNameEdit->setText(*reference);
+        imageFileEdit->setText(*reference);
 }
 
-void PageColoursDialog::HelpBtnClick()
+void PageColoursDialog::showHelp()
 {
     requestHelp(HelpCommand::Context, 14);
 }
 
-void ChangePageColours(PageWindow &page, const PageCommand &, Qt::MouseButton)
+void changePageColours(PageWindow &page, const PageCommand &, Qt::MouseButton)
 {
+    auto &dialog = page.host().dialogs().get<PageColoursDialog>();
     Memo &memo = *page.memo;
     const BodyTagPlace place = findBodyTag(memo.documentUtf8());
     const QString tag
         = place.kind == BodyTagPlace::Kind::Found ? place.tag : QStringLiteral("<BODY>");
     if (place.kind == BodyTagPlace::Kind::Found)
-        ColourDlg->loadSettings(readBodySettings(tag));
-    ColourDlg->setPagePath(FileCommands::pageFullPath(page));
-    if (Modal::exec(ColourDlg) != QDialog::Accepted)
+        dialog.loadSettings(readBodySettings(tag));
+    dialog.setPagePath(FileCommands::pageFullPath(page));
+    if (Modal::exec(&dialog) != QDialog::Accepted)
         return;
     // A tag that never ends cannot be rewritten without guessing where it should.
     if (place.kind == BodyTagPlace::Kind::Unclosed)
         return;
-    const QString rebuilt = rebuildBodyTag(tag, ColourDlg->settings());
+    const QString rebuilt = rebuildBodyTag(tag, dialog.settings());
     qsizetype lastLine = place.line;
     if (place.kind == BodyTagPlace::Kind::Found) {
         memo.setSelectionStart(memo.lineIndex(place.line) + place.column);

@@ -36,43 +36,44 @@ public:
     QColor mixedColour() const;
     QFileDialog *openFileDialog() const { return openDialog; }
 
-    Panel *Panel1 = nullptr;
-    // Panel2 to Panel17, row by row.
-    QList<Panel *> Swatches;
-    QScrollBar *RedScroll = nullptr;
-    QScrollBar *GreenScroll = nullptr;
-    QScrollBar *BlueScroll = nullptr;
-    Panel *RedValue = nullptr;
-    Panel *GreenValue = nullptr;
-    Panel *BlueValue = nullptr;
-    Panel *RGBPanel = nullptr;
-    Panel *ExampPanel = nullptr;
-    Panel *BGExamp = nullptr;
-    Panel *TextExamp = nullptr;
-    Panel *LinkExamp = nullptr;
-    Panel *VLinkExamp = nullptr;
-    Panel *ALinkExamp = nullptr;
-    QCheckBox *BGPicCheck = nullptr;
-    QLineEdit *FNameEdit = nullptr;
-    QPushButton *BrowseBut = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    QPushButton *HelpBtn = nullptr;
+    // The frame of the sixteen swatches.
+    Panel *swatchPanel = nullptr;
+    // swatch1 to swatch16, row by row.
+    QList<Panel *> swatches;
+    QScrollBar *redBar = nullptr;
+    QScrollBar *greenBar = nullptr;
+    QScrollBar *blueBar = nullptr;
+    Panel *redValue = nullptr;
+    Panel *greenValue = nullptr;
+    Panel *blueValue = nullptr;
+    Panel *mixedColourPanel = nullptr;
+    Panel *examplePanel = nullptr;
+    Panel *backgroundExample = nullptr;
+    Panel *textExample = nullptr;
+    Panel *linkExample = nullptr;
+    Panel *visitedLinkExample = nullptr;
+    Panel *activeLinkExample = nullptr;
+    QCheckBox *backgroundImageCheck = nullptr;
+    QLineEdit *imageFileEdit = nullptr;
+    QPushButton *browseButton = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *helpButton = nullptr;
 
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormActivate();
-    void ColorPanelClick(const QColor &colour);
-    void ScrollChange();
-    void RGBPanelClick();
-    void ExampleClick(int example);
-    void BGPicCheckClick();
-    void BrowseButClick();
-    void HelpBtnClick();
-    void ApplyToExample(const QColor &colour);
+    void showSelectedInBars();
+    void chooseSwatch(const QColor &colour);
+    void mixFromBars();
+    void applyMixedColour();
+    void selectExample(int example);
+    void enableBackgroundImage();
+    void browseForImage();
+    void showHelp();
+    void applyToSelected(const QColor &colour);
 
     void buildBars();
     void buildExamples();
@@ -87,8 +88,6 @@ private:
     QFileDialog *openDialog = nullptr;
 };
 
-extern PageColoursDialog *ColourDlg;
-
 // Reads the page's BODY tag into the colour dialog and writes the rebuilt tag back on OK;
 // a page without one gets a new BODY line.
-void ChangePageColours(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void changePageColours(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

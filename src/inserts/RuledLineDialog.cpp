@@ -2,8 +2,10 @@
 
 #include "help/Help.h"
 #include "markup/Wrap.h"
+#include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/FieldColours.h"
 #include "platform/Modal.h"
 #include "platform/RadioGroup.h"
@@ -18,11 +20,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-RuledLineDialog *LineSelectDlg = nullptr;
-
 namespace {
 
-QSpinBox *makeSpinEdit(QWidget *parent, const char *name, int minimum, int maximum, int value)
+QSpinBox *makeSpinBox(QWidget *parent, const char *name, int minimum, int maximum, int value)
 {
     auto *edit = new QSpinBox(parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -43,59 +43,59 @@ QLabel *makeLabel(QWidget *parent, const QString &caption, QWidget *buddy)
 
 RuledLineDialog::RuledLineDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("LineSelectDlg"));
+    setObjectName(QStringLiteral("ruledLineDialog"));
     setWindowTitle(QStringLiteral("Rule Selection"));
 
     auto *sizeFrame = new QGroupBox(QStringLiteral("Rule Size"), this);
-    sizeFrame->setObjectName(QStringLiteral("RuleSizeFrame"));
-    lineSizeEdit = makeSpinEdit(sizeFrame, "lineSizeEdit", 1, 50, 4);
-    WidthEdit = makeSpinEdit(sizeFrame, "WidthEdit", 1, 100000, 100);
-    PixelsBut = new QRadioButton(QStringLiteral("Pixels"), sizeFrame);
-    PixelsBut->setObjectName(QStringLiteral("PixelsBut"));
-    PercentBut = new QRadioButton(QStringLiteral("Percent"), sizeFrame);
-    PercentBut->setObjectName(QStringLiteral("PercentBut"));
-    PercentBut->setChecked(true);
+    sizeFrame->setObjectName(QStringLiteral("ruleSizeGroup"));
+    sizeSpin = makeSpinBox(sizeFrame, "sizeSpin", 1, 50, 4);
+    widthSpin = makeSpinBox(sizeFrame, "widthSpin", 1, 100000, 100);
+    pixelsButton = new QRadioButton(QStringLiteral("Pixels"), sizeFrame);
+    pixelsButton->setObjectName(QStringLiteral("pixelsButton"));
+    percentButton = new QRadioButton(QStringLiteral("Percent"), sizeFrame);
+    percentButton->setObjectName(QStringLiteral("percentButton"));
+    percentButton->setChecked(true);
     // One pair of its own, whatever else the frame holds.
     auto *unit = new QButtonGroup(sizeFrame);
-    unit->addButton(PixelsBut);
-    unit->addButton(PercentBut);
-    connect(PercentBut, &QRadioButton::clicked, this, &RuledLineDialog::PercentButClick);
+    unit->addButton(pixelsButton);
+    unit->addButton(percentButton);
+    connect(percentButton, &QRadioButton::clicked, this, &RuledLineDialog::limitPercentWidth);
 
     auto *sizeGrid = new QGridLayout(sizeFrame);
-    sizeGrid->addWidget(makeLabel(sizeFrame, QStringLiteral("Height"), lineSizeEdit), 0, 0);
-    sizeGrid->addWidget(makeLabel(sizeFrame, QStringLiteral("Width"), WidthEdit), 0, 1);
-    sizeGrid->addWidget(lineSizeEdit, 1, 0);
-    sizeGrid->addWidget(WidthEdit, 1, 1);
+    sizeGrid->addWidget(makeLabel(sizeFrame, QStringLiteral("Height"), sizeSpin), 0, 0);
+    sizeGrid->addWidget(makeLabel(sizeFrame, QStringLiteral("Width"), widthSpin), 0, 1);
+    sizeGrid->addWidget(sizeSpin, 1, 0);
+    sizeGrid->addWidget(widthSpin, 1, 1);
     auto *units = new QVBoxLayout;
     units->setSpacing(0);
-    units->addWidget(PixelsBut);
-    units->addWidget(PercentBut);
+    units->addWidget(pixelsButton);
+    units->addWidget(percentButton);
     sizeGrid->addLayout(units, 0, 2, 2, 1);
     sizeGrid->setColumnMinimumWidth(0, 70);
     sizeGrid->setColumnMinimumWidth(1, 90);
 
-    NoShade = new QCheckBox(QStringLiteral("Solid Bar (No Shadow)"), this);
-    NoShade->setObjectName(QStringLiteral("NoShade"));
+    noShadeCheck = new QCheckBox(QStringLiteral("Solid Bar (No Shadow)"), this);
+    noShadeCheck->setObjectName(QStringLiteral("noShadeCheck"));
 
-    Allignment = new RadioGroup(this);
-    Allignment->setObjectName(QStringLiteral("Allignment"));
-    Allignment->setTitle(QStringLiteral("Allignment"));
-    Allignment->setItemsSideBySide(true);
-    Allignment->setItems(
+    alignmentGroup = new RadioGroup(this);
+    alignmentGroup->setObjectName(QStringLiteral("alignmentGroup"));
+    alignmentGroup->setTitle(QStringLiteral("Allignment"));
+    alignmentGroup->setItemsSideBySide(true);
+    alignmentGroup->setItems(
         { QStringLiteral("Left"), QStringLiteral("Centre"), QStringLiteral("Right") });
-    Allignment->setItemIndex(1);
+    alignmentGroup->setItemIndex(1);
 
     const DialogButtons buttons = makeDialogButtons(
-        this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"), HelpButtonLook::Picture);
-    OKBtn = buttons.ok;
-    CancelBtn = buttons.cancel;
-    HelpBtn = buttons.help;
-    connect(HelpBtn, &QPushButton::clicked, this, &RuledLineDialog::HelpBtnClick);
+        this, QStringLiteral("okButton"), QStringLiteral("cancelButton"), HelpButtonLook::Picture);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    helpButton = buttons.help;
+    connect(helpButton, &QPushButton::clicked, this, &RuledLineDialog::showHelp);
 
     auto *fields = new QVBoxLayout;
     fields->addWidget(sizeFrame);
-    fields->addWidget(NoShade);
-    fields->addWidget(Allignment);
+    fields->addWidget(noShadeCheck);
+    fields->addWidget(alignmentGroup);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(fields, 1);
     layout->addLayout(makeButtonColumn(buttons));
@@ -106,33 +106,33 @@ RuleTagFields RuledLineDialog::ruleFields() const
 {
     static constexpr RuleAlignment alignments[]
         = { RuleAlignment::Left, RuleAlignment::Centre, RuleAlignment::Right };
-    const int chosen = Allignment->itemIndex();
-    return { .size = lineSizeEdit->value(),
-             .width = WidthEdit->value(),
-             .percent = PercentBut->isChecked(),
+    const int chosen = alignmentGroup->itemIndex();
+    return { .size = sizeSpin->value(),
+             .width = widthSpin->value(),
+             .percent = percentButton->isChecked(),
              .alignment = chosen >= 0 ? alignments[chosen] : RuleAlignment::Centre,
-             .noShade = NoShade->isChecked() };
+             .noShade = noShadeCheck->isChecked() };
 }
 
 // A width in percent is at most 100; choosing Pixels again only switches the unit, so the
 // width stays.
-void RuledLineDialog::PercentButClick()
+void RuledLineDialog::limitPercentWidth()
 {
-    if (WidthEdit->value() > 100)
-        WidthEdit->setValue(100);
+    if (widthSpin->value() > 100)
+        widthSpin->setValue(100);
 }
 
-void RuledLineDialog::HelpBtnClick()
+void RuledLineDialog::showHelp()
 {
     requestHelp(HelpCommand::Context, 14);
 }
 
-void InsertRuledLine1(PageWindow &page, const PageCommand &command, Qt::MouseButton button)
+void insertRuledLine(PageWindow &page, const PageCommand &command, Qt::MouseButton button)
 {
+    auto &dialog = page.host().dialogs().get<RuledLineDialog>();
     if (button != Qt::LeftButton
-        && (Modal::exec(LineSelectDlg) != QDialog::Accepted
-            || LineSelectDlg->lineSizeEdit->value() <= 0))
+        && (Modal::exec(&dialog) != QDialog::Accepted || dialog.sizeSpin->value() <= 0))
         return;
-    wrapSelection(page, RuleTag(LineSelectDlg->ruleFields()), QString());
+    wrapSelection(page, makeRuleTag(dialog.ruleFields()), QString());
     promoteMenuItem(page, command);
 }

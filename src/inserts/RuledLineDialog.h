@@ -23,23 +23,21 @@ public:
     // The line the controls describe.
     RuleTagFields ruleFields() const;
 
-    QSpinBox *lineSizeEdit = nullptr;
-    QSpinBox *WidthEdit = nullptr;
-    QRadioButton *PixelsBut = nullptr;
-    QRadioButton *PercentBut = nullptr;
-    QCheckBox *NoShade = nullptr;
-    RadioGroup *Allignment = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-    QPushButton *HelpBtn = nullptr;
+    QSpinBox *sizeSpin = nullptr;
+    QSpinBox *widthSpin = nullptr;
+    QRadioButton *pixelsButton = nullptr;
+    QRadioButton *percentButton = nullptr;
+    QCheckBox *noShadeCheck = nullptr;
+    RadioGroup *alignmentGroup = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *helpButton = nullptr;
 
 private:
-    void PercentButClick();
-    void HelpBtnClick();
+    void limitPercentWidth();
+    void showHelp();
 };
-
-extern RuledLineDialog *LineSelectDlg;
 
 // Puts a ruled line in front of the selection with the stored attributes; any button but the
 // left one shows the dialog first.
-void InsertRuledLine1(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void insertRuledLine(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

@@ -43,9 +43,9 @@ void click(const char *name)
 
 QList<int> bars()
 {
-    return { testDialog<PageColoursDialog>().RedScroll->value(),
-             testDialog<PageColoursDialog>().GreenScroll->value(),
-             testDialog<PageColoursDialog>().BlueScroll->value() };
+    return { testDialog<PageColoursDialog>().redBar->value(),
+             testDialog<PageColoursDialog>().greenBar->value(),
+             testDialog<PageColoursDialog>().blueBar->value() };
 }
 
 } // namespace
@@ -84,10 +84,10 @@ void ColoursTest::init()
                                                    .visitedLink = rgb(0x800080),
                                                    .activeLink = rgb(0xFF0000),
                                                    .backgroundImage = std::nullopt });
-    testDialog<PageColoursDialog>().BGPicCheck->setChecked(false);
-    testDialog<PageColoursDialog>().FNameEdit->clear();
+    testDialog<PageColoursDialog>().backgroundImageCheck->setChecked(false);
+    testDialog<PageColoursDialog>().imageFileEdit->clear();
     testDialog<PageColoursDialog>().show();
-    click("BGExamp");
+    click("backgroundExample");
     testDialog<PageColoursDialog>().hide();
 }
 
@@ -102,25 +102,25 @@ void ColoursTest::cleanup()
 void ColoursTest::startState()
 {
     QCOMPARE(testDialog<PageColoursDialog>().windowTitle(), "Colour Selection");
-    QCOMPARE(testDialog<PageColoursDialog>().Swatches.size(), 16);
-    QCOMPARE(testDialog<PageColoursDialog>().Swatches.first()->objectName(), "Panel2");
-    QCOMPARE(panel("Panel2")->palette().color(QPalette::Window), rgb(0xC0C0C0));
-    QCOMPARE(panel("Panel5")->palette().color(QPalette::Window), rgb(0xFFFF00));
-    QCOMPARE(panel("Panel13")->palette().color(QPalette::Window), rgb(0x808000));
-    QCOMPARE(panel("Panel17")->palette().color(QPalette::Window), rgb(0x808080));
+    QCOMPARE(testDialog<PageColoursDialog>().swatches.size(), 16);
+    QCOMPARE(testDialog<PageColoursDialog>().swatches.first()->objectName(), "swatch1");
+    QCOMPARE(panel("swatch1")->palette().color(QPalette::Window), rgb(0xC0C0C0));
+    QCOMPARE(panel("swatch4")->palette().color(QPalette::Window), rgb(0xFFFF00));
+    QCOMPARE(panel("swatch12")->palette().color(QPalette::Window), rgb(0x808000));
+    QCOMPARE(panel("swatch16")->palette().color(QPalette::Window), rgb(0x808080));
     QCOMPARE(testDialog<PageColoursDialog>().selectedExample(), int(PageColoursDialog::Background));
-    QVERIFY(testDialog<PageColoursDialog>().BGExamp->font().bold());
-    QVERIFY(!testDialog<PageColoursDialog>().TextExamp->font().bold());
-    for (Panel *link :
-         { testDialog<PageColoursDialog>().LinkExamp, testDialog<PageColoursDialog>().VLinkExamp,
-           testDialog<PageColoursDialog>().ALinkExamp })
+    QVERIFY(testDialog<PageColoursDialog>().backgroundExample->font().bold());
+    QVERIFY(!testDialog<PageColoursDialog>().textExample->font().bold());
+    for (Panel *link : { testDialog<PageColoursDialog>().linkExample,
+                         testDialog<PageColoursDialog>().visitedLinkExample,
+                         testDialog<PageColoursDialog>().activeLinkExample })
         QVERIFY(link->font().underline());
-    QVERIFY(!testDialog<PageColoursDialog>().FNameEdit->isEnabled());
-    QCOMPARE(testDialog<PageColoursDialog>().FNameEdit->palette().color(QPalette::Base),
+    QVERIFY(!testDialog<PageColoursDialog>().imageFileEdit->isEnabled());
+    QCOMPARE(testDialog<PageColoursDialog>().imageFileEdit->palette().color(QPalette::Base),
              rgb(0xC0C0C0));
-    QVERIFY(!testDialog<PageColoursDialog>().BrowseBut->isEnabled());
-    QCOMPARE(testDialog<PageColoursDialog>().RedScroll->maximum(), 255);
-    QCOMPARE(testDialog<PageColoursDialog>().RedScroll->pageStep(), 32);
+    QVERIFY(!testDialog<PageColoursDialog>().browseButton->isEnabled());
+    QCOMPARE(testDialog<PageColoursDialog>().redBar->maximum(), 255);
+    QCOMPARE(testDialog<PageColoursDialog>().redBar->pageStep(), 32);
 
     // A dialog as start-up makes it: the page background is the first swatch's grey, not
     // the desktop theme's button face.
@@ -132,8 +132,8 @@ void ColoursTest::startState()
     QCOMPARE(start.visitedLink, rgb(0x800080));
     QCOMPARE(start.activeLink, rgb(0xFF0000));
     QVERIFY(!start.backgroundImage);
-    QCOMPARE(fresh.RedValue->caption(), "0");
-    QCOMPARE(fresh.ExampPanel->property("tag").toInt(), int(PageColoursDialog::Background));
+    QCOMPARE(fresh.redValue->caption(), "0");
+    QCOMPARE(fresh.examplePanel->property("tag").toInt(), int(PageColoursDialog::Background));
 }
 
 void ColoursTest::pageText_data()
@@ -146,7 +146,7 @@ void ColoursTest::pageText_data()
     const Setter none;
     QTest::newRow("empty tag, white background")
         << "<HTML>\r\n<BODY>Hello\r\n</BODY>"
-        << Setter([](PageColoursDialog &) { click("Panel9"); })
+        << Setter([](PageColoursDialog &) { click("swatch8"); })
         << "<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\">Hello\r\n</BODY>"
         << "<BODY BGCOLOR=\"#FFFFFF\">Hello";
     QTest::newRow("lower-case attributes moved to the front")
@@ -157,8 +157,8 @@ void ColoursTest::pageText_data()
         << R"(  <BODY VLINK="#112233">)" << none << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)"
         << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)";
     QTest::newRow("link example red") << "<BODY>" << Setter([](PageColoursDialog &) {
-        click("LinkExamp");
-        click("Panel3");
+        click("linkExample");
+        click("swatch2");
     }) << R"(<BODY BGCOLOR="#C0C0C0" LINK="#FF0000">)"
                                       << R"(<BODY BGCOLOR="#C0C0C0" LINK="#FF0000">)";
     QTest::newRow("colour names and bare values")
@@ -200,7 +200,7 @@ void ColoursTest::pageText()
 
     page = openPage(text, 1, 2);
     answerNext<PageColoursDialog>(set, Close::Ok);
-    releaseOverButton("ColorBut", Qt::LeftButton);
+    releaseOverButton("pageColoursButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     Memo &memo = *page->memo;
     QCOMPARE(memo.memoText(), result);
@@ -218,8 +218,8 @@ void ColoursTest::pageText()
 void ColoursTest::cancelKeepsDialogChanges()
 {
     page = openPage("<BODY TEXT=\"#123456\">", 0, 0);
-    answerNext<PageColoursDialog>([](PageColoursDialog &) { click("Panel11"); }, Close::Cancel);
-    releaseOverButton("ColorBut", Qt::LeftButton);
+    answerNext<PageColoursDialog>([](PageColoursDialog &) { click("swatch10"); }, Close::Cancel);
+    releaseOverButton("pageColoursButton", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "<BODY TEXT=\"#123456\">");
     QVERIFY(!page->memo->isModified());
     QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::Background),
@@ -231,7 +231,7 @@ void ColoursTest::cancelKeepsDialogChanges()
     page->memo->setMemoText(unclosed);
     page->memo->setModified(false);
     answerNext<PageColoursDialog>({}, Close::Ok);
-    releaseOverButton("ColorBut", Qt::LeftButton);
+    releaseOverButton("pageColoursButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), unclosed);
     QVERIFY(!page->memo->isModified());
@@ -242,45 +242,44 @@ void ColoursTest::cancelKeepsDialogChanges()
 void ColoursTest::barsSwatchesAndExamples()
 {
     testDialog<PageColoursDialog>().show();
-    click("TextExamp");
-    QVERIFY(testDialog<PageColoursDialog>().TextExamp->font().bold());
-    QVERIFY(!testDialog<PageColoursDialog>().BGExamp->font().bold());
+    click("textExample");
+    QVERIFY(testDialog<PageColoursDialog>().textExample->font().bold());
+    QVERIFY(!testDialog<PageColoursDialog>().backgroundExample->font().bold());
     // Selecting an example leaves the bars at the background's colour.
     QCOMPARE(bars(), QList<int>({ 192, 192, 192 }));
     QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::BodyText),
              rgb(0x000000));
-    click("Panel10"); // black
+    click("swatch9"); // black
 
-    testDialog<PageColoursDialog>().GreenScroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    testDialog<PageColoursDialog>().GreenScroll->triggerAction(
-        QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(testDialog<PageColoursDialog>().GreenValue->caption(), "33");
-    QCOMPARE(testDialog<PageColoursDialog>().RGBPanel->palette().color(QPalette::Window),
+    testDialog<PageColoursDialog>().greenBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    testDialog<PageColoursDialog>().greenBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(testDialog<PageColoursDialog>().greenValue->caption(), "33");
+    QCOMPARE(testDialog<PageColoursDialog>().mixedColourPanel->palette().color(QPalette::Window),
              QColor(0, 33, 0));
     QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::BodyText),
              QColor(0, 33, 0));
     QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::Background),
              rgb(0xC0C0C0));
 
-    click("Panel16"); // teal
+    click("swatch15"); // teal
     QCOMPARE(bars(), QList<int>({ 0, 128, 128 }));
-    QCOMPARE(testDialog<PageColoursDialog>().RedValue->caption(), "0");
-    QCOMPARE(testDialog<PageColoursDialog>().BlueValue->caption(), "128");
+    QCOMPARE(testDialog<PageColoursDialog>().redValue->caption(), "0");
+    QCOMPARE(testDialog<PageColoursDialog>().blueValue->caption(), "128");
     QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::BodyText),
              rgb(0x008080));
 
     // Selecting keeps the bars; the mixed-colour panel hands the colour on.
-    click("ALinkExamp");
-    QVERIFY(testDialog<PageColoursDialog>().ALinkExamp->font().bold());
-    QVERIFY(testDialog<PageColoursDialog>().ALinkExamp->font().underline());
-    QVERIFY(!testDialog<PageColoursDialog>().TextExamp->font().bold());
+    click("activeLinkExample");
+    QVERIFY(testDialog<PageColoursDialog>().activeLinkExample->font().bold());
+    QVERIFY(testDialog<PageColoursDialog>().activeLinkExample->font().underline());
+    QVERIFY(!testDialog<PageColoursDialog>().textExample->font().bold());
     QCOMPARE(bars(), QList<int>({ 0, 128, 128 }));
     QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::ActiveLink),
              rgb(0xFF0000));
-    click("RGBPanel");
+    click("mixedColourPanel");
     QCOMPARE(testDialog<PageColoursDialog>().exampleColour(PageColoursDialog::ActiveLink),
              rgb(0x008080));
-    QCOMPARE(testDialog<PageColoursDialog>().ExampPanel->property("tag").toInt(),
+    QCOMPARE(testDialog<PageColoursDialog>().examplePanel->property("tag").toInt(),
              int(PageColoursDialog::ActiveLink));
     testDialog<PageColoursDialog>().hide();
 }
@@ -293,11 +292,11 @@ void ColoursTest::activationShowsSelectedExample()
     answerNext<PageColoursDialog>(
         [](PageColoursDialog &d) {
             QCOMPARE(bars(), QList<int>({ 255, 255, 255 }));
-            click("LinkExamp");
-            click("Panel6"); // blue
-            d.BGPicCheck->click();
+            click("linkExample");
+            click("swatch5"); // blue
+            d.backgroundImageCheck->click();
             Modal::respond(Modal::reject());
-            d.BrowseBut->click();
+            d.browseButton->click();
             QEvent activate(QEvent::WindowActivate);
             QCoreApplication::sendEvent(&d, &activate);
             QCOMPARE(bars(), QList<int>({ 0, 0, 255 }));
@@ -305,7 +304,7 @@ void ColoursTest::activationShowsSelectedExample()
             QCOMPARE(d.exampleColour(PageColoursDialog::Link), rgb(0x0000FF));
         },
         Close::Ok);
-    releaseOverButton("ColorBut", Qt::LeftButton);
+    releaseOverButton("pageColoursButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), "<BODY BGCOLOR=\"#FFFFFF\">");
 }
@@ -352,13 +351,13 @@ void ColoursTest::backgroundImage()
     answerNext<PageColoursDialog>(
         [&](PageColoursDialog &d) {
             if (!typed.isNull()) {
-                d.BGPicCheck->click();
-                QVERIFY(d.FNameEdit->isEnabled());
-                QCOMPARE(d.FNameEdit->palette().color(QPalette::Base), QColor(Qt::white));
-                QVERIFY(d.BrowseBut->isEnabled());
-                d.FNameEdit->setText(typed);
+                d.backgroundImageCheck->click();
+                QVERIFY(d.imageFileEdit->isEnabled());
+                QCOMPARE(d.imageFileEdit->palette().color(QPalette::Base), QColor(Qt::white));
+                QVERIFY(d.browseButton->isEnabled());
+                d.imageFileEdit->setText(typed);
             } else {
-                QVERIFY(d.BGPicCheck->isChecked());
+                QVERIFY(d.backgroundImageCheck->isChecked());
             }
             if (chosen.isNull())
                 return;
@@ -372,10 +371,10 @@ void ColoursTest::backgroundImage()
                 files->findChild<QLineEdit *>("fileNameEdit")->setText(info.fileName());
                 shown->accept();
             });
-            d.BrowseBut->click();
+            d.browseButton->click();
         },
         Close::Ok);
-    releaseOverButton("ColorBut", Qt::LeftButton);
+    releaseOverButton("pageColoursButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), result);
     page->fileName.clear();
@@ -384,19 +383,24 @@ void ColoursTest::backgroundImage()
 void ColoursTest::helpButtons_data()
 {
     QTest::addColumn<QDialog *>("dialog");
-    QTest::newRow("colours") << static_cast<QDialog *>(&testDialog<PageColoursDialog>());
-    QTest::newRow("images") << static_cast<QDialog *>(&testDialog<ImageDialog>());
-    QTest::newRow("ruled lines") << static_cast<QDialog *>(&testDialog<RuledLineDialog>());
+    QTest::addColumn<QPushButton *>("helpButton");
+    QTest::newRow("colours") << static_cast<QDialog *>(&testDialog<PageColoursDialog>())
+                             << testDialog<PageColoursDialog>().helpButton;
+    QTest::newRow("images") << static_cast<QDialog *>(&testDialog<ImageDialog>())
+                            << testDialog<ImageDialog>().helpButton;
+    QTest::newRow("ruled lines") << static_cast<QDialog *>(&testDialog<RuledLineDialog>())
+                                 << testDialog<RuledLineDialog>().helpButton;
 }
 
 // Each dialog's Help shows topic 14 in the viewer beside it and leaves the dialog open.
 void ColoursTest::helpButtons()
 {
     QFETCH(QDialog *, dialog);
+    QFETCH(QPushButton *, helpButton);
     QString shown;
     answerNext<QDialog>(
-        [&shown](QDialog &open) {
-            open.findChild<QPushButton *>("helpButton")->click();
+        [&shown, helpButton](QDialog &open) {
+            helpButton->click();
             QVERIFY(open.isVisible());
             for (auto *window : QApplication::topLevelWidgets()) {
                 if (auto *viewer = qobject_cast<HelpViewer *>(window);

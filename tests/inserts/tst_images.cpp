@@ -47,18 +47,18 @@ using Setter = std::function<void(ImageDialog &)>;
 void ImagesTest::init()
 {
     auto &d = testDialog<ImageDialog>();
-    d.FNameEdit->clear();
-    d.AltEdit->clear();
-    for (QCheckBox *check : { d.SizeCheck, d.SpaceCheck, d.BorderCheck, d.AllignCheck })
+    d.imageFileEdit->clear();
+    d.alternativeTextEdit->clear();
+    for (QCheckBox *check : { d.sizeCheck, d.spaceCheck, d.borderCheck, d.alignmentCheck })
         check->setChecked(false);
-    d.SpinEdit1->setValue(100);
-    d.SpinEdit2->setValue(100);
-    d.SpinEdit3->setValue(10);
-    d.SpinEdit4->setValue(10);
-    d.SpinEdit5->setValue(10);
-    d.AllignButs.last()->click();
+    d.widthSpin->setValue(100);
+    d.heightSpin->setValue(100);
+    d.horizontalSpaceSpin->setValue(10);
+    d.verticalSpaceSpin->setValue(10);
+    d.borderSpin->setValue(10);
+    d.alignmentButtons.last()->click();
     if (d.width() != ImageDialog::CompactWidth)
-        d.InfoButClick();
+        d.toggleAlignmentPictures();
     page = openPage("one two three", 4, 3);
 }
 
@@ -73,23 +73,24 @@ void ImagesTest::startState()
     auto &d = testDialog<ImageDialog>();
     QCOMPARE(d.windowTitle(), "Image Selection");
     QCOMPARE(d.width(), 340);
-    QCOMPARE(d.AllignListBox->count(), 9);
-    QCOMPARE(d.AllignListBox->currentItem()->text(), "Bottom");
-    QVERIFY(d.findChild<QRadioButton *>("AllignBut9")->isChecked());
+    QCOMPARE(d.alignmentList->count(), 9);
+    QCOMPARE(d.alignmentList->currentItem()->text(), "Bottom");
+    QVERIFY(d.findChild<QRadioButton *>("alignmentButton9")->isChecked());
     for (QWidget *field :
-         { static_cast<QWidget *>(d.SpinEdit1), static_cast<QWidget *>(d.SpinEdit5),
-           static_cast<QWidget *>(d.AllignListBox), static_cast<QWidget *>(d.InfoBut) })
+         { static_cast<QWidget *>(d.widthSpin), static_cast<QWidget *>(d.borderSpin),
+           static_cast<QWidget *>(d.alignmentList), static_cast<QWidget *>(d.infoButton) })
         QVERIFY(!field->isEnabled());
-    QVERIFY(d.BrowseBut->isEnabled());
-    QCOMPARE(d.SpinEdit1->minimum(), 1);
-    QCOMPARE(d.SpinEdit3->minimum(), 0);
-    QCOMPARE(d.SpinEdit5->maximum(), 100000);
+    QVERIFY(d.browseButton->isEnabled());
+    QCOMPARE(d.widthSpin->minimum(), 1);
+    QCOMPARE(d.horizontalSpaceSpin->minimum(), 0);
+    QCOMPARE(d.borderSpin->maximum(), 100000);
     // The pictures by their own numbering, in list order.
-    const QStringList pictures { "Image1", "Image2", "Image4", "Image5", "Image6",
-                                 "Image7", "Image9", "Image3", "Image8" };
+    const QStringList pictures { "alignmentPicture1", "alignmentPicture2", "alignmentPicture4",
+                                 "alignmentPicture5", "alignmentPicture6", "alignmentPicture7",
+                                 "alignmentPicture9", "alignmentPicture3", "alignmentPicture8" };
     for (int i = 0; i < pictures.size(); ++i) {
-        QCOMPARE(d.AllignImages[i]->objectName(), pictures[i]);
-        QCOMPARE(d.AllignImages[i]->icon().actualSize(QSize(32, 32)), QSize(32, 32));
+        QCOMPARE(d.alignmentPictures[i]->objectName(), pictures[i]);
+        QCOMPARE(d.alignmentPictures[i]->icon().actualSize(QSize(32, 32)), QSize(32, 32));
     }
 }
 
@@ -99,42 +100,42 @@ void ImagesTest::insertImage_data()
     QTest::addColumn<QString>("tag");
 
     QTest::newRow("file name only")
-        << Setter([](ImageDialog &d) { d.FNameEdit->setText("logo.gif"); })
+        << Setter([](ImageDialog &d) { d.imageFileEdit->setText("logo.gif"); })
         << R"(<IMG SRC = "logo.gif">)";
     QTest::newRow("typed backslashes, letter case kept")
-        << Setter([](ImageDialog &d) { d.FNameEdit->setText(R"(Pics\Logo.GIF)"); })
+        << Setter([](ImageDialog &d) { d.imageFileEdit->setText(R"(Pics\Logo.GIF)"); })
         << R"(<IMG SRC = "Pics/Logo.GIF">)";
     QTest::newRow("Bottom writes no alignment") << Setter([](ImageDialog &d) {
-        d.FNameEdit->setText("a.gif");
-        d.AllignCheck->click();
+        d.imageFileEdit->setText("a.gif");
+        d.alignmentCheck->click();
     }) << R"(<IMG SRC = "a.gif">)";
     QTest::newRow("alignment from its picture") << Setter([](ImageDialog &d) {
-        d.FNameEdit->setText("a.gif");
-        d.AllignCheck->click();
-        d.findChild<QToolButton *>("Image7")->click();
+        d.imageFileEdit->setText("a.gif");
+        d.alignmentCheck->click();
+        d.findChild<QToolButton *>("alignmentPicture7")->click();
     }) << R"(<IMG SRC = "a.gif" ALIGN = absmiddle>)";
     QTest::newRow("alignment chosen while its box is clear is not written")
         << Setter([](ImageDialog &d) {
-               d.FNameEdit->setText("a.gif");
-               d.AllignButs[0]->click();
+               d.imageFileEdit->setText("a.gif");
+               d.alignmentButtons[0]->click();
            })
         << R"(<IMG SRC = "a.gif">)";
     QTest::newRow("space: vertical first") << Setter([](ImageDialog &d) {
-        d.FNameEdit->setText("a.gif");
-        d.SpaceCheck->click();
-        d.SpinEdit3->setValue(5);
-        d.SpinEdit4->setValue(20);
+        d.imageFileEdit->setText("a.gif");
+        d.spaceCheck->click();
+        d.horizontalSpaceSpin->setValue(5);
+        d.verticalSpaceSpin->setValue(20);
     }) << R"(<IMG SRC = "a.gif" VSPACE=20 HSPACE=5>)";
     QTest::newRow("all, in their order") << Setter([](ImageDialog &d) {
-        d.FNameEdit->setText("a.gif");
-        d.AltEdit->setText(R"(Tom & "J")");
-        d.BorderCheck->click();
-        d.SpinEdit5->setValue(0);
-        d.SizeCheck->click();
-        d.SpinEdit1->setValue(64);
-        d.SpinEdit2->setValue(48);
-        d.AllignCheck->click();
-        d.AllignListBox->setCurrentRow(1);
+        d.imageFileEdit->setText("a.gif");
+        d.alternativeTextEdit->setText(R"(Tom & "J")");
+        d.borderCheck->click();
+        d.borderSpin->setValue(0);
+        d.sizeCheck->click();
+        d.widthSpin->setValue(64);
+        d.heightSpin->setValue(48);
+        d.alignmentCheck->click();
+        d.alignmentList->setCurrentRow(1);
     }) << R"(<IMG SRC = "a.gif" ALIGN = right WIDTH=64 HEIGHT=48 BORDER=0 ALT = "Tom &amp; &quot;J&quot;">)";
 }
 
@@ -144,15 +145,15 @@ void ImagesTest::insertImage()
     QFETCH(Setter, set);
     QFETCH(QString, tag);
     answerNext<ImageDialog>(set, Close::Ok);
-    releaseOverButton("ImageBut", Qt::LeftButton);
+    releaseOverButton("imageButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), "one " + tag + "two three");
     QCOMPARE(page->memo->selectedText(), "two");
-    QCOMPARE(visibleItems(*page).first(), "InsertImage1");
+    QCOMPARE(visibleItems(*page).first(), "insertImageItem");
 
     // Everything stays for the next image, from the popup item too.
     answerNext<ImageDialog>({}, Close::Ok);
-    popupItem(*page, "InsertImage1")->trigger();
+    popupItem(*page, "insertImageItem")->trigger();
     QCOMPARE(page->memo->memoText(), "one " + tag + tag + "two three");
 }
 
@@ -168,13 +169,13 @@ void ImagesTest::nothingInserted()
 {
     QFETCH(QString, fileName);
     QFETCH(bool, ok);
-    answerNext<ImageDialog>([fileName](ImageDialog &d) { d.FNameEdit->setText(fileName); },
+    answerNext<ImageDialog>([fileName](ImageDialog &d) { d.imageFileEdit->setText(fileName); },
                             ok ? Close::Ok : Close::Cancel);
-    releaseOverButton("ImageBut", Qt::LeftButton);
+    releaseOverButton("imageButton", Qt::LeftButton);
     QCOMPARE(page->memo->memoText(), "one two three");
     QVERIFY(!page->memo->isModified());
     QCOMPARE(visibleItems(*page), fixedItems());
-    QCOMPARE(testDialog<ImageDialog>().FNameEdit->text(), fileName);
+    QCOMPARE(testDialog<ImageDialog>().imageFileEdit->text(), fileName);
 }
 
 // Each check box switches its group's fields on and off, with their colours.
@@ -182,10 +183,10 @@ void ImagesTest::checksEnableTheirFields()
 {
     auto &d = testDialog<ImageDialog>();
     const QList<std::pair<QCheckBox *, QList<QWidget *>>> groups {
-        { d.SizeCheck, { d.SpinEdit1, d.SpinEdit2 } },
-        { d.SpaceCheck, { d.SpinEdit3, d.SpinEdit4 } },
-        { d.BorderCheck, { d.SpinEdit5 } },
-        { d.AllignCheck, { d.AllignListBox } },
+        { d.sizeCheck, { d.widthSpin, d.heightSpin } },
+        { d.spaceCheck, { d.horizontalSpaceSpin, d.verticalSpaceSpin } },
+        { d.borderCheck, { d.borderSpin } },
+        { d.alignmentCheck, { d.alignmentList } },
     };
     for (const auto &[check, fields] : groups) {
         for (const bool on : { true, false }) {
@@ -197,10 +198,10 @@ void ImagesTest::checksEnableTheirFields()
             }
         }
     }
-    d.AllignCheck->click();
-    QVERIFY(d.InfoBut->isEnabled());
-    d.AllignCheck->click();
-    QVERIFY(!d.InfoBut->isEnabled());
+    d.alignmentCheck->click();
+    QVERIFY(d.infoButton->isEnabled());
+    d.alignmentCheck->click();
+    QVERIFY(!d.infoButton->isEnabled());
 }
 
 // The list follows the buttons and pictures, also while it is disabled, and the buttons
@@ -208,32 +209,32 @@ void ImagesTest::checksEnableTheirFields()
 void ImagesTest::listAndButtonsInStep()
 {
     auto &d = testDialog<ImageDialog>();
-    d.findChild<QToolButton *>("Image4")->click();
-    QVERIFY(d.findChild<QRadioButton *>("AllignBut3")->isChecked());
-    QCOMPARE(d.AllignListBox->currentItem()->text(), "Top");
-    d.findChild<QRadioButton *>("AllignBut8")->click();
-    QCOMPARE(d.AllignListBox->currentItem()->text(), "Absolute Bottom");
+    d.findChild<QToolButton *>("alignmentPicture4")->click();
+    QVERIFY(d.findChild<QRadioButton *>("alignmentButton3")->isChecked());
+    QCOMPARE(d.alignmentList->currentItem()->text(), "Top");
+    d.findChild<QRadioButton *>("alignmentButton8")->click();
+    QCOMPARE(d.alignmentList->currentItem()->text(), "Absolute Bottom");
 
-    d.AllignCheck->click();
-    QTest::keyClick(d.AllignListBox, Qt::Key_Up);
-    QCOMPARE(d.AllignListBox->currentItem()->text(), "Baseline");
-    QVERIFY(d.findChild<QRadioButton *>("AllignBut7")->isChecked());
-    QVERIFY(!d.findChild<QRadioButton *>("AllignBut8")->isChecked());
+    d.alignmentCheck->click();
+    QTest::keyClick(d.alignmentList, Qt::Key_Up);
+    QCOMPARE(d.alignmentList->currentItem()->text(), "Baseline");
+    QVERIFY(d.findChild<QRadioButton *>("alignmentButton7")->isChecked());
+    QVERIFY(!d.findChild<QRadioButton *>("alignmentButton8")->isChecked());
 }
 
 void ImagesTest::infoSwitchesWidth()
 {
     auto &d = testDialog<ImageDialog>();
-    d.AllignCheck->click();
-    d.InfoBut->click();
+    d.alignmentCheck->click();
+    d.infoButton->click();
     QCOMPARE(d.width(), 640);
-    d.InfoBut->click();
+    d.infoButton->click();
     QCOMPARE(d.width(), 340);
     // The width chosen stays for the next showing.
-    d.InfoBut->click();
+    d.infoButton->click();
     answerNext<ImageDialog>([](ImageDialog &shown) { QCOMPARE(shown.width(), 640); },
                             Close::Cancel);
-    releaseOverButton("ImageBut", Qt::LeftButton);
+    releaseOverButton("imageButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
 }
 
@@ -270,7 +271,7 @@ void ImagesTest::browse()
 
     answerNext<ImageDialog>(
         [chosen, file](ImageDialog &d) {
-            d.FNameEdit->setText("typed.gif");
+            d.imageFileEdit->setText("typed.gif");
             Modal::respond([chosen, file](QDialog *shown) {
                 auto *files = qobject_cast<QFileDialog *>(shown);
                 QVERIFY(files);
@@ -283,12 +284,12 @@ void ImagesTest::browse()
                 files->findChild<QLineEdit *>("fileNameEdit")->setText(info.fileName());
                 shown->accept();
             });
-            d.BrowseBut->click();
+            d.browseButton->click();
         },
         Close::Cancel);
-    releaseOverButton("ImageBut", Qt::LeftButton);
+    releaseOverButton("imageButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
-    QCOMPARE(testDialog<ImageDialog>().FNameEdit->text(), reference);
+    QCOMPARE(testDialog<ImageDialog>().imageFileEdit->text(), reference);
     page->fileName.clear();
 }
 

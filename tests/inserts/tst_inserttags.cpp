@@ -63,7 +63,7 @@ void InsertTagsTest::imageTag()
 {
     QFETCH(ImageTagFields, fields);
     QFETCH(QString, tag);
-    QCOMPARE(ImageTag(fields), tag);
+    QCOMPARE(makeImageTag(fields), tag);
 }
 
 void InsertTagsTest::ruleTag_data()
@@ -92,7 +92,7 @@ void InsertTagsTest::ruleTag()
 {
     QFETCH(RuleTagFields, fields);
     QFETCH(QString, tag);
-    QCOMPARE(RuleTag(fields), tag);
+    QCOMPARE(makeRuleTag(fields), tag);
 }
 
 void InsertTagsTest::colourText_data()
@@ -116,9 +116,9 @@ void InsertTagsTest::colourText()
     QFETCH(QString, text);
     QFETCH(QColor, colour);
     QFETCH(QString, written);
-    QCOMPARE(HexToColour(text), colour);
+    QCOMPARE(hexToColour(text), colour);
     if (colour.isValid())
-        QCOMPARE(ColourToHex(colour), written);
+        QCOMPARE(colourToHex(colour), written);
 }
 
 void InsertTagsTest::attributeValues_data()
@@ -225,7 +225,7 @@ void InsertTagsTest::setBodyAttribute()
     QFETCH(QString, name);
     QFETCH(QString, value);
     QFETCH(QString, result);
-    QCOMPARE(SetBodyAttribute(tag, name, value), result);
+    QCOMPARE(::setBodyAttribute(tag, name, value), result);
 }
 
 namespace {

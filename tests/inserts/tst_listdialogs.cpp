@@ -52,8 +52,8 @@ void pick(ListBox *list, int line)
 QList<int> levels(const ItemListDialog &dialog)
 {
     QList<int> result;
-    for (qsizetype k = 0; k < dialog.ListBox->count(); ++k)
-        result.append(dialog.item(k).Level);
+    for (qsizetype k = 0; k < dialog.lineList->count(); ++k)
+        result.append(dialog.item(k).level);
     return result;
 }
 
@@ -108,18 +108,18 @@ private:
 // The dialogs keep their choices for the run; every test starts from the start-up ones.
 void ListDialogsTest::init()
 {
-    testDialog<ItemListDialog>().ListTypeSelect->item(0)->click();
-    testDialog<ItemListDialog>().CountSelect->item(0)->click();
-    testDialog<ItemListDialog>().Edit1->clear();
-    if (testDialog<ItemListDialog>().EditBtn->isDefault()) {
-        testDialog<ItemListDialog>().EditBtn->setDefault(false);
-        testDialog<ItemListDialog>().OKBtn->setDefault(true);
+    testDialog<ItemListDialog>().listTypeGroup->item(0)->click();
+    testDialog<ItemListDialog>().countTypeGroup->item(0)->click();
+    testDialog<ItemListDialog>().lineEdit->clear();
+    if (testDialog<ItemListDialog>().editButton->isDefault()) {
+        testDialog<ItemListDialog>().editButton->setDefault(false);
+        testDialog<ItemListDialog>().okButton->setDefault(true);
     }
-    testDialog<DefinitionListDialog>().TermEdit->clear();
-    testDialog<DefinitionListDialog>().DefMemo->clear();
-    if (testDialog<DefinitionListDialog>().EditBtn->isDefault()) {
-        testDialog<DefinitionListDialog>().EditBtn->setDefault(false);
-        testDialog<DefinitionListDialog>().OKBtn->setDefault(true);
+    testDialog<DefinitionListDialog>().termEdit->clear();
+    testDialog<DefinitionListDialog>().definitionEdit->clear();
+    if (testDialog<DefinitionListDialog>().editButton->isDefault()) {
+        testDialog<DefinitionListDialog>().editButton->setDefault(false);
+        testDialog<DefinitionListDialog>().okButton->setDefault(true);
     }
 }
 
@@ -139,18 +139,18 @@ void ListDialogsTest::nestedListFromToolbar()
     page->memo->setSelectionStart(5);
     page->memo->setSelectionLength(before.indexOf("bottom") - 5);
     answerNext<ItemListDialog>([](ItemListDialog &dialog) {
-        QCOMPARE(dialog.ListBox->texts(), QStringList({ "A", "B", "C", "D", "E" }));
-        QCOMPARE(dialog.ListBox->itemIndex(), 0);
-        QVERIFY(dialog.ListBox->hasFocus());
+        QCOMPARE(dialog.lineList->texts(), QStringList({ "A", "B", "C", "D", "E" }));
+        QCOMPARE(dialog.lineList->itemIndex(), 0);
+        QVERIFY(dialog.lineList->hasFocus());
         for (int line : { 1, 2, 2, 4 }) {
-            pick(dialog.ListBox, line);
-            key(dialog.ListBox, Qt::Key_Tab);
+            pick(dialog.lineList, line);
+            key(dialog.lineList, Qt::Key_Tab);
         }
         QCOMPARE(levels(dialog), QList<int>({ 1, 2, 3, 1, 2 }));
     });
     QSignalSpy changes(page->memo, &Memo::changed);
-    testFrame().findChild<QWidget *>("ListBut")->setEnabled(true);
-    QMetaObject::invokeMethod(testFrame().findChild<QAbstractButton *>("ListBut"), "click");
+    testFrame().findChild<QWidget *>("itemListButton")->setEnabled(true);
+    QMetaObject::invokeMethod(testFrame().findChild<QAbstractButton *>("itemListButton"), "click");
     const QString list = "<UL>\r\n"
                          "     <LI>A\r\n"
                          "     <UL>\r\n"
@@ -171,7 +171,7 @@ void ListDialogsTest::nestedListFromToolbar()
     QCOMPARE(page->memo->lineFromChar(page->memo->selectionStart()), 12);
     QCOMPARE(page->memo->selectionStart(), page->memo->lineIndex(12));
     QCOMPARE(frameControl<Panel>("CursorPosPanel")->caption(), "13:1");
-    QCOMPARE(topItem(*page), "CreateItemList1");
+    QCOMPARE(topItem(*page), "createItemListItem");
 
     page->memo->undo();
     QCOMPARE(page->memo->memoText(), before);
@@ -195,7 +195,7 @@ void ListDialogsTest::cancelAndEmptyListLeavePage()
     QFETCH(qsizetype, length);
     const QString before = "one\r\ntwo\r\n \t\r\nthree";
     page = newPage(before);
-    for (const char *command : { "CreateItemList1", "CreateDefinitionList1" }) {
+    for (const char *command : { "createItemListItem", "createDefinitionListItem" }) {
         page->memo->setSelectionStart(start);
         page->memo->setSelectionLength(length);
         const QString top = topItem(*page);
@@ -208,8 +208,8 @@ void ListDialogsTest::cancelAndEmptyListLeavePage()
         QVERIFY(!page->memo->isModified());
     }
     if (cancel) {
-        QCOMPARE(testDialog<ItemListDialog>().ListBox->count(), 0);
-        QCOMPARE(testDialog<DefinitionListDialog>().ListBox->count(), 0);
+        QCOMPARE(testDialog<ItemListDialog>().lineList->count(), 0);
+        QCOMPARE(testDialog<DefinitionListDialog>().lineList->count(), 0);
     }
 }
 
@@ -220,9 +220,9 @@ void ListDialogsTest::midLineSelection()
     page->memo->setSelectionStart(3);
     page->memo->setSelectionLength(6);
     answerNext<ItemListDialog>([](ItemListDialog &dialog) {
-        QCOMPARE(dialog.ListBox->texts(), QStringList({ "cd", "ef" }));
+        QCOMPARE(dialog.lineList->texts(), QStringList({ "cd", "ef" }));
     });
-    page->runCommand(command("CreateItemList1"));
+    page->runCommand(command("createItemListItem"));
     QCOMPARE(page->memo->memoText(), "<UL>\r\n     <LI>cd\r\n     <LI>ef\r\n</UL>\r\nab  gh\r\n");
 }
 
@@ -237,9 +237,10 @@ void ListDialogsTest::listGoesIntoItsOwnPage()
     other->memo->setSelectionStart(0);
     other->memo->setSelectionLength(7);
     QCOMPARE(testFrame().activePage(), other);
-    answerNext<ItemListDialog>(
-        [](ItemListDialog &dialog) { QCOMPARE(dialog.ListBox->texts(), QStringList({ "mine" })); });
-    page->runCommand(command("CreateItemList1"));
+    answerNext<ItemListDialog>([](ItemListDialog &dialog) {
+        QCOMPARE(dialog.lineList->texts(), QStringList({ "mine" }));
+    });
+    page->runCommand(command("createItemListItem"));
     QCOMPARE(page->memo->memoText(), "<UL>\r\n     <LI>mine\r\n</UL>\r\n");
     QCOMPARE(other->memo->memoText(), "other\r\n");
 }
@@ -252,40 +253,40 @@ void ListDialogsTest::listKeysStayInList()
     page->memo->setSelectionStart(0);
     page->memo->setSelectionLength(9);
     answerNext<ItemListDialog>([](ItemListDialog &dialog) {
-        pick(dialog.ListBox, 1);
-        key(dialog.ListBox, Qt::Key_Tab);
-        QVERIFY(dialog.ListBox->hasFocus());
+        pick(dialog.lineList, 1);
+        key(dialog.lineList, Qt::Key_Tab);
+        QVERIFY(dialog.lineList->hasFocus());
         QCOMPARE(levels(dialog), QList<int>({ 1, 2, 1 }));
-        key(dialog.ListBox, Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(dialog.ListBox->hasFocus());
+        key(dialog.lineList, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(dialog.lineList->hasFocus());
         QCOMPARE(levels(dialog), QList<int>({ 1, 1, 1 }));
-        key(dialog.ListBox, Qt::Key_Right);
-        key(dialog.ListBox, Qt::Key_Left);
+        key(dialog.lineList, Qt::Key_Right);
+        key(dialog.lineList, Qt::Key_Left);
         QCOMPARE(levels(dialog), QList<int>({ 1, 1, 1 }));
 
-        key(dialog.ListBox, Qt::Key_Minus);
-        QCOMPARE(dialog.ListBox->count(), 3);
-        key(dialog.ListBox, Qt::Key_Minus, Qt::KeypadModifier);
-        QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "c" }));
-        dialog.Edit1->setText("new");
-        key(dialog.ListBox, Qt::Key_Plus);
-        QCOMPARE(dialog.ListBox->count(), 2);
-        key(dialog.ListBox, Qt::Key_Plus, Qt::KeypadModifier);
-        QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "new", "c" }));
-        key(dialog.ListBox, Qt::Key_Delete);
-        QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "c" }));
+        key(dialog.lineList, Qt::Key_Minus);
+        QCOMPARE(dialog.lineList->count(), 3);
+        key(dialog.lineList, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(dialog.lineList->texts(), QStringList({ "a", "c" }));
+        dialog.lineEdit->setText("new");
+        key(dialog.lineList, Qt::Key_Plus);
+        QCOMPARE(dialog.lineList->count(), 2);
+        key(dialog.lineList, Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(dialog.lineList->texts(), QStringList({ "a", "new", "c" }));
+        key(dialog.lineList, Qt::Key_Delete);
+        QCOMPARE(dialog.lineList->texts(), QStringList({ "a", "c" }));
 
-        key(dialog.ListBox, Qt::Key_Return);
+        key(dialog.lineList, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.Edit1->text(), "c");
-        QVERIFY(dialog.EditBtn->isDefault());
-        key(dialog.ListBox, Qt::Key_Insert);
-        QVERIFY(!dialog.EditBtn->isDefault());
+        QCOMPARE(dialog.lineEdit->text(), "c");
+        QVERIFY(dialog.editButton->isDefault());
+        key(dialog.lineList, Qt::Key_Insert);
+        QVERIFY(!dialog.editButton->isDefault());
     });
-    page->runCommand(command("CreateItemList1"));
+    page->runCommand(command("createItemListItem"));
 }
 
-// The first press puts the line into Edit1, the second (Enter in Edit1) writes it back to
+// The first press puts the line into lineEdit, the second (Enter in lineEdit) writes it back to
 // the line then selected; a showing in between starts over.
 void ListDialogsTest::editLineTwoPresses()
 {
@@ -294,35 +295,35 @@ void ListDialogsTest::editLineTwoPresses()
     page->memo->setSelectionLength(10);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
-            pick(dialog.ListBox, 0);
-            dialog.EditBtn->click();
-            QVERIFY(dialog.Edit1->hasFocus());
-            QCOMPARE(dialog.Edit1->selectedText(), "one");
-            QVERIFY(dialog.EditBtn->isDefault());
-            QVERIFY(!dialog.OKBtn->isDefault());
-            dialog.Edit1->setText("ONE");
-            pick(dialog.ListBox, 1);
-            dialog.Edit1->setFocus();
-            key(dialog.Edit1, Qt::Key_Return);
+            pick(dialog.lineList, 0);
+            dialog.editButton->click();
+            QVERIFY(dialog.lineEdit->hasFocus());
+            QCOMPARE(dialog.lineEdit->selectedText(), "one");
+            QVERIFY(dialog.editButton->isDefault());
+            QVERIFY(!dialog.okButton->isDefault());
+            dialog.lineEdit->setText("ONE");
+            pick(dialog.lineList, 1);
+            dialog.lineEdit->setFocus();
+            key(dialog.lineEdit, Qt::Key_Return);
             QVERIFY(dialog.isVisible());
-            QCOMPARE(dialog.ListBox->texts(), QStringList({ "one", "ONE" }));
-            QVERIFY(dialog.OKBtn->isDefault());
-            QVERIFY(dialog.ListBox->hasFocus());
+            QCOMPARE(dialog.lineList->texts(), QStringList({ "one", "ONE" }));
+            QVERIFY(dialog.okButton->isDefault());
+            QVERIFY(dialog.lineList->hasFocus());
             // A first press left half done ...
-            dialog.EditBtn->click();
+            dialog.editButton->click();
         },
         Close::Cancel);
-    page->runCommand(command("CreateItemList1"));
-    QVERIFY(testDialog<ItemListDialog>().EditBtn->isDefault());
+    page->runCommand(command("createItemListItem"));
+    QVERIFY(testDialog<ItemListDialog>().editButton->isDefault());
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
             // ... is a first press again at the next showing.
-            dialog.Edit1->setText("typed");
-            dialog.EditBtn->click();
-            QCOMPARE(dialog.Edit1->text(), "one");
+            dialog.lineEdit->setText("typed");
+            dialog.editButton->click();
+            QCOMPARE(dialog.lineEdit->text(), "one");
         },
         Close::Cancel);
-    page->runCommand(command("CreateItemList1"));
+    page->runCommand(command("createItemListItem"));
 }
 
 // No button takes Enter by having the focus: Enter presses the dialog's default button.
@@ -335,14 +336,14 @@ void ListDialogsTest::onlyTheDefaultButtonTakesEnter()
         [](ItemListDialog &dialog) {
             for (QPushButton *button : dialog.findChildren<QPushButton *>())
                 QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
-            pick(dialog.ListBox, 1);
-            dialog.MakeChildBtn->setFocus();
-            key(dialog.MakeChildBtn, Qt::Key_Return);
+            pick(dialog.lineList, 1);
+            dialog.moveRightButton->setFocus();
+            key(dialog.moveRightButton, Qt::Key_Return);
             QVERIFY(!dialog.isVisible());
             QCOMPARE(levels(dialog), QList<int>({ 1, 1 }));
         },
         Close::Stay);
-    page->runCommand(command("CreateItemList1"));
+    page->runCommand(command("createItemListItem"));
     QCOMPARE(page->memo->memoText(), "<UL>\r\n     <LI>a\r\n     <LI>b\r\n</UL>\r\n");
 }
 
@@ -353,19 +354,19 @@ void ListDialogsTest::indexLabelFollowsUser()
     page->memo->setSelectionLength(9);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
-            pick(dialog.ListBox, 2);
-            QCOMPARE(dialog.IndexNumberLabel->text(), "3");
-            key(dialog.ListBox, Qt::Key_Up);
-            QCOMPARE(dialog.IndexNumberLabel->text(), "2");
+            pick(dialog.lineList, 2);
+            QCOMPARE(dialog.indexNumberLabel->text(), "3");
+            key(dialog.lineList, Qt::Key_Up);
+            QCOMPARE(dialog.indexNumberLabel->text(), "2");
             // Selections made by the commands leave the label alone.
-            dialog.DeleteBtnClick();
-            QCOMPARE(dialog.ListBox->itemIndex(), 1);
-            dialog.DeleteBtnClick();
-            QCOMPARE(dialog.ListBox->itemIndex(), -1);
-            QCOMPARE(dialog.IndexNumberLabel->text(), "2");
+            dialog.deleteLine();
+            QCOMPARE(dialog.lineList->itemIndex(), 1);
+            dialog.deleteLine();
+            QCOMPARE(dialog.lineList->itemIndex(), -1);
+            QCOMPARE(dialog.indexNumberLabel->text(), "2");
         },
         Close::Cancel);
-    page->runCommand(command("CreateItemList1"));
+    page->runCommand(command("createItemListItem"));
 }
 
 // Add Line puts the text into the selected line and moves the texts below it down; the
@@ -377,26 +378,26 @@ void ListDialogsTest::addLineKeepsLevelsInPlace()
     page->memo->setSelectionLength(9);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
-            dialog.AddBtnClick();
-            QCOMPARE(dialog.ListBox->count(), 3);
-            pick(dialog.ListBox, 1);
-            dialog.MakeChildBtnClick();
-            pick(dialog.ListBox, 2);
-            dialog.MakeChildBtnClick();
-            dialog.Edit1->setText("x");
-            pick(dialog.ListBox, 1);
-            dialog.AddBtn->click();
-            QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "x", "b", "c" }));
+            dialog.addLine();
+            QCOMPARE(dialog.lineList->count(), 3);
+            pick(dialog.lineList, 1);
+            dialog.moveLineRight();
+            pick(dialog.lineList, 2);
+            dialog.moveLineRight();
+            dialog.lineEdit->setText("x");
+            pick(dialog.lineList, 1);
+            dialog.addButton->click();
+            QCOMPARE(dialog.lineList->texts(), QStringList({ "a", "x", "b", "c" }));
             QCOMPARE(levels(dialog), QList<int>({ 1, 2, 2, 1 }));
-            QCOMPARE(dialog.ListBox->itemIndex(), 1);
-            QCOMPARE(dialog.Edit1->text(), "x");
-            dialog.ListBox->setItemIndex(-1);
-            dialog.AddBtn->click();
-            QCOMPARE(dialog.ListBox->text(4), "x");
-            QCOMPARE(dialog.ListBox->itemIndex(), -1);
+            QCOMPARE(dialog.lineList->itemIndex(), 1);
+            QCOMPARE(dialog.lineEdit->text(), "x");
+            dialog.lineList->setItemIndex(-1);
+            dialog.addButton->click();
+            QCOMPARE(dialog.lineList->text(4), "x");
+            QCOMPARE(dialog.lineList->itemIndex(), -1);
         },
         Close::Cancel);
-    page->runCommand(command("CreateItemList1"));
+    page->runCommand(command("createItemListItem"));
 }
 
 void ListDialogsTest::deleteLineMovesSubLines()
@@ -406,22 +407,22 @@ void ListDialogsTest::deleteLineMovesSubLines()
     page->memo->setSelectionLength(12);
     answerNext<ItemListDialog>([](ItemListDialog &dialog) {
         for (int line : { 1, 2, 2 }) {
-            pick(dialog.ListBox, line);
-            dialog.MakeChildBtnClick();
+            pick(dialog.lineList, line);
+            dialog.moveLineRight();
         }
         QCOMPARE(levels(dialog), QList<int>({ 1, 2, 3, 1 }));
-        pick(dialog.ListBox, 1);
-        dialog.DeleteBtn->click();
-        QCOMPARE(dialog.ListBox->texts(), QStringList({ "a", "c", "d" }));
+        pick(dialog.lineList, 1);
+        dialog.deleteButton->click();
+        QCOMPARE(dialog.lineList->texts(), QStringList({ "a", "c", "d" }));
         QCOMPARE(levels(dialog), QList<int>({ 1, 2, 1 }));
-        QCOMPARE(dialog.ListBox->itemIndex(), 1);
+        QCOMPARE(dialog.lineList->itemIndex(), 1);
         // The bullet follows the new level.
-        QCOMPARE(std::get<Bullet>(dialog.item(1).Marker), Bullet::Circle);
-        pick(dialog.ListBox, 2);
-        dialog.DeleteBtn->click();
-        QCOMPARE(dialog.ListBox->itemIndex(), -1);
+        QCOMPARE(std::get<Bullet>(dialog.item(1).marker), Bullet::Circle);
+        pick(dialog.lineList, 2);
+        dialog.deleteButton->click();
+        QCOMPARE(dialog.lineList->itemIndex(), -1);
     });
-    page->runCommand(command("CreateItemList1"));
+    page->runCommand(command("createItemListItem"));
     QCOMPARE(page->memo->memoText(),
              "<UL>\r\n     <LI>a\r\n     <UL>\r\n          <LI>c\r\n     </UL>\r\n</UL>\r\n");
 }
@@ -434,30 +435,30 @@ void ListDialogsTest::listTypes()
     page->memo->setSelectionStart(0);
     page->memo->setSelectionLength(6);
     answerNext<ItemListDialog>([](ItemListDialog &dialog) {
-        pick(dialog.ListBox, 1);
-        dialog.MakeChildBtnClick();
-        QVERIFY(!dialog.CountSelect->isEnabled());
-        dialog.ListTypeSelect->item(1)->click();
-        QVERIFY(dialog.CountSelect->isEnabled());
-        dialog.CountSelect->item(1)->click();
-        QCOMPARE(std::get<TChar>(dialog.item(1).Marker).CountStyle, u'A');
-        dialog.ListTypeSelect->item(3)->click();
-        QVERIFY(!dialog.CountSelect->isEnabled());
+        pick(dialog.lineList, 1);
+        dialog.moveLineRight();
+        QVERIFY(!dialog.countTypeGroup->isEnabled());
+        dialog.listTypeGroup->item(1)->click();
+        QVERIFY(dialog.countTypeGroup->isEnabled());
+        dialog.countTypeGroup->item(1)->click();
+        QCOMPARE(std::get<CountStyle>(dialog.item(1).marker).symbol, u'A');
+        dialog.listTypeGroup->item(3)->click();
+        QVERIFY(!dialog.countTypeGroup->isEnabled());
         QCOMPARE(levels(dialog), QList<int>({ 1, 1 }));
-        QCOMPARE(std::get<Bullet>(dialog.item(1).Marker), Bullet::Disc);
-        dialog.ListTypeSelect->item(1)->click();
+        QCOMPARE(std::get<Bullet>(dialog.item(1).marker), Bullet::Disc);
+        dialog.listTypeGroup->item(1)->click();
     });
-    page->runCommand(command("CreateItemList1"));
+    page->runCommand(command("createItemListItem"));
     QCOMPARE(page->memo->memoText(), "<OL TYPE=A>\r\n     <LI>a\r\n     <LI>b\r\n</OL>\r\n");
     page->memo->setSelectionStart(0);
     page->memo->setSelectionLength(4);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
-            QCOMPARE(dialog.ListTypeSelect->itemIndex(), 1);
-            QCOMPARE(std::get<TChar>(dialog.item(0).Marker).CountStyle, u'A');
+            QCOMPARE(dialog.listTypeGroup->itemIndex(), 1);
+            QCOMPARE(std::get<CountStyle>(dialog.item(0).marker).symbol, u'A');
         },
         Close::Cancel);
-    page->runCommand(command("CreateItemList1"));
+    page->runCommand(command("createItemListItem"));
 }
 
 // The preview indents by level and puts the counted label, restarting in each sub-list, or
@@ -470,11 +471,11 @@ void ListDialogsTest::preview()
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) {
             for (int line : { 1, 2, 2, 4 }) {
-                pick(dialog.ListBox, line);
-                dialog.MakeChildBtnClick();
+                pick(dialog.lineList, line);
+                dialog.moveLineRight();
             }
-            dialog.ListBox->setItemIndex(-1);
-            const QImage bullets = dialog.ListBox->viewport()->grab().toImage();
+            dialog.lineList->setItemIndex(-1);
+            const QImage bullets = dialog.lineList->viewport()->grab().toImage();
             // The disc's hollow centre and the circle's full one, 2 pixels down in each row.
             const int discX = 2 + 5, circleX = 22 + 5, y = 2 + 5;
             QCOMPARE(QColor(bullets.pixel(discX, y)), QColor(Qt::white));
@@ -483,16 +484,16 @@ void ListDialogsTest::preview()
             QCOMPARE(QColor(bullets.pixel(42 + 5, 32 + y)), QColor(Qt::blue));
             QCOMPARE(QColor(bullets.pixel(42 + 1, 32 + 2 + 1)), QColor(192, 192, 192));
 
-            dialog.ListTypeSelect->item(1)->click();
-            dialog.CountSelect->item(4)->click();
+            dialog.listTypeGroup->item(1)->click();
+            dialog.countTypeGroup->item(4)->click();
             const QList<qsizetype> numbers = { 1, 1, 1, 2, 1 };
             for (qsizetype k = 0; k < 5; ++k) {
-                QCOMPARE(NumberInLevel(k, [&dialog](qsizetype j) { return dialog.item(j).Level; }),
+                QCOMPARE(numberInLevel(k, [&dialog](qsizetype j) { return dialog.item(j).level; }),
                          numbers[k]);
             }
         },
         Close::Cancel);
-    page->runCommand(command("CreateItemList1"));
+    page->runCommand(command("createItemListItem"));
 }
 
 // Apple with two definition lines, then Pear added above the trailing empty line.
@@ -504,27 +505,28 @@ void ListDialogsTest::definitionListWorkedExample()
     page->memo->setSelectionLength(before.indexOf("after"));
     answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
         QCOMPARE(
-            dialog.ListBox->texts(),
+            dialog.lineList->texts(),
             QStringList({ "Apple", "        A red fruit", "        that grows on trees", "" }));
-        QCOMPARE(dialog.ListBox->itemIndex(), 0);
-        pick(dialog.ListBox, 3);
-        dialog.TermEdit->setText("  Pear");
-        dialog.DefMemo->setPlainText("\tA green fruit\n");
-        dialog.AddBtn->click();
-        QCOMPARE(dialog.ListBox->texts(),
+        QCOMPARE(dialog.lineList->itemIndex(), 0);
+        pick(dialog.lineList, 3);
+        dialog.termEdit->setText("  Pear");
+        dialog.definitionEdit->setPlainText("\tA green fruit\n");
+        dialog.addButton->click();
+        QCOMPARE(dialog.lineList->texts(),
                  QStringList({ "Apple", "        A red fruit", "        that grows on trees", "",
                                "Pear", "        A green fruit", "" }));
-        QVERIFY(dialog.TermEdit->text().isEmpty());
-        QVERIFY(dialog.DefMemo->toPlainText().isEmpty());
+        QVERIFY(dialog.termEdit->text().isEmpty());
+        QVERIFY(dialog.definitionEdit->toPlainText().isEmpty());
     });
-    testFrame().findChild<QWidget *>("DefListBut")->setEnabled(true);
-    QMetaObject::invokeMethod(testFrame().findChild<QAbstractButton *>("DefListBut"), "click");
+    testFrame().findChild<QWidget *>("definitionListButton")->setEnabled(true);
+    QMetaObject::invokeMethod(testFrame().findChild<QAbstractButton *>("definitionListButton"),
+                              "click");
     QCOMPARE(page->memo->memoText(),
              "<DL>\r\n<DT>Apple\r\n<DD>A red fruit\r\n"
              "that grows on trees\r\n\r\n<DT>Pear\r\n"
              "<DD>A green fruit\r\n</DL>\r\nafter");
     QCOMPARE(page->memo->selectionStart(), 6);
-    QCOMPARE(topItem(*page), "CreateDefinitionList1");
+    QCOMPARE(topItem(*page), "createDefinitionListItem");
     page->memo->undo();
     QCOMPARE(page->memo->memoText(), before);
 }
@@ -537,38 +539,38 @@ void ListDialogsTest::definitionEditItem()
     page->memo->setSelectionStart(0);
     page->memo->setSelectionLength(16);
     answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
-        dialog.TermEdit->setText("U");
-        dialog.DefMemo->setPlainText("e1");
-        pick(dialog.ListBox, 4);
-        dialog.AddBtn->click();
+        dialog.termEdit->setText("U");
+        dialog.definitionEdit->setPlainText("e1");
+        pick(dialog.lineList, 4);
+        dialog.addButton->click();
         const QStringList second = { "", "U", "        e1", "" };
-        QCOMPARE(dialog.ListBox->texts().mid(4), second);
+        QCOMPARE(dialog.lineList->texts().mid(4), second);
 
-        pick(dialog.ListBox, 2);
-        key(dialog.ListBox, Qt::Key_Return);
+        pick(dialog.lineList, 2);
+        key(dialog.lineList, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.EditBtn->isDefault());
-        QCOMPARE(dialog.TermEdit->text(), "T");
-        QCOMPARE(dialog.DefMemo->toPlainText(), "d1\nd2\nd3");
-        QCOMPARE(dialog.DefMemo->textCursor().position(), 0);
-        QVERIFY(!dialog.DefMemo->textCursor().hasSelection());
-        dialog.TermEdit->setText("Term");
-        dialog.DefMemo->setPlainText("only");
-        dialog.EditBtn->click();
-        QCOMPARE(dialog.ListBox->texts(), QStringList({ "Term", "        only" }) + second);
-        QVERIFY(dialog.OKBtn->isDefault());
-        QVERIFY(dialog.TermEdit->text().isEmpty());
-        QVERIFY(dialog.DefMemo->toPlainText().isEmpty());
+        QVERIFY(dialog.editButton->isDefault());
+        QCOMPARE(dialog.termEdit->text(), "T");
+        QCOMPARE(dialog.definitionEdit->toPlainText(), "d1\nd2\nd3");
+        QCOMPARE(dialog.definitionEdit->textCursor().position(), 0);
+        QVERIFY(!dialog.definitionEdit->textCursor().hasSelection());
+        dialog.termEdit->setText("Term");
+        dialog.definitionEdit->setPlainText("only");
+        dialog.editButton->click();
+        QCOMPARE(dialog.lineList->texts(), QStringList({ "Term", "        only" }) + second);
+        QVERIFY(dialog.okButton->isDefault());
+        QVERIFY(dialog.termEdit->text().isEmpty());
+        QVERIFY(dialog.definitionEdit->toPlainText().isEmpty());
 
-        pick(dialog.ListBox, 1);
-        dialog.EditBtn->click();
-        dialog.DefMemo->setPlainText("a\n\nc\nd");
-        dialog.EditBtn->click();
-        QCOMPARE(dialog.ListBox->texts(),
+        pick(dialog.lineList, 1);
+        dialog.editButton->click();
+        dialog.definitionEdit->setPlainText("a\n\nc\nd");
+        dialog.editButton->click();
+        QCOMPARE(dialog.lineList->texts(),
                  QStringList({ "Term", "        a", "        ", "        c", "        d" })
                      + second);
     });
-    page->runCommand(command("CreateDefinitionList1"));
+    page->runCommand(command("createDefinitionListItem"));
     QCOMPARE(page->memo->memoText(),
              "<DL>\r\n<DT>Term\r\n<DD>a\r\n\r\nc\r\nd\r\n\r\n"
              "<DT>U\r\n<DD>e1\r\n</DL>\r\n");
@@ -581,18 +583,18 @@ void ListDialogsTest::definitionEditWithoutTerm()
     page->memo->setSelectionStart(0);
     page->memo->setSelectionLength(6);
     answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
-        pick(dialog.ListBox, 0);
-        dialog.MakeDefButClick();
-        QCOMPARE(dialog.ListBox->texts(), QStringList({ "        T", "        d", "" }));
-        pick(dialog.ListBox, 1);
-        dialog.EditBtn->click();
-        QVERIFY(dialog.OKBtn->isDefault());
-        QVERIFY(dialog.TermEdit->text().isEmpty());
-        QVERIFY(dialog.DefMemo->toPlainText().isEmpty());
-        dialog.EditBtn->click();
-        QCOMPARE(dialog.ListBox->texts(), QStringList({ "        T", "        d", "" }));
+        pick(dialog.lineList, 0);
+        dialog.makeDefinition();
+        QCOMPARE(dialog.lineList->texts(), QStringList({ "        T", "        d", "" }));
+        pick(dialog.lineList, 1);
+        dialog.editButton->click();
+        QVERIFY(dialog.okButton->isDefault());
+        QVERIFY(dialog.termEdit->text().isEmpty());
+        QVERIFY(dialog.definitionEdit->toPlainText().isEmpty());
+        dialog.editButton->click();
+        QCOMPARE(dialog.lineList->texts(), QStringList({ "        T", "        d", "" }));
     });
-    page->runCommand(command("CreateDefinitionList1"));
+    page->runCommand(command("createDefinitionListItem"));
     QCOMPARE(page->memo->memoText(), "<DL>\r\n<DD>T\r\nd\r\n</DL>\r\n");
 }
 
@@ -604,23 +606,23 @@ void ListDialogsTest::definitionAddNeedsBoth()
     page->memo->setSelectionLength(3);
     answerNext<DefinitionListDialog>(
         [](DefinitionListDialog &dialog) {
-            pick(dialog.ListBox, 0);
-            dialog.TermEdit->setText("  \t");
-            dialog.DefMemo->setPlainText("d");
-            dialog.AddBtn->click();
-            QVERIFY(dialog.TermEdit->hasFocus());
-            dialog.TermEdit->setText("U");
-            dialog.DefMemo->clear();
-            dialog.AddBtn->click();
-            QVERIFY(dialog.DefMemo->hasFocus());
-            QCOMPARE(dialog.ListBox->count(), 2);
+            pick(dialog.lineList, 0);
+            dialog.termEdit->setText("  \t");
+            dialog.definitionEdit->setPlainText("d");
+            dialog.addButton->click();
+            QVERIFY(dialog.termEdit->hasFocus());
+            dialog.termEdit->setText("U");
+            dialog.definitionEdit->clear();
+            dialog.addButton->click();
+            QVERIFY(dialog.definitionEdit->hasFocus());
+            QCOMPARE(dialog.lineList->count(), 2);
             // At the first line the new entry goes to the top, without separators.
-            dialog.DefMemo->setPlainText("e");
-            dialog.AddBtn->click();
-            QCOMPARE(dialog.ListBox->texts(), QStringList({ "U", "        e", "T", "" }));
+            dialog.definitionEdit->setPlainText("e");
+            dialog.addButton->click();
+            QCOMPARE(dialog.lineList->texts(), QStringList({ "U", "        e", "T", "" }));
         },
         Close::Cancel);
-    page->runCommand(command("CreateDefinitionList1"));
+    page->runCommand(command("createDefinitionListItem"));
 }
 
 void ListDialogsTest::definitionMakeTermAndDef()
@@ -629,22 +631,22 @@ void ListDialogsTest::definitionMakeTermAndDef()
     page->memo->setSelectionStart(0);
     page->memo->setSelectionLength(12);
     answerNext<DefinitionListDialog>([](DefinitionListDialog &dialog) {
-        pick(dialog.ListBox, 2);
-        dialog.MakeTermBut->click();
-        QCOMPARE(dialog.ListBox->texts(),
+        pick(dialog.lineList, 2);
+        dialog.makeTermButton->click();
+        QCOMPARE(dialog.lineList->texts(),
                  QStringList({ "A", "        b", "", "c", "        d", "" }));
-        QCOMPARE(dialog.ListBox->itemIndex(), 3);
-        dialog.MakeTermBut->click(); // already a term
-        QCOMPARE(dialog.ListBox->count(), 6);
-        dialog.MakeDefBut->click();
-        QCOMPARE(dialog.ListBox->texts(),
+        QCOMPARE(dialog.lineList->itemIndex(), 3);
+        dialog.makeTermButton->click(); // already a term
+        QCOMPARE(dialog.lineList->count(), 6);
+        dialog.makeDefinitionButton->click();
+        QCOMPARE(dialog.lineList->texts(),
                  QStringList({ "A", "        b", "        c", "        d", "" }));
-        QCOMPARE(dialog.ListBox->itemIndex(), 2);
-        pick(dialog.ListBox, 4);
-        dialog.MakeDefBut->click(); // empty line
-        QCOMPARE(dialog.ListBox->count(), 5);
+        QCOMPARE(dialog.lineList->itemIndex(), 2);
+        pick(dialog.lineList, 4);
+        dialog.makeDefinitionButton->click(); // empty line
+        QCOMPARE(dialog.lineList->count(), 5);
     });
-    page->runCommand(command("CreateDefinitionList1"));
+    page->runCommand(command("createDefinitionListItem"));
     QCOMPARE(page->memo->memoText(), "<DL>\r\n<DT>A\r\n<DD>b\r\nc\r\nd\r\n</DL>\r\n");
 }
 
@@ -656,33 +658,33 @@ void ListDialogsTest::definitionKeysAndCancel()
     page->memo->setSelectionLength(6);
     answerNext<DefinitionListDialog>(
         [](DefinitionListDialog &dialog) {
-            pick(dialog.ListBox, 1);
-            key(dialog.ListBox, Qt::Key_Backtab, Qt::ShiftModifier);
-            QVERIFY(dialog.ListBox->hasFocus());
-            QCOMPARE(dialog.ListBox->texts(), QStringList({ "A", "", "b", "" }));
-            key(dialog.ListBox, Qt::Key_Tab);
-            QVERIFY(dialog.ListBox->hasFocus());
-            QCOMPARE(dialog.ListBox->texts(), QStringList({ "A", "        b", "" }));
-            key(dialog.ListBox, Qt::Key_Enter, Qt::KeypadModifier);
+            pick(dialog.lineList, 1);
+            key(dialog.lineList, Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(dialog.lineList->hasFocus());
+            QCOMPARE(dialog.lineList->texts(), QStringList({ "A", "", "b", "" }));
+            key(dialog.lineList, Qt::Key_Tab);
+            QVERIFY(dialog.lineList->hasFocus());
+            QCOMPARE(dialog.lineList->texts(), QStringList({ "A", "        b", "" }));
+            key(dialog.lineList, Qt::Key_Enter, Qt::KeypadModifier);
             QVERIFY(dialog.isVisible());
-            QCOMPARE(dialog.TermEdit->text(), "A");
-            key(dialog.ListBox, Qt::Key_Minus, Qt::KeypadModifier);
-            QCOMPARE(dialog.ListBox->count(), 2);
+            QCOMPARE(dialog.termEdit->text(), "A");
+            key(dialog.lineList, Qt::Key_Minus, Qt::KeypadModifier);
+            QCOMPARE(dialog.lineList->count(), 2);
         },
         Close::Cancel);
-    page->runCommand(command("CreateDefinitionList1"));
-    QCOMPARE(testDialog<DefinitionListDialog>().ListBox->count(), 0);
-    QVERIFY(testDialog<DefinitionListDialog>().TermEdit->text().isEmpty());
-    QVERIFY(testDialog<DefinitionListDialog>().DefMemo->toPlainText().isEmpty());
+    page->runCommand(command("createDefinitionListItem"));
+    QCOMPARE(testDialog<DefinitionListDialog>().lineList->count(), 0);
+    QVERIFY(testDialog<DefinitionListDialog>().termEdit->text().isEmpty());
+    QVERIFY(testDialog<DefinitionListDialog>().definitionEdit->toPlainText().isEmpty());
     // A half-done edit keeps Edit Item as the default until an edit is finished.
-    QVERIFY(testDialog<DefinitionListDialog>().EditBtn->isDefault());
+    QVERIFY(testDialog<DefinitionListDialog>().editButton->isDefault());
 }
 
 void ListDialogsTest::helpButtons_data()
 {
     QTest::addColumn<QByteArray>("command");
-    QTest::newRow("item list") << QByteArray("CreateItemList1");
-    QTest::newRow("definition list") << QByteArray("CreateDefinitionList1");
+    QTest::newRow("item list") << QByteArray("createItemListItem");
+    QTest::newRow("definition list") << QByteArray("createDefinitionListItem");
 }
 
 void ListDialogsTest::helpButtons()
@@ -692,7 +694,7 @@ void ListDialogsTest::helpButtons()
     QString shown;
     HelpViewer *viewer = nullptr;
     Modal::respond([&](QDialog *dialog) {
-        dialog->findChild<QPushButton *>("helpButton")->click();
+        qobject_cast<SelectionListDialog *>(dialog)->helpButton->click();
         QVERIFY(dialog->isVisible());
         for (auto *window : QApplication::topLevelWidgets()) {
             if (auto *help = qobject_cast<HelpViewer *>(window); help && help->isVisible())

@@ -179,7 +179,7 @@ void ListTextTest::numberInLevel()
     const QList<int> list = ::levels(levels);
     QList<int> got;
     for (qsizetype p = 0; p < list.size(); ++p)
-        got.append(int(NumberInLevel(p, [&list](qsizetype k) { return list[k]; })));
+        got.append(int(::numberInLevel(p, [&list](qsizetype k) { return list[k]; })));
     QCOMPARE(digits(got), numbers);
 }
 
@@ -262,15 +262,15 @@ void ListTextTest::itemListMarkup()
 
 void ListTextTest::definitionLines()
 {
-    QCOMPARE(MakeDefLine(u"x"), "        x");
-    QCOMPARE(MakeTermLine(u"        x"), "x");
-    QCOMPARE(MakeTermLine(u"          x"), "  x");
-    QCOMPARE(MakeTermLine(u"       x"), "       x");
-    QVERIFY(IsDefLine(u"        "));
-    QVERIFY(!IsDefLine(u"       x"));
-    QVERIFY(IsTermLine(u""));
+    QCOMPARE(makeDefinitionLine(u"x"), "        x");
+    QCOMPARE(makeTermLine(u"        x"), "x");
+    QCOMPARE(makeTermLine(u"          x"), "  x");
+    QCOMPARE(makeTermLine(u"       x"), "       x");
+    QVERIFY(isDefinitionLine(u"        "));
+    QVERIFY(!isDefinitionLine(u"       x"));
+    QVERIFY(isTermLine(u""));
     QCOMPARE(trimLeadingBlanks(u" \t x \t"), "x \t");
-    QCOMPARE(StripLeadingTabs(u"\t\t x"), " x");
+    QCOMPARE(stripLeadingTabs(u"\t\t x"), " x");
 }
 
 void ListTextTest::definitionListMarkup_data()
@@ -289,7 +289,7 @@ void ListTextTest::definitionListMarkup_data()
         << QStringList { "        a", "        ", "        c" }
         << QStringList { "<DL>", "<DD>a", "", "c", "</DL>" };
     QTest::newRow("long lines stay whole")
-        << QStringList { QString(300, u't'), MakeDefLine(QString(300, u'd')) }
+        << QStringList { QString(300, u't'), makeDefinitionLine(QString(300, u'd')) }
         << QStringList { "<DL>", "<DT>" + QString(300, u't'), "<DD>" + QString(300, u'd'),
                          "</DL>" };
 }

@@ -37,11 +37,11 @@ using Setter = std::function<void(RuledLineDialog &)>;
 // The dialog keeps its controls for the run; every test starts from the start-up values.
 void RulesTest::init()
 {
-    testDialog<RuledLineDialog>().lineSizeEdit->setValue(4);
-    testDialog<RuledLineDialog>().WidthEdit->setValue(100);
-    testDialog<RuledLineDialog>().PercentBut->setChecked(true);
-    testDialog<RuledLineDialog>().NoShade->setChecked(false);
-    testDialog<RuledLineDialog>().Allignment->setItemIndex(1);
+    testDialog<RuledLineDialog>().sizeSpin->setValue(4);
+    testDialog<RuledLineDialog>().widthSpin->setValue(100);
+    testDialog<RuledLineDialog>().percentButton->setChecked(true);
+    testDialog<RuledLineDialog>().noShadeCheck->setChecked(false);
+    testDialog<RuledLineDialog>().alignmentGroup->setItemIndex(1);
     page = openPage("one two three", 4, 3);
 }
 
@@ -54,14 +54,14 @@ void RulesTest::cleanup()
 void RulesTest::startState()
 {
     QCOMPARE(testDialog<RuledLineDialog>().windowTitle(), "Rule Selection");
-    QCOMPARE(testDialog<RuledLineDialog>().lineSizeEdit->minimum(), 1);
-    QCOMPARE(testDialog<RuledLineDialog>().lineSizeEdit->maximum(), 50);
-    QCOMPARE(testDialog<RuledLineDialog>().WidthEdit->maximum(), 100000);
-    QCOMPARE(testDialog<RuledLineDialog>().NoShade->text(), "Solid Bar (No Shadow)");
-    QCOMPARE(testDialog<RuledLineDialog>().Allignment->itemCaption(0), "Left");
-    QCOMPARE(testDialog<RuledLineDialog>().Allignment->itemCaption(1), "Centre");
-    QCOMPARE(testDialog<RuledLineDialog>().Allignment->itemCaption(2), "Right");
-    QCOMPARE(RuleTag(testDialog<RuledLineDialog>().ruleFields()), "<HR SIZE=4>");
+    QCOMPARE(testDialog<RuledLineDialog>().sizeSpin->minimum(), 1);
+    QCOMPARE(testDialog<RuledLineDialog>().sizeSpin->maximum(), 50);
+    QCOMPARE(testDialog<RuledLineDialog>().widthSpin->maximum(), 100000);
+    QCOMPARE(testDialog<RuledLineDialog>().noShadeCheck->text(), "Solid Bar (No Shadow)");
+    QCOMPARE(testDialog<RuledLineDialog>().alignmentGroup->itemCaption(0), "Left");
+    QCOMPARE(testDialog<RuledLineDialog>().alignmentGroup->itemCaption(1), "Centre");
+    QCOMPARE(testDialog<RuledLineDialog>().alignmentGroup->itemCaption(2), "Right");
+    QCOMPARE(makeRuleTag(testDialog<RuledLineDialog>().ruleFields()), "<HR SIZE=4>");
 }
 
 void RulesTest::insertFromToolbar_data()
@@ -76,23 +76,23 @@ void RulesTest::insertFromToolbar_data()
         << Qt::LeftButton << Setter() << true << "one <HR SIZE=4>two three"
         << "one <HR SIZE=4><HR SIZE=4>two three";
     QTest::newRow("right, percent 50")
-        << Qt::RightButton << Setter([](RuledLineDialog &d) { d.WidthEdit->setValue(50); }) << true
+        << Qt::RightButton << Setter([](RuledLineDialog &d) { d.widthSpin->setValue(50); }) << true
         << "one <HR SIZE=4 WIDTH=50%>two three"
         << "one <HR SIZE=4 WIDTH=50%><HR SIZE=4 WIDTH=50%>two three";
     QTest::newRow("middle, pixels 100")
-        << Qt::MiddleButton << Setter([](RuledLineDialog &d) { d.PixelsBut->click(); }) << true
+        << Qt::MiddleButton << Setter([](RuledLineDialog &d) { d.pixelsButton->click(); }) << true
         << "one <HR SIZE=4 WIDTH=100>two three"
         << "one <HR SIZE=4 WIDTH=100><HR SIZE=4 WIDTH=100>two three";
     QTest::newRow("right, left without shadow")
         << Qt::RightButton << Setter([](RuledLineDialog &d) {
-               d.lineSizeEdit->setValue(2);
-               d.Allignment->item(0)->click();
-               d.NoShade->click();
+               d.sizeSpin->setValue(2);
+               d.alignmentGroup->item(0)->click();
+               d.noShadeCheck->click();
            })
         << true << "one <HR SIZE=2 ALIGN=left NOSHADE>two three"
         << "one <HR SIZE=2 ALIGN=left NOSHADE><HR SIZE=2 ALIGN=left NOSHADE>two three";
     QTest::newRow("right, Cancel keeps what was changed")
-        << Qt::RightButton << Setter([](RuledLineDialog &d) { d.Allignment->item(2)->click(); })
+        << Qt::RightButton << Setter([](RuledLineDialog &d) { d.alignmentGroup->item(2)->click(); })
         << false << "one two three"
         << "one <HR SIZE=4 ALIGN=right>two three";
 }
@@ -110,15 +110,15 @@ void RulesTest::insertFromToolbar()
     if (mouseButton != Qt::LeftButton)
         answerNext<RuledLineDialog>(set, ok ? Close::Ok : Close::Cancel);
     const UnansweredDialogs unanswered;
-    releaseOverButton("LineBut", mouseButton);
+    releaseOverButton("ruledLineButton", mouseButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), afterClick);
     QCOMPARE(page->memo->selectedText(), "two");
     QCOMPARE(page->memo->isModified(), ok);
-    QCOMPARE(visibleItems(*page).contains("InsertRuledLine1"), ok);
+    QCOMPARE(visibleItems(*page).contains("insertRuledLineItem"), ok);
 
-    releaseOverButton("LineBut", Qt::LeftButton);
+    releaseOverButton("ruledLineButton", Qt::LeftButton);
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), afterNextLeftClick);
     QCOMPARE(page->memo->selectedText(), "two");
@@ -127,11 +127,11 @@ void RulesTest::insertFromToolbar()
 // The popup item inserts like the left button, at the caret when nothing is selected.
 void RulesTest::insertFromPopup()
 {
-    testDialog<RuledLineDialog>().WidthEdit->setValue(30);
+    testDialog<RuledLineDialog>().widthSpin->setValue(30);
     page->memo->setSelectionStart(3);
-    promoteMenuItem(*page, PageFixture::command("InsertRuledLine1"));
+    promoteMenuItem(*page, PageFixture::command("insertRuledLineItem"));
     const UnansweredDialogs unanswered;
-    popupItem(*page, "InsertRuledLine1")->trigger();
+    popupItem(*page, "insertRuledLineItem")->trigger();
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), "one<HR SIZE=4 WIDTH=30%> two three");
     QCOMPARE(page->memo->selectionStart(), 3 + qsizetype(strlen("<HR SIZE=4 WIDTH=30%>")));
@@ -154,14 +154,14 @@ void RulesTest::percentCapsWidth()
 {
     QFETCH(int, pixels);
     QFETCH(int, asPercent);
-    testDialog<RuledLineDialog>().PixelsBut->click();
-    testDialog<RuledLineDialog>().WidthEdit->setValue(pixels);
-    testDialog<RuledLineDialog>().PercentBut->click();
-    QCOMPARE(testDialog<RuledLineDialog>().WidthEdit->value(), asPercent);
-    testDialog<RuledLineDialog>().PixelsBut->click();
-    QCOMPARE(testDialog<RuledLineDialog>().WidthEdit->value(), asPercent);
-    QVERIFY(testDialog<RuledLineDialog>().PixelsBut->isChecked());
-    QVERIFY(!testDialog<RuledLineDialog>().PercentBut->isChecked());
+    testDialog<RuledLineDialog>().pixelsButton->click();
+    testDialog<RuledLineDialog>().widthSpin->setValue(pixels);
+    testDialog<RuledLineDialog>().percentButton->click();
+    QCOMPARE(testDialog<RuledLineDialog>().widthSpin->value(), asPercent);
+    testDialog<RuledLineDialog>().pixelsButton->click();
+    QCOMPARE(testDialog<RuledLineDialog>().widthSpin->value(), asPercent);
+    QVERIFY(testDialog<RuledLineDialog>().pixelsButton->isChecked());
+    QVERIFY(!testDialog<RuledLineDialog>().percentButton->isChecked());
 }
 
 KRO_TEST(RulesTest)

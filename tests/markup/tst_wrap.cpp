@@ -158,8 +158,8 @@ void WrapTest::newPagePopupShowsOnlyFixedItems()
         "makeAddressItem",
         "MakeAnchor1",
         "MakeLink1",
-        "InsertImage1",
-        "InsertRuledLine1",
+        "insertImageItem",
+        "insertRuledLineItem",
         "stripTagsItem",
         "makeEmphasizedItem",
         "makeStrongItem",
@@ -172,8 +172,8 @@ void WrapTest::newPagePopupShowsOnlyFixedItems()
         "insertWordBreakItem",
         "changeFontSizeItem",
         "changeBaseFontSizeItem",
-        "CreateDefinitionList1",
-        "CreateItemList1",
+        "createDefinitionListItem",
+        "createItemListItem",
         "insertExtendedCharacterItem",
     };
     QCOMPARE(allItems(*page), commands + fixedItems());
@@ -243,7 +243,7 @@ void WrapTest::commandWithoutItemLeavesPopup()
     promoteMenuItem(*page, PageFixture::command("makeBoldItem"));
     const QStringList before = allItems(*page);
     const QStringList shown = visibleItems(*page);
-    promoteMenuItem(*page, PageFixture::command("ColorBut"));
+    promoteMenuItem(*page, PageFixture::command("pageColoursButton"));
     QCOMPARE(allItems(*page), before);
     QCOMPARE(visibleItems(*page), shown);
 }

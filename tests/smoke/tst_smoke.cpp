@@ -159,7 +159,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         for (const char *name :
              { "newPageDialog", "HeadingDlg", "BRTypeDlg", "FontSizeDlg", "BaseFontDlg",
-               "ExtendedDlg", "PicSelectDlg", "LineSelectDlg", "ColourDlg", "OpenDialog",
+               "ExtendedDlg", "imageDialog", "ruledLineDialog", "pageColoursDialog", "OpenDialog",
                "SaveDialog", "LinkEditDlg", "NewAnchorDlg", "OtherServiceDlg", "AnchorNameDlg" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
@@ -193,42 +193,42 @@ private Q_SLOTS:
             auto *dialog = qobject_cast<ItemListDialog *>(shown);
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             for (int line : { 1, 2, 2, 3, 5 }) {
-                dialog->ListBox->setItemIndex(line);
-                dialog->MakeChildBtnClick();
+                dialog->lineList->setItemIndex(line);
+                dialog->moveLineRight();
             }
-            dialog->ListBox->setItemIndex(2);
+            dialog->lineList->setItemIndex(2);
             QTest::qWait(50);
             shot = dialog->grab().toImage();
-            save(shot, QStringLiteral("ListDlg"));
-            dialog->ListTypeSelect->item(1)->click();
-            dialog->CountSelect->item(3)->click();
+            save(shot, QStringLiteral("itemListDialog"));
+            dialog->listTypeGroup->item(1)->click();
+            dialog->countTypeGroup->item(3)->click();
             QTest::qWait(50);
-            save(dialog->grab().toImage(), QStringLiteral("ListDlg-numbered"));
+            save(dialog->grab().toImage(), QStringLiteral("itemListDialog-numbered"));
             shown->reject();
         });
-        page->runCommand(command("CreateItemList1"));
+        page->runCommand(command("createItemListItem"));
         QVERIFY(distinctColours(shot) > 6);
 
         Modal::respond([&shot](QDialog *shown) {
             auto *dialog = qobject_cast<DefinitionListDialog *>(shown);
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            dialog->ListBox->setItemIndex(4);
-            dialog->MakeTermButClick();
-            dialog->TermEdit->setText(QStringLiteral("Herbs"));
-            dialog->DefMemo->setPlainText(QStringLiteral("Basil\nThyme"));
+            dialog->lineList->setItemIndex(4);
+            dialog->makeTerm();
+            dialog->termEdit->setText(QStringLiteral("Herbs"));
+            dialog->definitionEdit->setPlainText(QStringLiteral("Basil\nThyme"));
             QTest::qWait(50);
             shot = dialog->grab().toImage();
             shown->reject();
         });
-        page->runCommand(command("CreateDefinitionList1"));
-        save(shot, QStringLiteral("DefListDlg"));
+        page->runCommand(command("createDefinitionListItem"));
+        save(shot, QStringLiteral("definitionListDialog"));
         QVERIFY(distinctColours(shot) > 4);
     }
 
     // The image dialog at its wide size, with the alignment pictures.
     void imageDialogWide()
     {
-        testDialog<ImageDialog>().InfoButClick();
+        testDialog<ImageDialog>().toggleAlignmentPictures();
         QImage shot;
         Modal::respond([&shot](QDialog *shown) {
             QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -236,8 +236,8 @@ private Q_SLOTS:
             shown->reject();
         });
         Modal::exec(&testDialog<ImageDialog>());
-        testDialog<ImageDialog>().InfoButClick();
-        save(shot, QStringLiteral("PicSelectDlg-wide"));
+        testDialog<ImageDialog>().toggleAlignmentPictures();
+        save(shot, QStringLiteral("imageDialog-wide"));
         QCOMPARE(shot.width(), ImageDialog::WideWidth * shot.devicePixelRatio());
         QVERIFY(distinctColours(shot) > 8);
     }
