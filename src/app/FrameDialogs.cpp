@@ -25,16 +25,16 @@
 
 FrameDialogs::FrameDialogs(QWidget *frame)
 {
-    LocalAnchorDlg = &make<LocalAnchorsDialog>(frame);
+    make<LocalAnchorsDialog>(frame);
     HeadingDlg = &make<HeadingDialog>(frame);
-    LinkEditDlg = &make<LinkEditorDialog>(frame);
-    NewAnchorDlg = &make<NewAnchorDialog>(frame);
+    make<LinkEditorDialog>(frame);
+    make<NewAnchorDialog>(frame);
     NewPageDlg = &make<NewPageDialog>(frame);
-    OtherServiceDlg = &make<OtherServiceDialog>(frame);
+    make<OtherServiceDialog>(frame);
     ListDlg = &make<ItemListDialog>(frame);
     PicSelectDlg = &make<ImageDialog>(frame);
     LineSelectDlg = &make<RuledLineDialog>(frame);
-    AnchorNameDlg = &make<AnchorNameDialog>(frame);
+    make<AnchorNameDialog>(frame);
     DefListDlg = &make<DefinitionListDialog>(frame);
     BRTypeDlg = &make<LineBreakDialog>(frame);
     FontSizeDlg = &make<FontSizeDialog>(frame);

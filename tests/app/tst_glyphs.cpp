@@ -44,14 +44,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         for (const char *name :
-             { "NewBut",       "OpenBut",      "SaveBut",      "CloseBut",   "SaveAllBut",
-               "BreakBut",     "ParagraphBut", "HeadingBut",   "CenterBut",  "BoldBut",
-               "ItalicsBut",   "UnderlineBut", "PreFormatBut", "QuoteBut",   "AddressBut",
-               "AnchorBut",    "LinkBut",      "ColorBut",     "ImageBut",   "LineBut",
-               "StripTagsBut", "HelpBut",      "ExtraMenuBut", "DefListBut", "ListBut",
-               "FontSizeBut",  "BaseFontBut",  "NobrBut",      "WbrBut",     "CiteBut",
-               "CommentBut",   "EmphasisBut",  "StrongBut",    "SampleBut",  "VarBut",
-               "TTBut",        "ExtendedBut",  "BlinkBut",     "CodeBut" })
+             { "NewBut",         "OpenBut",     "SaveBut",      "CloseBut",
+               "SaveAllBut",     "BreakBut",    "ParagraphBut", "HeadingBut",
+               "CenterBut",      "BoldBut",     "ItalicsBut",   "UnderlineBut",
+               "PreFormatBut",   "QuoteBut",    "AddressBut",   "makeAnchorButton",
+               "makeLinkButton", "ColorBut",    "ImageBut",     "LineBut",
+               "StripTagsBut",   "HelpBut",     "ExtraMenuBut", "DefListBut",
+               "ListBut",        "FontSizeBut", "BaseFontBut",  "NobrBut",
+               "WbrBut",         "CiteBut",     "CommentBut",   "EmphasisBut",
+               "StrongBut",      "SampleBut",   "VarBut",       "TTBut",
+               "ExtendedBut",    "BlinkBut",    "CodeBut" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
