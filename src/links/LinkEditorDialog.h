@@ -24,8 +24,9 @@ class LinkEditorDialog : public QDialog
 public:
     explicit LinkEditorDialog(QWidget *parent = nullptr);
 
-    // The page the link is made for: Browse makes references relative to it, and the local
-    // anchors are its anchors.
+    // The page the link is made for: Browse makes references relative to it, the local
+    // anchors are its anchors, and the Local Anchors and Other Service dialogs are those of
+    // its frame.
     void setPage(PageWindow *page);
 
     LinkType type() const;
