@@ -8,6 +8,7 @@
 #include "links/LocalAnchorsDialog.h"
 #include "pages/FileCommands.h"
 #include "pages/PageWindow.h"
+#include "platform/DialogSet.h"
 #include "platform/Memo.h"
 
 #include <QApplication>
@@ -38,7 +39,8 @@ int main(int argc, char **argv)
             FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
             if (!ok)
                 continue;
-            LocalAnchorDlg->setPage(page);
+            auto &anchors = BenchFrame::get().dialogs().get<LocalAnchorsDialog>();
+            anchors.setPage(page);
 
             QElapsedTimer clock;
             clock.start();
@@ -48,13 +50,13 @@ int main(int argc, char **argv)
             for (int run = 0; run < 3; ++run) {
                 double opened = 0;
                 clock.start();
-                QTimer::singleShot(0, LocalAnchorDlg, [&] {
+                QTimer::singleShot(0, &anchors, [&] {
                     QCoreApplication::processEvents();
                     opened = milliseconds(clock);
-                    LocalAnchorDlg->reject();
+                    anchors.reject();
                 });
-                LocalAnchorDlg->exec();
-                const QListWidget &list = *LocalAnchorDlg->AnchorList;
+                anchors.exec();
+                const QListWidget &list = *anchors.anchorList;
                 std::printf(
                     "%s: %lld anchors, first \"%s\", last \"%s\"; scan %.1f ms, dialog open "
                     "%.1f ms\n",

@@ -25,16 +25,16 @@
 
 FrameDialogs::FrameDialogs(QWidget *frame)
 {
-    LocalAnchorDlg = &make<LocalAnchorsDialog>(frame);
+    make<LocalAnchorsDialog>(frame);
     make<HeadingDialog>(frame);
-    LinkEditDlg = &make<LinkEditorDialog>(frame);
-    NewAnchorDlg = &make<NewAnchorDialog>(frame);
+    make<LinkEditorDialog>(frame);
+    make<NewAnchorDialog>(frame);
     make<NewPageDialog>(frame);
-    OtherServiceDlg = &make<OtherServiceDialog>(frame);
+    make<OtherServiceDialog>(frame);
     make<ItemListDialog>(frame);
     make<ImageDialog>(frame);
     make<RuledLineDialog>(frame);
-    AnchorNameDlg = &make<AnchorNameDialog>(frame);
+    make<AnchorNameDialog>(frame);
     make<DefinitionListDialog>(frame);
     make<LineBreakDialog>(frame);
     auto &fontSize = make<FontSizeDialog>(frame);

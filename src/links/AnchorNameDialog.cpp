@@ -4,8 +4,10 @@
 #include "links/History.h"
 #include "links/NamePrompt.h"
 #include "markup/Wrap.h"
+#include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
@@ -14,48 +16,48 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-AnchorNameDialog *AnchorNameDlg = nullptr;
-
 AnchorNameDialog::AnchorNameDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AnchorNameDlg"));
+    setObjectName(QStringLiteral("anchorNameDialog"));
     setWindowTitle(QStringLiteral("Anchor Name"));
 
-    NameCombo = makeHistoryCombo(this, QStringLiteral("NameCombo"));
-    Label1 = new QLabel(QStringLiteral("Please enter a Name for the Anchor"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    nameCombo = makeHistoryCombo(this, QStringLiteral("nameCombo"));
+    promptLabel = new QLabel(QStringLiteral("Please enter a Name for the Anchor"), this);
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
-    const DialogButtons buttons = makeOkCancelButtons(
-        this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"), [this] { OKBtnClick(); });
-    OKBtn = buttons.ok;
-    CancelBtn = buttons.cancel;
-    layOutNamePrompt(*this, Label1, NameCombo, buttons);
+    const DialogButtons buttons
+        = makeOkCancelButtons(this, QStringLiteral("okButton"), QStringLiteral("cancelButton"),
+                              [this] { rememberName(); });
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    layOutNamePrompt(*this, promptLabel, nameCombo, buttons);
 }
 
 void AnchorNameDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    NameCombo->setFocus(Qt::OtherFocusReason);
+    nameCombo->setFocus(Qt::OtherFocusReason);
     // The last name shows selected, so typing replaces it.
-    NameCombo->lineEdit()->selectAll();
+    nameCombo->lineEdit()->selectAll();
 }
 
-void AnchorNameDialog::OKBtnClick()
+void AnchorNameDialog::rememberName()
 {
-    const QString name = NameCombo->currentText();
+    const QString name = nameCombo->currentText();
     if (!name.isEmpty())
-        setHistory(*NameCombo, WithAppended(history(*NameCombo), name));
+        setHistory(*nameCombo, withAppended(history(*nameCombo), name));
 }
 
-void MakeAnchor1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
+void makeAnchor(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
     if (page.memo->selectionLength() <= 0)
         return;
-    if (Modal::exec(AnchorNameDlg) != QDialog::Accepted)
+    auto &dialog = page.host().dialogs().get<AnchorNameDialog>();
+    if (Modal::exec(&dialog) != QDialog::Accepted)
         return;
-    const QString name = AnchorNameDlg->NameCombo->currentText();
+    const QString name = dialog.nameCombo->currentText();
     if (name.isEmpty())
         return;
-    wrapSelection(page, AnchorOpenTag(name), QStringLiteral("</A>"));
+    wrapSelection(page, anchorOpenTag(name), QStringLiteral("</A>"));
     promoteMenuItem(page, command);
 }

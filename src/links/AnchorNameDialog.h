@@ -16,20 +16,18 @@ class AnchorNameDialog : public QDialog
 public:
     explicit AnchorNameDialog(QWidget *parent = nullptr);
 
-    QLabel *Label1 = nullptr;
-    QComboBox *NameCombo = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
+    QLabel *promptLabel = nullptr;
+    QComboBox *nameCombo = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void OKBtnClick();
+    void rememberName();
 };
-
-extern AnchorNameDialog *AnchorNameDlg;
 
 // Wraps the selection in a named anchor with the name asked for; without a selection, or
 // without a name, it does nothing.
-void MakeAnchor1(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void makeAnchor(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

@@ -9,7 +9,7 @@ constexpr QByteArrayView NameEnd = "\">";
 
 } // namespace
 
-QString AnchorOpenTag(const QString &name)
+QString anchorOpenTag(const QString &name)
 {
     return QString::fromLatin1(AnchorStart) + escapeAttribute(name) + QLatin1String(NameEnd);
 }

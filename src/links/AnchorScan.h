@@ -8,7 +8,7 @@
 //   <A NAME = "name">text</A>
 // with the name escaped as an attribute value.
 
-QString AnchorOpenTag(const QString &name);
+QString anchorOpenTag(const QString &name);
 
 // The text of an attribute value with the escaping of escapeAttribute undone: "&quot;"
 // becomes a double quote and "&amp;" an ampersand; nothing else is touched.

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-qsizetype FindInHistory(const QStringList &history, const QString &text)
+qsizetype findInHistory(const QStringList &history, const QString &text)
 {
     for (qsizetype i = 0; i < history.size(); ++i) {
         if (equalIgnoringAsciiCase(history.at(i), text))
@@ -14,18 +14,18 @@ qsizetype FindInHistory(const QStringList &history, const QString &text)
     return -1;
 }
 
-QStringList WithAppended(const QStringList &history, const QString &text)
+QStringList withAppended(const QStringList &history, const QString &text)
 {
     QStringList result = history;
-    if (FindInHistory(history, text) < 0)
+    if (findInHistory(history, text) < 0)
         result.append(text);
     return result;
 }
 
-QStringList WithPromoted(const QStringList &history, const QString &text)
+QStringList withPromoted(const QStringList &history, const QString &text)
 {
     QStringList result = history;
-    const qsizetype found = FindInHistory(history, text);
+    const qsizetype found = findInHistory(history, text);
     if (found < 0)
         result.append(text);
     else if (found > 0)

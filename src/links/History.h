@@ -9,14 +9,14 @@ class QWidget;
 // The drop-down histories of the anchor names, servers and full addresses. Entries compare
 // with the letters A to Z taken without regard to case, every other character exactly.
 
-qsizetype FindInHistory(const QStringList &history, const QString &text);
+qsizetype findInHistory(const QStringList &history, const QString &text);
 
 // The anchor names: a text not yet in the list is appended; nothing reorders it.
-QStringList WithAppended(const QStringList &history, const QString &text);
+QStringList withAppended(const QStringList &history, const QString &text);
 
 // The link editor's servers and addresses: a new text enters at the bottom; a text found
 // further down than the top moves to the top.
-QStringList WithPromoted(const QStringList &history, const QString &text);
+QStringList withPromoted(const QStringList &history, const QString &text);
 
 // An editable combo box whose drop-down list is a history: the list changes only through the
 // dialog's own rules (never by Enter in the box), and what the user types is never completed

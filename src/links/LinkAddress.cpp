@@ -3,7 +3,7 @@
 #include "pages/RelativeReference.h"
 #include "platform/Ascii.h"
 
-QString AddressPrefix(LinkType type, bool local, const QString &servicePrefix)
+QString addressPrefix(LinkType type, bool local, const QString &servicePrefix)
 {
     switch (type) {
     case LinkType::WWW:
@@ -18,7 +18,7 @@ QString AddressPrefix(LinkType type, bool local, const QString &servicePrefix)
     return {};
 }
 
-QString FullAddress(const QString &prefix, const QString &server, const QString &path,
+QString fullAddress(const QString &prefix, const QString &server, const QString &path,
                     const QString &fileName)
 {
     QString address = prefix;
@@ -27,14 +27,14 @@ QString FullAddress(const QString &prefix, const QString &server, const QString 
     return address + path + fileName;
 }
 
-QString WithHtmlEnding(const QString &address)
+QString withHtmlEnding(const QString &address)
 {
     if (equalIgnoringAsciiCase(QStringView(address).right(3), u"htm"))
         return address + u'l';
     return address;
 }
 
-QString PathFieldText(const QString &path)
+QString pathFieldText(const QString &path)
 {
     if (path.isEmpty())
         return path;

@@ -9,14 +9,14 @@ enum class LinkType { WWW, File, LocalAnchor, SendEmail, OtherService };
 
 // "http://" for a web link not local to the disk, the service's prefix for another service,
 // nothing for the other types.
-QString AddressPrefix(LinkType type, bool local, const QString &servicePrefix);
+QString addressPrefix(LinkType type, bool local, const QString &servicePrefix);
 
 // The prefix, then the server followed by "/" when one is given, the path and the file name.
-QString FullAddress(const QString &prefix, const QString &server, const QString &path,
+QString fullAddress(const QString &prefix, const QString &server, const QString &path,
                     const QString &fileName);
 
 // A web link to a file ending in "htm" (letters A to Z in either case) gets its "l".
-QString WithHtmlEnding(const QString &address);
+QString withHtmlEnding(const QString &address);
 
 // A typed path with forward slashes and a final "/"; empty stays empty.
-QString PathFieldText(const QString &path);
+QString pathFieldText(const QString &path);

@@ -15,14 +15,14 @@ namespace {
 // tags, and the button's picture.
 const PageCommand rows[] = {
     {
-        .item = "MakeAnchor1",
+        .item = "makeAnchorItem",
         .caption = "Make Anchor",
-        .button = "AnchorBut",
+        .button = "makeAnchorButton",
         .hint = "Make Selected Text an Anchor",
         .bar = ButtonBar::SpeedBar,
         .place = 408,
         .group = EnableGroup::Selection,
-        .operation = MakeAnchor1,
+        .operation = makeAnchor,
         .glyph =
             [](QPainter &p) {
                 p.setPen(pen(Navy, 1.6));
@@ -42,15 +42,15 @@ const PageCommand rows[] = {
             },
     },
     {
-        .item = "MakeLink1",
+        .item = "makeLinkItem",
         .caption = "Make Link",
-        .button = "LinkBut",
+        .button = "makeLinkButton",
         .hint
         = "Create a Link to Another Document, a Local Anchor, or to an Animation or Sound File",
         .bar = ButtonBar::SpeedBar,
         .place = 432,
         .group = EnableGroup::Selection,
-        .operation = MakeLink1,
+        .operation = makeLink,
         .glyph =
             [](QPainter &p) {
                 p.setBrush(Qt::NoBrush);

@@ -6,9 +6,11 @@
 #include "links/OtherServiceDialog.h"
 #include "markup/Wrap.h"
 #include "pages/FileCommands.h"
+#include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "pages/RelativeReference.h"
 #include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/FieldColours.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -28,8 +30,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LinkEditorDialog *LinkEditDlg = nullptr;
-
 namespace {
 
 QLineEdit *makeEdit(QWidget *parent, const QString &name)
@@ -39,102 +39,107 @@ QLineEdit *makeEdit(QWidget *parent, const QString &name)
     return edit;
 }
 
+// The dialogs the link editor opens belong to the frame of the page it is prepared for.
+template<typename Dialog> Dialog *dialogOf(PageWindow *page)
+{
+    return page ? &page->host().dialogs().get<Dialog>() : nullptr;
+}
+
 } // namespace
 
 LinkEditorDialog::LinkEditorDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("LinkEditDlg"));
+    setObjectName(QStringLiteral("linkEditorDialog"));
     setWindowTitle(QStringLiteral("Link Editor"));
 
-    TypeGroup = new RadioGroup(this);
-    TypeGroup->setObjectName(QStringLiteral("TypeGroup"));
-    TypeGroup->setTitle(QStringLiteral("Type"));
-    TypeGroup->setItems({ QStringLiteral("WWW Link"), QStringLiteral("File"),
+    typeGroup = new RadioGroup(this);
+    typeGroup->setObjectName(QStringLiteral("typeGroup"));
+    typeGroup->setTitle(QStringLiteral("Type"));
+    typeGroup->setItems({ QStringLiteral("WWW Link"), QStringLiteral("File"),
                           QStringLiteral("Local Anchor"), QStringLiteral("Send Email"),
                           QStringLiteral("Other Service") });
-    TypeGroup->setItemIndex(0);
-    connect(TypeGroup, &RadioGroup::itemClicked, this, &LinkEditorDialog::TypeGroupClick);
+    typeGroup->setItemIndex(0);
+    connect(typeGroup, &RadioGroup::itemClicked, this, &LinkEditorDialog::applyChosenType);
 
-    ServerGroup = new QGroupBox(QStringLiteral("Server"), this);
-    ServerGroup->setObjectName(QStringLiteral("ServerGroup"));
-    ServerNameCombo = makeHistoryCombo(ServerGroup, QStringLiteral("ServerNameCombo"));
-    ServerNameCombo->setAccessibleName(QStringLiteral("Server"));
-    connect(ServerNameCombo, &QComboBox::editTextChanged, this,
-            &LinkEditorDialog::UpdateFullAddress);
-    LocalCheck = new QCheckBox(QStringLiteral("Local To My Hard Disk"), ServerGroup);
-    LocalCheck->setObjectName(QStringLiteral("LocalCheck"));
-    connect(LocalCheck, &QCheckBox::toggled, this, &LinkEditorDialog::LocalCheckClick);
-    auto *serverLayout = new QVBoxLayout(ServerGroup);
-    serverLayout->addWidget(ServerNameCombo);
-    serverLayout->addWidget(LocalCheck);
+    serverGroup = new QGroupBox(QStringLiteral("Server"), this);
+    serverGroup->setObjectName(QStringLiteral("serverGroup"));
+    serverCombo = makeHistoryCombo(serverGroup, QStringLiteral("serverCombo"));
+    serverCombo->setAccessibleName(QStringLiteral("Server"));
+    connect(serverCombo, &QComboBox::editTextChanged, this, &LinkEditorDialog::composeAddress);
+    localCheck = new QCheckBox(QStringLiteral("Local To My Hard Disk"), serverGroup);
+    localCheck->setObjectName(QStringLiteral("localCheck"));
+    connect(localCheck, &QCheckBox::toggled, this, &LinkEditorDialog::followLocalCheck);
+    auto *serverLayout = new QVBoxLayout(serverGroup);
+    serverLayout->addWidget(serverCombo);
+    serverLayout->addWidget(localCheck);
 
-    PathGroup = new QGroupBox(QStringLiteral("Path"), this);
-    PathGroup->setObjectName(QStringLiteral("PathGroup"));
-    PathEdit = makeEdit(PathGroup, QStringLiteral("PathEdit"));
-    PathEdit->setAccessibleName(QStringLiteral("Path"));
-    PathEdit->installEventFilter(this);
-    connect(PathEdit, &QLineEdit::textChanged, this, &LinkEditorDialog::UpdateFullAddress);
-    FileNameEdit = makeEdit(PathGroup, QStringLiteral("FileNameEdit"));
-    connect(FileNameEdit, &QLineEdit::textChanged, this, &LinkEditorDialog::UpdateFullAddress);
-    auto *fileNameLabel = new QLabel(QStringLiteral("File Name:"), PathGroup);
-    fileNameLabel->setObjectName(QStringLiteral("FileNameLabel"));
-    fileNameLabel->setBuddy(FileNameEdit);
-    BrowseBut = new QPushButton(QStringLiteral("Browse"), PathGroup);
-    BrowseBut->setObjectName(QStringLiteral("BrowseBut"));
-    BrowseBut->setAutoDefault(false);
-    connect(BrowseBut, &QPushButton::clicked, this, &LinkEditorDialog::BrowseButClick);
-    auto *pathLayout = new QGridLayout(PathGroup);
-    pathLayout->addWidget(PathEdit, 0, 0, 1, 3);
+    pathGroup = new QGroupBox(QStringLiteral("Path"), this);
+    pathGroup->setObjectName(QStringLiteral("pathGroup"));
+    pathEdit = makeEdit(pathGroup, QStringLiteral("pathEdit"));
+    pathEdit->setAccessibleName(QStringLiteral("Path"));
+    pathEdit->installEventFilter(this);
+    connect(pathEdit, &QLineEdit::textChanged, this, &LinkEditorDialog::composeAddress);
+    fileNameEdit = makeEdit(pathGroup, QStringLiteral("fileNameEdit"));
+    connect(fileNameEdit, &QLineEdit::textChanged, this, &LinkEditorDialog::composeAddress);
+    auto *fileNameLabel = new QLabel(QStringLiteral("File Name:"), pathGroup);
+    fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
+    fileNameLabel->setBuddy(fileNameEdit);
+    browseButton = new QPushButton(QStringLiteral("Browse"), pathGroup);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
+    browseButton->setAutoDefault(false);
+    connect(browseButton, &QPushButton::clicked, this, &LinkEditorDialog::browseForFile);
+    auto *pathLayout = new QGridLayout(pathGroup);
+    pathLayout->addWidget(pathEdit, 0, 0, 1, 3);
     pathLayout->addWidget(fileNameLabel, 1, 0);
-    pathLayout->addWidget(FileNameEdit, 1, 1);
-    pathLayout->addWidget(BrowseBut, 1, 2);
+    pathLayout->addWidget(fileNameEdit, 1, 1);
+    pathLayout->addWidget(browseButton, 1, 2);
     pathLayout->setColumnStretch(1, 1);
 
-    EmailGroup = new QGroupBox(QStringLiteral("Email Address"), this);
-    EmailGroup->setObjectName(QStringLiteral("EmailGroup"));
-    EmailCombo = makeHistoryCombo(EmailGroup, QStringLiteral("EmailCombo"));
-    EmailCombo->setAccessibleName(QStringLiteral("Email Address"));
-    connect(EmailCombo, &QComboBox::editTextChanged, this, &LinkEditorDialog::UpdateEmailAddress);
-    auto *emailLayout = new QVBoxLayout(EmailGroup);
-    emailLayout->addWidget(EmailCombo);
+    emailGroup = new QGroupBox(QStringLiteral("Email Address"), this);
+    emailGroup->setObjectName(QStringLiteral("emailGroup"));
+    emailCombo = makeHistoryCombo(emailGroup, QStringLiteral("emailCombo"));
+    emailCombo->setAccessibleName(QStringLiteral("Email Address"));
+    connect(emailCombo, &QComboBox::editTextChanged, this, &LinkEditorDialog::composeEmailAddress);
+    auto *emailLayout = new QVBoxLayout(emailGroup);
+    emailLayout->addWidget(emailCombo);
 
-    FullAddressEdit = makeHistoryCombo(this, QStringLiteral("FullAddressEdit"));
+    fullAddressCombo = makeHistoryCombo(this, QStringLiteral("fullAddressCombo"));
     auto *fullAddressLabel = new QLabel(QStringLiteral("Full Address:"), this);
-    fullAddressLabel->setObjectName(QStringLiteral("FullAddressLabel"));
-    fullAddressLabel->setBuddy(FullAddressEdit);
+    fullAddressLabel->setObjectName(QStringLiteral("fullAddressLabel"));
+    fullAddressLabel->setBuddy(fullAddressCombo);
 
     const DialogButtons buttons
-        = makeDialogButtons(this, QStringLiteral("NewBitBtn2"), QStringLiteral("NewBitBtn3"),
-                            HelpButtonLook::Plain, [this] { NewBitBtn2Click(); });
-    NewBitBtn2 = buttons.ok;
-    NewBitBtn3 = buttons.cancel;
-    HelpBtn = buttons.help;
-    connect(HelpBtn, &QPushButton::clicked, this, &LinkEditorDialog::HelpBtnClick);
+        = makeDialogButtons(this, QStringLiteral("okButton"), QStringLiteral("cancelButton"),
+                            HelpButtonLook::Plain, [this] { completeWebLink(); });
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    helpButton = buttons.help;
+    connect(helpButton, &QPushButton::clicked, this, &LinkEditorDialog::showHelp);
 
     auto *fields = new QVBoxLayout;
-    fields->addWidget(ServerGroup);
-    fields->addWidget(PathGroup);
-    fields->addWidget(EmailGroup);
+    fields->addWidget(serverGroup);
+    fields->addWidget(pathGroup);
+    fields->addWidget(emailGroup);
     auto *buttonColumn = new QVBoxLayout;
-    buttonColumn->addWidget(NewBitBtn2);
-    buttonColumn->addWidget(NewBitBtn3);
-    buttonColumn->addWidget(HelpBtn);
+    buttonColumn->addWidget(okButton);
+    buttonColumn->addWidget(cancelButton);
+    buttonColumn->addWidget(helpButton);
     buttonColumn->addStretch();
     auto *top = new QHBoxLayout;
-    top->addWidget(TypeGroup, 0, Qt::AlignTop);
+    top->addWidget(typeGroup, 0, Qt::AlignTop);
     top->addLayout(fields, 1);
     top->addLayout(buttonColumn);
     auto *addressRow = new QHBoxLayout;
     addressRow->addWidget(fullAddressLabel);
-    addressRow->addWidget(FullAddressEdit, 1);
+    addressRow->addWidget(fullAddressCombo, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(addressRow);
     setMinimumWidth(560);
 
     // The "WWW Link" state the dialog first shows in.
-    EmailGroup->setEnabled(false);
-    BrowseBut->setEnabled(false);
+    emailGroup->setEnabled(false);
+    browseButton->setEnabled(false);
     recolourFields();
 }
 
@@ -145,24 +150,24 @@ void LinkEditorDialog::setPage(PageWindow *page)
 
 LinkType LinkEditorDialog::type() const
 {
-    return LinkType(TypeGroup->itemIndex());
+    return LinkType(typeGroup->itemIndex());
 }
 
-void LinkEditorDialog::makeOpenDialog(const QString &directory)
+void LinkEditorDialog::makeBrowseDialog(const QString &directory)
 {
-    openFileDialog = new QFileDialog(this);
-    openFileDialog->setObjectName(QStringLiteral("OpenDialog"));
-    openFileDialog->setOption(QFileDialog::DontUseNativeDialog);
-    openFileDialog->setOption(QFileDialog::HideNameFilterDetails);
-    openFileDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    openFileDialog->setFileMode(QFileDialog::ExistingFile);
-    openFileDialog->setWindowTitle(QStringLiteral("Open"));
+    browseDialog = new QFileDialog(this);
+    browseDialog->setObjectName(QStringLiteral("browseDialog"));
+    browseDialog->setOption(QFileDialog::DontUseNativeDialog);
+    browseDialog->setOption(QFileDialog::HideNameFilterDetails);
+    browseDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    browseDialog->setFileMode(QFileDialog::ExistingFile);
+    browseDialog->setWindowTitle(QStringLiteral("Open"));
     const QStringList filters { QStringLiteral("All Files (*)"),
                                 QStringLiteral("HTML Pages (*.htm)"),
                                 QStringLiteral("Documents (*.txt *.doc)") };
-    openFileDialog->setNameFilters(filters);
-    openFileDialog->selectNameFilter(filters.at(1));
-    openFileDialog->setDirectory(directory);
+    browseDialog->setNameFilters(filters);
+    browseDialog->selectNameFilter(filters.at(1));
+    browseDialog->setDirectory(directory);
 }
 
 // Runs each time the dialog is shown, not when it gets the focus back from a dialog of its
@@ -170,33 +175,33 @@ void LinkEditorDialog::makeOpenDialog(const QString &directory)
 void LinkEditorDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    recomposeOnShow();
 }
 
 bool LinkEditorDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == PathEdit && event->type() == QEvent::FocusOut) {
+    if (watched == pathEdit && event->type() == QEvent::FocusOut) {
         // Only focus moving on within the dialog leaves the field; switching to another
         // window or opening the field's menu does not.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            PathEditExit();
+            finishPath();
     }
     return QDialog::eventFilter(watched, event);
 }
 
 // Types whose address is typed into the full-address box after a fixed start (a local
 // anchor, news, telnet) keep what it shows; e-mail recomposes its "mailto:" address.
-void LinkEditorDialog::FormActivate()
+void LinkEditorDialog::recomposeOnShow()
 {
     switch (type()) {
     case LinkType::LocalAnchor:
         return;
     case LinkType::SendEmail:
-        UpdateEmailAddress();
+        composeEmailAddress();
         return;
     case LinkType::OtherService: {
-        const QString prefix = ServicePrefix(*OtherServiceDlg);
+        const QString prefix = servicePrefix();
         if (prefix == u"news:" || prefix == u"telnet://")
             return;
         break;
@@ -205,105 +210,103 @@ void LinkEditorDialog::FormActivate()
     case LinkType::File:
         break;
     }
-    UpdateFullAddress();
+    composeAddress();
 }
 
-void LinkEditorDialog::TypeGroupClick()
+void LinkEditorDialog::applyChosenType()
 {
     switch (type()) {
     case LinkType::WWW:
-        SetWWWMode();
+        showWebFields();
         break;
     case LinkType::File:
-        SetFileMode();
+        showFileFields();
         break;
     case LinkType::SendEmail:
-        SetEmailMode();
+        showEmailFields();
         break;
     case LinkType::LocalAnchor:
-        LocalAnchorDlg->setPage(linkedPage);
-        SetAnchorMode(Modal::exec(LocalAnchorDlg));
+        showAnchorAddress(pickLocalAnchor());
         break;
     case LinkType::OtherService:
-        Modal::exec(OtherServiceDlg);
-        SetServiceMode();
+        if (auto *services = dialogOf<OtherServiceDialog>(linkedPage))
+            Modal::exec(services);
+        showServiceFields();
         break;
     }
 }
 
 void LinkEditorDialog::setFullAddress(const QString &address)
 {
-    FullAddressEdit->setEditText(address);
+    fullAddressCombo->setEditText(address);
 }
 
-void LinkEditorDialog::UpdateFullAddress()
+void LinkEditorDialog::composeAddress()
 {
     // The server counts only while its box itself is enabled, whatever its group's state.
     const QString server
-        = ServerNameCombo->isEnabledTo(ServerGroup) ? ServerNameCombo->currentText() : QString();
-    setFullAddress(
-        FullAddress(AddressPrefix(type(), LocalCheck->isChecked(), ServicePrefix(*OtherServiceDlg)),
-                    server, PathEdit->text(), FileNameEdit->text()));
+        = serverCombo->isEnabledTo(serverGroup) ? serverCombo->currentText() : QString();
+    setFullAddress(fullAddress(addressPrefix(type(), localCheck->isChecked(), servicePrefix()),
+                               server, pathEdit->text(), fileNameEdit->text()));
 }
 
-void LinkEditorDialog::UpdateEmailAddress()
+void LinkEditorDialog::composeEmailAddress()
 {
-    setFullAddress(QStringLiteral("mailto:") + EmailCombo->currentText());
+    setFullAddress(QStringLiteral("mailto:") + emailCombo->currentText());
 }
 
 void LinkEditorDialog::applyLocalCheck()
 {
-    const bool local = LocalCheck->isChecked();
-    BrowseBut->setEnabled(local);
-    ServerNameCombo->setEnabled(!local);
+    const bool local = localCheck->isChecked();
+    browseButton->setEnabled(local);
+    serverCombo->setEnabled(!local);
     recolourFields();
 }
 
-void LinkEditorDialog::LocalCheckClick()
+void LinkEditorDialog::followLocalCheck()
 {
     applyLocalCheck();
-    UpdateFullAddress();
+    composeAddress();
 }
 
-void LinkEditorDialog::PathEditExit()
+void LinkEditorDialog::finishPath()
 {
-    const QString path = PathEdit->text();
+    const QString path = pathEdit->text();
     if (path.isEmpty())
         return;
-    PathEdit->setText(PathFieldText(path));
-    UpdateFullAddress();
+    pathEdit->setText(pathFieldText(path));
+    composeAddress();
 }
 
-void LinkEditorDialog::BrowseButClick()
+void LinkEditorDialog::browseForFile()
 {
     // The page's directory is taken as it is now, before the file dialog can change it.
     const QString pagePath = linkedPage
         ? FileCommands::pageFullPath(*linkedPage)
         : QDir::currentPath() + FilePaths::separator(FilePaths::hostStyle());
-    if (!openFileDialog)
-        makeOpenDialog(FilePaths::directoryForDialog(pagePath));
-    if (Modal::exec(openFileDialog) != QDialog::Accepted)
+    if (!browseDialog)
+        makeBrowseDialog(FilePaths::directoryForDialog(pagePath));
+    if (Modal::exec(browseDialog) != QDialog::Accepted)
         return;
-    const QString chosen = openFileDialog->selectedFiles().value(0);
+    const QString chosen = browseDialog->selectedFiles().value(0);
     if (chosen.isEmpty())
         return;
     const LinkTarget target = linkEditorReference(pagePath, chosen);
-    PathEdit->setText(target.directory);
-    FileNameEdit->setText(target.fileName);
+    pathEdit->setText(target.directory);
+    fileNameEdit->setText(target.fileName);
 }
 
-void LinkEditorDialog::NewBitBtn2Click()
+void LinkEditorDialog::completeWebLink()
 {
     if (type() != LinkType::WWW)
         return;
-    setHistory(*ServerNameCombo,
-               WithPromoted(history(*ServerNameCombo), ServerNameCombo->currentText()));
-    setFullAddress(WithHtmlEnding(FullAddressEdit->currentText()));
-    setHistory(*FullAddressEdit,
-               WithPromoted(history(*FullAddressEdit), FullAddressEdit->currentText()));
+    setHistory(*serverCombo, withPromoted(history(*serverCombo), serverCombo->currentText()));
+    setFullAddress(withHtmlEnding(fullAddressCombo->currentText()));
+    setHistory(*fullAddressCombo,
+               withPromoted(history(*fullAddressCombo), fullAddressCombo->currentText()));
 }
 
-void LinkEditorDialog::HelpBtnClick()
+void LinkEditorDialog::showHelp()
 {
     requestHelp(HelpCommand::Context, 13);
 }
@@ -311,8 +314,8 @@ void LinkEditorDialog::HelpBtnClick()
 void LinkEditorDialog::recolourFields()
 {
     for (QWidget *field :
-         { static_cast<QWidget *>(ServerNameCombo), static_cast<QWidget *>(PathEdit),
-           static_cast<QWidget *>(FileNameEdit), static_cast<QWidget *>(EmailCombo) })
+         { static_cast<QWidget *>(serverCombo), static_cast<QWidget *>(pathEdit),
+           static_cast<QWidget *>(fileNameEdit), static_cast<QWidget *>(emailCombo) })
         applyFieldColour(field);
 }
 
@@ -320,77 +323,90 @@ void LinkEditorDialog::recolourFields()
 // box stands for is applied either way, so the server box and Browse always match it.
 void LinkEditorDialog::setLocal(bool local)
 {
-    EmailGroup->setEnabled(false);
-    ServerGroup->setEnabled(true);
-    PathGroup->setEnabled(true);
-    LocalCheck->setChecked(local);
+    emailGroup->setEnabled(false);
+    serverGroup->setEnabled(true);
+    pathGroup->setEnabled(true);
+    localCheck->setChecked(local);
     applyLocalCheck();
-    UpdateFullAddress();
+    composeAddress();
 }
 
-void LinkEditorDialog::SetWWWMode()
+void LinkEditorDialog::showWebFields()
 {
     setLocal(false);
 }
 
-void LinkEditorDialog::SetFileMode()
+void LinkEditorDialog::showFileFields()
 {
     setLocal(true);
 }
 
-void LinkEditorDialog::SetEmailMode()
+void LinkEditorDialog::showEmailFields()
 {
-    EmailGroup->setEnabled(true);
-    ServerGroup->setEnabled(false);
-    PathGroup->setEnabled(false);
-    BrowseBut->setEnabled(false);
+    emailGroup->setEnabled(true);
+    serverGroup->setEnabled(false);
+    pathGroup->setEnabled(false);
+    browseButton->setEnabled(false);
     recolourFields();
-    UpdateEmailAddress();
+    composeEmailAddress();
 }
 
 // The address is typed into the full-address box alone.
 void LinkEditorDialog::disableAllGroups()
 {
-    SetEmailMode();
-    EmailGroup->setEnabled(false);
+    showEmailFields();
+    emailGroup->setEnabled(false);
     recolourFields();
 }
 
-void LinkEditorDialog::SetAnchorMode(int localAnchorResult)
+void LinkEditorDialog::showAnchorAddress(const QString &name)
 {
     disableAllGroups();
-    const QString name
-        = localAnchorResult == QDialog::Accepted && LocalAnchorDlg->AnchorList->count() > 0
-        ? LocalAnchorDlg->selectedAnchor()
-        : QString();
     setFullAddress(u'#' + name);
 }
 
-void LinkEditorDialog::SetServiceMode()
+// The anchor picked from the page's list; nothing when the list is cancelled or empty.
+QString LinkEditorDialog::pickLocalAnchor()
 {
-    const QString prefix = ServicePrefix(*OtherServiceDlg);
+    auto *anchors = dialogOf<LocalAnchorsDialog>(linkedPage);
+    if (!anchors)
+        return {};
+    anchors->setPage(linkedPage);
+    return Modal::exec(anchors) == QDialog::Accepted ? anchors->selectedAnchor() : QString();
+}
+
+QString LinkEditorDialog::servicePrefix() const
+{
+    const auto *services = dialogOf<OtherServiceDialog>(linkedPage);
+    return services ? services->prefix() : QString();
+}
+
+void LinkEditorDialog::showServiceFields()
+{
+    const QString prefix = servicePrefix();
     if (prefix == u"news:") {
         disableAllGroups();
         setFullAddress(prefix);
     } else if (prefix == u"telnet://") {
         // The host is typed into the full-address box; the e-mail box has no part in it.
-        PathGroup->setEnabled(false);
-        EmailGroup->setEnabled(false);
+        pathGroup->setEnabled(false);
+        emailGroup->setEnabled(false);
         recolourFields();
         setFullAddress(prefix);
     } else {
-        SetWWWMode();
+        showWebFields();
     }
 }
 
-void MakeLink1(PageWindow &page, const PageCommand &command, Qt::MouseButton)
+void makeLink(PageWindow &page, const PageCommand &command, Qt::MouseButton)
 {
     if (page.memo->selectionLength() <= 0)
         return;
-    LinkEditDlg->setPage(&page);
-    if (Modal::exec(LinkEditDlg) != QDialog::Accepted)
+    auto &editor = page.host().dialogs().get<LinkEditorDialog>();
+    editor.setPage(&page);
+    if (Modal::exec(&editor) != QDialog::Accepted)
         return;
-    const QString address = LinkEditDlg->FullAddressEdit->currentText();
+    const QString address = editor.fullAddressCombo->currentText();
     if (address.isEmpty())
         return;
     wrapSelection(page,

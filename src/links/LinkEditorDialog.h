@@ -24,63 +24,65 @@ class LinkEditorDialog : public QDialog
 public:
     explicit LinkEditorDialog(QWidget *parent = nullptr);
 
-    // The page the link is made for: Browse makes references relative to it, and the local
-    // anchors are its anchors.
+    // The page the link is made for: Browse makes references relative to it, the local
+    // anchors are its anchors, and the Local Anchors and Other Service dialogs are those of
+    // its frame.
     void setPage(PageWindow *page);
 
     LinkType type() const;
 
-    RadioGroup *TypeGroup = nullptr;
-    QGroupBox *ServerGroup = nullptr;
-    QComboBox *ServerNameCombo = nullptr;
-    QCheckBox *LocalCheck = nullptr;
-    QGroupBox *PathGroup = nullptr;
-    QLineEdit *PathEdit = nullptr;
-    QLineEdit *FileNameEdit = nullptr;
-    QPushButton *BrowseBut = nullptr;
-    QGroupBox *EmailGroup = nullptr;
-    QComboBox *EmailCombo = nullptr;
-    QComboBox *FullAddressEdit = nullptr;
-    QPushButton *NewBitBtn2 = nullptr;
-    QPushButton *NewBitBtn3 = nullptr;
-    QPushButton *HelpBtn = nullptr;
+    RadioGroup *typeGroup = nullptr;
+    QGroupBox *serverGroup = nullptr;
+    QComboBox *serverCombo = nullptr;
+    QCheckBox *localCheck = nullptr;
+    QGroupBox *pathGroup = nullptr;
+    QLineEdit *pathEdit = nullptr;
+    QLineEdit *fileNameEdit = nullptr;
+    QPushButton *browseButton = nullptr;
+    QGroupBox *emailGroup = nullptr;
+    QComboBox *emailCombo = nullptr;
+    QComboBox *fullAddressCombo = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *helpButton = nullptr;
     // The file dialog of Browse, made on the first Browse (in the page's directory) and kept
     // for the run, with the folder and filter the user last chose.
-    QFileDialog *openFileDialog = nullptr;
+    QFileDialog *browseDialog = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormActivate();
-    void TypeGroupClick();
-    void UpdateFullAddress();
-    void UpdateEmailAddress();
-    void LocalCheckClick();
-    void PathEditExit();
-    void BrowseButClick();
-    void NewBitBtn2Click();
-    void HelpBtnClick();
+    void recomposeOnShow();
+    void applyChosenType();
+    void composeAddress();
+    void composeEmailAddress();
+    void followLocalCheck();
+    void finishPath();
+    void browseForFile();
+    void completeWebLink();
+    void showHelp();
 
-    void SetWWWMode();
-    void SetFileMode();
-    void SetEmailMode();
-    void SetAnchorMode(int localAnchorResult);
-    void SetServiceMode();
+    void showWebFields();
+    void showFileFields();
+    void showEmailFields();
+    void showAnchorAddress(const QString &name);
+    void showServiceFields();
 
     void setLocal(bool local);
     void applyLocalCheck();
     void disableAllGroups();
     void recolourFields();
     void setFullAddress(const QString &address);
-    void makeOpenDialog(const QString &directory);
+    void makeBrowseDialog(const QString &directory);
+    QString pickLocalAnchor();
+    // The prefix of the service chosen in the Other Service dialog of the page's frame.
+    QString servicePrefix() const;
 
     QPointer<PageWindow> linkedPage;
 };
 
-extern LinkEditorDialog *LinkEditDlg;
-
 // Wraps the selection in a link to the address built in the link editor; without a
 // selection, or without an address, it does nothing.
-void MakeLink1(PageWindow &page, const PageCommand &command, Qt::MouseButton button);
+void makeLink(PageWindow &page, const PageCommand &command, Qt::MouseButton button);

@@ -2,8 +2,10 @@
 
 #include "links/AnchorScan.h"
 #include "links/NewAnchorDialog.h"
+#include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "platform/DialogButtons.h"
+#include "platform/DialogSet.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
@@ -13,45 +15,43 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LocalAnchorsDialog *LocalAnchorDlg = nullptr;
-
 LocalAnchorsDialog::LocalAnchorsDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("LocalAnchorDlg"));
+    setObjectName(QStringLiteral("localAnchorsDialog"));
     setWindowTitle(QStringLiteral("Local Anchors"));
 
-    AnchorList = new QListWidget(this);
-    AnchorList->setObjectName(QStringLiteral("AnchorList"));
-    AnchorList->setSelectionMode(QAbstractItemView::SingleSelection);
+    anchorList = new QListWidget(this);
+    anchorList->setObjectName(QStringLiteral("anchorList"));
+    anchorList->setSelectionMode(QAbstractItemView::SingleSelection);
     // A big page lists thousands of names; rows of one height keep that fast.
-    AnchorList->setUniformItemSizes(true);
-    AnchorList->setMinimumSize(220, 180);
-    connect(AnchorList, &QListWidget::itemDoubleClicked, this,
-            &LocalAnchorsDialog::AnchorListDblClick);
+    anchorList->setUniformItemSizes(true);
+    anchorList->setMinimumSize(220, 180);
+    connect(anchorList, &QListWidget::itemDoubleClicked, this,
+            &LocalAnchorsDialog::pickDoubleClicked);
 
-    AddButton = new QPushButton(QStringLiteral("  Add  "), this);
-    AddButton->setObjectName(QStringLiteral("AddButton"));
-    AddButton->setAutoDefault(false);
-    connect(AddButton, &QPushButton::clicked, this, &LocalAnchorsDialog::AddButtonClick);
-    DeleteButton = new QPushButton(QStringLiteral("Delete"), this);
-    DeleteButton->setObjectName(QStringLiteral("DeleteButton"));
-    DeleteButton->setAutoDefault(false);
-    connect(DeleteButton, &QPushButton::clicked, this, &LocalAnchorsDialog::DeleteButtonClick);
+    addButton = new QPushButton(QStringLiteral("  Add  "), this);
+    addButton->setObjectName(QStringLiteral("addButton"));
+    addButton->setAutoDefault(false);
+    connect(addButton, &QPushButton::clicked, this, &LocalAnchorsDialog::addAnchor);
+    deleteButton = new QPushButton(QStringLiteral("Delete"), this);
+    deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    deleteButton->setAutoDefault(false);
+    connect(deleteButton, &QPushButton::clicked, this, &LocalAnchorsDialog::deleteAnchor);
 
     const DialogButtons buttons
-        = makeOkCancelButtons(this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"));
-    OKBtn = buttons.ok;
-    CancelBtn = buttons.cancel;
+        = makeOkCancelButtons(this, QStringLiteral("okButton"), QStringLiteral("cancelButton"));
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
 
     auto *buttonColumn = new QVBoxLayout;
-    buttonColumn->addWidget(OKBtn);
-    buttonColumn->addWidget(CancelBtn);
+    buttonColumn->addWidget(okButton);
+    buttonColumn->addWidget(cancelButton);
     buttonColumn->addSpacing(12);
-    buttonColumn->addWidget(AddButton);
-    buttonColumn->addWidget(DeleteButton);
+    buttonColumn->addWidget(addButton);
+    buttonColumn->addWidget(deleteButton);
     buttonColumn->addStretch();
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(AnchorList, 1);
+    layout->addWidget(anchorList, 1);
     layout->addLayout(buttonColumn);
 }
 
@@ -60,73 +60,63 @@ void LocalAnchorsDialog::setPage(PageWindow *page)
     listedPage = page;
 }
 
-PageWindow *LocalAnchorsDialog::page() const
-{
-    return listedPage;
-}
-
 QString LocalAnchorsDialog::selectedAnchor() const
 {
-    const QListWidgetItem *item = AnchorList->currentItem();
+    const QListWidgetItem *item = anchorList->currentItem();
     return item && item->isSelected() ? item->text() : QString();
 }
 
 void LocalAnchorsDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    listPageAnchors();
+    anchorList->setFocus(Qt::OtherFocusReason);
 }
 
-void LocalAnchorsDialog::FormActivate()
+void LocalAnchorsDialog::listPageAnchors()
 {
-    CollectAnchors(*this);
-    AnchorList->setFocus(Qt::OtherFocusReason);
-}
-
-void LocalAnchorsDialog::AddButtonClick()
-{
-    NewAnchorDlg->NewAnchor->clear();
-    NewAnchorDlg->NewAnchor->setFocus(Qt::OtherFocusReason);
-    if (Modal::exec(NewAnchorDlg) != QDialog::Accepted)
+    if (!listedPage)
         return;
-    const QString name = NewAnchorDlg->NewAnchor->text();
+    anchorList->clear();
+    anchorList->addItems(findAnchors(listedPage->memo->documentUtf8()));
+    if (anchorList->count() > 0)
+        anchorList->setCurrentRow(0);
+}
+
+void LocalAnchorsDialog::addAnchor()
+{
+    if (!listedPage)
+        return;
+    auto &newAnchor = listedPage->host().dialogs().get<NewAnchorDialog>();
+    newAnchor.nameEdit->clear();
+    newAnchor.nameEdit->setFocus(Qt::OtherFocusReason);
+    if (Modal::exec(&newAnchor) != QDialog::Accepted)
+        return;
+    const QString name = newAnchor.nameEdit->text();
     if (name.isEmpty())
         return;
-    AnchorList->addItem(name);
-    AnchorList->setCurrentRow(AnchorList->count() - 1);
+    anchorList->addItem(name);
+    anchorList->setCurrentRow(anchorList->count() - 1);
 }
 
-void LocalAnchorsDialog::DeleteButtonClick()
+void LocalAnchorsDialog::deleteAnchor()
 {
-    if (AnchorList->count() == 0)
+    if (anchorList->count() == 0)
         return;
     const auto answer
         = Modal::message(Modal::MessageKind::Confirmation,
                          QStringLiteral("Are you sure you want to delete\nthis Anchor?"),
                          QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
-        if (QListWidgetItem *item = AnchorList->currentItem(); item && item->isSelected())
+        if (QListWidgetItem *item = anchorList->currentItem(); item && item->isSelected())
             delete item;
     }
-    if (AnchorList->count() > 0)
-        AnchorList->setCurrentRow(0);
+    if (anchorList->count() > 0)
+        anchorList->setCurrentRow(0);
 }
 
-void LocalAnchorsDialog::AnchorListDblClick()
+void LocalAnchorsDialog::pickDoubleClicked()
 {
-    if (AnchorList->count() > 0)
+    if (anchorList->count() > 0)
         accept();
-}
-
-void CollectAnchors(LocalAnchorsDialog &dialog)
-{
-    PageWindow *page = dialog.page();
-    if (!page)
-        return;
-    const QStringList names = findAnchors(page->memo->documentUtf8());
-    QListWidget &list = *dialog.AnchorList;
-    list.clear();
-    list.addItems(names);
-    if (list.count() > 0)
-        list.setCurrentRow(0);
 }

@@ -15,33 +15,29 @@ class LocalAnchorsDialog : public QDialog
 public:
     explicit LocalAnchorsDialog(QWidget *parent = nullptr);
 
-    // The page whose anchors the dialog lists the next time it is shown.
+    // The page whose anchors the dialog lists the next time it is shown; the Add Anchor
+    // dialog it opens is that of the page's frame.
     void setPage(PageWindow *page);
-    PageWindow *page() const;
 
     // The selected name, or an empty text when the list is empty or nothing is selected.
     QString selectedAnchor() const;
 
-    QListWidget *AnchorList = nullptr;
-    QPushButton *AddButton = nullptr;
-    QPushButton *DeleteButton = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
+    QListWidget *anchorList = nullptr;
+    QPushButton *addButton = nullptr;
+    QPushButton *deleteButton = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormActivate();
-    void AddButtonClick();
-    void DeleteButtonClick();
-    void AnchorListDblClick();
+    // Refills the list with the anchors of the page and selects the first; without a page
+    // the list stays as it is.
+    void listPageAnchors();
+    void addAnchor();
+    void deleteAnchor();
+    void pickDoubleClicked();
 
     QPointer<PageWindow> listedPage;
 };
-
-extern LocalAnchorsDialog *LocalAnchorDlg;
-
-// Refills the dialog's list with the anchors of its page and selects the first; without a
-// page the list stays as it is.
-void CollectAnchors(LocalAnchorsDialog &dialog);

@@ -6,21 +6,19 @@
 #include <QLabel>
 #include <QLineEdit>
 
-NewAnchorDialog *NewAnchorDlg = nullptr;
-
 NewAnchorDialog::NewAnchorDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("NewAnchorDlg"));
+    setObjectName(QStringLiteral("newAnchorDialog"));
     setWindowTitle(QStringLiteral("Add Anchor"));
 
-    NewAnchor = new QLineEdit(this);
-    NewAnchor->setObjectName(QStringLiteral("NewAnchor"));
-    Label1 = new QLabel(QStringLiteral("New Anchor Name"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    nameEdit = new QLineEdit(this);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    promptLabel = new QLabel(QStringLiteral("New Anchor Name"), this);
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
     const DialogButtons buttons
-        = makeOkCancelButtons(this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"));
-    OKBtn = buttons.ok;
-    CancelBtn = buttons.cancel;
-    layOutNamePrompt(*this, Label1, NewAnchor, buttons);
+        = makeOkCancelButtons(this, QStringLiteral("okButton"), QStringLiteral("cancelButton"));
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    layOutNamePrompt(*this, promptLabel, nameEdit, buttons);
 }

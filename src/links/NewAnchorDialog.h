@@ -13,10 +13,8 @@ class NewAnchorDialog : public QDialog
 public:
     explicit NewAnchorDialog(QWidget *parent = nullptr);
 
-    QLabel *Label1 = nullptr;
-    QLineEdit *NewAnchor = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
+    QLabel *promptLabel = nullptr;
+    QLineEdit *nameEdit = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
 };
-
-extern NewAnchorDialog *NewAnchorDlg;

@@ -7,8 +7,6 @@
 #include <QVBoxLayout>
 #include <array>
 
-OtherServiceDialog *OtherServiceDlg = nullptr;
-
 namespace {
 
 struct Service
@@ -29,35 +27,35 @@ constexpr std::array<Service, 5> Services { {
 
 OtherServiceDialog::OtherServiceDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("OtherServiceDlg"));
+    setObjectName(QStringLiteral("otherServiceDialog"));
     setWindowTitle(QStringLiteral("Other Service"));
 
-    ServiceRadioGroup = new RadioGroup(this);
-    ServiceRadioGroup->setObjectName(QStringLiteral("ServiceRadioGroup"));
-    ServiceRadioGroup->setTitle(QStringLiteral("Service"));
+    serviceGroup = new RadioGroup(this);
+    serviceGroup->setObjectName(QStringLiteral("serviceGroup"));
+    serviceGroup->setTitle(QStringLiteral("Service"));
     QStringList captions;
     for (const Service &service : Services)
         captions.append(QString::fromLatin1(service.caption));
-    ServiceRadioGroup->setItems(captions);
-    ServiceRadioGroup->setItemIndex(0);
+    serviceGroup->setItems(captions);
+    serviceGroup->setItemIndex(0);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *buttonColumn = new QVBoxLayout;
-    buttonColumn->addWidget(OKBtn);
+    buttonColumn->addWidget(okButton);
     buttonColumn->addStretch();
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(ServiceRadioGroup, 1);
+    layout->addWidget(serviceGroup, 1);
     layout->addLayout(buttonColumn);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString ServicePrefix(const OtherServiceDialog &dialog)
+QString OtherServiceDialog::prefix() const
 {
-    const int chosen = dialog.ServiceRadioGroup->itemIndex();
+    const int chosen = serviceGroup->itemIndex();
     if (chosen < 0 || chosen >= int(Services.size()))
         return {};
     return QString::fromLatin1(Services.at(chosen).prefix);

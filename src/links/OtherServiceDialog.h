@@ -13,11 +13,9 @@ class OtherServiceDialog : public QDialog
 public:
     explicit OtherServiceDialog(QWidget *parent = nullptr);
 
-    RadioGroup *ServiceRadioGroup = nullptr;
-    QPushButton *OKBtn = nullptr;
+    // The address prefix of the chosen service, "ftp://" to "telnet://".
+    QString prefix() const;
+
+    RadioGroup *serviceGroup = nullptr;
+    QPushButton *okButton = nullptr;
 };
-
-extern OtherServiceDialog *OtherServiceDlg;
-
-// The address prefix of the chosen service, "ftp://" to "telnet://".
-QString ServicePrefix(const OtherServiceDialog &dialog);

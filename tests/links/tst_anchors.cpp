@@ -31,12 +31,12 @@ void nameNext(const QString &name, Close close)
 {
     answerNext<AnchorNameDialog>(
         [name](AnchorNameDialog &dialog) {
-            QCOMPARE(QApplication::focusWidget(), dialog.NameCombo);
-            QTest::keyClick(dialog.NameCombo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(QApplication::focusWidget(), dialog.nameCombo);
+            QTest::keyClick(dialog.nameCombo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
             if (name.isEmpty())
-                QTest::keyClick(dialog.NameCombo->lineEdit(), Qt::Key_Delete);
+                QTest::keyClick(dialog.nameCombo->lineEdit(), Qt::Key_Delete);
             else
-                QTest::keyClicks(dialog.NameCombo->lineEdit(), name);
+                QTest::keyClicks(dialog.nameCombo->lineEdit(), name);
         },
         close);
 }
@@ -67,8 +67,8 @@ private:
 
 void AnchorsTest::init()
 {
-    setHistory(*testDialog<AnchorNameDialog>().NameCombo, {});
-    testDialog<AnchorNameDialog>().NameCombo->setEditText({});
+    setHistory(*testDialog<AnchorNameDialog>().nameCombo, {});
+    testDialog<AnchorNameDialog>().nameCombo->setEditText({});
     page = openPage("one two three", 4, 3);
     testDialog<LocalAnchorsDialog>().setPage(page);
 }
@@ -82,13 +82,14 @@ void AnchorsTest::cleanup()
 void AnchorsTest::dialogsLook()
 {
     QCOMPARE(testDialog<AnchorNameDialog>().windowTitle(), "Anchor Name");
-    QCOMPARE(testDialog<AnchorNameDialog>().Label1->text(), "Please enter a Name for the Anchor");
-    QVERIFY(testDialog<AnchorNameDialog>().NameCombo->isEditable());
+    QCOMPARE(testDialog<AnchorNameDialog>().promptLabel->text(),
+             "Please enter a Name for the Anchor");
+    QVERIFY(testDialog<AnchorNameDialog>().nameCombo->isEditable());
     QCOMPARE(testDialog<LocalAnchorsDialog>().windowTitle(), "Local Anchors");
-    QCOMPARE(testDialog<LocalAnchorsDialog>().AddButton->text(), "  Add  ");
-    QCOMPARE(testDialog<LocalAnchorsDialog>().DeleteButton->text(), "Delete");
+    QCOMPARE(testDialog<LocalAnchorsDialog>().addButton->text(), "  Add  ");
+    QCOMPARE(testDialog<LocalAnchorsDialog>().deleteButton->text(), "Delete");
     QCOMPARE(testDialog<NewAnchorDialog>().windowTitle(), "Add Anchor");
-    QCOMPARE(testDialog<NewAnchorDialog>().Label1->text(), "New Anchor Name");
+    QCOMPARE(testDialog<NewAnchorDialog>().promptLabel->text(), "New Anchor Name");
 }
 
 void AnchorsTest::makeAnchor_data()
@@ -113,22 +114,22 @@ void AnchorsTest::makeAnchor()
     QFETCH(QString, text);
 
     nameNext(name, ok ? Close::Ok : Close::Cancel);
-    releaseOverButton("AnchorBut", Qt::LeftButton);
+    releaseOverButton("makeAnchorButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), text);
     const bool inserted = text != "one two three";
-    QCOMPARE(visibleItems(*page).contains("MakeAnchor1"), inserted);
+    QCOMPARE(visibleItems(*page).contains("makeAnchorItem"), inserted);
     if (inserted)
         QCOMPARE(page->memo->selectedText(), "two");
     // The name stays for the next anchor, as typed.
-    QCOMPARE(testDialog<AnchorNameDialog>().NameCombo->currentText(), name);
+    QCOMPARE(testDialog<AnchorNameDialog>().nameCombo->currentText(), name);
 }
 
 void AnchorsTest::makeAnchorWithoutSelection()
 {
     page->memo->setSelectionStart(4);
     const UnansweredDialogs unanswered;
-    page->runCommand(PageFixture::command("MakeAnchor1"));
+    page->runCommand(PageFixture::command("makeAnchorItem"));
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), "one two three");
 }
@@ -142,25 +143,25 @@ void AnchorsTest::nameHistory()
         nameNext(QString::fromUtf8(name), Close::Ok);
         page->memo->setSelectionStart(0);
         page->memo->setSelectionLength(3);
-        popupItem(*page, "MakeAnchor1")->trigger();
+        popupItem(*page, "makeAnchorItem")->trigger();
         QVERIFY(page->memo->memoText().startsWith(
             "<A NAME = \"" + escapeAttribute(QString::fromUtf8(name)) + "\">"));
     }
-    QCOMPARE(history(*testDialog<AnchorNameDialog>().NameCombo),
+    QCOMPARE(history(*testDialog<AnchorNameDialog>().nameCombo),
              QStringList({ "Intro", "Tom & \"J\"", "end" }));
     // Enter in the name box is OK; the box itself adds nothing to its list.
     Modal::respond([](QDialog *dialog) {
-        auto *name = static_cast<AnchorNameDialog *>(dialog)->NameCombo->lineEdit();
+        auto *name = static_cast<AnchorNameDialog *>(dialog)->nameCombo->lineEdit();
         name->selectAll();
         QTest::keyClicks(name, "typed");
         QTest::keyClick(name, Qt::Key_Return);
     });
     QCOMPARE(Modal::exec(&testDialog<AnchorNameDialog>()), QDialog::Accepted);
-    QCOMPARE(history(*testDialog<AnchorNameDialog>().NameCombo),
+    QCOMPARE(history(*testDialog<AnchorNameDialog>().nameCombo),
              QStringList({ "Intro", "Tom & \"J\"", "end", "typed" }));
     nameNext("Cancelled", Close::Cancel);
     Modal::exec(&testDialog<AnchorNameDialog>());
-    QCOMPARE(history(*testDialog<AnchorNameDialog>().NameCombo).size(), 4);
+    QCOMPARE(history(*testDialog<AnchorNameDialog>().nameCombo).size(), 4);
 }
 
 // Showing the dialog lists the page's anchors in page order, with their names as written,
@@ -172,7 +173,7 @@ void AnchorsTest::collectsPageAnchors()
     QStringList first;
     answerNext<LocalAnchorsDialog>(
         [&first](LocalAnchorsDialog &dialog) {
-            first = listed(*dialog.AnchorList);
+            first = listed(*dialog.anchorList);
             QCOMPARE(dialog.selectedAnchor(), "Tom & \"J\"");
         },
         Close::Ok);
@@ -182,7 +183,7 @@ void AnchorsTest::collectsPageAnchors()
     page->memo->setMemoText("no anchors\r\n");
     Modal::respond(Modal::accept());
     Modal::exec(&testDialog<LocalAnchorsDialog>());
-    QCOMPARE(testDialog<LocalAnchorsDialog>().AnchorList->count(), 0);
+    QCOMPARE(testDialog<LocalAnchorsDialog>().anchorList->count(), 0);
     QCOMPARE(testDialog<LocalAnchorsDialog>().selectedAnchor(), "");
 }
 
@@ -194,31 +195,31 @@ void AnchorsTest::addAndDelete()
     page->memo->setModified(false);
     answerNext<LocalAnchorsDialog>(
         [](LocalAnchorsDialog &dialog) {
-            testDialog<NewAnchorDialog>().NewAnchor->setText("left over");
+            testDialog<NewAnchorDialog>().nameEdit->setText("left over");
             answerNext<NewAnchorDialog>(
                 [](NewAnchorDialog &added) {
-                    QCOMPARE(added.NewAnchor->text(), "");
-                    QTest::keyClicks(added.NewAnchor, "new one");
+                    QCOMPARE(added.nameEdit->text(), "");
+                    QTest::keyClicks(added.nameEdit, "new one");
                 },
                 Close::Ok);
-            dialog.AddButton->click();
-            QCOMPARE(listed(*dialog.AnchorList), QStringList({ "a", "b", "new one" }));
+            dialog.addButton->click();
+            QCOMPARE(listed(*dialog.anchorList), QStringList({ "a", "b", "new one" }));
             QCOMPARE(dialog.selectedAnchor(), "new one");
 
             answerNext<NewAnchorDialog>({}, Close::Cancel);
-            dialog.AddButton->click();
-            QCOMPARE(dialog.AnchorList->count(), 3);
+            dialog.addButton->click();
+            QCOMPARE(dialog.anchorList->count(), 3);
 
-            dialog.AnchorList->setCurrentRow(1);
+            dialog.anchorList->setCurrentRow(1);
             Modal::respond(Modal::answer(QMessageBox::No));
-            dialog.DeleteButton->click();
-            QCOMPARE(listed(*dialog.AnchorList), QStringList({ "a", "b", "new one" }));
+            dialog.deleteButton->click();
+            QCOMPARE(listed(*dialog.anchorList), QStringList({ "a", "b", "new one" }));
             QCOMPARE(dialog.selectedAnchor(), "a");
 
-            dialog.AnchorList->setCurrentRow(1);
+            dialog.anchorList->setCurrentRow(1);
             Modal::respond(Modal::answer(QMessageBox::Yes));
-            dialog.DeleteButton->click();
-            QCOMPARE(listed(*dialog.AnchorList), QStringList({ "a", "new one" }));
+            dialog.deleteButton->click();
+            QCOMPARE(listed(*dialog.anchorList), QStringList({ "a", "new one" }));
             QCOMPARE(dialog.selectedAnchor(), "a");
         },
         Close::Ok);
@@ -235,7 +236,7 @@ void AnchorsTest::addAndDelete()
 
 void AnchorsTest::deleteOnEmptyListAsksNothing()
 {
-    answerNext<LocalAnchorsDialog>([](LocalAnchorsDialog &dialog) { dialog.DeleteButton->click(); },
+    answerNext<LocalAnchorsDialog>([](LocalAnchorsDialog &dialog) { dialog.deleteButton->click(); },
                                    Close::Cancel);
     Modal::exec(&testDialog<LocalAnchorsDialog>());
     QCOMPARE(Modal::messages().size(), 0);
@@ -246,7 +247,7 @@ void AnchorsTest::deleteOnEmptyListAsksNothing()
 void AnchorsTest::doubleClick()
 {
     Modal::respond([](QDialog *dialog) {
-        auto *list = static_cast<LocalAnchorsDialog *>(dialog)->AnchorList;
+        auto *list = static_cast<LocalAnchorsDialog *>(dialog)->anchorList;
         QTest::mouseDClick(list->viewport(), Qt::LeftButton);
         QVERIFY(dialog->isVisible());
         dialog->reject();
@@ -255,7 +256,7 @@ void AnchorsTest::doubleClick()
 
     page->memo->setMemoText("<A NAME = \"a\"><A NAME = \"b\">\r\n");
     Modal::respond([](QDialog *dialog) {
-        auto *list = static_cast<LocalAnchorsDialog *>(dialog)->AnchorList;
+        auto *list = static_cast<LocalAnchorsDialog *>(dialog)->anchorList;
         const QRect second = list->visualItemRect(list->item(1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());

@@ -37,20 +37,20 @@ LinkEditorDialog &editor()
 
 void chooseType(LinkType type)
 {
-    editor().TypeGroup->item(int(type))->click();
+    editor().typeGroup->item(int(type))->click();
 }
 
 void chooseService(const QString &caption)
 {
-    for (int i = 0; i < testDialog<OtherServiceDialog>().ServiceRadioGroup->count(); ++i) {
-        if (testDialog<OtherServiceDialog>().ServiceRadioGroup->itemCaption(i) == caption)
-            testDialog<OtherServiceDialog>().ServiceRadioGroup->item(i)->click();
+    for (int i = 0; i < testDialog<OtherServiceDialog>().serviceGroup->count(); ++i) {
+        if (testDialog<OtherServiceDialog>().serviceGroup->itemCaption(i) == caption)
+            testDialog<OtherServiceDialog>().serviceGroup->item(i)->click();
     }
 }
 
 QString fullAddress()
 {
-    return editor().FullAddressEdit->currentText();
+    return editor().fullAddressCombo->currentText();
 }
 
 void type(QWidget *field, const QString &text)
@@ -67,16 +67,16 @@ struct Fields
 void verifyFields(Fields expected)
 {
     const LinkEditorDialog &d = editor();
-    QCOMPARE(d.ServerNameCombo->isEnabled(), expected.server);
-    QCOMPARE(d.PathEdit->isEnabled(), expected.path);
-    QCOMPARE(d.FileNameEdit->isEnabled(), expected.path);
-    QCOMPARE(d.EmailCombo->isEnabled(), expected.email);
-    QCOMPARE(d.BrowseBut->isEnabled(), expected.browse);
-    QCOMPARE(d.ServerNameCombo->palette().color(QPalette::Base), expected.server ? White : Silver);
-    QCOMPARE(d.PathEdit->palette().color(QPalette::Base), expected.path ? White : Silver);
-    QCOMPARE(d.FileNameEdit->palette().color(QPalette::Base), expected.path ? White : Silver);
-    QCOMPARE(d.EmailCombo->palette().color(QPalette::Base), expected.email ? White : Silver);
-    QVERIFY(d.FullAddressEdit->isEnabled());
+    QCOMPARE(d.serverCombo->isEnabled(), expected.server);
+    QCOMPARE(d.pathEdit->isEnabled(), expected.path);
+    QCOMPARE(d.fileNameEdit->isEnabled(), expected.path);
+    QCOMPARE(d.emailCombo->isEnabled(), expected.email);
+    QCOMPARE(d.browseButton->isEnabled(), expected.browse);
+    QCOMPARE(d.serverCombo->palette().color(QPalette::Base), expected.server ? White : Silver);
+    QCOMPARE(d.pathEdit->palette().color(QPalette::Base), expected.path ? White : Silver);
+    QCOMPARE(d.fileNameEdit->palette().color(QPalette::Base), expected.path ? White : Silver);
+    QCOMPARE(d.emailCombo->palette().color(QPalette::Base), expected.email ? White : Silver);
+    QVERIFY(d.fullAddressCombo->isEnabled());
 }
 
 // A user going to the folder of path in the file dialog, typing its name and accepting.
@@ -149,7 +149,7 @@ void LinkEditTest::initTestCase()
     page = openPage("one two three", 4, 3);
     answerNext<LinkEditorDialog>(
         [this](LinkEditorDialog &) { startAddressOnShow << fullAddress(); }, Close::Cancel);
-    releaseOverButton("LinkBut", Qt::LeftButton);
+    releaseOverButton("makeLinkButton", Qt::LeftButton);
     closeTestPage(page);
 }
 
@@ -158,14 +158,14 @@ void LinkEditTest::initTestCase()
 void LinkEditTest::init()
 {
     Modal::resetForTest();
-    testDialog<OtherServiceDialog>().ServiceRadioGroup->setItemIndex(0);
+    testDialog<OtherServiceDialog>().serviceGroup->setItemIndex(0);
     chooseType(LinkType::WWW);
-    setHistory(*editor().ServerNameCombo, {});
-    setHistory(*editor().FullAddressEdit, {});
-    editor().ServerNameCombo->setEditText({});
-    editor().PathEdit->clear();
-    editor().FileNameEdit->clear();
-    editor().EmailCombo->setEditText({});
+    setHistory(*editor().serverCombo, {});
+    setHistory(*editor().fullAddressCombo, {});
+    editor().serverCombo->setEditText({});
+    editor().pathEdit->clear();
+    editor().fileNameEdit->clear();
+    editor().emailCombo->setEditText({});
     page = openPage("one two three", 4, 3);
     editor().setPage(page);
 }
@@ -181,19 +181,21 @@ void LinkEditTest::startState()
     QCOMPARE(startAddressOnShow, QStringList { "http://" });
     const LinkEditorDialog &d = editor();
     QCOMPARE(d.windowTitle(), "Link Editor");
-    QCOMPARE(d.TypeGroup->title(), "Type");
-    QCOMPARE(d.TypeGroup->itemCaption(4), "Other Service");
-    QCOMPARE(d.ServerGroup->title(), "Server");
-    QCOMPARE(d.PathGroup->title(), "Path");
-    QCOMPARE(d.EmailGroup->title(), "Email Address");
-    QCOMPARE(d.LocalCheck->text(), "Local To My Hard Disk");
-    QCOMPARE(d.BrowseBut->text(), "Browse");
-    QCOMPARE(d.HelpBtn->text(), "Help");
-    QVERIFY(!d.LocalCheck->isChecked());
+    QCOMPARE(d.typeGroup->title(), "Type");
+    QCOMPARE(d.typeGroup->itemCaption(4), "Other Service");
+    QCOMPARE(d.serverGroup->title(), "Server");
+    QCOMPARE(d.pathGroup->title(), "Path");
+    QCOMPARE(d.emailGroup->title(), "Email Address");
+    QCOMPARE(d.localCheck->text(), "Local To My Hard Disk");
+    QCOMPARE(d.browseButton->text(), "Browse");
+    QCOMPARE(d.helpButton->text(), "Help");
+    QVERIFY(!d.localCheck->isChecked());
     verifyFields({ true, true, false, false });
     QCOMPARE(testDialog<OtherServiceDialog>().windowTitle(), "Other Service");
-    QCOMPARE(testDialog<OtherServiceDialog>().ServiceRadioGroup->title(), "Service");
-    QVERIFY(!testDialog<OtherServiceDialog>().findChild<QPushButton *>("CancelBtn"));
+    QCOMPARE(testDialog<OtherServiceDialog>().serviceGroup->title(), "Service");
+    // OK is its only button: there is no Cancel.
+    QCOMPARE(testDialog<OtherServiceDialog>().findChildren<QPushButton *>(),
+             QList<QPushButton *>({ testDialog<OtherServiceDialog>().okButton }));
 }
 
 void LinkEditTest::makeLink_data()
@@ -251,24 +253,24 @@ void LinkEditTest::makeLink()
     answerNext<LinkEditorDialog>(
         [&](LinkEditorDialog &d) {
             chooseType(linkType);
-            if (d.LocalCheck->isChecked() != local)
-                d.LocalCheck->click();
-            QCOMPARE(d.BrowseBut->isEnabled(), local);
-            QCOMPARE(d.ServerNameCombo->isEnabled(), !local);
+            if (d.localCheck->isChecked() != local)
+                d.localCheck->click();
+            QCOMPARE(d.browseButton->isEnabled(), local);
+            QCOMPARE(d.serverCombo->isEnabled(), !local);
             if (!server.isEmpty())
-                type(d.ServerNameCombo, server);
-            d.PathEdit->setFocus(Qt::TabFocusReason);
-            type(d.PathEdit, path);
-            d.FileNameEdit->setFocus(Qt::TabFocusReason);
-            type(d.FileNameEdit, fileName);
+                type(d.serverCombo, server);
+            d.pathEdit->setFocus(Qt::TabFocusReason);
+            type(d.pathEdit, path);
+            d.fileNameEdit->setFocus(Qt::TabFocusReason);
+            type(d.fileNameEdit, fileName);
             QCOMPARE(fullAddress(), shown);
         },
         Close::Ok);
-    releaseOverButton("LinkBut", Qt::LeftButton);
+    releaseOverButton("makeLinkButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), text);
     QCOMPARE(page->memo->selectedText(), "two");
-    QCOMPARE(visibleItems(*page).first(), "MakeLink1");
+    QCOMPARE(visibleItems(*page).first(), "makeLinkItem");
 }
 
 void LinkEditTest::nothingToLink_data()
@@ -292,14 +294,14 @@ void LinkEditTest::nothingToLink()
         page->memo->setSelectionStart(4);
     else
         answerNext<LinkEditorDialog>(
-            [address](LinkEditorDialog &d) { d.FullAddressEdit->setEditText(address); },
+            [address](LinkEditorDialog &d) { d.fullAddressCombo->setEditText(address); },
             ok ? Close::Ok : Close::Cancel);
     const UnansweredDialogs unanswered;
-    popupItem(*page, "MakeLink1")->trigger();
+    popupItem(*page, "makeLinkItem")->trigger();
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), "one two three");
-    QVERIFY(!visibleItems(*page).contains("MakeLink1"));
+    QVERIFY(!visibleItems(*page).contains("makeLinkItem"));
 }
 
 // OK on a web link records the server and the address: new ones at the bottom, one used
@@ -310,26 +312,26 @@ void LinkEditTest::histories()
     for (const char *server : { "a.org", "b.org", "B.ORG" }) {
         answerNext<LinkEditorDialog>(
             [server](LinkEditorDialog &d) {
-                d.ServerNameCombo->setEditText(QString::fromLatin1(server));
-                d.FileNameEdit->setText("x.htm");
+                d.serverCombo->setEditText(QString::fromLatin1(server));
+                d.fileNameEdit->setText("x.htm");
             },
             Close::Ok);
         page->memo->setSelectionStart(0);
         page->memo->setSelectionLength(3);
-        page->runCommand(PageFixture::command("MakeLink1"));
+        page->runCommand(PageFixture::command("makeLinkItem"));
         QVERIFY(page->memo->memoText().startsWith("<A HREF=\"http://" + QString::fromLatin1(server)
                                                   + "/x.html\">"));
-        QCOMPARE(editor().ServerNameCombo->currentText(), QString::fromLatin1(server));
+        QCOMPARE(editor().serverCombo->currentText(), QString::fromLatin1(server));
     }
-    QCOMPARE(history(*editor().ServerNameCombo), QStringList({ "b.org", "a.org" }));
-    QCOMPARE(history(*editor().FullAddressEdit),
+    QCOMPARE(history(*editor().serverCombo), QStringList({ "b.org", "a.org" }));
+    QCOMPARE(history(*editor().fullAddressCombo),
              QStringList({ "http://b.org/x.html", "http://a.org/x.html" }));
 
     // Other types leave both lists alone.
     answerNext<LinkEditorDialog>([](LinkEditorDialog &) { chooseType(LinkType::File); }, Close::Ok);
-    page->runCommand(PageFixture::command("MakeLink1"));
-    QCOMPARE(history(*editor().ServerNameCombo).size(), 2);
-    QCOMPARE(history(*editor().FullAddressEdit).size(), 2);
+    page->runCommand(PageFixture::command("makeLinkItem"));
+    QCOMPARE(history(*editor().serverCombo).size(), 2);
+    QCOMPARE(history(*editor().fullAddressCombo).size(), 2);
 }
 
 void LinkEditTest::localAnchor_data()
@@ -369,7 +371,7 @@ void LinkEditTest::localAnchor()
             answerNext<LocalAnchorsDialog>(
                 [row](LocalAnchorsDialog &anchors) {
                     if (row >= 0)
-                        anchors.AnchorList->setCurrentRow(row);
+                        anchors.anchorList->setCurrentRow(row);
                 },
                 ok ? Close::Ok : Close::Cancel);
             chooseType(LinkType::LocalAnchor);
@@ -382,7 +384,7 @@ void LinkEditTest::localAnchor()
             QCOMPARE(fullAddress(), address);
         },
         Close::Ok);
-    page->runCommand(PageFixture::command("MakeLink1"));
+    page->runCommand(PageFixture::command("makeLinkItem"));
     QCOMPARE(page->memo->memoText(), pageText + "one " + link + "two</A> three");
 
     answerNext<LinkEditorDialog>(
@@ -397,15 +399,15 @@ void LinkEditTest::email()
         [](LinkEditorDialog &d) {
             chooseType(LinkType::SendEmail);
             verifyFields({ false, false, true, false });
-            type(d.EmailCombo, "me@x.org");
+            type(d.emailCombo, "me@x.org");
             QCOMPARE(fullAddress(), "mailto:me@x.org");
         },
         Close::Ok);
-    page->runCommand(PageFixture::command("MakeLink1"));
+    page->runCommand(PageFixture::command("makeLinkItem"));
     QCOMPARE(page->memo->memoText(), "one <A HREF=\"mailto:me@x.org\">two</A> three");
 
     answerNext<LinkEditorDialog>(
-        [](LinkEditorDialog &d) { d.FullAddressEdit->setEditText("typed"); }, Close::Cancel);
+        [](LinkEditorDialog &d) { d.fullAddressCombo->setEditText("typed"); }, Close::Cancel);
     Modal::exec(&testDialog<LinkEditorDialog>());
     answerNext<LinkEditorDialog>(
         [](LinkEditorDialog &) { QCOMPARE(fullAddress(), "mailto:me@x.org"); }, Close::Cancel);
@@ -448,9 +450,9 @@ void LinkEditTest::otherService()
 
     answerNext<LinkEditorDialog>(
         [&](LinkEditorDialog &d) {
-            d.ServerNameCombo->setEditText("h");
-            d.PathEdit->setText("p/");
-            d.FileNameEdit->setText("f");
+            d.serverCombo->setEditText("h");
+            d.pathEdit->setText("p/");
+            d.fileNameEdit->setText("f");
             if (before == LinkType::LocalAnchor)
                 answerNext<LocalAnchorsDialog>({}, Close::Cancel);
             chooseType(before);
@@ -462,7 +464,7 @@ void LinkEditTest::otherService()
             QCOMPARE(fullAddress(), address);
             verifyFields({ serverEnabled, pathEnabled, false, false });
             if (serverEnabled && !pathEnabled) {
-                d.FullAddressEdit->setEditText("telnet://host");
+                d.fullAddressCombo->setEditText("telnet://host");
                 QCOMPARE(fullAddress(), "telnet://host");
             }
         },
@@ -486,9 +488,9 @@ void LinkEditTest::browse()
         [root](LinkEditorDialog &d) {
             chooseType(LinkType::File);
             chooseFileNext(root + "/site/img/My Logo#1.GIF");
-            d.BrowseBut->click();
-            QCOMPARE(d.PathEdit->text(), "../img/");
-            QCOMPARE(d.FileNameEdit->text(), "My%20Logo%231.GIF");
+            d.browseButton->click();
+            QCOMPARE(d.pathEdit->text(), "../img/");
+            QCOMPARE(d.fileNameEdit->text(), "My%20Logo%231.GIF");
             QCOMPARE(fullAddress(), "../img/My%20Logo%231.GIF");
             // The next Browse opens where the last one ended.
             Modal::respond([root](QDialog *dialog) {
@@ -497,11 +499,11 @@ void LinkEditTest::browse()
                          QDir(root + "/site/img").canonicalPath());
                 pickFile(*files, root + "/site/a/Sub/Page.htm");
             });
-            d.BrowseBut->click();
+            d.browseButton->click();
             QCOMPARE(fullAddress(), "Sub/Page.htm");
         },
         Close::Ok);
-    page->runCommand(PageFixture::command("MakeLink1"));
+    page->runCommand(PageFixture::command("makeLinkItem"));
     QCOMPARE(page->memo->memoText(), "one <A HREF=\"Sub/Page.htm\">two</A> three");
 }
 
@@ -520,13 +522,13 @@ void LinkEditTest::browseUnsavedPage()
             chooseType(LinkType::File);
             chooseFileNext(root + "/work/pics/a.gif",
                            [root] { QDir::setCurrent(root + "/elsewhere"); });
-            d.BrowseBut->click();
+            d.browseButton->click();
         },
         Close::Cancel);
     Modal::exec(&testDialog<LinkEditorDialog>());
     QDir::setCurrent(before);
-    QCOMPARE(editor().PathEdit->text(), "pics/");
-    QCOMPARE(editor().FileNameEdit->text(), "a.gif");
+    QCOMPARE(editor().pathEdit->text(), "pics/");
+    QCOMPARE(editor().fileNameEdit->text(), "a.gif");
 }
 
 void LinkEditTest::browseCancelled()
@@ -534,12 +536,12 @@ void LinkEditTest::browseCancelled()
     answerNext<LinkEditorDialog>(
         [](LinkEditorDialog &d) {
             chooseType(LinkType::File);
-            d.PathEdit->setText("keep/");
-            d.FileNameEdit->setText("me.htm");
+            d.pathEdit->setText("keep/");
+            d.fileNameEdit->setText("me.htm");
             Modal::respond(Modal::reject());
-            d.BrowseBut->click();
-            QCOMPARE(d.PathEdit->text(), "keep/");
-            QCOMPARE(d.FileNameEdit->text(), "me.htm");
+            d.browseButton->click();
+            QCOMPARE(d.pathEdit->text(), "keep/");
+            QCOMPARE(d.fileNameEdit->text(), "me.htm");
         },
         Close::Cancel);
     Modal::exec(&testDialog<LinkEditorDialog>());
@@ -564,13 +566,13 @@ void LinkEditTest::fileAgainAfterEmail()
 // address changes.
 void LinkEditTest::typedAddressLastsUntilRecomposed()
 {
-    editor().FileNameEdit->setText("a.htm");
-    editor().FullAddressEdit->setEditText("http://other/");
-    editor().LocalCheck->click();
-    editor().LocalCheck->click();
+    editor().fileNameEdit->setText("a.htm");
+    editor().fullAddressCombo->setEditText("http://other/");
+    editor().localCheck->click();
+    editor().localCheck->click();
     QCOMPARE(fullAddress(), "http://a.htm");
-    editor().FullAddressEdit->setEditText("custom");
-    type(editor().FileNameEdit, "l");
+    editor().fullAddressCombo->setEditText("custom");
+    type(editor().fileNameEdit, "l");
     QCOMPARE(fullAddress(), "http://a.html");
 }
 
@@ -580,17 +582,17 @@ void LinkEditTest::pathFinishedOnlyWhenLeft()
 {
     answerNext<LinkEditorDialog>(
         [](LinkEditorDialog &d) {
-            d.PathEdit->setFocus(Qt::TabFocusReason);
-            type(d.PathEdit, "docs\\pics");
+            d.pathEdit->setFocus(Qt::TabFocusReason);
+            type(d.pathEdit, "docs\\pics");
             QWidget other;
             other.show();
             QApplication::setActiveWindow(&other);
             QCoreApplication::processEvents();
-            QCOMPARE(d.PathEdit->text(), "docs\\pics");
+            QCOMPARE(d.pathEdit->text(), "docs\\pics");
             QApplication::setActiveWindow(&d);
             QCoreApplication::processEvents();
-            d.FileNameEdit->setFocus(Qt::TabFocusReason);
-            QCOMPARE(d.PathEdit->text(), "docs/pics/");
+            d.fileNameEdit->setFocus(Qt::TabFocusReason);
+            QCOMPARE(d.pathEdit->text(), "docs/pics/");
             QCOMPARE(fullAddress(), "http://docs/pics/");
         },
         Close::Cancel);
@@ -601,7 +603,7 @@ void LinkEditTest::helpButton()
 {
     answerNext<LinkEditorDialog>(
         [](LinkEditorDialog &d) {
-            d.HelpBtn->click();
+            d.helpButton->click();
             QVERIFY(d.isVisible());
         },
         Close::Cancel);

@@ -138,8 +138,8 @@ void LinkTextTest::histories()
 {
     QFETCH(QStringList, before);
     QFETCH(QString, text);
-    QTEST(WithAppended(before, text), "appended");
-    QTEST(WithPromoted(before, text), "promoted");
+    QTEST(withAppended(before, text), "appended");
+    QTEST(withPromoted(before, text), "promoted");
 }
 
 void LinkTextTest::fullAddress_data()
@@ -197,7 +197,7 @@ void LinkTextTest::fullAddress()
     QFETCH(QString, server);
     QFETCH(QString, path);
     QFETCH(QString, fileName);
-    QTEST(FullAddress(AddressPrefix(type, local, service), server, path, fileName), "address");
+    QTEST(::fullAddress(addressPrefix(type, local, service), server, path, fileName), "address");
 }
 
 void LinkTextTest::htmlEnding_data()
@@ -222,7 +222,7 @@ void LinkTextTest::htmlEnding_data()
 void LinkTextTest::htmlEnding()
 {
     QFETCH(QString, address);
-    QTEST(WithHtmlEnding(address), "completed");
+    QTEST(withHtmlEnding(address), "completed");
 }
 
 void LinkTextTest::pathField_data()
@@ -243,7 +243,7 @@ void LinkTextTest::pathField_data()
 void LinkTextTest::pathField()
 {
     QFETCH(QString, typed);
-    QTEST(PathFieldText(typed), "field");
+    QTEST(pathFieldText(typed), "field");
 }
 
 KRO_TEST(LinkTextTest)

@@ -160,7 +160,8 @@ private Q_SLOTS:
         for (const char *name :
              { "newPageDialog", "HeadingDlg", "BRTypeDlg", "FontSizeDlg", "BaseFontDlg",
                "ExtendedDlg", "imageDialog", "ruledLineDialog", "pageColoursDialog", "OpenDialog",
-               "SaveDialog", "LinkEditDlg", "NewAnchorDlg", "OtherServiceDlg", "AnchorNameDlg" })
+               "SaveDialog", "linkEditorDialog", "newAnchorDialog", "otherServiceDialog",
+               "anchorNameDialog" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogs()
@@ -303,21 +304,21 @@ private Q_SLOTS:
                   save(shot, name);
                   QVERIFY(distinctColours(shot) > 4);
               };
-        shoot(&testDialog<LinkEditorDialog>(), QStringLiteral("LinkEditDlg-web"), [] {
-            testDialog<LinkEditorDialog>().ServerNameCombo->setEditText(
+        shoot(&testDialog<LinkEditorDialog>(), QStringLiteral("linkEditorDialog-web"), [] {
+            testDialog<LinkEditorDialog>().serverCombo->setEditText(
                 QStringLiteral("www.example.org"));
-            testDialog<LinkEditorDialog>().PathEdit->setText(QStringLiteral("docs/"));
-            testDialog<LinkEditorDialog>().FileNameEdit->setText(QStringLiteral("index.htm"));
+            testDialog<LinkEditorDialog>().pathEdit->setText(QStringLiteral("docs/"));
+            testDialog<LinkEditorDialog>().fileNameEdit->setText(QStringLiteral("index.htm"));
         });
-        shoot(&testDialog<LinkEditorDialog>(), QStringLiteral("LinkEditDlg-email"), [] {
-            testDialog<LinkEditorDialog>().TypeGroup->item(3)->click();
-            testDialog<LinkEditorDialog>().EmailCombo->setEditText(
+        shoot(&testDialog<LinkEditorDialog>(), QStringLiteral("linkEditorDialog-email"), [] {
+            testDialog<LinkEditorDialog>().typeGroup->item(3)->click();
+            testDialog<LinkEditorDialog>().emailCombo->setEditText(
                 QStringLiteral("someone@example.org"));
         });
-        shoot(&testDialog<LinkEditorDialog>(), QStringLiteral("LinkEditDlg-file"),
-              [] { testDialog<LinkEditorDialog>().TypeGroup->item(1)->click(); });
-        shoot(&testDialog<LocalAnchorsDialog>(), QStringLiteral("LocalAnchorDlg"), [] {});
-        QCOMPARE(testDialog<LocalAnchorsDialog>().AnchorList->count(), 4);
+        shoot(&testDialog<LinkEditorDialog>(), QStringLiteral("linkEditorDialog-file"),
+              [] { testDialog<LinkEditorDialog>().typeGroup->item(1)->click(); });
+        shoot(&testDialog<LocalAnchorsDialog>(), QStringLiteral("localAnchorsDialog"), [] {});
+        QCOMPARE(testDialog<LocalAnchorsDialog>().anchorList->count(), 4);
         closeAllPages();
     }
 
