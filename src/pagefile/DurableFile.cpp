@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Written on the system calls rather than through QSaveFile: a save has to write through
-// symbolic links as the system resolves them, keep the owner, group, mode and extended
-// attributes, keep further hard links seeing the file (a rewrite in place with a flushed
-// copy of the old content to fall back on), and leave no named temporary file that a crash
-// could strand; QSaveFile does none of these.
+// Written on the system calls rather than through QSaveFile: a save has to keep the file's
+// owner, group and extended attributes, keep further hard links seeing the file (a rewrite
+// in place with a flushed copy of the old content to fall back on), and leave no named
+// temporary file that a crash could strand; QSaveFile does none of these.
 #include "pagefile/DurableFile.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Written by hand rather than through QStringDecoder/QStringEncoder: a page must save back
-// byte for byte, and Qt's converters replace what they cannot map (a lone UTF-16
-// surrogate, an odd final byte, an overlong UTF-8 form) with U+FFFD, have no Windows-1252
-// without ICU, and give the five bytes Windows-1252 leaves undefined no code point.
+// Written by hand rather than through QStringDecoder/QStringEncoder or iconv: a page must
+// save back byte for byte, and those replace or refuse what they cannot map (a lone UTF-16
+// surrogate, an odd final byte, the five bytes Windows-1252 leaves undefined), while Qt
+// knows Windows-1252 only when built with ICU.
 #include "pagefile/TextCodec.h"
 
 #include "platform/Ascii.h"
