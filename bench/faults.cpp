@@ -1,7 +1,7 @@
-// Fault injection against the real save (TextFile::write, which Save calls): kill -9 at
+// Fault injection against the real save (DurableFile::write, which Save calls): kill -9 at
 // points during a 50 MB save, replaced and rewritten in place, and failing system calls.
 // Prints a table of case, expected and result; exits non-zero when a case does not hold.
-#include "pagefile/TextFile.h"
+#include "pagefile/DurableFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -60,7 +60,7 @@ bool save(const QString &path, const QByteArray &bytes, TextFileError *error = n
 {
     FileIdentity identity;
     TextFileError local;
-    return TextFile::write(path, bytes, identity, error ? *error : local);
+    return DurableFile::write(path, bytes, identity, error ? *error : local);
 }
 
 // Saves in a child that is killed after delay microseconds; gives what the file holds then.
@@ -92,7 +92,7 @@ void killedSave(const char *name, bool inPlace, useconds_t delay)
     left.removeAll(QStringLiteral("link.htm"));
     if (inPlace) {
         // A rewrite cut short leaves the old content whole in a copy the next start offers.
-        for (const TextFile::LeftCopy &copy : TextFile::leftCopies()) {
+        for (const DurableFile::LeftCopy &copy : DurableFile::leftCopies()) {
             if (copy.target != path)
                 continue;
             const bool whole = contents(copy.copy) == old;
@@ -102,7 +102,7 @@ void killedSave(const char *name, bool inPlace, useconds_t delay)
             if (!whole)
                 held = false;
             left.removeAll(QFileInfo(copy.copy).fileName());
-            TextFile::discardLeftCopy(copy);
+            DurableFile::discardLeftCopy(copy);
         }
     }
     if (!left.isEmpty()) {
@@ -151,13 +151,13 @@ void injected(const char *name, const char *expected, bool inPlace, void (*arm)(
     arm();
     TextFileError error;
     const bool saved = save(path, fresh, &error);
-    TextFile::resetHooks();
+    DurableFile::resetHooks();
     const QByteArray now = contents(path);
     QStringList left = entries(here.path());
     left.removeAll(QStringLiteral("page.htm"));
     left.removeAll(QStringLiteral("link.htm"));
     const bool held = (newExpected ? saved && now == fresh : !saved && now == old) && left.isEmpty()
-        && TextFile::leftCopies().isEmpty();
+        && DurableFile::leftCopies().isEmpty();
     row(name, expected, held,
         QStringLiteral("save %1, file %2%3")
             .arg(
@@ -214,16 +214,16 @@ int main()
                    useconds_t(point) * 40000 + 5000);
     injected(
         "EIO from fsync, replaced", "reported failed, old content", false,
-        [] { TextFile::hooks().fsync = &failingSync; }, false);
+        [] { DurableFile::hooks().fsync = &failingSync; }, false);
     injected(
         "EIO from pwrite halfway, in place", "reported failed, old content", true,
-        [] { TextFile::hooks().pwrite = &failingHalfway; }, false);
+        [] { DurableFile::hooks().pwrite = &failingHalfway; }, false);
     injected(
         "no room reserved, in place", "reported failed, old content", true,
-        [] { TextFile::hooks().fallocate = &noRoom; }, false);
+        [] { DurableFile::hooks().fallocate = &noRoom; }, false);
     injected(
         "rename refused (EXDEV)", "rewritten in place, new content", false,
-        [] { TextFile::hooks().rename = &refusedRename; }, true);
+        [] { DurableFile::hooks().rename = &refusedRename; }, true);
     fullDisk(false);
     fullDisk(true);
     return failures == 0 ? 0 : 1;

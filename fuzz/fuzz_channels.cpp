@@ -2,7 +2,7 @@
 // closed by name, two of them possibly under one name (cut to twelve characters), over page
 // files of any content.
 #include "Check.h"
-#include "pagefile/TextFile.h"
+#include "pagefile/TextCodec.h"
 #include "pages/FileChannels.h"
 
 #include <QCoreApplication>
@@ -28,8 +28,8 @@ const QString Names[] = { QStringLiteral("SourceFile"), QStringLiteral("SourceFi
 
 QStringList linesOf(const QByteArray &file)
 {
-    TextFileFormat format;
-    const QByteArray document = TextFile::decode(file, format);
+    TextFormat format;
+    const QByteArray document = TextCodec::decode(file, format);
     // As the memo reads the document: a U+FEFF at its start is text (a byte-order mark of
     // the file is not in the document).
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);

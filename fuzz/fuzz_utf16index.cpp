@@ -1,7 +1,7 @@
 // The UTF-16 index of a page against counting by hand, after it was built and after edits
 // told to it: every character boundary maps to its UTF-16 position and back.
 #include "Check.h"
-#include "pagefile/TextFile.h"
+#include "pagefile/TextCodec.h"
 #include "platform/Utf16Index.h"
 
 #include <vector>
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
         return 0;
     // A page as the control holds it, from the page file reader; then one insertion and one
     // deletion at boundaries chosen by the first bytes.
-    TextFileFormat format;
-    QByteArray document = TextFile::decode(
+    TextFormat format;
+    QByteArray document = TextCodec::decode(
         QByteArray(reinterpret_cast<const char *>(data + 4), qsizetype(size - 4)), format);
     Utf16Index index;
     if (!index.build(document))
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
     checkAgainstCount(index, document);
 
     const qsizetype split = document.size() / 2;
-    TextFileFormat insertedFormat;
-    const QByteArray inserted = TextFile::decode(document.left(split), insertedFormat);
+    TextFormat insertedFormat;
+    const QByteArray inserted = TextCodec::decode(document.left(split), insertedFormat);
     const qsizetype at
         = boundaryFrom(document, document.isEmpty() ? 0 : data[0] % (document.size() + 1));
     index.inserted(at, inserted);

@@ -90,13 +90,13 @@ bool TextChannel::open(TextFileError &error)
     }
     QByteArray bytes;
     bool created = false;
-    if (!TextFile::read(filePath, bytes, fileFormat.identity, error, &created,
-                        &Platform::dispatchPendingMessages))
+    if (!DurableFile::read(filePath, bytes, fileFormat.identity, error, &created,
+                           &Platform::dispatchPendingMessages))
         return false;
     fileFormat.identityPath = filePath;
     // A file made because none existed is empty and not open for reading.
     readable = !created;
-    document = TextFile::decode(std::move(bytes), fileFormat);
+    document = TextCodec::decode(std::move(bytes), fileFormat);
     return true;
 }
 

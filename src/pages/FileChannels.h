@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagefile/TextFile.h"
+#include "pagefile/TextFileFormat.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -129,7 +129,7 @@ bool confirmChangedOnDisk(const PageWindow &page, const QString &path)
     if (!format.identity.known
         || FilePaths::fullPath(format.identityPath) != FilePaths::fullPath(path))
         return true;
-    const FileIdentity now = TextFile::identityOf(path);
+    const FileIdentity now = DurableFile::identityOf(path);
     if (!now.known || now == format.identity)
         return true;
     const auto answer = Modal::message(
@@ -249,10 +249,10 @@ bool savePage(const QString &fileName, PageWindow &page)
         frame.showStatus(QString());
         return false;
     }
-    const QByteArray bytes = TextFile::encode(page.memo->documentUtf8(), page.fileFormat);
+    const QByteArray bytes = TextCodec::encode(page.memo->documentUtf8(), page.fileFormat);
     FileIdentity written;
     TextFileError error;
-    if (!TextFile::write(fileName, bytes, written, error)) {
+    if (!DurableFile::write(fileName, bytes, written, error)) {
         Modal::message(Modal::MessageKind::Error,
                        error.message(QStringLiteral("This file could not be saved.")),
                        QMessageBox::Ok);

@@ -15,10 +15,12 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <sys/file.h>
@@ -34,7 +36,16 @@ namespace {
 constexpr int QuietDelayMs = 2000;
 constexpr qint64 MaximumDelayMs = 10000;
 
-const QByteArray Magic = "KRO recovery 1\n";
+// The header names the page's encoding ("utf-16le"). Files of the first form, left by an
+// older version, give the encoding's number instead, in the order of NumberedEncodings.
+const QByteArray Magic = "KRO recovery 2\n";
+const QByteArray NumberedMagic = "KRO recovery 1\n";
+constexpr TextEncoding NumberedEncodings[]
+    = { TextEncoding::Utf8, TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian,
+        TextEncoding::Windows1252 };
+// Line ends go by number in both forms; the numbers are these, whatever the enumeration's
+// order.
+constexpr LineEnding StoredLineEndings[] = { LineEnding::CrLf, LineEnding::Lf, LineEnding::Cr };
 const QString PageSuffix = QStringLiteral(".page");
 const QString LockSuffix = QStringLiteral(".lock");
 
@@ -165,7 +176,7 @@ private:
                 ::close(made);
             FileIdentity identity;
             TextFileError error;
-            TextFile::write(job.path, job.content, identity, error);
+            DurableFile::write(job.path, job.content, identity, error);
         }
         if (job.lockFd >= 0) {
             ::unlink(QFile::encodeName(job.lockPath).constData());
@@ -198,9 +209,11 @@ QByteArray header(const RecoveredPage &page)
     const QList<QByteArray> fields = {
         page.fileName.toUtf8(),
         page.caption.toUtf8(),
-        QByteArray::number(int(page.format.encoding)),
+        TextCodec::encodingName(page.format.encoding),
         QByteArray::number(int(page.format.byteOrderMark)),
-        QByteArray::number(int(page.format.lineEnding)),
+        QByteArray::number(std::find(std::begin(StoredLineEndings), std::end(StoredLineEndings),
+                                     page.format.lineEnding)
+                           - std::begin(StoredLineEndings)),
         page.format.identityPath.toUtf8(),
         QByteArray::number(int(identity.known)),
         QByteArray::number(identity.device),
@@ -229,7 +242,8 @@ QString shownName(const RecoveredPage &page)
     return page.fileName.isEmpty() ? page.caption : page.fileName;
 }
 
-QList<Left> leftRecoveryFiles(const QString &folder)
+// Files that name an encoding this version does not know stay, each with a line in kept.
+QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
 {
     QList<Left> found;
     const QStringList names = QDir(folder).entryList({ QStringLiteral("*") + PageSuffix },
@@ -254,7 +268,18 @@ QList<Left> leftRecoveryFiles(const QString &folder)
         FileIdentity identity;
         TextFileError error;
         RecoveredPage page;
-        if (!TextFile::read(pagePath, bytes, identity, error) || !decodeRecovery(bytes, page)) {
+        QByteArray encoding;
+        const RecoveryContent content = DurableFile::read(pagePath, bytes, identity, error)
+            ? decodeRecovery(std::move(bytes), page, &encoding)
+            : RecoveryContent::Damaged;
+        if (content == RecoveryContent::UnknownEncoding) {
+            if (lockFd >= 0)
+                ::close(lockFd);
+            kept.append(QStringLiteral("%1 (%2, encoding \"%3\")")
+                            .arg(pagePath, shownName(page), QString::fromUtf8(encoding.left(40))));
+            continue;
+        }
+        if (content != RecoveryContent::Page) {
             remove();
             continue;
         }
@@ -266,19 +291,19 @@ QList<Left> leftRecoveryFiles(const QString &folder)
 QList<Left> leftCopies()
 {
     QList<Left> found;
-    for (const TextFile::LeftCopy &copy : TextFile::leftCopies()) {
+    for (const DurableFile::LeftCopy &copy : DurableFile::leftCopies()) {
         QByteArray bytes;
         FileIdentity identity;
         TextFileError error;
-        if (!TextFile::read(copy.copy, bytes, identity, error))
+        if (!DurableFile::read(copy.copy, bytes, identity, error))
             continue;
         RecoveredPage page;
         page.fileName = copy.target;
         page.caption = FilePaths::namePart(copy.target);
-        page.document = TextFile::decode(std::move(bytes), page.format);
+        page.document = TextCodec::decode(std::move(bytes), page.format);
         found.append(
             { page, copy.target + QStringLiteral(" (as it was before a save that did not finish)"),
-              [copy] { TextFile::discardLeftCopy(copy); } });
+              [copy] { DurableFile::discardLeftCopy(copy); } });
     }
     return found;
 }
@@ -392,7 +417,7 @@ void PageRecovery::ensureLock()
 {
     if (!id.isEmpty())
         return;
-    const QString made = TextFile::recoveryFolder();
+    const QString made = DurableFile::recoveryFolder();
     if (made.isEmpty())
         return;
     const QByteArray candidate = randomId();
@@ -442,29 +467,40 @@ QByteArray encodeRecovery(const RecoveredPage &page)
     return header(page) + page.document;
 }
 
-bool decodeRecovery(QByteArray bytes, RecoveredPage &page)
+RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page, QByteArray *unknownEncoding)
 {
-    if (!bytes.startsWith(Magic))
-        return false;
+    const bool numbered = bytes.startsWith(NumberedMagic);
+    if (!numbered && !bytes.startsWith(Magic))
+        return RecoveryContent::Damaged;
     QList<QByteArray> fields;
-    qsizetype at = Magic.size();
+    qsizetype at = (numbered ? NumberedMagic : Magic).size();
     for (int i = 0; i < HeaderFields; ++i) {
         const qsizetype end = bytes.indexOf('\0', at);
         if (end < 0)
-            return false;
+            return RecoveryContent::Damaged;
         fields.append(bytes.mid(at, end - at));
         at = end + 1;
     }
-    const int encoding = fields.at(2).toInt();
     const int lineEnding = fields.at(4).toInt();
-    if (encoding < 0 || encoding > int(TextEncoding::Windows1252) || lineEnding < 0
-        || lineEnding > int(LineEnding::Cr))
-        return false;
+    if (lineEnding < 0 || lineEnding >= int(std::size(StoredLineEndings)))
+        return RecoveryContent::Damaged;
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (numbered) {
+        const int number = fields.at(2).toInt();
+        if (number < 0 || number >= int(std::size(NumberedEncodings)))
+            return RecoveryContent::Damaged;
+        encoding = NumberedEncodings[number];
+    }
     page.fileName = QString::fromUtf8(fields.at(0));
     page.caption = QString::fromUtf8(fields.at(1));
-    page.format.encoding = TextEncoding(encoding);
+    if (!numbered && !TextCodec::encodingNamed(fields.at(2), encoding)) {
+        if (unknownEncoding)
+            *unknownEncoding = fields.at(2);
+        return RecoveryContent::UnknownEncoding;
+    }
+    page.format.encoding = encoding;
     page.format.byteOrderMark = fields.at(3).toInt() != 0;
-    page.format.lineEnding = LineEnding(lineEnding);
+    page.format.lineEnding = StoredLineEndings[lineEnding];
     page.format.identityPath = QString::fromUtf8(fields.at(5));
     page.format.identity.known = fields.at(6).toInt() != 0;
     page.format.identity.device = fields.at(7).toULongLong();
@@ -473,7 +509,7 @@ bool decodeRecovery(QByteArray bytes, RecoveredPage &page)
     page.format.identity.modifiedNs = fields.at(10).toLongLong();
     bytes.remove(0, at);
     page.document = std::move(bytes);
-    return true;
+    return RecoveryContent::Page;
 }
 
 void flush()
@@ -483,10 +519,19 @@ void flush()
 
 void offerLeftPages(PageHost &frame)
 {
-    const QString folder = TextFile::recoveryFolder();
+    const QString folder = DurableFile::recoveryFolder();
     if (folder.isEmpty())
         return;
-    const QList<Left> left = leftRecoveryFiles(folder) + leftCopies();
+    QStringList kept;
+    const QList<Left> left = leftRecoveryFiles(folder, kept) + leftCopies();
+    if (!kept.isEmpty()) {
+        Modal::message(Modal::MessageKind::Warning,
+                       QStringLiteral("These recovery files name an encoding that this version "
+                                      "of KRO does not know, so their pages are not offered. "
+                                      "The files are kept:\n")
+                           + kept.join(u'\n'),
+                       QMessageBox::Ok);
+    }
     if (left.isEmpty())
         return;
     QStringList names;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagefile/TextFile.h"
+#include "pagefile/TextFileFormat.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -12,7 +12,7 @@ class PageHost;
 class PageWindow;
 
 // Crash recovery. While a page is modified its text is written, a few seconds after the
-// last change, to a recovery file of its own in TextFile::recoveryFolder(): the snapshot is
+// last change, to a recovery file of its own in DurableFile::recoveryFolder(): the snapshot is
 // taken on the GUI thread and written by one background writer, atomically, readable by the
 // user alone. Each page holds a lock on its file for its whole life, so a file whose lock
 // is free was left by a program that no longer runs. The file goes when the page is saved
@@ -65,16 +65,23 @@ struct RecoveredPage
     QByteArray document; // UTF-8, CR LF line ends
 };
 
-// The file's bytes for a page, and back.
+// What a recovery file's bytes were found to hold.
+enum class RecoveryContent { Page, Damaged, UnknownEncoding };
+
+// The file's bytes for a page, and back. A file that names an encoding this version does
+// not know gives the page's file name and caption, and the name in unknownEncoding.
 QByteArray encodeRecovery(const RecoveredPage &page);
-bool decodeRecovery(QByteArray bytes, RecoveredPage &page);
+RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page,
+                               QByteArray *unknownEncoding = nullptr);
 
 // Waits until the writer has written everything handed to it.
 void flush();
 
 // The pages left by a program that no longer runs, and the old content of files whose
 // rewrite did not finish, offered at start in one question. Yes opens each as a modified
-// page with its file name; No drops them. Either way their files go.
+// page with its file name; No drops them. Either way their files go. A recovery file that
+// names an encoding this version does not know is not offered: a note names it, and it
+// stays for a version that knows the encoding.
 void offerLeftPages(PageHost &frame);
 
 // Writes every modified page's recovery file on SIGTERM, SIGHUP and at the session's

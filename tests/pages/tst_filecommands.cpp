@@ -2,7 +2,7 @@
 #include "PageFixture.h"
 #include "TestMain.h"
 
-#include "pagefile/TextFile.h"
+#include "pagefile/DurableFile.h"
 #include "pages/FileChannels.h"
 #include "pages/FileCommands.h"
 #include "platform/PageSettings.h"
@@ -57,7 +57,7 @@ class FileCommandsTest : public QObject
 private Q_SLOTS:
     void cleanup()
     {
-        TextFile::resetHooks();
+        DurableFile::resetHooks();
         PageFixture::closeAllPages();
     }
 
@@ -449,7 +449,7 @@ void FileCommandsTest::failedSaveKeepsPageModified()
     QVERIFY(page);
     testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     page->memo->replaceSelectedText(QStringLiteral("new "));
-    TextFile::hooks().fsync = &failingSync;
+    DurableFile::hooks().fsync = &failingSync;
     Modal::respond(Modal::answer(QMessageBox::Ok));
     QVERIFY(!FileCommands::saveFile(testFrame()));
     QCOMPARE(Modal::messages().last().kind, Modal::MessageKind::Error);

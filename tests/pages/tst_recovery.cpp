@@ -2,7 +2,8 @@
 #include "PageFixture.h"
 #include "TestMain.h"
 
-#include "pagefile/TextFile.h"
+#include "pagefile/DurableFile.h"
+#include "pagefile/TextCodec.h"
 #include "pages/FileCommands.h"
 #include "pages/Recovery.h"
 
@@ -14,6 +15,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(TextEncoding)
+Q_DECLARE_METATYPE(LineEnding)
 
 namespace {
 
@@ -27,9 +31,22 @@ template<std::size_t N> QByteArray bytes(const char (&text)[N])
     return QByteArray(text, qsizetype(N - 1));
 }
 
+// A recovery file's header, field by field, and a document.
+QByteArray recoveryFile(const QByteArray &magic, const QByteArray &encoding,
+                        const QByteArray &lineEnding)
+{
+    const QList<QByteArray> fields = { "/web/a.htm", "a.htm",      encoding, "1",
+                                       lineEnding,   "/web/a.htm", "1",      "7",
+                                       "8",          "9",          "10" };
+    QByteArray out = magic;
+    for (const QByteArray &field : fields)
+        out += field + '\0';
+    return out + "text\r\n";
+}
+
 QStringList folderEntries()
 {
-    return QDir(TextFile::recoveryFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(DurableFile::recoveryFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
@@ -44,12 +61,16 @@ private Q_SLOTS:
         PageFixture::closeAllPages();
         Recovery::flush();
         for (const QString &name : folderEntries())
-            QFile::remove(TextFile::recoveryFolder() + u'/' + name);
+            QFile::remove(DurableFile::recoveryFolder() + u'/' + name);
     }
 
     void recoveryFileHoldsThePage();
     void damagedRecoveryFileIsRefused_data();
     void damagedRecoveryFileIsRefused();
+    void storedFormIsRead_data();
+    void storedFormIsRead();
+    void unknownEncodingIsReported();
+    void leftPageOfUnknownEncodingIsKept();
     void modifiedPageIsKeptUntilSavedOrDropped();
     void loadedPageKeepsNothing();
     void leftPagesOpenModifiedWithTheirFile();
@@ -71,7 +92,8 @@ void RecoveryTest::recoveryFileHoldsThePage()
     page.format.identity = { true, 7, 123456789012, 42, 1700000000123456789 };
     page.document = QByteArray("a\0b\r\n\xc3\xa9\r\n", 8);
     Recovery::RecoveredPage back;
-    QVERIFY(Recovery::decodeRecovery(Recovery::encodeRecovery(page), back));
+    QCOMPARE(Recovery::decodeRecovery(Recovery::encodeRecovery(page), back),
+             Recovery::RecoveryContent::Page);
     QCOMPARE(back.fileName, page.fileName);
     QCOMPARE(back.caption, page.caption);
     QCOMPARE(back.format.encoding, page.format.encoding);
@@ -88,22 +110,117 @@ void RecoveryTest::damagedRecoveryFileIsRefused_data()
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("another file") << QByteArray("<HTML>\r\n");
     QTest::newRow("cut off in the header") << bytes("KRO recovery 1\n/a.htm\0a.htm\0");
-    QTest::newRow("unknown encoding") << bytes("KRO recovery 1\n\0\0"
-                                               "9\0"
-                                               "0\0"
-                                               "0\0\0"
-                                               "0\0"
-                                               "0\0"
-                                               "0\0"
-                                               "0\0"
-                                               "0\0");
+    QTest::newRow("encoding number out of range") << bytes("KRO recovery 1\n\0\0"
+                                                           "9\0"
+                                                           "0\0"
+                                                           "0\0\0"
+                                                           "0\0"
+                                                           "0\0"
+                                                           "0\0"
+                                                           "0\0"
+                                                           "0\0");
 }
 
 void RecoveryTest::damagedRecoveryFileIsRefused()
 {
     QFETCH(QByteArray, bytes);
     Recovery::RecoveredPage page;
-    QVERIFY(!Recovery::decodeRecovery(bytes, page));
+    QCOMPARE(Recovery::decodeRecovery(bytes, page), Recovery::RecoveryContent::Damaged);
+}
+
+// Files of the first form, left by an older version, number the encoding; the present form
+// names it. Both read back the same page, and the named form is what is written.
+void RecoveryTest::storedFormIsRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<LineEnding>("lineEnding");
+    QTest::addColumn<bool>("written");
+    const QByteArray numbered = "KRO recovery 1\n";
+    const QByteArray named = "KRO recovery 2\n";
+    QTest::newRow("numbered UTF-8, CR LF")
+        << recoveryFile(numbered, "0", "0") << TextEncoding::Utf8 << LineEnding::CrLf << false;
+    QTest::newRow("numbered UTF-16 LE, LF")
+        << recoveryFile(numbered, "1", "1") << TextEncoding::Utf16LittleEndian << LineEnding::Lf
+        << false;
+    QTest::newRow("numbered UTF-16 BE, CR")
+        << recoveryFile(numbered, "2", "2") << TextEncoding::Utf16BigEndian << LineEnding::Cr
+        << false;
+    QTest::newRow("numbered Windows-1252")
+        << recoveryFile(numbered, "3", "0") << TextEncoding::Windows1252 << LineEnding::CrLf
+        << false;
+    QTest::newRow("named UTF-8") << recoveryFile(named, "utf-8", "0") << TextEncoding::Utf8
+                                 << LineEnding::CrLf << true;
+    QTest::newRow("named UTF-16 LE") << recoveryFile(named, "utf-16le", "1")
+                                     << TextEncoding::Utf16LittleEndian << LineEnding::Lf << true;
+    QTest::newRow("named UTF-16 BE") << recoveryFile(named, "utf-16be", "2")
+                                     << TextEncoding::Utf16BigEndian << LineEnding::Cr << true;
+    QTest::newRow("named Windows-1252") << recoveryFile(named, "windows-1252", "1")
+                                        << TextEncoding::Windows1252 << LineEnding::Lf << true;
+}
+
+void RecoveryTest::storedFormIsRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(LineEnding, lineEnding);
+    QFETCH(bool, written);
+    Recovery::RecoveredPage page;
+    QCOMPARE(Recovery::decodeRecovery(file, page), Recovery::RecoveryContent::Page);
+    QCOMPARE(page.fileName, QStringLiteral("/web/a.htm"));
+    QCOMPARE(page.caption, QStringLiteral("a.htm"));
+    QCOMPARE(page.format.encoding, encoding);
+    QCOMPARE(page.format.byteOrderMark, true);
+    QCOMPARE(page.format.lineEnding, lineEnding);
+    QCOMPARE(page.format.identityPath, QStringLiteral("/web/a.htm"));
+    QCOMPARE(page.format.identity, (FileIdentity { true, 7, 8, 9, 10 }));
+    QCOMPARE(page.document, QByteArray("text\r\n"));
+    if (written)
+        QCOMPARE(Recovery::encodeRecovery(page), file);
+}
+
+void RecoveryTest::unknownEncodingIsReported()
+{
+    Recovery::RecoveredPage page;
+    QByteArray name;
+    QCOMPARE(Recovery::decodeRecovery(recoveryFile("KRO recovery 2\n", "utf-7", "0"), page, &name),
+             Recovery::RecoveryContent::UnknownEncoding);
+    QCOMPARE(name, QByteArray("utf-7"));
+    QCOMPARE(page.fileName, QStringLiteral("/web/a.htm"));
+    QCOMPARE(page.caption, QStringLiteral("a.htm"));
+    QVERIFY(page.document.isEmpty());
+}
+
+// A left page whose encoding this version does not know is not offered, since saving it in
+// a guessed encoding would damage the file; a note says why, and its recovery file stays.
+// The other left pages are offered as ever.
+void RecoveryTest::leftPageOfUnknownEncodingIsKept()
+{
+    const QString folder = DurableFile::recoveryFolder();
+    const QString unknown = folder + QStringLiteral("/page-4-gone.page");
+    const QByteArray unknownFile = recoveryFile("KRO recovery 2\n", "utf-7", "0");
+    put(unknown, unknownFile);
+    put(folder + QStringLiteral("/page-4-gone.lock"), QByteArray());
+    Recovery::RecoveredPage known;
+    known.caption = QStringLiteral("New Page");
+    known.document = "never saved\r\n";
+    put(folder + QStringLiteral("/page-5-gone.page"), Recovery::encodeRecovery(known));
+
+    Modal::respond(Modal::answer(QMessageBox::Ok));
+    Modal::respond(Modal::answer(QMessageBox::Yes));
+    Recovery::offerLeftPages(testFrame());
+    QCOMPARE(Modal::messages().size(), 2);
+    const Modal::MessageRecord note = Modal::messages().at(0);
+    QCOMPARE(note.kind, Modal::MessageKind::Warning);
+    QVERIFY(note.text.contains(unknown));
+    QVERIFY(note.text.contains(QStringLiteral("\"utf-7\"")));
+    QVERIFY(!note.text.contains(QStringLiteral("New Page")));
+    QVERIFY(!Modal::messages().at(1).text.contains(QStringLiteral("a.htm")));
+    QCOMPARE(testFrame().pageCount(), 1);
+    QCOMPARE(testFrame().pages().at(0)->memo->documentUtf8(), QByteArrayView("never saved\r\n"));
+    QCOMPARE(contents(unknown), unknownFile);
+    QVERIFY(QFile::exists(folder + QStringLiteral("/page-4-gone.lock")));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/page-5-gone.page")));
 }
 
 // Typing writes the recovery file once the changes pause; Save removes it, and so does
@@ -125,12 +242,12 @@ void RecoveryTest::modifiedPageIsKeptUntilSavedOrDropped()
     Recovery::flush();
     const QString kept = page->recovery->recoveryFile();
     Recovery::RecoveredPage back;
-    QVERIFY(Recovery::decodeRecovery(contents(kept), back));
+    QCOMPARE(Recovery::decodeRecovery(contents(kept), back), Recovery::RecoveryContent::Page);
     QCOMPARE(back.fileName, path);
     QCOMPARE(back.caption, QStringLiteral("kept.htm"));
     QCOMPARE(back.document, QByteArray("new old\r\n"));
     QCOMPARE(modeOf(kept), mode_t(0600));
-    QCOMPARE(modeOf(TextFile::recoveryFolder()), mode_t(0700));
+    QCOMPARE(modeOf(DurableFile::recoveryFolder()), mode_t(0700));
     // No temporary file of the write is left beside it.
     QCOMPARE(folderEntries().size(), 2);
 
@@ -171,7 +288,7 @@ void RecoveryTest::loadedPageKeepsNothing()
 // file changed on disk since the page was read.
 void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
 {
-    const QString folder = TextFile::recoveryFolder();
+    const QString folder = DurableFile::recoveryFolder();
     const QString path = dir.filePath(QStringLiteral("left.htm"));
     put(path, "on disk\n");
     Recovery::RecoveredPage left;
@@ -179,7 +296,7 @@ void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
     left.caption = QStringLiteral("left.htm");
     left.format.lineEnding = LineEnding::Lf;
     left.format.identityPath = path;
-    left.format.identity = TextFile::identityOf(path);
+    left.format.identity = DurableFile::identityOf(path);
     left.document = "typed before the crash\r\n";
     put(folder + QStringLiteral("/page-1-gone.page"), Recovery::encodeRecovery(left));
     put(folder + QStringLiteral("/page-1-gone.lock"), QByteArray());
@@ -239,7 +356,7 @@ void RecoveryTest::declinedLeftPagesGo()
     Recovery::RecoveredPage left;
     left.caption = QStringLiteral("New Page");
     left.document = "never saved\r\n";
-    const QString file = TextFile::recoveryFolder() + QStringLiteral("/page-3-gone.page");
+    const QString file = DurableFile::recoveryFolder() + QStringLiteral("/page-3-gone.page");
     put(file, Recovery::encodeRecovery(left));
     Modal::respond(Modal::answer(QMessageBox::No));
     Recovery::offerLeftPages(testFrame());

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileFixture.h"
 #include "TestMain.h"
 
-#include "pagefile/TextFile.h"
-#include "platform/Memo.h"
+#include "pagefile/DurableFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +16,6 @@
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-Q_DECLARE_METATYPE(TextEncoding)
-Q_DECLARE_METATYPE(LineEnding)
 
 namespace {
 
@@ -104,24 +101,17 @@ struct LinkedPage
 
 QStringList recoveryEntries()
 {
-    return QDir(TextFile::recoveryFolder()).entryList(QDir::Files | QDir::Hidden);
+    return QDir(DurableFile::recoveryFolder()).entryList(QDir::Files | QDir::Hidden);
 }
 
 } // namespace
 
-class TextFileTest : public QObject
+class DurableFileTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { TextFile::resetHooks(); }
-
-    void roundTrip_data();
-    void roundTrip();
-    void windows1252Characters();
-    void unencodableCharacters();
-    void savedTextReadsBackTheSame_data();
-    void savedTextReadsBackTheSame();
+    void cleanup() { DurableFile::resetHooks(); }
 
     void readRefusesWhatIsNoRegularFile_data();
     void readRefusesWhatIsNoRegularFile();
@@ -154,168 +144,7 @@ private:
     QTemporaryDir dir;
 };
 
-// What the page shows and saves: decoded, stored with CR LF as the memo stores it, encoded
-// back. An unchanged page saves byte for byte, except that a missing final line end is added.
-void TextFileTest::roundTrip_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArray>("saved");
-    QTest::addColumn<TextEncoding>("encoding");
-    QTest::addColumn<LineEnding>("ending");
-    QTest::addColumn<QString>("text");
-
-    const auto utf8 = TextEncoding::Utf8;
-    const auto cp1252 = TextEncoding::Windows1252;
-    QTest::newRow("CR LF") << QByteArray("<P>\r\nb\r\n") << QByteArray("<P>\r\nb\r\n") << utf8
-                           << LineEnding::CrLf << QStringLiteral("<P>\r\nb\r\n");
-    QTest::newRow("LF stays LF") << QByteArray("a\nb\n") << QByteArray("a\nb\n") << utf8
-                                 << LineEnding::Lf << QStringLiteral("a\r\nb\r\n");
-    QTest::newRow("CR stays CR") << QByteArray("a\rb\r") << QByteArray("a\rb\r") << utf8
-                                 << LineEnding::Cr << QStringLiteral("a\r\nb\r\n");
-    QTest::newRow("mixed take the first")
-        << QByteArray("a\nb\r\nc\rd\n") << QByteArray("a\nb\nc\nd\n") << utf8 << LineEnding::Lf
-        << QStringLiteral("a\r\nb\r\nc\r\nd\r\n");
-    QTest::newRow("final line end added") << QByteArray("a\nb") << QByteArray("a\nb\n") << utf8
-                                          << LineEnding::Lf << QStringLiteral("a\r\nb\r\n");
-    QTest::newRow("no line end at all") << QByteArray("abc") << QByteArray("abc\r\n") << utf8
-                                        << LineEnding::CrLf << QStringLiteral("abc\r\n");
-    QTest::newRow("long line whole")
-        << QByteArray(300, 'x') + "\r\ny\r\n"
-        << QByteArray(300, 'x') + "\r\ny\r\n"
-        << utf8 << LineEnding::CrLf << QString(300, u'x') + QStringLiteral("\r\ny\r\n");
-    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n")
-                           << QByteArray("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\n") << utf8
-                           << LineEnding::Lf << QStringLiteral("caf\u00e9 \u20ac \U0001F600\r\n");
-    QTest::newRow("UTF-8 mark kept")
-        << QByteArray("\xef\xbb\xbf\xc3\xa9\r\n") << QByteArray("\xef\xbb\xbf\xc3\xa9\r\n") << utf8
-        << LineEnding::CrLf << QStringLiteral("\u00e9\r\n");
-    QTest::newRow("two marks: the second is text")
-        << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n")
-        << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx\r\n") << utf8 << LineEnding::CrLf
-        << QStringLiteral("\ufeffx\r\n");
-    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80 \x93q\x94\r\n")
-                                  << QByteArray("caf\xe9 \x80 \x93q\x94\r\n") << cp1252
-                                  << LineEnding::CrLf
-                                  << QStringLiteral("caf\u00e9 \u20ac \u201cq\u201d\r\n");
-    QTest::newRow("undefined 1252 bytes")
-        << QByteArray("\x81\x8d\x8f\x90\x9d\n") << QByteArray("\x81\x8d\x8f\x90\x9d\n") << cp1252
-        << LineEnding::Lf << QStringLiteral("\u0081\u008d\u008f\u0090\u009d\r\n");
-    QTest::newRow("overlong UTF-8 is 1252")
-        << QByteArray("\xc0\xaf\n") << QByteArray("\xc0\xaf\n") << cp1252 << LineEnding::Lf
-        << QStringLiteral("\u00c0\u00af\r\n");
-    QTest::newRow("surrogate in UTF-8 is 1252")
-        << QByteArray("\xed\xa0\x80\n") << QByteArray("\xed\xa0\x80\n") << cp1252 << LineEnding::Lf
-        << QStringLiteral("\u00ed\u00a0\u20ac\r\n");
-    QTest::newRow("cut-off UTF-8 is 1252")
-        << QByteArray("a\xe2\x82") << QByteArray("a\xe2\x82\r\n") << cp1252 << LineEnding::CrLf
-        << QStringLiteral("a\u00e2\u201a\r\n");
-    QTest::newRow("NUL survives") << QByteArray("a\0b\r\n", 5) << QByteArray("a\0b\r\n", 5) << utf8
-                                  << LineEnding::CrLf << QString::fromUtf16(u"a\0b\r\n", 5);
-    QTest::newRow("inner Ctrl-Z kept")
-        << QByteArray("a\x1a"
-                      "b\r\n")
-        << QByteArray("a\x1a"
-                      "b\r\n")
-        << utf8 << LineEnding::CrLf << QStringLiteral("a\u001ab\r\n");
-    QTest::newRow("final Ctrl-Z run dropped")
-        << QByteArray("a\r\n\x1a\x1a") << QByteArray("a\r\n") << utf8 << LineEnding::CrLf
-        << QStringLiteral("a\r\n");
-    QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe"
-                                             "a\0\xe9\0\n\0",
-                                             8)
-                               << QByteArray("\xff\xfe"
-                                             "a\0\xe9\0\n\0",
-                                             8)
-                               << TextEncoding::Utf16LittleEndian << LineEnding::Lf
-                               << QStringLiteral("a\u00e9\r\n");
-    QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0a\0\r\0\n", 8)
-                               << QByteArray("\xfe\xff\0a\0\r\0\n", 8)
-                               << TextEncoding::Utf16BigEndian << LineEnding::CrLf
-                               << QStringLiteral("a\r\n");
-    QTest::newRow("empty") << QByteArray() << QByteArray() << utf8 << LineEnding::CrLf << QString();
-    QTest::newRow("only Ctrl-Z") << QByteArray("\x1a") << QByteArray() << utf8 << LineEnding::CrLf
-                                 << QString();
-}
-
-void TextFileTest::roundTrip()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(QByteArray, saved);
-    QFETCH(TextEncoding, encoding);
-    QFETCH(LineEnding, ending);
-    QFETCH(QString, text);
-
-    TextFileFormat format;
-    const QByteArray document = TextFile::decode(file, format);
-    QCOMPARE(format.encoding, encoding);
-    QCOMPARE(format.lineEnding, ending);
-    QCOMPARE(document, text.toUtf8());
-    QCOMPARE(TextFile::encode(document, format), saved);
-}
-
-void TextFileTest::windows1252Characters()
-{
-    TextFileFormat format;
-    QByteArray all;
-    for (int byte = 0x80; byte < 0x100; ++byte)
-        all += char(byte);
-    const QString text = QString::fromUtf8(TextFile::decode(all, format));
-    QCOMPARE(format.encoding, TextEncoding::Windows1252);
-    QCOMPARE(text.size(), all.size() + 2);
-    QCOMPARE(text.at(0), QChar(0x20ac));
-    QCOMPARE(text.at(0x9f - 0x80), QChar(0x0178));
-    QCOMPARE(text.at(0xa0 - 0x80), QChar(0xa0));
-    QCOMPARE(TextFile::encode(text.toUtf8(), format), all + "\r\n");
-}
-
-void TextFileTest::unencodableCharacters()
-{
-    TextFileFormat format;
-    format.encoding = TextEncoding::Windows1252;
-    const QString text = QStringLiteral("\u0101\U0001F600\u0080\u00e9\r\n");
-    QCOMPARE(TextFile::encode(text.toUtf8(), format), QByteArray("&#257;&#128512;&#128;\xe9\r\n"));
-}
-
-// Whatever a file holds, the text saved from it reads back as the same text, and saving
-// that again writes the same bytes. A file with a UTF-16 mark stays UTF-16 with all its
-// code units, a lone surrogate and a final odd byte included.
-void TextFileTest::savedTextReadsBackTheSame_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArray>("saved");
-    QTest::newRow("odd length after the mark")
-        << QByteArray("\xff\xfe\x61\x0a\x62") << QByteArray("\xff\xfe\x61\x0a\x62\0\r\0\n\0", 10);
-    QTest::newRow("odd length with a pair")
-        << QByteArray("\xff\xfe\x3d\x2d\xd8\x00\xde\x0d\x00\x0a\x00", 11)
-        << QByteArray("\xff\xfe\x3d\x2d\xd8\x00\xde\x0d\x00\x0a\x00\x00\r\0\n\0", 16);
-    QTest::newRow("lone high surrogate")
-        << QByteArray("\xff\xfe\x00\xd8\x41\x00\x0d\x00\x0a\x00", 10)
-        << QByteArray("\xff\xfe\x00\xd8\x41\x00\x0d\x00\x0a\x00", 10);
-    QTest::newRow("lone low surrogate, big-endian")
-        << QByteArray("\xfe\xff\xdc\x00\x00\x0a", 6) << QByteArray("\xfe\xff\xdc\x00\x00\x0a", 6);
-    QTest::newRow("pair reversed") << QByteArray("\xff\xfe\x00\xdc\x00\xd8", 6)
-                                   << QByteArray("\xff\xfe\x00\xdc\x00\xd8\r\0\n\0", 10);
-    QTest::newRow("mark alone") << QByteArray("\xff\xfe") << QByteArray("\xff\xfe");
-    QTest::newRow("1252 lookalike mark") << QByteArray("\xff\xfd\x0a") << QByteArray();
-    QTest::newRow("cut-off UTF-8 before Ctrl-Z")
-        << QByteArray("\xe2\x82\x1a") << QByteArray("\xe2\x82\r\n");
-}
-
-void TextFileTest::savedTextReadsBackTheSame()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(QByteArray, saved);
-    TextFileFormat format;
-    const QByteArray document = TextFile::decode(file, format);
-    const QByteArray written = TextFile::encode(document, format);
-    QCOMPARE(written, saved.isEmpty() ? file : saved);
-    TextFileFormat again;
-    QCOMPARE(TextFile::decode(written, again), document);
-    QCOMPARE(again.encoding, format.encoding);
-    QCOMPARE(TextFile::encode(document, again), written);
-}
-
-void TextFileTest::readRefusesWhatIsNoRegularFile_data()
+void DurableFileTest::readRefusesWhatIsNoRegularFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("device") << QStringLiteral("/dev/zero");
@@ -323,7 +152,7 @@ void TextFileTest::readRefusesWhatIsNoRegularFile_data()
     QTest::newRow("FIFO") << QStringLiteral("fifo");
 }
 
-void TextFileTest::readRefusesWhatIsNoRegularFile()
+void DurableFileTest::readRefusesWhatIsNoRegularFile()
 {
     QFETCH(QString, path);
     QDir(dir.path()).mkdir(QStringLiteral("folder"));
@@ -337,31 +166,31 @@ void TextFileTest::readRefusesWhatIsNoRegularFile()
     FileIdentity identity;
     TextFileError error;
     bool created = false;
-    QVERIFY(!TextFile::read(path, bytes, identity, error, &created));
+    QVERIFY(!DurableFile::read(path, bytes, identity, error, &created));
     QVERIFY(!created);
     QCOMPARE(error.fileName, path);
     QVERIFY(!error.reason.isEmpty());
     QVERIFY(error.message(QStringLiteral("x")).contains(path));
 }
 
-void TextFileTest::readMissingFile()
+void DurableFileTest::readMissingFile()
 {
     const QString path = dir.filePath(QStringLiteral("missing.htm"));
     QByteArray bytes;
     FileIdentity identity;
     TextFileError error;
-    QVERIFY(!TextFile::read(path, bytes, identity, error));
+    QVERIFY(!DurableFile::read(path, bytes, identity, error));
     QCOMPARE(error.code, ENOENT);
     QVERIFY(!QFileInfo::exists(path));
 
     bool created = false;
-    QVERIFY(TextFile::read(path, bytes, identity, error, &created));
+    QVERIFY(DurableFile::read(path, bytes, identity, error, &created));
     QVERIFY(created);
     QVERIFY(bytes.isEmpty());
     QCOMPARE(QFileInfo(path).size(), 0);
 }
 
-void TextFileTest::writeKeepsMode_data()
+void DurableFileTest::writeKeepsMode_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("hardLinked");
@@ -372,7 +201,7 @@ void TextFileTest::writeKeepsMode_data()
     QTest::newRow("2755 hard-linked") << 02755 << true;
 }
 
-void TextFileTest::writeKeepsMode()
+void DurableFileTest::writeKeepsMode()
 {
     QFETCH(int, mode);
     QFETCH(bool, hardLinked);
@@ -388,7 +217,7 @@ void TextFileTest::writeKeepsMode()
         QSKIP("The file system does not keep this mode.");
     FileIdentity identity;
     TextFileError error;
-    QVERIFY2(TextFile::write(path, "new content", identity, error), qPrintable(error.reason));
+    QVERIFY2(DurableFile::write(path, "new content", identity, error), qPrintable(error.reason));
     QCOMPARE(contents(path), QByteArray("new content"));
     QCOMPARE(modeOf(path), mode_t(mode));
     QCOMPARE(othersIn(here.path(), QStringLiteral("mode.htm")),
@@ -397,7 +226,7 @@ void TextFileTest::writeKeepsMode()
         QCOMPARE(contents(other), QByteArray("new content"));
 }
 
-void TextFileTest::writeThroughSymbolicLink()
+void DurableFileTest::writeThroughSymbolicLink()
 {
     QTemporaryDir here;
     const QString target = here.filePath(QStringLiteral("target.htm"));
@@ -406,7 +235,7 @@ void TextFileTest::writeThroughSymbolicLink()
     QVERIFY(QFile::link(QStringLiteral("target.htm"), link));
     FileIdentity identity;
     TextFileError error;
-    QVERIFY2(TextFile::write(link, "new", identity, error), qPrintable(error.reason));
+    QVERIFY2(DurableFile::write(link, "new", identity, error), qPrintable(error.reason));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(contents(target), QByteArray("new"));
     QCOMPARE(QDir(here.path())
@@ -416,7 +245,7 @@ void TextFileTest::writeThroughSymbolicLink()
 
 // W/a -> b/c and W/b/c/link.htm -> ../t.htm: the link's ".." leaves b/c, the real folder
 // holding it, so the save reaches W/b/t.htm as every other program would.
-void TextFileTest::writeThroughLinkInLinkedFolder()
+void DurableFileTest::writeThroughLinkInLinkedFolder()
 {
     QTemporaryDir here;
     const QDir top(here.path());
@@ -426,15 +255,15 @@ void TextFileTest::writeThroughLinkInLinkedFolder()
     QVERIFY(QFile::link(QStringLiteral("../t.htm"), top.filePath(QStringLiteral("b/c/link.htm"))));
     FileIdentity identity;
     TextFileError error;
-    QVERIFY2(TextFile::write(top.filePath(QStringLiteral("a/link.htm")), "new line\r\n", identity,
-                             error),
+    QVERIFY2(DurableFile::write(top.filePath(QStringLiteral("a/link.htm")), "new line\r\n",
+                                identity, error),
              qPrintable(error.reason));
     QCOMPARE(contents(top.filePath(QStringLiteral("b/t.htm"))), QByteArray("new line\r\n"));
     QVERIFY(!QFileInfo::exists(top.filePath(QStringLiteral("t.htm"))));
-    QCOMPARE(identity, TextFile::identityOf(top.filePath(QStringLiteral("b/t.htm"))));
+    QCOMPARE(identity, DurableFile::identityOf(top.filePath(QStringLiteral("b/t.htm"))));
 }
 
-void TextFileTest::writeKeepsHardLinks()
+void DurableFileTest::writeKeepsHardLinks()
 {
     QTemporaryDir here;
     const QString path = here.filePath(QStringLiteral("one.htm"));
@@ -443,28 +272,28 @@ void TextFileTest::writeKeepsHardLinks()
     QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
     FileIdentity identity;
     TextFileError error;
-    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QVERIFY2(DurableFile::write(path, "new", identity, error), qPrintable(error.reason));
     QCOMPARE(contents(path), QByteArray("new"));
     QCOMPARE(contents(other), QByteArray("new"));
 }
 
-void TextFileTest::writingLeavesNothingVisible()
+void DurableFileTest::writingLeavesNothingVisible()
 {
     QTemporaryDir here;
     const QString path = here.filePath(QStringLiteral("page.htm"));
     put(path, "old");
     watchedFolder = here.path();
-    TextFile::hooks().fsync = &watchingSync;
+    DurableFile::hooks().fsync = &watchingSync;
     FileIdentity identity;
     TextFileError error;
-    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QVERIFY2(DurableFile::write(path, "new", identity, error), qPrintable(error.reason));
     QCOMPARE(contents(path), QByteArray("new"));
     QCOMPARE(seenWhileWriting, QStringList { QStringLiteral("page.htm") });
 }
 
 // A temporary file of a save that never finished goes at the next save of that file, when
 // it is ours and no save holds it; others' files and running saves' files stay.
-void TextFileTest::staleTemporariesGo_data()
+void DurableFileTest::staleTemporariesGo_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("locked");
@@ -476,7 +305,7 @@ void TextFileTest::staleTemporariesGo_data()
     QTest::newRow("copy of old content") << ".page.htm.kro-backup-a1B2c3" << false << false;
 }
 
-void TextFileTest::staleTemporariesGo()
+void DurableFileTest::staleTemporariesGo()
 {
     QFETCH(QString, name);
     QFETCH(bool, locked);
@@ -491,20 +320,20 @@ void TextFileTest::staleTemporariesGo()
         QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
     FileIdentity identity;
     TextFileError error;
-    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QVERIFY2(DurableFile::write(path, "new", identity, error), qPrintable(error.reason));
     QCOMPARE(QFileInfo::exists(here.filePath(name)), !removed);
 }
 
 // A file with a further hard link is rewritten in place. A rewrite that fails part way puts
 // the old content back, in both links, and leaves no copy behind.
-void TextFileTest::failedRewriteInPlaceKeepsOldContent_data()
+void DurableFileTest::failedRewriteInPlaceKeepsOldContent_data()
 {
     QTest::addColumn<bool>("writeFails");
     QTest::newRow("write fails halfway") << true;
     QTest::newRow("flush fails") << false;
 }
 
-void TextFileTest::failedRewriteInPlaceKeepsOldContent()
+void DurableFileTest::failedRewriteInPlaceKeepsOldContent()
 {
     QFETCH(bool, writeFails);
     const LinkedPage page;
@@ -514,12 +343,12 @@ void TextFileTest::failedRewriteInPlaceKeepsOldContent()
     cutSize = fresh.size();
     syncCalls = 0;
     if (writeFails)
-        TextFile::hooks().pwrite = &halfThenFails;
+        DurableFile::hooks().pwrite = &halfThenFails;
     else
-        TextFile::hooks().fsync = &lastSyncFails;
+        DurableFile::hooks().fsync = &lastSyncFails;
     FileIdentity identity;
     TextFileError error;
-    QVERIFY(!TextFile::write(path, fresh, identity, error));
+    QVERIFY(!DurableFile::write(path, fresh, identity, error));
     QCOMPARE(error.code, EIO);
     QCOMPARE(contents(path), old);
     QCOMPARE(contents(page.other), old);
@@ -530,20 +359,20 @@ void TextFileTest::failedRewriteInPlaceKeepsOldContent()
 
 // kill -9 halfway through a rewrite in place: the old content is whole in a copy that the
 // next start finds.
-void TextFileTest::killedRewriteInPlaceLeavesCopy()
+void DurableFileTest::killedRewriteInPlaceLeavesCopy()
 {
     const LinkedPage page;
     const QString &path = page.path;
     const QByteArray &old = page.old;
     const QByteArray fresh(1000, 'n');
     cutSize = fresh.size();
-    QVERIFY(!TextFile::recoveryFolder().isEmpty());
+    QVERIFY(!DurableFile::recoveryFolder().isEmpty());
     const pid_t child = ::fork();
     if (child == 0) {
-        TextFile::hooks().pwrite = &halfThenDies;
+        DurableFile::hooks().pwrite = &halfThenDies;
         FileIdentity identity;
         TextFileError error;
-        TextFile::write(path, fresh, identity, error);
+        DurableFile::write(path, fresh, identity, error);
         ::_exit(0);
     }
     int status = 0;
@@ -551,17 +380,17 @@ void TextFileTest::killedRewriteInPlaceLeavesCopy()
     QCOMPARE(WEXITSTATUS(status), 9);
     QCOMPARE(contents(path), QByteArray(500, 'n') + old.mid(500));
 
-    const QList<TextFile::LeftCopy> left = TextFile::leftCopies();
+    const QList<DurableFile::LeftCopy> left = DurableFile::leftCopies();
     QCOMPARE(left.size(), 1);
     QCOMPARE(left.at(0).target, path);
     QCOMPARE(contents(left.at(0).copy), old);
-    TextFile::discardLeftCopy(left.at(0));
+    DurableFile::discardLeftCopy(left.at(0));
     QCOMPARE(othersIn(page.here.path(), QStringLiteral("one.htm")),
              QStringList { QStringLiteral("two.htm") });
     QCOMPARE(recoveryEntries(), QStringList());
 }
 
-void TextFileTest::writeKeepsExtendedAttributes()
+void DurableFileTest::writeKeepsExtendedAttributes()
 {
     QTemporaryDir here;
     const QString path = here.filePath(QStringLiteral("attributes.htm"));
@@ -571,21 +400,21 @@ void TextFileTest::writeKeepsExtendedAttributes()
         QSKIP("The file system takes no user attributes.");
     FileIdentity identity;
     TextFileError error;
-    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QVERIFY2(DurableFile::write(path, "new", identity, error), qPrintable(error.reason));
     char value[16] = {};
     QCOMPARE(::getxattr(name.constData(), "user.kro.test", value, sizeof value), ssize_t(5));
     QCOMPARE(QByteArray(value), QByteArray("value"));
 }
 
-void TextFileTest::failedFlushKeepsOldContent()
+void DurableFileTest::failedFlushKeepsOldContent()
 {
     QTemporaryDir here;
     const QString path = here.filePath(QStringLiteral("page.htm"));
     put(path, "old");
-    TextFile::hooks().fsync = &failingCall;
+    DurableFile::hooks().fsync = &failingCall;
     FileIdentity identity;
     TextFileError error;
-    QVERIFY(!TextFile::write(path, "new", identity, error));
+    QVERIFY(!DurableFile::write(path, "new", identity, error));
     QCOMPARE(error.code, EIO);
     QCOMPARE(error.fileName, path);
     QVERIFY(error.reason.contains(QStringLiteral("flushed")));
@@ -593,51 +422,51 @@ void TextFileTest::failedFlushKeepsOldContent()
     QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
 }
 
-void TextFileTest::refusedRenameRewritesInPlace()
+void DurableFileTest::refusedRenameRewritesInPlace()
 {
     QTemporaryDir here;
     const QString path = here.filePath(QStringLiteral("page.htm"));
     put(path, "old content");
     ::chmod(QFile::encodeName(path).constData(), 0640);
-    TextFile::hooks().rename = &failingRename;
+    DurableFile::hooks().rename = &failingRename;
     FileIdentity identity;
     TextFileError error;
-    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QVERIFY2(DurableFile::write(path, "new", identity, error), qPrintable(error.reason));
     QCOMPARE(contents(path), QByteArray("new"));
     QCOMPARE(modeOf(path), mode_t(0640));
     QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
 
     // A new file cannot be rewritten in place: the refusal is reported.
     FileIdentity unused;
-    QVERIFY(!TextFile::write(here.filePath(QStringLiteral("new.htm")), "x", unused, error));
+    QVERIFY(!DurableFile::write(here.filePath(QStringLiteral("new.htm")), "x", unused, error));
     QCOMPARE(error.code, EXDEV);
     QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
 }
 
-void TextFileTest::noRoomKeepsOldContent()
+void DurableFileTest::noRoomKeepsOldContent()
 {
     QTemporaryDir here;
     const QString path = here.filePath(QStringLiteral("page.htm"));
     put(path, "old content");
-    TextFile::hooks().rename = &failingRename;
-    TextFile::hooks().fallocate = &failingFallocate;
+    DurableFile::hooks().rename = &failingRename;
+    DurableFile::hooks().fallocate = &failingFallocate;
     FileIdentity identity;
     TextFileError error;
-    QVERIFY(!TextFile::write(path, QByteArray(100000, 'n'), identity, error));
+    QVERIFY(!DurableFile::write(path, QByteArray(100000, 'n'), identity, error));
     QCOMPARE(error.code, ENOSPC);
     QCOMPARE(contents(path), QByteArray("old content"));
     QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
 }
 
 // On a real small file system (TMPDIR on a tiny tmpfs): the disk fills during the write.
-void TextFileTest::fullDiskKeepsOldContent_data()
+void DurableFileTest::fullDiskKeepsOldContent_data()
 {
     QTest::addColumn<bool>("hardLinked");
     QTest::newRow("replaced") << false;
     QTest::newRow("rewritten in place") << true;
 }
 
-void TextFileTest::fullDiskKeepsOldContent()
+void DurableFileTest::fullDiskKeepsOldContent()
 {
     QFETCH(bool, hardLinked);
     QTemporaryDir here;
@@ -655,7 +484,7 @@ void TextFileTest::fullDiskKeepsOldContent()
                 == 0);
     FileIdentity identity;
     TextFileError error;
-    QVERIFY(!TextFile::write(path, QByteArray(free + 65536, 'n'), identity, error));
+    QVERIFY(!DurableFile::write(path, QByteArray(free + 65536, 'n'), identity, error));
     QCOMPARE(error.code, ENOSPC);
     QVERIFY(error.message(QString()).contains(path));
     QCOMPARE(contents(path), old);
@@ -663,7 +492,7 @@ void TextFileTest::fullDiskKeepsOldContent()
              hardLinked ? QStringList { QStringLiteral("other.htm") } : QStringList());
 }
 
-void TextFileTest::writeKeepsForeignOwner()
+void DurableFileTest::writeKeepsForeignOwner()
 {
     if (::geteuid() != 0)
         QSKIP("Only the superuser can give a file to another user.");
@@ -674,7 +503,7 @@ void TextFileTest::writeKeepsForeignOwner()
     QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
     FileIdentity identity;
     TextFileError error;
-    QVERIFY2(TextFile::write(path, "new", identity, error), qPrintable(error.reason));
+    QVERIFY2(DurableFile::write(path, "new", identity, error), qPrintable(error.reason));
     struct stat st;
     QCOMPARE(::stat(name.constData(), &st), 0);
     QCOMPARE(st.st_uid, uid_t(65534));
@@ -682,7 +511,7 @@ void TextFileTest::writeKeepsForeignOwner()
     QCOMPARE(contents(path), QByteArray("new"));
 }
 
-void TextFileTest::readOnlyDirectoryRewritesInPlace()
+void DurableFileTest::readOnlyDirectoryRewritesInPlace()
 {
     if (::geteuid() == 0)
         QSKIP("Folder permissions do not bind the superuser.");
@@ -692,13 +521,13 @@ void TextFileTest::readOnlyDirectoryRewritesInPlace()
     QVERIFY(QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::ExeOwner));
     FileIdentity identity;
     TextFileError error;
-    const bool written = TextFile::write(path, "new", identity, error);
+    const bool written = DurableFile::write(path, "new", identity, error);
     QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY2(written, qPrintable(error.reason));
     QCOMPARE(contents(path), QByteArray("new"));
 }
 
-void TextFileTest::readOnlyFileIsReported_data()
+void DurableFileTest::readOnlyFileIsReported_data()
 {
     QTest::addColumn<bool>("folderWritable");
     QTest::newRow("read-only folder") << false;
@@ -706,7 +535,7 @@ void TextFileTest::readOnlyFileIsReported_data()
     QTest::newRow("writable folder") << true;
 }
 
-void TextFileTest::readOnlyFileIsReported()
+void DurableFileTest::readOnlyFileIsReported()
 {
     QFETCH(bool, folderWritable);
     if (::geteuid() == 0)
@@ -719,7 +548,7 @@ void TextFileTest::readOnlyFileIsReported()
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
     FileIdentity identity;
     TextFileError error;
-    const bool written = TextFile::write(path, "new", identity, error);
+    const bool written = DurableFile::write(path, "new", identity, error);
     QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!written);
     QCOMPARE(error.code, EACCES);
@@ -727,20 +556,20 @@ void TextFileTest::readOnlyFileIsReported()
     QCOMPARE(othersIn(here.path(), QStringLiteral("page.htm")), QStringList());
 }
 
-void TextFileTest::identityNoticesChange()
+void DurableFileTest::identityNoticesChange()
 {
     const QString path = dir.filePath(QStringLiteral("identity.htm"));
     FileIdentity written;
     TextFileError error;
-    QVERIFY(TextFile::write(path, "one", written, error));
-    QCOMPARE(TextFile::identityOf(path), written);
-    QVERIFY(TextFile::write(path, "two!", written, error));
+    QVERIFY(DurableFile::write(path, "one", written, error));
+    QCOMPARE(DurableFile::identityOf(path), written);
+    QVERIFY(DurableFile::write(path, "two!", written, error));
     const FileIdentity before = written;
     put(path, "changed elsewhere");
-    QVERIFY(TextFile::identityOf(path) != before);
+    QVERIFY(DurableFile::identityOf(path) != before);
     QFile::remove(path);
-    QVERIFY(!TextFile::identityOf(path).known);
+    QVERIFY(!DurableFile::identityOf(path).known);
 }
 
-KRO_TEST(TextFileTest)
-#include "tst_textfile.moc"
+KRO_TEST(DurableFileTest)
+#include "tst_durablefile.moc"

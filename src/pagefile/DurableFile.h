@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -6,11 +7,8 @@
 #include <functional>
 #include <sys/types.h>
 
-// Page files on disk: reading them whatever they hold, and writing them back byte for byte
-// in the form they were read, without ever leaving a damaged file behind.
-
-enum class TextEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Windows1252 };
-enum class LineEnding { CrLf, Lf, Cr };
+// Page files on disk: reading them whole, and replacing them so that no crash, full disk or
+// refused step ever leaves a damaged file behind.
 
 // What makes a file the same file: a replaced or rewritten file differs in one of these.
 struct FileIdentity
@@ -22,17 +20,6 @@ struct FileIdentity
     qint64 modifiedNs = 0;
 
     bool operator==(const FileIdentity &) const = default;
-};
-
-// How a page's file is written back: its encoding, byte-order mark and line ends, and the
-// state of the file when it was last read or written, to notice another program's changes.
-struct TextFileFormat
-{
-    TextEncoding encoding = TextEncoding::Utf8;
-    bool byteOrderMark = false;
-    LineEnding lineEnding = LineEnding::CrLf;
-    QString identityPath;
-    FileIdentity identity;
 };
 
 // A failed step, with the file it concerns and the system's reason.
@@ -47,18 +34,7 @@ struct TextFileError
     QString message(const QString &what) const;
 };
 
-namespace TextFile {
-
-// Decodes a file's bytes into the document's form: UTF-8 text in which every line end is
-// CR LF, ending with one. The file is UTF-8 (with or without a byte-order mark) when valid,
-// UTF-16 with a byte-order mark, otherwise Windows-1252 one character per byte. A run of
-// Ctrl-Z ending the file is dropped. The format receives the encoding and the first line
-// end (CR LF when none). A UTF-8 page with CR LF line ends is taken over without a copy.
-QByteArray decode(QByteArray bytes, TextFileFormat &format);
-
-// Encodes document text (UTF-8 with CR LF line ends) for the file: every line end in the
-// format's convention, characters its encoding lacks as "&#N;".
-QByteArray encode(QByteArrayView documentUtf8, const TextFileFormat &format);
+namespace DurableFile {
 
 // The identity of the file at path now (following symbolic links); unknown when missing.
 FileIdentity identityOf(const QString &path);
@@ -110,4 +86,4 @@ struct Hooks
 Hooks &hooks();
 void resetHooks();
 
-} // namespace TextFile
+} // namespace DurableFile

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Written by hand rather than through QStringDecoder/QStringEncoder or iconv: a page must
+// save back byte for byte, and those replace or refuse what they cannot map (a lone UTF-16
+// surrogate, an odd final byte, the five bytes Windows-1252 leaves undefined), while Qt
+// knows Windows-1252 only when built with ICU.
+#include "pagefile/TextCodec.h"
+
+#include "platform/Ascii.h"
+#include "platform/LineEnds.h"
+
+#include <QChar>
+#include <QString>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr char CtrlZ = 0x1a;
+
+// Windows-1252 at 0x80..0x9F; the five bytes it leaves undefined keep their C1 code points.
+constexpr char16_t Cp1252High[32] = {
+    0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178,
+};
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, nothing cut off.
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = p + bytes.size();
+    while (p < end) {
+        p = skipAscii(p, end);
+        if (p == end)
+            break;
+        const unsigned char c = *p;
+        int length;
+        unsigned char low = 0x80, high = 0xbf;
+        if (c >= 0xc2 && c <= 0xdf) {
+            length = 2;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            length = 3;
+            if (c == 0xe0)
+                low = 0xa0;
+            else if (c == 0xed)
+                high = 0x9f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            length = 4;
+            if (c == 0xf0)
+                low = 0x90;
+            else if (c == 0xf4)
+                high = 0x8f;
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i < length; ++i) {
+            if ((p[i] & 0xc0) != 0x80)
+                return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
+// Each byte as one character, written as UTF-8.
+QByteArray windows1252AsUtf8(QByteArrayView bytes)
+{
+    QByteArray out(bytes.size() * 3, Qt::Uninitialized);
+    char *o = out.data();
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
+        const char16_t u = (c >= 0x80 && c < 0xa0) ? Cp1252High[c - 0x80] : char16_t(c);
+        if (u < 0x80) {
+            *o++ = char(u);
+        } else if (u < 0x800) {
+            *o++ = char(0xc0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3f));
+        } else {
+            *o++ = char(0xe0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3f));
+            *o++ = char(0x80 | (u & 0x3f));
+        }
+    }
+    out.truncate(o - out.data());
+    return out;
+}
+
+// UTF-16 code units, a final odd byte taken as a unit whose other byte is zero, as the
+// document's UTF-8. A surrogate without its partner keeps its code unit, in the three-byte
+// form UTF-8 would give it, so that saving writes the same unit back.
+QByteArray utf8FromUtf16(QByteArrayView bytes, bool bigEndian)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype count = (bytes.size() + 1) / 2;
+    auto unit = [&](qsizetype i) -> char16_t {
+        const unsigned first = p[2 * i];
+        const unsigned second = 2 * i + 1 < bytes.size() ? p[2 * i + 1] : 0;
+        return char16_t(bigEndian ? (first << 8 | second) : (second << 8 | first));
+    };
+    QByteArray out(count * 3, Qt::Uninitialized);
+    char *o = out.data();
+    for (qsizetype i = 0; i < count; ++i) {
+        char32_t c = unit(i);
+        if (QChar::isHighSurrogate(c) && i + 1 < count && QChar::isLowSurrogate(unit(i + 1)))
+            c = QChar::surrogateToUcs4(char16_t(c), unit(++i));
+        if (c < 0x80) {
+            *o++ = char(c);
+        } else if (c < 0x800) {
+            *o++ = char(0xc0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else if (c < 0x10000) {
+            *o++ = char(0xe0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else {
+            *o++ = char(0xf0 | (c >> 18));
+            *o++ = char(0x80 | ((c >> 12) & 0x3f));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        }
+    }
+    out.truncate(o - out.data());
+    return out;
+}
+
+// The document's UTF-8 as UTF-16 code units: the three-byte form of a lone surrogate gives
+// its code unit back; a byte that starts no character becomes U+FFFD.
+QString utf16FromUtf8(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(text.data());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = p + bytes.size();
+    auto continuation = [&](int k) { return end - p > k && (p[k] & 0xc0) == 0x80; };
+    while (p < end) {
+        const unsigned c = *p;
+        if (c < 0x80) {
+            *o++ = char16_t(c);
+            ++p;
+        } else if (c >= 0xc2 && c < 0xe0 && continuation(1)) {
+            *o++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
+            p += 2;
+        } else if (c >= 0xe0 && c < 0xf0 && continuation(1) && continuation(2)) {
+            *o++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
+            p += 3;
+        } else if (c >= 0xf0 && c < 0xf5 && continuation(1) && continuation(2) && continuation(3)) {
+            const char32_t u
+                = (c & 0x07) << 18 | (p[1] & 0x3f) << 12 | (p[2] & 0x3f) << 6 | (p[3] & 0x3f);
+            *o++ = QChar::highSurrogate(u);
+            *o++ = QChar::lowSurrogate(u);
+            p += 4;
+        } else {
+            *o++ = 0xfffd;
+            ++p;
+        }
+    }
+    text.truncate(o - reinterpret_cast<char16_t *>(text.data()));
+    return text;
+}
+
+LineEnding firstLineEnding(QByteArrayView text)
+{
+    const char *d = text.data();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == '\n')
+            return LineEnding::Lf;
+        if (d[i] == '\r')
+            return (i + 1 < n && d[i + 1] == '\n') ? LineEnding::CrLf : LineEnding::Cr;
+    }
+    return LineEnding::CrLf;
+}
+
+void appendReference(QByteArray &out, char32_t codePoint)
+{
+    out += "&#";
+    out += QByteArray::number(uint(codePoint));
+    out += ';';
+}
+
+QByteArray toWindows1252(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    const QChar *d = text.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c < 0x80 || (c >= 0xa0 && c <= 0xff)) {
+            out += char(c);
+            continue;
+        }
+        const auto *found = std::find(std::begin(Cp1252High), std::end(Cp1252High), c);
+        if (found != std::end(Cp1252High)) {
+            out += char(0x80 + (found - std::begin(Cp1252High)));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate()) {
+            appendReference(out, QChar::surrogateToUcs4(c, d[i + 1].unicode()));
+            ++i;
+        } else {
+            appendReference(out, c);
+        }
+    }
+    return out;
+}
+
+QByteArray toUtf16(const QString &text, bool bigEndian, bool byteOrderMark)
+{
+    QByteArray out;
+    out.reserve((text.size() + 1) * 2);
+    auto put = [&](char16_t unit) {
+        if (bigEndian) {
+            out += char(unit >> 8);
+            out += char(unit & 0xff);
+        } else {
+            out += char(unit & 0xff);
+            out += char(unit >> 8);
+        }
+    };
+    if (byteOrderMark)
+        put(0xfeff);
+    for (const QChar c : text)
+        put(c.unicode());
+    return out;
+}
+
+// The document's CR LF pairs as the file's line ends.
+QByteArray withLineEnding(QByteArrayView crLfText, LineEnding ending)
+{
+    if (ending == LineEnding::CrLf)
+        return crLfText.toByteArray();
+    const char *p = crLfText.data();
+    const qsizetype n = crLfText.size();
+    QByteArray out(n, Qt::Uninitialized);
+    char *o = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') {
+            *o++ = ending == LineEnding::Lf ? '\n' : '\r';
+            ++i;
+        } else {
+            *o++ = p[i];
+        }
+    }
+    out.truncate(o - out.data());
+    return out;
+}
+
+struct NamedEncoding
+{
+    TextEncoding encoding;
+    const char *name;
+};
+// IANA's names in lower case. Files keep them, so they must never change.
+constexpr NamedEncoding EncodingNames[] = {
+    { TextEncoding::Utf8, "utf-8" },
+    { TextEncoding::Utf16LittleEndian, "utf-16le" },
+    { TextEncoding::Utf16BigEndian, "utf-16be" },
+    { TextEncoding::Windows1252, "windows-1252" },
+};
+
+} // namespace
+
+namespace TextCodec {
+
+QByteArray decode(QByteArray bytes, TextFormat &format)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    // Every file that starts with a UTF-16 byte-order mark is read as UTF-16, keeping its
+    // code units even where they are malformed: as Windows-1252 it would be saved with a
+    // mark again and read back as UTF-16, another text.
+    const bool utf16
+        = bytes.size() >= 2 && ((b[0] == 0xff && b[1] == 0xfe) || (b[0] == 0xfe && b[1] == 0xff));
+    QByteArray text;
+    if (utf16) {
+        const bool bigEndian = b[0] == 0xfe;
+        format.encoding
+            = bigEndian ? TextEncoding::Utf16BigEndian : TextEncoding::Utf16LittleEndian;
+        format.byteOrderMark = true;
+        text = utf8FromUtf16(QByteArrayView(bytes).sliced(2), bigEndian);
+        bytes = QByteArray();
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1) == char(CtrlZ))
+            --end;
+        text.truncate(end);
+    } else {
+        qsizetype end = bytes.size();
+        while (end > 0 && bytes.at(end - 1) == char(CtrlZ))
+            --end;
+        bytes.truncate(end);
+        const bool mark = bytes.startsWith("\xef\xbb\xbf");
+        if (isValidUtf8(QByteArrayView(bytes).sliced(mark ? 3 : 0))) {
+            format.encoding = TextEncoding::Utf8;
+            format.byteOrderMark = mark;
+            if (mark)
+                bytes.remove(0, 3);
+            text = std::move(bytes);
+        } else {
+            format.encoding = TextEncoding::Windows1252;
+            format.byteOrderMark = false;
+            text = windows1252AsUtf8(bytes);
+            bytes = QByteArray();
+        }
+    }
+    format.lineEnding = firstLineEnding(text);
+    return withCrLfLineEnds(std::move(text), FinalLineEnd::Added);
+}
+
+QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format)
+{
+    QByteArray text = withLineEnding(documentUtf8, format.lineEnding);
+    switch (format.encoding) {
+    case TextEncoding::Utf8:
+        return format.byteOrderMark ? text.prepend("\xef\xbb\xbf") : text;
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian:
+        return toUtf16(utf16FromUtf8(text), format.encoding == TextEncoding::Utf16BigEndian,
+                       format.byteOrderMark);
+    case TextEncoding::Windows1252:
+        return toWindows1252(utf16FromUtf8(text));
+    }
+    return text;
+}
+
+QByteArray encodingName(TextEncoding encoding)
+{
+    for (const NamedEncoding &named : EncodingNames) {
+        if (named.encoding == encoding)
+            return named.name;
+    }
+    return {};
+}
+
+bool encodingNamed(QByteArrayView name, TextEncoding &encoding)
+{
+    for (const NamedEncoding &named : EncodingNames) {
+        if (name == named.name) {
+            encoding = named.encoding;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace TextCodec
