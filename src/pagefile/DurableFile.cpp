@@ -5,6 +5,8 @@
 // temporary file that a crash could strand; QSaveFile does none of these.
 #include "pagefile/DurableFile.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -121,7 +123,7 @@ public:
     // Closes now, giving the result of close().
     int close()
     {
-        const int result = ::close(fd);
+        const int result = DurableFile::hooks().close(fd);
         fd = -1;
         return result;
     }
@@ -226,7 +228,7 @@ int defaultFallocate(int fd, off_t offset, off_t length)
 
 DurableFile::Hooks defaultHooks()
 {
-    return { &::fsync, &::rename, &defaultFallocate, &::pwrite };
+    return { &::fsync, &::rename, &defaultFallocate, &::pwrite, &::close, &::unlink };
 }
 
 void syncDirectory(const QByteArray &directory)
@@ -413,7 +415,8 @@ struct Backup
 // The copy is written without a name and flushed; then its record names it, and only then
 // does it get that name. A crash therefore leaves either nothing, or a record whose copy
 // does not exist (dropped at the next start), or both, which the next start offers.
-bool makeBackup(const QByteArray &target, int fd, off_t size, Backup &backup)
+bool makeBackup(const QByteArray &target, int fd, off_t size, const QByteArray &newDigest,
+                Backup &backup)
 {
     const QByteArray folder = encodedName(DurableFile::recoveryFolder());
     QByteArray prefix = directoryOf(target) + "/." + baseNameOf(target) + ".kro-backup-";
@@ -453,7 +456,7 @@ bool makeBackup(const QByteArray &target, int fd, off_t size, Backup &backup)
     auto recordName = [&](const QByteArray &name) {
         if (!backup.recordFd.valid())
             return;
-        const QByteArray content = target + '\0' + name + '\0';
+        const QByteArray content = target + '\0' + name + '\0' + newDigest + '\0';
         if (::ftruncate(backup.recordFd.get(), 0) == 0 && writeAll(backup.recordFd.get(), content))
             DurableFile::hooks().fsync(backup.recordFd.get());
         syncDirectory(folder);
@@ -466,13 +469,41 @@ bool makeBackup(const QByteArray &target, int fd, off_t size, Backup &backup)
     return copy.close() == 0;
 }
 
+// The record goes only with its copy: a copy that cannot be removed stays named in its
+// record, for the next start to remove.
 void removeBackup(Backup &backup)
 {
-    if (!backup.copy.isEmpty())
-        ::unlink(backup.copy.constData());
-    if (!backup.record.isEmpty())
+    const bool copyGone = backup.copy.isEmpty()
+        || DurableFile::hooks().unlink(backup.copy.constData()) == 0 || errno == ENOENT;
+    if (copyGone && !backup.record.isEmpty())
         ::unlink(backup.record.constData());
     backup.recordFd.reset();
+}
+
+QByteArray contentDigest(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// Why no copy of the old content could be made, in the terms of the failure.
+QString backupFailure(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("DurableFile",
+                                           "There is no room for a copy of the old content");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QCoreApplication::translate(
+            "DurableFile",
+            "A copy of the old content may be written neither beside the file nor in the "
+            "recovery folder");
+    default:
+        return QCoreApplication::translate("DurableFile",
+                                           "The copy of the old content could not be written");
+    }
 }
 
 // Rewrites the file itself, for when it cannot be replaced. Its old content is first
@@ -493,11 +524,10 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
         return fail(error, target, errno,
                     QStringLiteral("The file could not be opened for writing"));
     Backup backup;
-    if (!makeBackup(name, fd.get(), st.st_size, backup)) {
+    if (!makeBackup(name, fd.get(), st.st_size, contentDigest(bytes), backup)) {
         const int code = errno;
         removeBackup(backup);
-        return fail(error, target, code,
-                    QStringLiteral("There is no room for a copy of the old content"));
+        return fail(error, target, code, backupFailure(code));
     }
     auto rewrite = [&](QByteArrayView content) -> QString {
         if (!content.isEmpty()) {
@@ -517,8 +547,9 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
     };
     const QString failedStep = rewrite(bytes);
     if (failedStep.isEmpty()) {
-        if (fd.close() != 0)
-            return fail(error, target, errno, QStringLiteral("The file could not be closed"));
+        // The new content is flushed to disk already: a failing close loses nothing, and
+        // the copy of the old content is no longer needed.
+        fd.close();
         removeBackup(backup);
         return true;
     }
@@ -585,6 +616,18 @@ QString recoveryFolder()
     return QFile::decodeName(path);
 }
 
+namespace {
+
+// The whole content of a file, or nothing when it cannot be read.
+bool readWhole(const QByteArray &path, QByteArray &bytes)
+{
+    FileIdentity identity;
+    TextFileError error;
+    return DurableFile::read(QFile::decodeName(path), bytes, identity, error);
+}
+
+} // namespace
+
 QList<LeftCopy> leftCopies()
 {
     QList<LeftCopy> found;
@@ -601,7 +644,7 @@ QList<LeftCopy> leftCopies()
         // A locked record belongs to a rewrite that is still running.
         if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
-        QByteArray content(2 * PATH_MAX + 2, Qt::Uninitialized);
+        QByteArray content(3 * PATH_MAX + 3, Qt::Uninitialized);
         const ssize_t got = ::read(fd.get(), content.data(), size_t(content.size()));
         const QList<QByteArray> parts = content.left(qMax<ssize_t>(got, 0)).split('\0');
         struct stat st;
@@ -609,17 +652,32 @@ QList<LeftCopy> leftCopies()
             ::unlink(record.constData());
             continue;
         }
-        found.append({ QFile::decodeName(parts.at(0)), QFile::decodeName(parts.at(1)),
-                       QFile::decodeName(record) });
+        LeftCopy left { QFile::decodeName(parts.at(0)), QFile::decodeName(parts.at(1)),
+                        QFile::decodeName(record) };
+        // The file as the rewrite left it: the old content or the whole new one leaves
+        // nothing to offer.
+        const QByteArray newDigest = parts.size() > 2 ? parts.at(2) : QByteArray();
+        QByteArray now;
+        QByteArray old;
+        if (readWhole(parts.at(0), now) && readWhole(parts.at(1), old)) {
+            if (now == old || (!newDigest.isEmpty() && contentDigest(now) == newDigest)) {
+                discardLeftCopy(left);
+                continue;
+            }
+            left.targetDamaged = !newDigest.isEmpty();
+        }
+        found.append(left);
     }
     ::closedir(listing);
     return found;
 }
 
-void discardLeftCopy(const LeftCopy &left)
+bool discardLeftCopy(const LeftCopy &left)
 {
-    ::unlink(encodedName(left.copy).constData());
+    if (hooks().unlink(encodedName(left.copy).constData()) != 0 && errno != ENOENT)
+        return false;
     ::unlink(encodedName(left.record).constData());
+    return true;
 }
 
 FileIdentity identityOf(const QString &path)

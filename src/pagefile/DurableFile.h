@@ -70,10 +70,18 @@ struct LeftCopy
     QString target;
     QString copy;
     QString record;
+    // The file holds neither the old content nor the whole of the new: the rewrite was cut
+    // short and the file is damaged. False when the file is missing or the record is of a
+    // version that did not note the new content.
+    bool targetDamaged = false;
 };
-// The copies that no running rewrite holds any longer.
+// The copies that no running rewrite holds any longer and that still hold something the
+// file lacks. Copies of rewrites that did finish (the file holds the whole new content, or
+// still the old) are removed on the way, and so are those whose removal failed before.
 QList<LeftCopy> leftCopies();
-void discardLeftCopy(const LeftCopy &left);
+// Removes the copy and then its record; a record whose copy cannot be removed stays, so a
+// later start tries again. False when the copy stays.
+bool discardLeftCopy(const LeftCopy &left);
 
 // The system calls whose failure is hard to provoke, replaceable by tests.
 struct Hooks
@@ -82,6 +90,8 @@ struct Hooks
     int (*rename)(const char *from, const char *to);
     int (*fallocate)(int fd, off_t offset, off_t length);
     ssize_t (*pwrite)(int fd, const void *buffer, size_t count, off_t offset);
+    int (*close)(int fd);
+    int (*unlink)(const char *path);
 };
 Hooks &hooks();
 void resetHooks();

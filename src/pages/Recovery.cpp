@@ -229,12 +229,16 @@ QByteArray header(const RecoveredPage &page)
 
 constexpr int HeaderFields = 11;
 
-// One left recovery file, or one left copy of a rewrite in place, with what removes it.
+// One left recovery file, or one left copy of a rewrite in place: what it holds, how the
+// question names it, what removes it, and what lets go of it for a later start.
 struct Left
 {
     RecoveredPage page;
     QString description;
-    std::function<void()> remove;
+    // The files that discarding it deletes.
+    QStringList files;
+    std::function<bool()> remove;
+    std::function<void()> keep;
 };
 
 QString shownName(const RecoveredPage &page)
@@ -258,11 +262,15 @@ QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
             ::close(lockFd);
             continue;
         }
-        auto remove = [pagePath, lockPath, lockFd] {
-            ::unlink(QFile::encodeName(pagePath).constData());
-            ::unlink(QFile::encodeName(lockPath).constData());
+        auto keep = [lockFd] {
             if (lockFd >= 0)
                 ::close(lockFd);
+        };
+        auto remove = [pagePath, lockPath, keep] {
+            const bool gone = ::unlink(QFile::encodeName(pagePath).constData()) == 0;
+            ::unlink(QFile::encodeName(lockPath).constData());
+            keep();
+            return gone;
         };
         QByteArray bytes;
         FileIdentity identity;
@@ -273,8 +281,7 @@ QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
             ? decodeRecovery(std::move(bytes), page, &encoding)
             : RecoveryContent::Damaged;
         if (content == RecoveryContent::UnknownEncoding) {
-            if (lockFd >= 0)
-                ::close(lockFd);
+            keep();
             kept.append(QStringLiteral("%1 (%2, encoding \"%3\")")
                             .arg(pagePath, shownName(page), QString::fromUtf8(encoding.left(40))));
             continue;
@@ -283,9 +290,34 @@ QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
             remove();
             continue;
         }
-        found.append({ page, shownName(page), remove });
+        found.append(
+            { page,
+              QCoreApplication::translate("Recovery", "unsaved changes to %1").arg(shownName(page)),
+              { pagePath },
+              remove,
+              keep });
     }
     return found;
+}
+
+// Lock files whose page left no recovery file (the program ended before its first
+// snapshot) and whose lock is free.
+void removeStaleLocks(const QString &folder)
+{
+    const QStringList names = QDir(folder).entryList({ QStringLiteral("*") + LockSuffix },
+                                                     QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        const QString base = folder + u'/' + name.chopped(LockSuffix.size());
+        if (QFile::exists(base + PageSuffix))
+            continue;
+        const QByteArray lockPath = QFile::encodeName(base + LockSuffix);
+        const int lockFd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
+        if (lockFd < 0)
+            continue;
+        if (::flock(lockFd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(lockPath.constData());
+        ::close(lockFd);
+    }
 }
 
 QList<Left> leftCopies()
@@ -301,14 +333,23 @@ QList<Left> leftCopies()
         page.fileName = copy.target;
         page.caption = FilePaths::namePart(copy.target);
         page.document = TextCodec::decode(std::move(bytes), page.format);
-        found.append(
-            { page, copy.target + QStringLiteral(" (as it was before a save that did not finish)"),
-              [copy] { DurableFile::discardLeftCopy(copy); } });
+        QString description
+            = QCoreApplication::translate(
+                  "Recovery", "the content of %1 from before a save that did not finish")
+                  .arg(copy.target);
+        if (copy.targetDamaged)
+            description
+                += QCoreApplication::translate("Recovery", " \u2014 the file on disk is damaged");
+        found.append({ page,
+                       description,
+                       { copy.copy },
+                       [copy] { return DurableFile::discardLeftCopy(copy); },
+                       [] {} });
     }
     return found;
 }
 
-void openRecovered(PageHost &frame, const RecoveredPage &recovered)
+PageWindow *openRecovered(PageHost &frame, const RecoveredPage &recovered)
 {
     PageWindow *page = frame.newPage();
     page->memo->setDocumentUtf8(recovered.document);
@@ -323,6 +364,7 @@ void openRecovered(PageHost &frame, const RecoveredPage &recovered)
     page->refreshStatus();
     // Kept again at once, in a file of this run.
     page->recovery->writeNow();
+    return page;
 }
 
 void writeEveryPage(PageHost &frame)
@@ -517,11 +559,55 @@ void flush()
     Writer::instance().flush();
 }
 
+namespace {
+
+enum class LeftAnswer { Open, Later, Discard };
+
+// The question about what the last run left, asked again after a Discard that is not
+// confirmed. Escape and the close box decide later.
+LeftAnswer askAboutLeftPages(const QList<Left> &left)
+{
+    QStringList names;
+    QStringList files;
+    for (const Left &one : left) {
+        names.append(one.description);
+        files += one.files;
+    }
+    for (;;) {
+        const auto answer = Modal::message(
+            Modal::MessageKind::Confirmation,
+            QStringLiteral("KRO did not end properly last time. These pages had changes that "
+                           "were not saved:\n")
+                + names.join(u'\n') + QStringLiteral("\nOpen them again?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+            { { QMessageBox::Yes, QCoreApplication::translate("Recovery", "Open Them") },
+              { QMessageBox::Cancel, QCoreApplication::translate("Recovery", "Decide Later") },
+              { QMessageBox::No, QCoreApplication::translate("Recovery", "Discard") } });
+        if (answer == QMessageBox::Yes)
+            return LeftAnswer::Open;
+        if (answer != QMessageBox::No)
+            return LeftAnswer::Later;
+        const auto confirmed = Modal::message(
+            Modal::MessageKind::Warning,
+            QCoreApplication::translate("Recovery",
+                                        "Discarding deletes these for good:\n%1\n\nThese "
+                                        "files are deleted:\n%2\n\nDelete them?")
+                .arg(names.join(u'\n'), files.join(u'\n')),
+            QMessageBox::Yes | QMessageBox::Cancel,
+            { { QMessageBox::Yes, QCoreApplication::translate("Recovery", "Discard") } });
+        if (confirmed == QMessageBox::Yes)
+            return LeftAnswer::Discard;
+    }
+}
+
+} // namespace
+
 void offerLeftPages(PageHost &frame)
 {
     const QString folder = DurableFile::recoveryFolder();
     if (folder.isEmpty())
         return;
+    removeStaleLocks(folder);
     QStringList kept;
     const QList<Left> left = leftRecoveryFiles(folder, kept) + leftCopies();
     if (!kept.isEmpty()) {
@@ -534,19 +620,29 @@ void offerLeftPages(PageHost &frame)
     }
     if (left.isEmpty())
         return;
-    QStringList names;
+    switch (askAboutLeftPages(left)) {
+    case LeftAnswer::Later:
+        for (const Left &one : left)
+            one.keep();
+        return;
+    case LeftAnswer::Discard:
+        for (const Left &one : left)
+            one.remove();
+        return;
+    case LeftAnswer::Open:
+        break;
+    }
+    QList<PageWindow *> opened;
     for (const Left &one : left)
-        names.append(one.description);
-    const auto answer = Modal::message(
-        Modal::MessageKind::Confirmation,
-        QStringLiteral("KRO did not end properly last time. These pages had changes that "
-                       "were not saved:\n")
-            + names.join(u'\n') + QStringLiteral("\nOpen them again?"),
-        QMessageBox::Yes | QMessageBox::No);
-    for (const Left &one : left) {
-        if (answer == QMessageBox::Yes)
-            openRecovered(frame, one.page);
-        one.remove();
+        opened.append(openRecovered(frame, one.page));
+    // What was left goes only once this run keeps the page itself.
+    flush();
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        const QString keptAgain = opened.at(i)->recovery->recoveryFile();
+        if (!keptAgain.isEmpty() && QFile::exists(keptAgain))
+            left.at(i).remove();
+        else
+            left.at(i).keep();
     }
 }
 

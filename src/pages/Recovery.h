@@ -78,10 +78,13 @@ RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page,
 void flush();
 
 // The pages left by a program that no longer runs, and the old content of files whose
-// rewrite did not finish, offered at start in one question. Yes opens each as a modified
-// page with its file name; No drops them. Either way their files go. A recovery file that
-// names an encoding this version does not know is not offered: a note names it, and it
-// stays for a version that knows the encoding.
+// rewrite did not finish, offered at start in one question that names what each holds.
+// "Open Them" opens each as a modified page with its file name, and its files go once this
+// run keeps the page in a recovery file of its own; "Decide Later" (Escape, the close box)
+// keeps everything for the next start; "Discard" deletes them after a second question that
+// names what goes. A recovery file that names an encoding this version does not know is not
+// offered: a note names it, and it stays for a version that knows the encoding. Lock files
+// left without a recovery file go.
 void offerLeftPages(PageHost &frame);
 
 // Writes every modified page's recovery file on SIGTERM, SIGHUP and at the session's

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QDialog;
 class QWidget;
@@ -24,9 +25,12 @@ int exec(QDialog *dialog);
 void keepBesideDialogs(QWidget *window);
 
 // Asks a message box and returns the button chosen; closing the box without a choice gives
-// QMessageBox::Cancel when Cancel is offered, otherwise QMessageBox::NoButton.
+// QMessageBox::Cancel when Cancel is offered, otherwise QMessageBox::NoButton. captions
+// relabel buttons whose standard text would not say what they do.
+using ButtonCaptions = QList<std::pair<QMessageBox::StandardButton, QString>>;
 QMessageBox::StandardButton message(MessageKind kind, const QString &text,
-                                    QMessageBox::StandardButtons buttons);
+                                    QMessageBox::StandardButtons buttons,
+                                    const ButtonCaptions &captions = {});
 
 // Test side.
 using Responder = std::function<void(QDialog *)>;

@@ -7,6 +7,7 @@
 #include "pages/FileCommands.h"
 #include "pages/Recovery.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 
 Q_DECLARE_METATYPE(TextEncoding)
 Q_DECLARE_METATYPE(LineEnding)
+Q_DECLARE_METATYPE(QList<Modal::Responder>)
 
 namespace {
 
@@ -74,7 +76,9 @@ private Q_SLOTS:
     void modifiedPageIsKeptUntilSavedOrDropped();
     void loadedPageKeepsNothing();
     void leftPagesOpenModifiedWithTheirFile();
-    void declinedLeftPagesGo();
+    void leftPagesStayUntilDiscardIsConfirmed_data();
+    void leftPagesStayUntilDiscardIsConfirmed();
+    void staleLocksGo();
 
 private:
     QTemporaryDir dir;
@@ -312,17 +316,20 @@ void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
     const QString halfWritten = dir.filePath(QStringLiteral("half.htm"));
     put(halfWritten, "newnewold");
     put(dir.filePath(QStringLiteral(".half.htm.kro-backup-abc123")), "oldoldold\r\n");
+    // The record notes the digest of the new content, which the file does not hold whole.
     put(folder + QStringLiteral("/rewrite-abc123"),
         QFile::encodeName(halfWritten) + '\0'
-            + QFile::encodeName(dir.filePath(QStringLiteral(".half.htm.kro-backup-abc123")))
-            + '\0');
+            + QFile::encodeName(dir.filePath(QStringLiteral(".half.htm.kro-backup-abc123"))) + '\0'
+            + QCryptographicHash::hash("newnewnew", QCryptographicHash::Sha256).toHex() + '\0');
 
     Modal::respond(Modal::answer(QMessageBox::Yes));
     Recovery::offerLeftPages(testFrame());
     QCOMPARE(Modal::messages().size(), 1);
     const QString question = Modal::messages().at(0).text;
-    QVERIFY(question.contains(path));
-    QVERIFY(question.contains(halfWritten));
+    QVERIFY(question.contains(QStringLiteral("unsaved changes to ") + path));
+    QVERIFY(question.contains(QStringLiteral("the content of %1 from before a save that did not "
+                                             "finish \u2014 the file on disk is damaged")
+                                  .arg(halfWritten)));
     QVERIFY(!question.contains(QStringLiteral("page-2")));
     QCOMPARE(testFrame().pageCount(), 2);
 
@@ -351,19 +358,69 @@ void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
     QCOMPARE(contents(path), QByteArray("typed before the crash\n"));
 }
 
-void RecoveryTest::declinedLeftPagesGo()
+// Only a confirmed Discard deletes what was left; every other way out of the question
+// keeps it, to be asked about again at the next start.
+void RecoveryTest::leftPagesStayUntilDiscardIsConfirmed_data()
 {
+    QTest::addColumn<QList<Modal::Responder>>("answers");
+    QTest::addColumn<bool>("deleted");
+    const Modal::Responder closeBox = [](QDialog *dialog) { dialog->close(); };
+    QTest::newRow("decide later") << QList { Modal::answer(QMessageBox::Cancel) } << false;
+    QTest::newRow("escape") << QList { Modal::reject() } << false;
+    QTest::newRow("close box") << QList { closeBox } << false;
+    QTest::newRow("discard, not confirmed, decide later")
+        << QList { Modal::answer(QMessageBox::No), Modal::answer(QMessageBox::Cancel),
+                   Modal::reject() }
+        << false;
+    QTest::newRow("discard, confirmed")
+        << QList { Modal::answer(QMessageBox::No), Modal::answer(QMessageBox::Yes) } << true;
+}
+
+void RecoveryTest::leftPagesStayUntilDiscardIsConfirmed()
+{
+    QFETCH(QList<Modal::Responder>, answers);
+    QFETCH(bool, deleted);
     Recovery::RecoveredPage left;
     left.caption = QStringLiteral("New Page");
     left.document = "never saved\r\n";
     const QString file = DurableFile::recoveryFolder() + QStringLiteral("/page-3-gone.page");
     put(file, Recovery::encodeRecovery(left));
-    Modal::respond(Modal::answer(QMessageBox::No));
+    put(DurableFile::recoveryFolder() + QStringLiteral("/page-3-gone.lock"), QByteArray());
+    for (const Modal::Responder &answer : answers)
+        Modal::respond(answer);
     Recovery::offerLeftPages(testFrame());
-    QCOMPARE(Modal::messages().size(), 1);
-    QVERIFY(Modal::messages().at(0).text.contains(QStringLiteral("New Page")));
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(Modal::unansweredDialogs(), 0);
+    const Modal::MessageRecord question = Modal::messages().at(0);
+    QVERIFY(question.text.contains(QStringLiteral("unsaved changes to New Page")));
+    if (Modal::messages().size() > 1)
+        QVERIFY(Modal::messages().at(1).text.contains(file));
     QCOMPARE(testFrame().pageCount(), 0);
-    QVERIFY(!QFile::exists(file));
+    QCOMPARE(QFile::exists(file), !deleted);
+    if (deleted)
+        return;
+    // Kept whole, and asked about again.
+    QCOMPARE(contents(file), Recovery::encodeRecovery(left));
+    Modal::resetForTest();
+    Modal::respond(Modal::answer(QMessageBox::Yes));
+    Recovery::offerLeftPages(testFrame());
+    QCOMPARE(testFrame().pageCount(), 1);
+    QCOMPARE(testFrame().pages().at(0)->memo->documentUtf8(), QByteArrayView("never saved\r\n"));
+}
+
+// A page killed before its first snapshot leaves a lock of its own; the next start removes
+// it, but not the lock of a page still running.
+void RecoveryTest::staleLocksGo()
+{
+    const QString folder = DurableFile::recoveryFolder();
+    put(folder + QStringLiteral("/page-6-gone.lock"), QByteArray());
+    put(folder + QStringLiteral("/page-7-live.lock"), QByteArray());
+    QFile live(folder + QStringLiteral("/page-7-live.lock"));
+    QVERIFY(live.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(live.handle(), LOCK_EX), 0);
+    Recovery::offerLeftPages(testFrame());
+    QCOMPARE(Modal::messages().size(), 0);
+    QCOMPARE(folderEntries(), QStringList { QStringLiteral("page-7-live.lock") });
 }
 
 KRO_TEST(RecoveryTest)
