@@ -590,13 +590,20 @@ void resetHooks()
     hooks() = defaultHooks();
 }
 
-QString recoveryFolder()
+QString recoveryFolder(TextFileError *whyNot)
 {
+    TextFileError unused;
+    TextFileError &error = whyNot ? *whyNot : unused;
     QByteArray state = qgetenv("XDG_STATE_HOME");
     if (!state.startsWith('/')) {
         const QByteArray home = qgetenv("HOME");
-        if (!home.startsWith('/'))
+        if (!home.startsWith('/')) {
+            error = { QString(),
+                      QCoreApplication::translate(
+                          "DurableFile", "Neither XDG_STATE_HOME nor HOME names a folder."),
+                      ENOENT };
             return {};
+        }
         state = home + "/.local/state";
     }
     // Each missing folder on the way is made for the user alone.
@@ -605,15 +612,34 @@ QString recoveryFolder()
         if (step.isEmpty())
             continue;
         path += '/' + step;
-        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+            fail(error, QFile::decodeName(path), errno,
+                 QCoreApplication::translate("DurableFile", "The folder could not be made"));
             return {};
+        }
     }
+    const QString folder = QFile::decodeName(path);
     struct stat st;
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    if (::lstat(path.constData(), &st) != 0) {
+        fail(error, folder, errno, {});
         return {};
-    if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        error = { folder, QCoreApplication::translate("DurableFile", "It is not a folder."),
+                  ENOTDIR };
         return {};
-    return QFile::decodeName(path);
+    }
+    if (st.st_uid != ::geteuid()) {
+        error = { folder, QCoreApplication::translate("DurableFile", "It belongs to another user."),
+                  EPERM };
+        return {};
+    }
+    if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0) {
+        fail(error, folder, errno,
+             QCoreApplication::translate("DurableFile", "It could not be made private"));
+        return {};
+    }
+    return folder;
 }
 
 namespace {

@@ -61,8 +61,8 @@ bool write(const QString &path, QByteArrayView bytes, FileIdentity &identity, Te
 // The folder that keeps what must outlive a crash of the program: copies of files being
 // rewritten in place and the recovery files of modified pages. It is
 // $XDG_STATE_HOME/kro/recovery (~/.local/state/kro/recovery), made on first use and open to
-// the user alone; empty when it cannot be had.
-QString recoveryFolder();
+// the user alone; empty when it cannot be had, and whyNot, when given, then says why.
+QString recoveryFolder(TextFileError *whyNot = nullptr);
 
 // The old content of a file whose rewrite in place did not finish, kept in copy.
 struct LeftCopy

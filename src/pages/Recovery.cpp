@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <iterator>
@@ -27,14 +29,16 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace Recovery {
 namespace {
 
 // A write waits for this long a pause in the changes, and no longer than MaximumDelay
-// while they keep coming.
-constexpr int QuietDelayMs = 2000;
-constexpr qint64 MaximumDelayMs = 10000;
+// while they keep coming; either leaves the write itself time to end within a second of
+// the pause, or within five seconds of continuous typing.
+constexpr int QuietDelayMs = 500;
+constexpr qint64 MaximumDelayMs = 4000;
 
 // The header names the page's encoding ("utf-16le"). Files of the first form, left by an
 // older version, give the encoding's number instead, in the order of NumberedEncodings.
@@ -60,6 +64,8 @@ struct Job
     // On the page's last job: its lock, closed and removed once the file is gone.
     int lockFd = -1;
     QString lockPath;
+    // Told on the GUI thread when the write fails.
+    std::function<void(const TextFileError &)> failed;
 };
 
 // The one background writer. It keeps only the newest job of each page, and does each
@@ -123,6 +129,10 @@ public:
             thread.join();
     }
 
+    // The first failure of the run's recovery, which alone the user is told of. Only the
+    // GUI thread asks.
+    bool firstFailure() { return !std::exchange(failureReported, true); }
+
 private:
     Writer() = default;
 
@@ -139,10 +149,16 @@ private:
             pending.erase(next);
             busy = true;
             lock.unlock();
-            if (job.prepare >= 0)
+            if (job.prepare >= 0) {
                 job.content = readyMemory(job.prepare);
-            else
-                perform(job);
+            } else {
+                const TextFileError error = perform(job);
+                if (error.failed() && job.failed) {
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [failed = job.failed, error] { failed(error); }, Qt::QueuedConnection);
+                }
+            }
             lock.lock();
             busy = false;
             if (job.remove)
@@ -162,8 +178,9 @@ private:
         return memory;
     }
 
-    static void perform(const Job &job)
+    static TextFileError perform(const Job &job)
     {
+        TextFileError error;
         const QByteArray name = QFile::encodeName(job.path);
         if (job.remove) {
             ::unlink(name.constData());
@@ -174,14 +191,15 @@ private:
                 = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (made >= 0)
                 ::close(made);
+            // A failed write leaves the older snapshot as it was.
             FileIdentity identity;
-            TextFileError error;
             DurableFile::write(job.path, job.content, identity, error);
         }
         if (job.lockFd >= 0) {
             ::unlink(QFile::encodeName(job.lockPath).constData());
             ::close(job.lockFd);
         }
+        return error;
     }
 
     std::mutex mutex;
@@ -191,6 +209,7 @@ private:
     std::map<QByteArray, QByteArray> spares;
     bool busy = false;
     bool stopping = false;
+    bool failureReported = false;
     std::thread thread;
 };
 
@@ -459,14 +478,20 @@ void PageRecovery::ensureLock()
 {
     if (!id.isEmpty())
         return;
-    const QString made = DurableFile::recoveryFolder();
-    if (made.isEmpty())
+    TextFileError whyNot;
+    const QString made = DurableFile::recoveryFolder(&whyNot);
+    if (made.isEmpty()) {
+        reportFailure(whyNot);
         return;
+    }
     const QByteArray candidate = randomId();
     const QByteArray lockPath = QFile::encodeName(made) + '/' + candidate + ".lock";
     const int fd = ::open(lockPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        reportFailure(
+            { QFile::decodeName(lockPath), QString::fromLocal8Bit(std::strerror(errno)), errno });
         return;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         ::unlink(lockPath.constData());
@@ -501,7 +526,23 @@ void PageRecovery::writeNow()
     Job job;
     job.path = recoveryFile();
     job.content = std::move(content);
+    job.failed = [self = QPointer(this)](const TextFileError &error) {
+        if (self)
+            self->reportFailure(error);
+    };
     Writer::instance().put(id, std::move(job));
+}
+
+void PageRecovery::reportFailure(const TextFileError &error)
+{
+    if (!Writer::instance().firstFailure())
+        return;
+    page.host().showStatus(tr("Crash recovery is not keeping your changes: %1").arg(error.reason));
+    Modal::message(Modal::MessageKind::Warning,
+                   tr("Crash recovery cannot keep copies of your unsaved changes, so a crash would "
+                      "lose them: save your pages.\n%1\n%2\nCopies kept before stay as they were.")
+                       .arg(error.fileName, error.reason),
+                   QMessageBox::Ok);
 }
 
 QByteArray encodeRecovery(const RecoveredPage &page)
@@ -654,8 +695,8 @@ void installHandlers(PageHost &frame)
         action.sa_handler = &onSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &action, nullptr);
-        ::sigaction(SIGHUP, &action, nullptr);
+        for (const int number : { SIGTERM, SIGHUP, SIGINT })
+            ::sigaction(number, &action, nullptr);
         auto *notifier
             = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, frame.frameWindow());
         QObject::connect(notifier, &QSocketNotifier::activated, frame.frameWindow(), [&frame] {

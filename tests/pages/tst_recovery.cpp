@@ -6,6 +6,7 @@
 #include "pagefile/TextCodec.h"
 #include "pages/FileCommands.h"
 #include "pages/Recovery.h"
+#include "platform/Panel.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +47,20 @@ QByteArray recoveryFile(const QByteArray &magic, const QByteArray &encoding,
     for (const QByteArray &field : fields)
         out += field + '\0';
     return out + "text\r\n";
+}
+
+ssize_t noRoom(int, const void *, size_t, off_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+// The frame's status line: the panel whose caption starts so.
+bool statusShows(const QString &start)
+{
+    const QList<Panel *> panels = testFrame().findChildren<Panel *>();
+    return std::any_of(panels.begin(), panels.end(),
+                       [&](const Panel *panel) { return panel->caption().startsWith(start); });
 }
 
 QStringList folderEntries()
@@ -79,6 +96,7 @@ private Q_SLOTS:
     void leftPagesStayUntilDiscardIsConfirmed_data();
     void leftPagesStayUntilDiscardIsConfirmed();
     void staleLocksGo();
+    void failingRecoveryIsToldOnce();
 
 private:
     QTemporaryDir dir;
@@ -421,6 +439,46 @@ void RecoveryTest::staleLocksGo()
     Recovery::offerLeftPages(testFrame());
     QCOMPARE(Modal::messages().size(), 0);
     QCOMPARE(folderEntries(), QStringList { QStringLiteral("page-7-live.lock") });
+}
+
+// A snapshot that cannot be written (the disk is full) keeps the older one and is told of on
+// the status line and in one message; later failures of the run, a folder that cannot be
+// had among them, are not told again.
+void RecoveryTest::failingRecoveryIsToldOnce()
+{
+    PageWindow *page = PageFixture::newPage(QStringLiteral("old\r\n"));
+    QTest::keyClicks(page->memo, QStringLiteral("a"));
+    page->recovery->writeNow();
+    Recovery::flush();
+    const QString kept = page->recovery->recoveryFile();
+    const QByteArray older = contents(kept);
+    QVERIFY(older.endsWith("aold\r\n"));
+
+    Modal::respond(Modal::answer(QMessageBox::Ok));
+    DurableFile::hooks().pwrite = &noRoom;
+    QTest::keyClicks(page->memo, QStringLiteral("b"));
+    page->recovery->writeNow();
+    Recovery::flush();
+    DurableFile::resetHooks();
+    QTRY_COMPARE(Modal::messages().size(), 1);
+    QCOMPARE(Modal::messages().at(0).kind, Modal::MessageKind::Warning);
+    QVERIFY(Modal::messages().at(0).text.contains(kept));
+    QVERIFY(statusShows(QStringLiteral("Crash recovery is not keeping your changes")));
+    QCOMPARE(contents(kept), older);
+
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    const QString notAFolder = dir.filePath(QStringLiteral("state"));
+    QVERIFY(QDir().mkpath(notAFolder));
+    put(notAFolder + QStringLiteral("/kro"), "a file where the folder should be");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(notAFolder));
+    PageWindow *other = PageFixture::newPage(QStringLiteral("other\r\n"));
+    QTest::keyClicks(other->memo, QStringLiteral("c"));
+    other->recovery->writeNow();
+    qputenv("XDG_STATE_HOME", state);
+    QVERIFY(other->recovery->recoveryFile().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(Modal::messages().size(), 1);
+    QCOMPARE(Modal::unansweredDialogs(), 0);
 }
 
 KRO_TEST(RecoveryTest)
