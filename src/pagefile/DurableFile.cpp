@@ -5,8 +5,9 @@
 // temporary file that a crash could strand; QSaveFile does none of these.
 #include "pagefile/DurableFile.h"
 
+#include "pagefile/ContentDigest.h"
+
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -47,6 +48,7 @@ FileIdentity identityFrom(const struct stat &st)
     identity.inode = st.st_ino;
     identity.size = st.st_size;
     identity.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    identity.statusChangedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return identity;
 }
 
@@ -482,7 +484,7 @@ void removeBackup(Backup &backup)
 
 QByteArray contentDigest(QByteArrayView bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return ContentDigest::digestOf(bytes).toHex();
 }
 
 // Why no copy of the old content could be made, in the terms of the failure.

@@ -18,8 +18,19 @@ struct FileIdentity
     quint64 inode = 0;
     qint64 size = 0;
     qint64 modifiedNs = 0;
+    // The inode's change time, which no program can put back; 0 where it is not known (the
+    // identity of a recovered page).
+    qint64 statusChangedNs = 0;
 
     bool operator==(const FileIdentity &) const = default;
+    // True when the file now, as given, is still in the state this identity records; the
+    // change time counts only where this identity knows it.
+    bool unchangedIn(const FileIdentity &now) const
+    {
+        return known && now.known && device == now.device && inode == now.inode && size == now.size
+            && modifiedNs == now.modifiedNs
+            && (statusChangedNs == 0 || statusChangedNs == now.statusChangedNs);
+    }
 };
 
 // A failed step, with the file it concerns and the system's reason.

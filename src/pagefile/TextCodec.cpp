@@ -306,12 +306,15 @@ QByteArray decode(QByteArray bytes, TextFormat &format)
         }
     }
     format.lineEnding = firstLineEnding(text);
+    format.lineEnds = LineEndMap::of(text);
     return withCrLfLineEnds(std::move(text), FinalLineEnd::Added);
 }
 
-QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format)
+QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format, LineEndMap *followed)
 {
-    QByteArray text = withLineEnding(documentUtf8, format.lineEnding);
+    QByteArray text = format.lineEnds.isEmpty()
+        ? withLineEnding(documentUtf8, format.lineEnding)
+        : format.lineEnds.withLineEnds(documentUtf8, format.lineEnding, followed);
     switch (format.encoding) {
     case TextEncoding::Utf8:
         return format.byteOrderMark ? text.prepend("\xef\xbb\xbf") : text;

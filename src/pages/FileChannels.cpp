@@ -94,6 +94,7 @@ bool TextChannel::open(TextFileError &error)
                            &Platform::dispatchPendingMessages))
         return false;
     fileFormat.identityPath = filePath;
+    fileFormat.digest = ContentDigest::of(bytes);
     // A file made because none existed is empty and not open for reading.
     readable = !created;
     document = TextCodec::decode(std::move(bytes), fileFormat);

@@ -125,12 +125,7 @@ bool confirmReplace(const QString &path)
 // or saved; a deleted file is simply written again.
 bool confirmChangedOnDisk(const PageWindow &page, const QString &path)
 {
-    const TextFileFormat &format = page.fileFormat;
-    if (!format.identity.known
-        || FilePaths::fullPath(format.identityPath) != FilePaths::fullPath(path))
-        return true;
-    const FileIdentity now = DurableFile::identityOf(path);
-    if (!now.known || now == format.identity)
+    if (!fileChangedOnDisk(page, path))
         return true;
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
@@ -249,10 +244,12 @@ bool savePage(const QString &fileName, PageWindow &page)
         frame.showStatus(QString());
         return false;
     }
-    const QByteArray bytes = TextCodec::encode(page.memo->documentUtf8(), page.fileFormat);
-    FileIdentity written;
+    LineEndMap written;
+    const QByteArray bytes
+        = TextCodec::encode(page.memo->documentUtf8(), page.fileFormat, &written);
+    FileIdentity identity;
     TextFileError error;
-    if (!DurableFile::write(fileName, bytes, written, error)) {
+    if (!DurableFile::write(fileName, bytes, identity, error)) {
         Modal::message(Modal::MessageKind::Error,
                        error.message(QStringLiteral("This file could not be saved.")),
                        QMessageBox::Ok);
@@ -264,9 +261,33 @@ bool savePage(const QString &fileName, PageWindow &page)
     page.fileName = fileName;
     page.minutesSinceSave = 0;
     page.fileFormat.identityPath = fileName;
-    page.fileFormat.identity = written;
+    page.fileFormat.identity = identity;
+    page.fileFormat.digest = ContentDigest::of(bytes);
+    if (!page.fileFormat.lineEnds.isEmpty())
+        page.fileFormat.lineEnds = std::move(written);
     page.refreshStatus();
     return true;
+}
+
+bool fileChangedOnDisk(const PageWindow &page, const QString &path)
+{
+    const QString file = path.isEmpty() ? page.fileName : path;
+    const TextFileFormat &format = page.fileFormat;
+    if (!format.identity.known || file.isEmpty()
+        || FilePaths::fullPath(format.identityPath) != FilePaths::fullPath(file))
+        return false;
+    const FileIdentity now = DurableFile::identityOf(file);
+    if (!now.known || format.identity.unchangedIn(now))
+        return false;
+    if (!format.digest.known() || now.size != format.identity.size)
+        return true;
+    // Touched, its permissions changed, or rewritten with its size and time put back: only
+    // the content tells.
+    QByteArray bytes;
+    FileIdentity read;
+    TextFileError error;
+    return !DurableFile::read(file, bytes, read, error)
+        || ContentDigest::digestOf(bytes) != format.digest.value();
 }
 
 QString pageFullPath(const PageWindow &page)
