@@ -40,10 +40,10 @@ FrameDialogs::FrameDialogs(QWidget *frame)
     FontSizeDlg = &make<FontSizeDialog>(frame);
     BaseFontDlg = &make<BaseFontDialog>(frame);
     ExtendedDlg = &make<ExtendedCharacterDialog>(frame);
-    AboutBoxr = &make<AboutDialog>(frame);
+    make<AboutDialog>(frame);
     DelayDlg = &make<SaveReminderDialog>(frame);
     ColourDlg = &make<PageColoursDialog>(frame);
-    MoreWindowsDlg = &make<MoreWindowsDialog>(frame);
+    make<MoreWindowsDialog>(frame);
     FindDlg = &make<FindDialog>(frame);
     GotoDlg = &make<GoToLineDialog>(frame);
 }

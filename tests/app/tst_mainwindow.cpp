@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSet>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,12 +73,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("on");
         for (const char *name :
-             { "NewBut", "OpenBut", "HelpBut", "FileMenu", "HelpMenu", "FileNewItem", "Close1",
-               "SaveAllFiles1", "FilePrintSetupItem", "FontSizeBut", "NobrBut" })
+             { "newButton", "openButton", "helpButton", "fileMenu", "helpMenu", "newItem",
+               "closeItem", "saveAllItem", "printSetupItem", "FontSizeBut", "NobrBut" })
             QTest::newRow(name) << QString::fromLatin1(name) << true;
-        for (const char *name : { "SaveBut", "CloseBut", "SaveAllBut", "BreakBut", "BoldBut",
-                                  "HeadingBut", "StripTagsBut", "ExtraMenuBut", "EditMenuMenu",
-                                  "WindowMenu", "CommentBut", "ExtendedBut", "CodeBut" })
+        for (const char *name :
+             { "saveButton", "closeButton", "saveAllButton", "BreakBut", "BoldBut", "HeadingBut",
+               "StripTagsBut", "extraPanelButton", "editMenu", "windowMenu", "CommentBut",
+               "ExtendedBut", "CodeBut" })
             QTest::newRow(name) << QString::fromLatin1(name) << false;
     }
     void startsWithPageControlsDisabled()
@@ -90,16 +92,64 @@ private Q_SLOTS:
     void frameHasItsGivenGeometry()
     {
         QCOMPARE(testFrame().windowTitle(), QStringLiteral("KRO - Kromark"));
-        QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->height(), 33);
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->height(), 22);
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->width(), 58);
-        QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->width(), 58);
+        QCOMPARE(PageFixture::frameControl<Panel>("toolbar")->height(), 33);
+        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->height(), 22);
+        QCOMPARE(PageFixture::frameControl<Panel>("modifiedPanel")->width(), 58);
+        QCOMPARE(PageFixture::frameControl<Panel>("caretPositionPanel")->width(), 58);
         QCOMPARE(button("BoldBut")->geometry(), QRect(248, 4, 25, 25));
         QCOMPARE(button("StripTagsBut")->x(), 544);
         QCOMPARE(button("CodeBut")->pos(), QPoint(28, 172));
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
-        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->Caption().isEmpty());
-        QVERIFY(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("statusLine")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("caretPositionPanel")->Caption().isEmpty());
+    }
+
+    // At the frame's start size, every command's button shows whole: on the toolbar inside
+    // the frame and clear of the extra panel's switch, or inside the extra panel once it is
+    // folded out; and no button covers another.
+    void everyCommandButtonIsInSight()
+    {
+        QWidget *client = testFrame().centralWidget();
+        const auto placeOf = [client](const QWidget *widget) {
+            return QRect(widget->mapTo(client, QPoint()), widget->size());
+        };
+        newPage(QString());
+        testFrame().toggleExtraPanel();
+        const QRect toolbar = placeOf(PageFixture::frameControl<Panel>("toolbar")) & client->rect();
+        const QRect extraPanel = placeOf(PageFixture::frameControl<Panel>("extraPanel"));
+        const QRect extraSwitch
+            = placeOf(PageFixture::frameControl<Panel>("extraPanelButtonHolder"));
+        QSet<QString> commandButtons;
+        for (const PageCommand *command : commandTable())
+            commandButtons << QString::fromLatin1(command->button);
+        // The frame's own buttons first, then each command's as it is checked.
+        QList<QRect> taken;
+        for (const char *bar : { "toolbar", "extraPanel" }) {
+            for (const SpeedButton *other :
+                 PageFixture::frameControl<Panel>(bar)->findChildren<SpeedButton *>()) {
+                if (!commandButtons.contains(other->objectName()))
+                    taken << placeOf(other);
+            }
+        }
+        for (const PageCommand *command : commandTable()) {
+            const SpeedButton *b = button(command->button);
+            QVERIFY2(b, command->button);
+            QVERIFY2(b->isVisibleTo(&testFrame()), command->button);
+            const QRect place = placeOf(b);
+            if (command->bar == ButtonBar::SpeedBar) {
+                QVERIFY2(toolbar.contains(place), command->button);
+                QVERIFY2(!place.intersects(extraSwitch), command->button);
+            } else {
+                QVERIFY2(extraPanel.contains(place), command->button);
+            }
+            // Neighbours 24 pixels apart share their one-pixel edge, no more.
+            for (const QRect &other : std::as_const(taken)) {
+                const QRect shared = place & other;
+                QVERIFY2(shared.width() <= 1 || shared.height() <= 1, command->button);
+            }
+            taken << place;
+        }
+        testFrame().toggleExtraPanel();
     }
 
     void documentCommandsWithoutPageDoNothing()
@@ -113,15 +163,15 @@ private Q_SLOTS:
     void groupsFollowPagesAndSelection()
     {
         PageWindow *page = newPage(QStringLiteral("some words here"));
-        QVERIFY(enabled("SaveBut"));
-        QVERIFY(enabled("WindowMenu"));
+        QVERIFY(enabled("saveButton"));
+        QVERIFY(enabled("windowMenu"));
         QVERIFY(enabled("BreakBut"));
         QVERIFY(!enabled("BoldBut"));
 
         page->memo->setSelectionStart(0);
         QTest::keyClick(page->memo, Qt::Key_Right, Qt::ShiftModifier);
         QVERIFY2(enabled("BoldBut"), "a selection made with the keyboard enables at the release");
-        QVERIFY(enabled("EditCopyItem"));
+        QVERIFY(enabled("copyItem"));
 
         // A command that changes the selection leaves the group until the next release.
         page->memo->setSelectionStart(3);
@@ -135,42 +185,42 @@ private Q_SLOTS:
         PageWindow *page = newPage(QStringLiteral("x"));
         QGuiApplication::clipboard()->clear();
         testFrame().updateEditMenus();
-        QVERIFY(!enabled("EditPasteItem"));
+        QVERIFY(!enabled("pasteItem"));
         QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
-        QVERIFY(!enabled("EditPasteItem"));
+        QVERIFY(!enabled("pasteItem"));
         QTest::keyClick(page->memo, Qt::Key_End);
-        QVERIFY(enabled("EditPasteItem"));
-        testFrame().EditPaste();
+        QVERIFY(enabled("pasteItem"));
+        testFrame().paste();
         QCOMPARE(page->memo->memoText(), QStringLiteral("xcopied"));
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("modifiedPanel")->Caption(),
                  QStringLiteral("Modified"));
     }
 
     void extraPanelFoldsOutAndIn()
     {
         newPage(QString());
-        SpeedButton *extra = PageFixture::frameControl<SpeedButton>("ExtraMenuBut");
+        SpeedButton *extra = PageFixture::frameControl<SpeedButton>("extraPanelButton");
         QVERIFY(extra->isEnabled());
         extra->click();
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
-        QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanelEdge")->isVisible());
         QVERIFY(extra->Down());
         QCOMPARE(extra->hint(), QStringLiteral("Display Fewer Buttons"));
         extra->click();
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isHidden());
         QVERIFY(!extra->Down());
         QCOMPARE(extra->hint(), QStringLiteral("Display More Buttons"));
 
         // Closing the last page hides the panel but leaves its button down.
         extra->click();
         closeAllPages();
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
-        QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanelEdge")->isHidden());
         QVERIFY(extra->Down());
         QVERIFY(!extra->isEnabled());
         newPage(QString());
         extra->click();
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isVisible());
         extra->click();
     }
 
@@ -188,12 +238,12 @@ private Q_SLOTS:
         const QSize before = testFrame().size();
         testFrame().resize(width, before.height());
         QCOMPARE(testFrame().centralWidget()->width(), width);
-        QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->width(), toolbar);
-        QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->geometry().right() + 1, width);
-        QCOMPARE(PageFixture::frameControl<Panel>("Panel3")->geometry().right() + 1, width);
-        QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->y(), 32);
-        QCOMPARE(PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
-                         ->mapTo(PageFixture::frameControl<Panel>("SpeedBar"), QPoint())
+        QCOMPARE(PageFixture::frameControl<Panel>("toolbar")->width(), toolbar);
+        QCOMPARE(PageFixture::frameControl<Panel>("extraPanel")->geometry().right() + 1, width);
+        QCOMPARE(PageFixture::frameControl<Panel>("extraPanelEdge")->geometry().right() + 1, width);
+        QCOMPARE(PageFixture::frameControl<Panel>("extraPanel")->y(), 32);
+        QCOMPARE(PageFixture::frameControl<SpeedButton>("extraPanelButton")
+                         ->mapTo(PageFixture::frameControl<Panel>("toolbar"), QPoint())
                          .x()
                      + 25 + 5,
                  toolbar);
@@ -204,15 +254,15 @@ private Q_SLOTS:
     {
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(button("BoldBut"), &enter);
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->Caption(),
                  QStringLiteral("Show the Selected Text in Bold Type"));
         QVERIFY(button("BoldBut")->toolTip().isEmpty());
-        auto *save = testFrame().findChild<QAction *>(QStringLiteral("FileSaveItem"));
+        auto *save = testFrame().findChild<QAction *>(QStringLiteral("saveItem"));
         QCOMPARE(save->statusTip(), QStringLiteral("Save current file"));
         QVERIFY(save->shortcut().isEmpty());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(button("BoldBut"), &leave);
-        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("statusLine")->Caption().isEmpty());
     }
 
     void windowMenuListsThePages()
@@ -221,7 +271,7 @@ private Q_SLOTS:
         first->setCaption(QStringLiteral("one.htm"));
         PageWindow *second = newPage(QString());
         second->setCaption(QStringLiteral("two.htm"));
-        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("WindowMenu"));
+        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("windowMenu"));
         QMetaObject::invokeMethod(menu, "aboutToShow");
         QStringList captions;
         for (auto *action : menu->actions())
@@ -239,8 +289,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("command");
         for (int count : { 6, 20, 60 }) {
-            for (const char *command :
-                 { "WindowTileItem", "WindowCascadeItem", "WindowArrangeItem" })
+            for (const char *command : { "tileItem", "cascadeItem", "arrangeItem" })
                 QTest::addRow("%d pages, %s", count, command)
                     << count << QString::fromLatin1(command);
         }
@@ -269,7 +318,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             newPage(QString());
         PageWindow *active = newPage(QString());
-        testFrame().WindowTile();
+        testFrame().tileWindows();
         const QRect area = testFrame().mdiArea()->viewport()->rect();
         QList<QRect> placed;
         for (auto *window : testFrame().mdiArea()->subWindowList())
@@ -292,8 +341,8 @@ private Q_SLOTS:
     void arrangingLeavesMinimisedPagesUncovered_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("tile") << QStringLiteral("WindowTileItem");
-        QTest::newRow("cascade") << QStringLiteral("WindowCascadeItem");
+        QTest::newRow("tile") << QStringLiteral("tileItem");
+        QTest::newRow("cascade") << QStringLiteral("cascadeItem");
     }
     void arrangingLeavesMinimisedPagesUncovered()
     {
@@ -302,7 +351,7 @@ private Q_SLOTS:
             newPage(QString());
         QMdiSubWindow *icon = testFrame().pages().at(1)->subWindow();
         icon->showMinimized();
-        testFrame().WindowArrange();
+        testFrame().arrangeMinimisedWindows();
         const QRect iconPlace = icon->geometry();
         testFrame().findChild<QAction *>(command)->trigger();
         QVERIFY(icon->isMinimized());
@@ -319,7 +368,7 @@ private Q_SLOTS:
             newPage(QString());
         PageWindow *active = testFrame().pages().at(2);
         testFrame().mdiArea()->setActiveSubWindow(active->subWindow());
-        testFrame().WindowCascade();
+        testFrame().cascadeWindows();
         const QRect area = testFrame().mdiArea()->viewport()->rect();
         int lastTop = -1;
         for (auto *window : testFrame().mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
@@ -340,7 +389,7 @@ private Q_SLOTS:
     {
         for (int i = 1; i <= 12; ++i)
             newPage(QString())->setCaption(QStringLiteral("p%1.htm").arg(i));
-        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("WindowMenu"));
+        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("windowMenu"));
         QMetaObject::invokeMethod(menu, "aboutToShow");
         QStringList listed;
         for (auto *action : menu->actions()) {
@@ -354,7 +403,7 @@ private Q_SLOTS:
 
         QStringList offered;
         Modal::respond([&offered](QDialog *dialog) {
-            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("WindowList"));
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("windowList"));
             QVERIFY(list);
             QCOMPARE(list->currentItem()->text(), QStringLiteral("p12.htm"));
             for (int i = 0; i < list->count(); ++i)
@@ -379,12 +428,12 @@ private Q_SLOTS:
         PageWindow *page = newPage(QStringLiteral("abc"));
         page->refreshStatus();
         auto *position = QAccessible::queryAccessibleInterface(
-            PageFixture::frameControl<Panel>("CursorPosPanel"));
+            PageFixture::frameControl<Panel>("caretPositionPanel"));
         QVERIFY(position);
         QCOMPARE(position->role(), QAccessible::StaticText);
         QCOMPARE(position->text(QAccessible::Name), QStringLiteral("1:1"));
         auto *status
-            = QAccessible::queryAccessibleInterface(PageFixture::frameControl<Panel>("StatusLine"));
+            = QAccessible::queryAccessibleInterface(PageFixture::frameControl<Panel>("statusLine"));
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Status line"));
     }
 
@@ -393,13 +442,13 @@ private Q_SLOTS:
         QString shown;
         Modal::respond([&shown](QDialog *dialog) {
             shown = dialog->windowTitle();
-            QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("Version"))
+            QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("version"))
                         ->text()
                         .contains(QStringLiteral("V 1.1 b4, September 12, 1995")));
             QCOMPARE(dialog->size(), QSize(298, 181));
             Modal::accept()(dialog);
         });
-        testFrame().HelpAbout();
+        testFrame().showAbout();
         QCOMPARE(shown, QStringLiteral("About Kromark"));
         QCOMPARE(Modal::pendingResponders(), 0);
     }

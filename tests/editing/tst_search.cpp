@@ -247,19 +247,19 @@ private Q_SLOTS:
             testDialog<FindDialog>().FindEdit->setText(QStringLiteral("beta"));
             testDialog<FindDialog>().FindNextBtn->click();
         });
-        PageFixture::frameControl<QAction>("EditFindItem")->trigger();
+        PageFixture::frameControl<QAction>("findItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);
         QCOMPARE(memo.selectedText(), QStringLiteral("beta"));
-        QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("caretPositionPanel")->Caption(),
                  QStringLiteral("1:11"));
 
-        PageFixture::frameControl<QAction>("EditFindNextItem")->trigger();
+        PageFixture::frameControl<QAction>("findNextItem")->trigger();
         QCOMPARE(memo.selectionStart(), 18);
-        PageFixture::frameControl<QAction>("EditFindNextItem")->trigger();
+        PageFixture::frameControl<QAction>("findNextItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->Caption(),
                  wrappedNote(SearchDirection::Forward));
-        PageFixture::frameControl<QAction>("EditFindPreviousItem")->trigger();
+        PageFixture::frameControl<QAction>("findPreviousItem")->trigger();
         QCOMPARE(memo.selectionStart(), 18);
 
         Modal::respond([](QDialog *) {
@@ -270,8 +270,8 @@ private Q_SLOTS:
                      notFoundNote(QStringLiteral("delta")));
             testDialog<FindDialog>().CancelBtn->click();
         });
-        PageFixture::frameControl<QAction>("EditFindItem")->trigger();
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+        PageFixture::frameControl<QAction>("findItem")->trigger();
+        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->Caption(),
                  notFoundNote(QStringLiteral("delta")));
         QVERIFY(Modal::messages().isEmpty());
     }
@@ -289,11 +289,11 @@ private Q_SLOTS:
             QCOMPARE(testDialog<FindDialog>().NoteLabel->text(), replacedNote(4));
             testDialog<FindDialog>().CancelBtn->click();
         });
-        PageFixture::frameControl<QAction>("EditReplaceItem")->trigger();
+        PageFixture::frameControl<QAction>("replaceItem")->trigger();
         testDialog<FindDialog>().RegExpBox->setChecked(false);
         QCOMPARE(memo.memoText(), QStringLiteral("<STRONG>x</STRONG> <STRONG>y</STRONG>"));
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), replacedNote(4));
-        PageFixture::frameControl<QAction>("EditUndoItem")->trigger();
+        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->Caption(), replacedNote(4));
+        PageFixture::frameControl<QAction>("undoItem")->trigger();
         QCOMPARE(memo.memoText(), QStringLiteral("<b>x</b> <b>y</b>"));
     }
 
@@ -319,7 +319,7 @@ private Q_SLOTS:
             testDialog<GoToLineDialog>().LineEdit->setValue(asked);
             testDialog<GoToLineDialog>().OKBtn->click();
         });
-        PageFixture::frameControl<QAction>("EditGoToLineItem")->trigger();
+        PageFixture::frameControl<QAction>("goToLineItem")->trigger();
         QCOMPARE(memo.selectionStart(), caret);
         QCOMPARE(memo.selectionLength(), 0);
     }

@@ -170,7 +170,7 @@ void ListDialogsTest::nestedListFromToolbar()
     QCOMPARE(page->memo->selectionLength(), 0);
     QCOMPARE(page->memo->lineFromChar(page->memo->selectionStart()), 12);
     QCOMPARE(page->memo->selectionStart(), page->memo->lineIndex(12));
-    QCOMPARE(frameControl<Panel>("CursorPosPanel")->Caption(), "13:1");
+    QCOMPARE(frameControl<Panel>("caretPositionPanel")->Caption(), "13:1");
     QCOMPARE(topItem(*page), "CreateItemList1");
 
     page->memo->undo();

@@ -288,7 +288,7 @@ void HeadingsTest::helpButtons()
             clickOnScreen(viewer->HowToUseBtn);
             QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);
             // The frame itself stays held: its Help button does not reach the viewer.
-            clickOnScreen(testFrame().findChild<QWidget *>(QStringLiteral("HelpBut")));
+            clickOnScreen(testFrame().findChild<QWidget *>(QStringLiteral("helpButton")));
             QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);
         },
         Close::Cancel);

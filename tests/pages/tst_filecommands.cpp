@@ -188,7 +188,7 @@ void FileCommandsTest::loadAndSaveKeepTheFile()
     QCOMPARE(memo.lineText(0), QStringLiteral("caf\u00e9"));
     QCOMPARE(page->caption(), QStringLiteral("old.txt"));
     QVERIFY(!memo.isModified());
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->Caption(), QString());
 
     testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     QVERIFY(FileCommands::saveFile(testFrame()));
@@ -308,7 +308,7 @@ void FileCommandsTest::openReportsWhatCannotBeRead()
     QVERIFY(!load(QStringLiteral("/dev/zero")));
     QCOMPARE(testFrame().pageCount(), 0);
     QVERIFY(Modal::messages().last().text.contains(QStringLiteral("/dev/zero")));
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->Caption(), QString());
 }
 
 void FileCommandsTest::firstSaveAsksBeforeReplacing()
@@ -453,9 +453,9 @@ void FileCommandsTest::failedSaveKeepsPageModified()
     QCOMPARE(contents(path), QByteArray("old\r\n"));
     QVERIFY(page->memo->isModified());
     QCOMPARE(page->fileName, path);
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->Caption(),
+    QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->Caption(),
              QStringLiteral("Saving File..."));
-    PageFixture::frameControl<Panel>("StatusLine")->setCaption(QString());
+    PageFixture::frameControl<Panel>("statusLine")->setCaption(QString());
 }
 
 void FileCommandsTest::printsTheFrameToPdf()

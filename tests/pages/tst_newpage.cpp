@@ -29,7 +29,7 @@ Modal::Responder typeAndAccept(const QString &title, const QString &heading)
 
 void clickNewBut()
 {
-    testFrame().findChild<SpeedButton *>(QStringLiteral("NewBut"))->click();
+    testFrame().findChild<SpeedButton *>(QStringLiteral("newButton"))->click();
 }
 
 } // namespace
@@ -150,11 +150,11 @@ void NewPageTest::newWritesSkeletonIntoPage()
     QVERIFY(memo.isModified());
     QVERIFY(memo.updatesEnabled());
     // The status line shows where the caret stands, not where the text was written.
-    QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->Caption(),
+    QCOMPARE(PageFixture::frameControl<Panel>("caretPositionPanel")->Caption(),
              QString("%1:1").arg(lineCount - 6));
-    QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(), "Modified");
+    QCOMPARE(PageFixture::frameControl<Panel>("modifiedPanel")->Caption(), "Modified");
 
-    for (const char *name : { "SaveBut", "CloseBut", "ParagraphBut", "WbrBut" })
+    for (const char *name : { "saveButton", "closeButton", "ParagraphBut", "WbrBut" })
         QVERIFY2(testFrame().findChild<SpeedButton *>(name)->isEnabled(), name);
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 QString cursorPos()
 {
-    return PageFixture::frameControl<Panel>("CursorPosPanel")->Caption();
+    return PageFixture::frameControl<Panel>("caretPositionPanel")->Caption();
 }
 
 // A reminder answered after the user typed text into it without looking.
@@ -123,10 +123,10 @@ private Q_SLOTS:
         PageWindow *page = newPage();
         QTest::keyClick(page->memo, Qt::Key_Home);
         QCOMPARE(cursorPos(), QStringLiteral("1:1"));
-        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("modifiedPanel")->Caption().isEmpty());
         QTest::keyClicks(page->memo, QStringLiteral("abc"));
         QCOMPARE(cursorPos(), QStringLiteral("1:4"));
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("modifiedPanel")->Caption(),
                  QStringLiteral("Modified"));
         QVERIFY(page->saveTimer->isActive());
         QCOMPARE(page->saveTimer->interval(), 60000);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(page->fileName));
         if (!closes) {
             QVERIFY(page->memo->isModified());
-            QVERIFY(testFrame().findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
+            QVERIFY(testFrame().findChild<SpeedButton *>(QStringLiteral("saveButton"))->isEnabled());
         }
     }
 
@@ -259,18 +259,18 @@ private Q_SLOTS:
     void closingTheLastPageResetsTheFrame()
     {
         PageWindow *page = newPage(QStringLiteral("x"));
-        testFrame().ExtraMenuButClick();
+        testFrame().toggleExtraPanel();
         QTest::keyClick(page->memo, Qt::Key_End);
         QVERIFY(!cursorPos().isEmpty());
         testFrame().closeActivePage();
         QCOMPARE(testFrame().pageCount(), 0);
         QVERIFY(cursorPos().isEmpty());
-        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->Caption().isEmpty());
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
-        QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
+        QVERIFY(PageFixture::frameControl<Panel>("modifiedPanel")->Caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isHidden());
+        QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("saveButton"))->isEnabled());
         QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("BreakBut"))->isEnabled());
-        PageFixture::frameControl<SpeedButton>("ExtraMenuBut")->setDown(false);
-        PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
+        PageFixture::frameControl<SpeedButton>("extraPanelButton")->setDown(false);
+        PageFixture::frameControl<SpeedButton>("extraPanelButton")
             ->setHint(QStringLiteral("Display More Buttons"));
     }
 
