@@ -2,7 +2,6 @@
 #include "SelectionFixture.h"
 #include "TestMain.h"
 
-#include "app/CommandTable.h"
 #include "markup/Wrap.h"
 
 #include <QRandomGenerator>
@@ -143,40 +142,7 @@ void WrapTest::newPagePopupShowsOnlyFixedItems()
     page = openPage(QString());
     QCOMPARE(visibleItems(*page), fixedItems());
 
-    const QStringList commands = {
-        "InsertLineBreak1",
-        "InsertParagraph1",
-        "CreateHeading1",
-        "CenterText1",
-        "BoldText1",
-        "ItalicsText1",
-        "UnderlineText1",
-        "BlinkText1",
-        "CodeType1",
-        "PreformattedType1",
-        "QuoteType1",
-        "MakeAddress1",
-        "MakeAnchor1",
-        "MakeLink1",
-        "InsertImage1",
-        "InsertRuledLine1",
-        "StripTags1",
-        "MakeEmphasized1",
-        "MakeStrong1",
-        "MakeSample1",
-        "MakeVariable1",
-        "MakeTypewriterStyle1",
-        "MakeCitation1",
-        "MakeComment1",
-        "MakeNoBreaks1",
-        "InsertWBR1",
-        "ChangeFontSize1",
-        "ChangeBaseFontSize1",
-        "CreateDefinitionList1",
-        "CreateItemList1",
-        "InsertAnExtendedCharacter1",
-    };
-    QCOMPARE(allItems(*page), commands + fixedItems());
+    QCOMPARE(allItems(*page), PageFixture::commandItems() + fixedItems());
 }
 
 void WrapTest::findMenuItem_data()
@@ -186,8 +152,9 @@ void WrapTest::findMenuItem_data()
 
     QTest::newRow("first") << "InsertLineBreak1" << 0;
     QTest::newRow("middle") << "BoldText1" << 4;
-    QTest::newRow("last command") << "InsertAnExtendedCharacter1" << 30;
-    QTest::newRow("separator") << "N1" << 31;
+    const QStringList items = PageFixture::commandItems();
+    QTest::newRow("last command") << items.last() << int(items.size() - 1);
+    QTest::newRow("separator") << "N1" << int(items.size());
     QTest::newRow("file item") << "pmSavePage" << -1;
     QTest::newRow("last file item") << "SaveAs" << -1;
     QTest::newRow("other case") << "boldtext1" << -1;
@@ -221,7 +188,8 @@ void WrapTest::sixthCommandHidesOldest()
     QCOMPARE(visibleItems(*page),
              QStringList({ "BoldText1", "CodeType1", "InsertWBR1", "MakeStrong1", "CenterText1" })
                  + fixedItems());
-    QCOMPARE(page->popupMenu->actions().size(), 36);
+    QCOMPARE(page->popupMenu->actions().size(),
+             PageFixture::commandItems().size() + fixedItems().size());
 }
 
 void WrapTest::visibleItemKeepsItsPlace()
@@ -252,17 +220,14 @@ void WrapTest::commandWithoutItemLeavesPopup()
 void WrapTest::promotionKeepsInvariants()
 {
     page = openPage(QString());
-    QStringList commandNames;
-    for (const PageCommand *command : commandTable()) {
-        if (command->item)
-            commandNames << QString::fromLatin1(command->item);
-    }
+    const QStringList commandNames = PageFixture::commandItems();
 
     QRandomGenerator random(31);
     QStringList recent;
     for (int step = 0; step < 400; ++step) {
         // A small pool makes repeats of showing items frequent.
-        const QString name = commandNames.at(random.bounded(step % 2 ? 8 : 31));
+        const QString name
+            = commandNames.at(random.bounded(step % 2 ? 8 : int(commandNames.size())));
         promoteMenuItem(*page, PageFixture::command(qPrintable(name)));
         if (!recent.contains(name)) {
             recent.prepend(name);
@@ -271,9 +236,9 @@ void WrapTest::promotionKeepsInvariants()
         }
 
         const QList<QAction *> items = page->popupMenu->actions();
-        QCOMPARE(items.size(), 36);
-        QCOMPARE(allItems(*page).mid(31), fixedItems());
-        for (qsizetype i = 0; i < 31; ++i)
+        QCOMPARE(items.size(), commandNames.size() + fixedItems().size());
+        QCOMPARE(allItems(*page).mid(commandNames.size()), fixedItems());
+        for (qsizetype i = 0; i < commandNames.size(); ++i)
             QCOMPARE(items.at(i)->isVisible(), i < recent.size());
         QCOMPARE(visibleItems(*page), recent + fixedItems());
     }

@@ -72,7 +72,7 @@ private Q_SLOTS:
         }
         QCOMPARE(visible,
                  (QStringList { "-", "Save Page", "Close Page", "Open New", "Save As..." }));
-        QCOMPARE(page->popupMenu->actions().size(), 36);
+        QCOMPARE(page->popupMenu->actions().size(), commandItems().size() + visible.size());
     }
 
     // What the open popup draws, not the actions' flags: on a new page, where no command
@@ -240,7 +240,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(page->fileName));
         if (!closes) {
             QVERIFY(page->memo->isModified());
-            QVERIFY(testFrame().findChild<SpeedButton *>(QStringLiteral("saveButton"))->isEnabled());
+            QVERIFY(
+                testFrame().findChild<SpeedButton *>(QStringLiteral("saveButton"))->isEnabled());
         }
     }
 
