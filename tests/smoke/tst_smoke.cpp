@@ -112,7 +112,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         const QImage frame = onScreen(&testFrame());
         save(frame, QStringLiteral("frame-with-page-and-extra-panel"));
-        // Panel3 shows as a black edge left of the extra panel.
+        // The extra panel has a black edge on its left.
         const QPoint edge
             = PageFixture::frameControl<Panel>("extraPanelEdge")->mapTo(&testFrame(), QPoint(1, 100));
         QCOMPARE(colourAt(frame, edge), QColor(Qt::black));
