@@ -36,6 +36,10 @@ constexpr int ToolbarHeight = 33;
 constexpr int StatusLineHeight = 22;
 constexpr int StatusPanelWidth = 58;
 constexpr int ExtraPanelTop = 32;
+// The extra panel's buttons lie in two columns, a cell apart, inside a margin.
+constexpr int ExtraCellStep = 24;
+constexpr int ExtraPanelMargin = 4;
+constexpr int ButtonSize = 25;
 
 const QString MoreButtonsHint = QStringLiteral("Display More Buttons");
 const QString FewerButtonsHint = QStringLiteral("Display Fewer Buttons");
@@ -170,8 +174,8 @@ void MainWindow::createCommandButtons()
             button = addButton(toolbar, command->button, command->place, 4, hint, glyph);
             button->setEnabled(false);
         } else {
-            const int x = command->place % 2 == 0 ? 4 : 28;
-            const int y = 4 + (command->place / 2) * 24;
+            const int x = ExtraPanelMargin + (command->place % 2) * ExtraCellStep;
+            const int y = ExtraPanelMargin + (command->place / 2) * ExtraCellStep;
             button = addButton(extraPanel, command->button, x, y, hint, glyph);
             button->setEnabled(command->startsEnabled);
         }
@@ -238,18 +242,27 @@ void MainWindow::createToolbar()
     extraPanelButton->setEnabled(false);
 }
 
+// The panel is as tall as the rows the table's extra-panel commands fill.
 void MainWindow::createExtraPanel()
 {
+    int cells = 0;
+    for (const PageCommand *command : table) {
+        if (command->bar == ButtonBar::ExtraPanel)
+            cells = qMax(cells, command->place + 1);
+    }
+    const int rows = (cells + 1) / 2;
+    const int height = (rows - 1) * ExtraCellStep + ButtonSize + 2 * ExtraPanelMargin;
+
     extraPanelEdge = new Panel(centralWidget());
     extraPanelEdge->setObjectName(QStringLiteral("extraPanelEdge"));
     extraPanelEdge->setBevelOuter(Panel::Bevel::None);
     extraPanelEdge->setColor(Qt::black);
-    extraPanelEdge->resize(60, 203);
+    extraPanelEdge->resize(60, height + 2);
 
     extraPanel = new Panel(centralWidget());
     extraPanel->setObjectName(QStringLiteral("extraPanel"));
     extraPanel->setBevelInner(Panel::Bevel::Lowered);
-    extraPanel->resize(57, 201);
+    extraPanel->resize(57, height);
 
     extraPanelEdge->hide();
     extraPanel->hide();
