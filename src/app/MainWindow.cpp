@@ -96,7 +96,7 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    delete formPrinter;
+    delete pagePrinter;
 }
 
 DialogSet &MainWindow::dialogs()
@@ -104,31 +104,33 @@ DialogSet &MainWindow::dialogs()
     return *dialogSet;
 }
 
+// The Open and Save dialogs are made at their first use and keep their folder for the run.
+QFileDialog *MainWindow::fileDialog(QFileDialog *&dialog, const QString &name,
+                                    void (*prepare)(QFileDialog &))
+{
+    if (!dialog) {
+        dialog = new QFileDialog(this);
+        dialog->setObjectName(name);
+        prepare(*dialog);
+    }
+    return dialog;
+}
+
 QFileDialog *MainWindow::openFileDialog()
 {
-    if (!openDialog) {
-        openDialog = new QFileDialog(this);
-        openDialog->setObjectName(QStringLiteral("openDialog"));
-        FileCommands::prepareOpenDialog(*openDialog);
-    }
-    return openDialog;
+    return fileDialog(openDialog, QStringLiteral("openDialog"), FileCommands::prepareOpenDialog);
 }
 
 QFileDialog *MainWindow::saveFileDialog()
 {
-    if (!saveDialog) {
-        saveDialog = new QFileDialog(this);
-        saveDialog->setObjectName(QStringLiteral("saveDialog"));
-        FileCommands::prepareSaveDialog(*saveDialog);
-    }
-    return saveDialog;
+    return fileDialog(saveDialog, QStringLiteral("saveDialog"), FileCommands::prepareSaveDialog);
 }
 
 QPrinter *MainWindow::printer()
 {
-    if (!formPrinter)
-        formPrinter = new QPrinter(QPrinter::HighResolution);
-    return formPrinter;
+    if (!pagePrinter)
+        pagePrinter = new QPrinter(QPrinter::HighResolution);
+    return pagePrinter;
 }
 
 SpeedButton *MainWindow::addButton(QWidget *parent, const char *name, int x, int y,

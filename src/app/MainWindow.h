@@ -104,6 +104,8 @@ private:
     SpeedButton *addButton(QWidget *parent, const char *name, int x, int y, const QString &hint,
                            const QIcon &glyph);
     void route(SpeedButton *button, const PageCommand &command);
+    QFileDialog *fileDialog(QFileDialog *&dialog, const QString &name,
+                            void (*prepare)(QFileDialog &));
     void showPageStatus(qsizetype line, qsizetype column, bool modified);
     void pageClosed();
     void updateWindowMenu();
@@ -131,7 +133,7 @@ private:
     QMdiArea *pageArea = nullptr;
     QFileDialog *openDialog = nullptr;
     QFileDialog *saveDialog = nullptr;
-    QPrinter *formPrinter = nullptr;
+    QPrinter *pagePrinter = nullptr;
     QMenu *windowMenu = nullptr;
     QList<QAction *> windowListActions;
     QStringList commandLineFiles;

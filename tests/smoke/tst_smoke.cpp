@@ -113,8 +113,8 @@ private Q_SLOTS:
         const QImage frame = onScreen(&testFrame());
         save(frame, QStringLiteral("frame-with-page-and-extra-panel"));
         // The extra panel has a black edge on its left.
-        const QPoint edge
-            = PageFixture::frameControl<Panel>("extraPanelEdge")->mapTo(&testFrame(), QPoint(1, 100));
+        const QPoint edge = PageFixture::frameControl<Panel>("extraPanelEdge")
+                                ->mapTo(&testFrame(), QPoint(1, 100));
         QCOMPARE(colourAt(frame, edge), QColor(Qt::black));
         testFrame().toggleExtraPanel();
 
@@ -355,7 +355,7 @@ private Q_SLOTS:
     void moreWindowsAndPrintSetup_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("more windows") << QStringLiteral("MoreWindowsDlg");
+        QTest::newRow("more windows") << QStringLiteral("moreWindowsDialog");
         QTest::newRow("print setup") << QStringLiteral("PrintSetupDialog");
     }
     void moreWindowsAndPrintSetup()
@@ -370,7 +370,7 @@ private Q_SLOTS:
             shot = shown->grab().toImage();
             shown->reject();
         });
-        if (name == QLatin1String("MoreWindowsDlg"))
+        if (name == QLatin1String("moreWindowsDialog"))
             testFrame().chooseWindow();
         else
             testFrame().printSetup();
