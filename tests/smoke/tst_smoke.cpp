@@ -158,10 +158,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         for (const char *name :
-             { "newPageDialog", "HeadingDlg", "BRTypeDlg", "FontSizeDlg", "BaseFontDlg",
-               "ExtendedDlg", "imageDialog", "ruledLineDialog", "pageColoursDialog", "openDialog",
-               "saveDialog", "linkEditorDialog", "newAnchorDialog", "otherServiceDialog",
-               "anchorNameDialog" })
+             { "newPageDialog", "headingDialog", "lineBreakDialog", "fontSizeDialog",
+               "baseFontDialog", "extendedCharacterDialog", "imageDialog", "ruledLineDialog",
+               "pageColoursDialog", "openDialog", "saveDialog", "linkEditorDialog",
+               "newAnchorDialog", "otherServiceDialog", "anchorNameDialog" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogs()
