@@ -6,6 +6,7 @@
 #include "pagefile/DurableFile.h"
 
 #include "pagefile/ContentDigest.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,7 +55,7 @@ FileIdentity identityFrom(const struct stat &st)
 
 QByteArray encodedName(const QString &path)
 {
-    return QFile::encodeName(path);
+    return FileNames::encode(path);
 }
 
 bool notRegular(TextFileError &error, const QString &fileName, mode_t mode)
@@ -93,7 +94,7 @@ bool resolveLinks(const QString &path, QString &target, TextFileError &error)
         file += name;
         struct stat st;
         if (::lstat(file.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            target = QFile::decodeName(file);
+            target = FileNames::decode(file);
             return true;
         }
         QByteArray link(PATH_MAX, Qt::Uninitialized);
@@ -568,7 +569,7 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
     backup.recordFd.reset();
     fail(error, target, code, failedStep);
     error.reason
-        += QStringLiteral("\nThe old content is kept in %1.").arg(QFile::decodeName(backup.copy));
+        += QStringLiteral("\nThe old content is kept in %1.").arg(FileNames::decode(backup.copy));
     return false;
 }
 
@@ -576,7 +577,7 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
 
 QString TextFileError::message(const QString &what) const
 {
-    return QStringLiteral("%1\n%2\n%3").arg(what, fileName, reason);
+    return QStringLiteral("%1\n%2\n%3").arg(what, FileNames::readable(fileName), reason);
 }
 
 namespace DurableFile {
@@ -615,12 +616,12 @@ QString recoveryFolder(TextFileError *whyNot)
             continue;
         path += '/' + step;
         if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-            fail(error, QFile::decodeName(path), errno,
+            fail(error, FileNames::decode(path), errno,
                  QCoreApplication::translate("DurableFile", "The folder could not be made"));
             return {};
         }
     }
-    const QString folder = QFile::decodeName(path);
+    const QString folder = FileNames::decode(path);
     struct stat st;
     if (::lstat(path.constData(), &st) != 0) {
         fail(error, folder, errno, {});
@@ -651,7 +652,7 @@ bool readWhole(const QByteArray &path, QByteArray &bytes)
 {
     FileIdentity identity;
     TextFileError error;
-    return DurableFile::read(QFile::decodeName(path), bytes, identity, error);
+    return DurableFile::read(FileNames::decode(path), bytes, identity, error);
 }
 
 } // namespace
@@ -680,8 +681,8 @@ QList<LeftCopy> leftCopies()
             ::unlink(record.constData());
             continue;
         }
-        LeftCopy left { QFile::decodeName(parts.at(0)), QFile::decodeName(parts.at(1)),
-                        QFile::decodeName(record) };
+        LeftCopy left { FileNames::decode(parts.at(0)), FileNames::decode(parts.at(1)),
+                        FileNames::decode(record) };
         // The file as the rewrite left it: the old content or the whole new one leaves
         // nothing to offer.
         const QByteArray newDigest = parts.size() > 2 ? parts.at(2) : QByteArray();

@@ -5,6 +5,7 @@
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "pages/Recovery.h"
+#include "platform/FileNames.h"
 #include "platform/FormPrinter.h"
 #include "platform/LineEnds.h"
 #include "platform/Memo.h"
@@ -13,7 +14,6 @@
 #include "platform/PendingMessages.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMdiArea>
@@ -86,10 +86,13 @@ QString rememberedName(const QFileDialog *dialog)
 
 void prepareDialog(QFileDialog *dialog, const QString &path)
 {
-    const QString directory = FilePaths::directoryForDialog(path);
+    // The dialog lists no folder whose name is not UTF-8: it opens in the nearest one above.
+    QString directory = FilePaths::directoryForDialog(path);
+    while (FileNames::hasRawBytes(directory))
+        directory = FilePaths::directoryForDialog(directory);
     if (!directory.isEmpty())
         dialog->setDirectory(directory);
-    dialog->selectFile(FilePaths::namePart(path));
+    dialog->selectFile(FileNames::readable(FilePaths::namePart(path)));
 }
 
 // Shows dialog; gives the chosen file, or an empty text when it was cancelled.
@@ -97,7 +100,8 @@ QString chooseFile(QFileDialog *dialog)
 {
     if (Modal::exec(dialog) != QDialog::Accepted)
         return {};
-    QString chosen = dialog->selectedFiles().value(0);
+    // The dialog shows no name that is not UTF-8; typed as it shows elsewhere, it is found.
+    QString chosen = FilePaths::existingName(dialog->selectedFiles().value(0));
     dialog->setProperty(RememberedName, chosen);
     return chosen;
 }
@@ -106,7 +110,7 @@ QString chooseFile(QFileDialog *dialog)
 // the full path is in capitals, which the caption shows in small letters.
 QString captionFor(const QString &path)
 {
-    const QString name = FilePaths::namePart(path);
+    const QString name = FileNames::readable(FilePaths::namePart(path));
     return FilePaths::hostLetterCase() == FilePaths::LetterCase::Upper ? name.toLower() : name;
 }
 
@@ -116,7 +120,8 @@ bool confirmReplace(const QString &path)
         return true;
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
-        path + QStringLiteral("\nThis file already exists.\nReplace existing file?"),
+        FileNames::readable(path)
+            + QStringLiteral("\nThis file already exists.\nReplace existing file?"),
         QMessageBox::Yes | QMessageBox::Cancel);
     return answer == QMessageBox::Yes;
 }
@@ -129,7 +134,7 @@ bool confirmChangedOnDisk(const PageWindow &page, const QString &path)
         return true;
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
-        path
+        FileNames::readable(path)
             + QStringLiteral("\nThis file has been changed by another program since "
                              "it was opened or last saved.\nReplace it with this page?"),
         QMessageBox::Yes | QMessageBox::Cancel);
@@ -293,7 +298,7 @@ bool fileChangedOnDisk(const PageWindow &page, const QString &path)
 QString pageFullPath(const PageWindow &page)
 {
     if (page.fileName.isEmpty())
-        return QDir::currentPath() + FilePaths::separator(FilePaths::hostStyle());
+        return FilePaths::currentDirectory() + FilePaths::separator(FilePaths::hostStyle());
     return FilePaths::fullPath(page.fileName);
 }
 
@@ -349,7 +354,7 @@ void openFile(PageHost &frame)
     QString chosen = chooseFile(frame.openFileDialog());
     if (chosen.isEmpty())
         return;
-    if (!QFileInfo::exists(chosen) && FilePaths::extension(chosen).isEmpty()) {
+    if (!FilePaths::exists(chosen) && FilePaths::extension(chosen).isEmpty()) {
         chosen += QLatin1Char('.') + DefaultExtension;
         frame.openFileDialog()->setProperty(RememberedName, chosen);
     }
@@ -369,7 +374,7 @@ void openNamedFile(PageHost &frame, const QString &fileName)
     }
     if (!FilePaths::exists(fileName)
         && Modal::message(Modal::MessageKind::Confirmation,
-                          fileName
+                          FileNames::readable(fileName)
                               + QStringLiteral("\nThis file does not exist.\nCreate the file?"),
                           QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)

@@ -3,12 +3,11 @@
 #include "pages/FilePaths.h"
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
+#include "platform/FileNames.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -20,6 +19,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <iterator>
@@ -181,7 +181,7 @@ private:
     static TextFileError perform(const Job &job)
     {
         TextFileError error;
-        const QByteArray name = QFile::encodeName(job.path);
+        const QByteArray name = FileNames::encode(job.path);
         if (job.remove) {
             ::unlink(name.constData());
         } else {
@@ -196,7 +196,7 @@ private:
             DurableFile::write(job.path, job.content, identity, error);
         }
         if (job.lockFd >= 0) {
-            ::unlink(QFile::encodeName(job.lockPath).constData());
+            ::unlink(FileNames::encode(job.lockPath).constData());
             ::close(job.lockFd);
         }
         return error;
@@ -226,14 +226,14 @@ QByteArray header(const RecoveredPage &page)
 {
     const FileIdentity &identity = page.format.identity;
     const QList<QByteArray> fields = {
-        page.fileName.toUtf8(),
+        FileNames::encode(page.fileName),
         page.caption.toUtf8(),
         TextCodec::encodingName(page.format.encoding),
         QByteArray::number(int(page.format.byteOrderMark)),
         QByteArray::number(std::find(std::begin(StoredLineEndings), std::end(StoredLineEndings),
                                      page.format.lineEnding)
                            - std::begin(StoredLineEndings)),
-        page.format.identityPath.toUtf8(),
+        FileNames::encode(page.format.identityPath),
         QByteArray::number(int(identity.known)),
         QByteArray::number(identity.device),
         QByteArray::number(identity.inode),
@@ -262,20 +262,35 @@ struct Left
 
 QString shownName(const RecoveredPage &page)
 {
-    return page.fileName.isEmpty() ? page.caption : page.fileName;
+    return page.fileName.isEmpty() ? page.caption : FileNames::readable(page.fileName);
+}
+
+// The names of the folder's entries that end with suffix, in order.
+QStringList namesEndingIn(const QString &folder, const QString &suffix)
+{
+    QStringList names;
+    if (DIR *listing = ::opendir(FileNames::encode(folder).constData())) {
+        while (const dirent *entry = ::readdir(listing)) {
+            const QString name = FileNames::decode(entry->d_name);
+            if (name.endsWith(suffix) && name.size() > suffix.size())
+                names.append(name);
+        }
+        ::closedir(listing);
+    }
+    names.sort();
+    return names;
 }
 
 // Files that name an encoding this version does not know stay, each with a line in kept.
 QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
 {
     QList<Left> found;
-    const QStringList names = QDir(folder).entryList({ QStringLiteral("*") + PageSuffix },
-                                                     QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = namesEndingIn(folder, PageSuffix);
     for (const QString &name : names) {
         const QString base = folder + u'/' + name.chopped(PageSuffix.size());
         const QString pagePath = base + PageSuffix;
         const QString lockPath = base + LockSuffix;
-        const int lockFd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        const int lockFd = ::open(FileNames::encode(lockPath).constData(), O_RDONLY | O_CLOEXEC);
         // A page of a running program holds its lock.
         if (lockFd >= 0 && ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
             ::close(lockFd);
@@ -286,8 +301,8 @@ QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
                 ::close(lockFd);
         };
         auto remove = [pagePath, lockPath, keep] {
-            const bool gone = ::unlink(QFile::encodeName(pagePath).constData()) == 0;
-            ::unlink(QFile::encodeName(lockPath).constData());
+            const bool gone = ::unlink(FileNames::encode(pagePath).constData()) == 0;
+            ::unlink(FileNames::encode(lockPath).constData());
             keep();
             return gone;
         };
@@ -323,13 +338,12 @@ QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
 // snapshot) and whose lock is free.
 void removeStaleLocks(const QString &folder)
 {
-    const QStringList names = QDir(folder).entryList({ QStringLiteral("*") + LockSuffix },
-                                                     QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = namesEndingIn(folder, LockSuffix);
     for (const QString &name : names) {
         const QString base = folder + u'/' + name.chopped(LockSuffix.size());
-        if (QFile::exists(base + PageSuffix))
+        if (FilePaths::exists(base + PageSuffix))
             continue;
-        const QByteArray lockPath = QFile::encodeName(base + LockSuffix);
+        const QByteArray lockPath = FileNames::encode(base + LockSuffix);
         const int lockFd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
         if (lockFd < 0)
             continue;
@@ -350,12 +364,12 @@ QList<Left> leftCopies()
             continue;
         RecoveredPage page;
         page.fileName = copy.target;
-        page.caption = FilePaths::namePart(copy.target);
+        page.caption = FileNames::readable(FilePaths::namePart(copy.target));
         page.document = TextCodec::decode(std::move(bytes), page.format);
         QString description
             = QCoreApplication::translate(
                   "Recovery", "the content of %1 from before a save that did not finish")
-                  .arg(copy.target);
+                  .arg(FileNames::readable(copy.target));
         if (copy.targetDamaged)
             description
                 += QCoreApplication::translate("Recovery", " \u2014 the file on disk is damaged");
@@ -422,13 +436,13 @@ PageRecovery::~PageRecovery()
     job.path = recoveryFile();
     job.remove = true;
     job.lockFd = lockFd;
-    job.lockPath = folder + u'/' + QFile::decodeName(id) + LockSuffix;
+    job.lockPath = folder + u'/' + FileNames::decode(id) + LockSuffix;
     Writer::instance().put(id, std::move(job));
 }
 
 QString PageRecovery::recoveryFile() const
 {
-    return id.isEmpty() ? QString() : folder + u'/' + QFile::decodeName(id) + PageSuffix;
+    return id.isEmpty() ? QString() : folder + u'/' + FileNames::decode(id) + PageSuffix;
 }
 
 void PageRecovery::changed()
@@ -485,11 +499,11 @@ void PageRecovery::ensureLock()
         return;
     }
     const QByteArray candidate = randomId();
-    const QByteArray lockPath = QFile::encodeName(made) + '/' + candidate + ".lock";
+    const QByteArray lockPath = FileNames::encode(made) + '/' + candidate + ".lock";
     const int fd = ::open(lockPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         reportFailure(
-            { QFile::decodeName(lockPath), QString::fromLocal8Bit(std::strerror(errno)), errno });
+            { FileNames::decode(lockPath), QString::fromLocal8Bit(std::strerror(errno)), errno });
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -574,7 +588,7 @@ RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page, QByteArray
             return RecoveryContent::Damaged;
         encoding = NumberedEncodings[number];
     }
-    page.fileName = QString::fromUtf8(fields.at(0));
+    page.fileName = FileNames::decode(fields.at(0));
     page.caption = QString::fromUtf8(fields.at(1));
     if (!numbered && !TextCodec::encodingNamed(fields.at(2), encoding)) {
         if (unknownEncoding)
@@ -584,7 +598,7 @@ RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page, QByteArray
     page.format.encoding = encoding;
     page.format.byteOrderMark = fields.at(3).toInt() != 0;
     page.format.lineEnding = StoredLineEndings[lineEnding];
-    page.format.identityPath = QString::fromUtf8(fields.at(5));
+    page.format.identityPath = FileNames::decode(fields.at(5));
     page.format.identity.known = fields.at(6).toInt() != 0;
     page.format.identity.device = fields.at(7).toULongLong();
     page.format.identity.inode = fields.at(8).toULongLong();
@@ -612,7 +626,8 @@ LeftAnswer askAboutLeftPages(const QList<Left> &left)
     QStringList files;
     for (const Left &one : left) {
         names.append(one.description);
-        files += one.files;
+        for (const QString &file : one.files)
+            files.append(FileNames::readable(file));
     }
     for (;;) {
         const auto answer = Modal::message(
@@ -680,7 +695,7 @@ void offerLeftPages(PageHost &frame)
     flush();
     for (qsizetype i = 0; i < left.size(); ++i) {
         const QString keptAgain = opened.at(i)->recovery->recoveryFile();
-        if (!keptAgain.isEmpty() && QFile::exists(keptAgain))
+        if (!keptAgain.isEmpty() && FilePaths::exists(keptAgain))
             left.at(i).remove();
         else
             left.at(i).keep();

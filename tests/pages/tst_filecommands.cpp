@@ -6,6 +6,7 @@
 #include "pagefile/TextCodec.h"
 #include "pages/FileChannels.h"
 #include "pages/FileCommands.h"
+#include "platform/FileNames.h"
 #include "platform/PageSettings.h"
 #include "platform/Panel.h"
 
@@ -22,8 +23,10 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +72,8 @@ private Q_SLOTS:
     void unchangedPageSavesEveryByte_data();
     void unchangedPageSavesEveryByte();
     void colonNamedFileOpensAndSaves();
+    void namesNotUtf8OpenAndSaveTheirFile_data();
+    void namesNotUtf8OpenAndSaveTheirFile();
     void openRefusesTheSameFileTwice();
     void openReportsWhatCannotBeRead();
     void openAddsTheExtensionOnlyToAMissingName_data();
@@ -314,6 +319,78 @@ void FileCommandsTest::mixedLineEndsKeptAfterAnEdit()
     page->memo->replaceSelectedText(QStringLiteral("z"));
     QVERIFY(FileCommands::saveFile(testFrame()));
     QCOMPARE(contents(path), "z" + saved);
+}
+
+// A name that is not valid UTF-8, of the file or of its folder: the command line, the Open
+// dialog (the name typed as the title shows it) and Save reach that very file, and no other
+// file is made beside it.
+void FileCommandsTest::namesNotUtf8OpenAndSaveTheirFile_data()
+{
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("file name") << QByteArray() << QByteArray("caf\xe9.htm");
+    QTest::newRow("folder name") << QByteArray("d\xe9j\xe0") << QByteArray("page.htm");
+}
+
+void FileCommandsTest::namesNotUtf8OpenAndSaveTheirFile()
+{
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, name);
+    const QTemporaryDir here;
+    const QByteArray top = QFile::encodeName(here.path());
+    const QByteArray where = folder.isEmpty() ? top : top + '/' + folder;
+    if (!folder.isEmpty())
+        QCOMPARE(::mkdir(where.constData(), 0700), 0);
+    const QByteArray bytes = where + '/' + name;
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "old\r\n", 5), ssize_t(5));
+    ::close(fd);
+    const auto entries = [&] {
+        QList<QByteArray> names;
+        DIR *listing = ::opendir(where.constData());
+        while (const dirent *entry = ::readdir(listing)) {
+            if (qstrcmp(entry->d_name, ".") && qstrcmp(entry->d_name, ".."))
+                names.append(entry->d_name);
+        }
+        ::closedir(listing);
+        return names;
+    };
+    const auto onDisk = [&] {
+        QFile file;
+        const int in = ::open(bytes.constData(), O_RDONLY);
+        return in >= 0 && file.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+            ? file.readAll()
+            : QByteArray();
+    };
+
+    FileCommands::firstPaint(testFrame(), { FileNames::decode(bytes) });
+    QCOMPARE(testFrame().pageCount(), 1);
+    PageWindow *page = testFrame().pages().at(0);
+    QCOMPARE(page->caption(), FileNames::readable(FileNames::decode(name)));
+    QCOMPARE(page->memo->documentUtf8(), QByteArrayView("old\r\n"));
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
+    page->memo->replaceSelectedText(QStringLiteral("new "));
+    QVERIFY(FileCommands::saveFile(testFrame()));
+    QCOMPARE(onDisk(), QByteArray("new old\r\n"));
+    QCOMPARE(entries(), QList<QByteArray> { name });
+    PageFixture::closeAllPages();
+
+    // Typed into the Open dialog as the page's title shows it.
+    const QString typed
+        = FileNames::readable(FileNames::decode(folder.isEmpty() ? name : folder + '/' + name));
+    Modal::respond([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        files->setDirectory(here.path());
+        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        dialog->accept();
+    });
+    FileCommands::openFile(testFrame());
+    QCOMPARE(testFrame().pageCount(), 1);
+    QCOMPARE(testFrame().pages().at(0)->memo->documentUtf8(), QByteArrayView("new old\r\n"));
+    QCOMPARE(entries(), QList<QByteArray> { name });
+    QCOMPARE(Modal::unansweredDialogs(), 0);
 }
 
 // ":" starts Qt's resource paths; a file of that name is still a file in the folder.

@@ -105,7 +105,8 @@ private:
 void RecoveryTest::recoveryFileHoldsThePage()
 {
     Recovery::RecoveredPage page;
-    page.fileName = QStringLiteral("/web/caf\u00e9.htm");
+    // A name that is not UTF-8 keeps its bytes (FileNames).
+    page.fileName = QStringLiteral("/web/caf\u00e9/d") + QChar(0xdce9) + QStringLiteral(".htm");
     page.caption = QStringLiteral("caf\u00e9.htm");
     page.format.encoding = TextEncoding::Utf16BigEndian;
     page.format.byteOrderMark = true;
