@@ -5,8 +5,8 @@
 #include <QDialog>
 
 class Panel;
+class ExistingFileDialog;
 class QCheckBox;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +34,7 @@ public:
     int selectedExample() const { return selected; }
     QColor exampleColour(int example) const;
     QColor mixedColour() const;
-    QFileDialog *openFileDialog() const { return openDialog; }
+    ExistingFileDialog *openFileDialog() const { return openDialog; }
 
     // The frame of the sixteen swatches.
     Panel *swatchPanel = nullptr;
@@ -85,7 +85,7 @@ private:
 
     int selected = Background;
     QString pagePath;
-    QFileDialog *openDialog = nullptr;
+    ExistingFileDialog *openDialog = nullptr;
 };
 
 // Reads the page's BODY tag into the colour dialog and writes the rebuilt tag back on OK;

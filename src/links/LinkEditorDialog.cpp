@@ -11,6 +11,7 @@
 #include "pages/RelativeReference.h"
 #include "platform/DialogButtons.h"
 #include "platform/DialogSet.h"
+#include "platform/ExistingFileDialog.h"
 #include "platform/FieldColours.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -155,12 +156,9 @@ LinkType LinkEditorDialog::type() const
 
 void LinkEditorDialog::makeBrowseDialog(const QString &directory)
 {
-    browseDialog = new QFileDialog(this);
+    browseDialog = new ExistingFileDialog(this);
     browseDialog->setObjectName(QStringLiteral("browseDialog"));
-    browseDialog->setOption(QFileDialog::DontUseNativeDialog);
     browseDialog->setOption(QFileDialog::HideNameFilterDetails);
-    browseDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    browseDialog->setFileMode(QFileDialog::ExistingFile);
     browseDialog->setWindowTitle(QStringLiteral("Open"));
     const QStringList filters { QStringLiteral("All Files (*)"),
                                 QStringLiteral("HTML Pages (*.htm)"),
@@ -288,7 +286,7 @@ void LinkEditorDialog::browseForFile()
         makeBrowseDialog(FilePaths::directoryForDialog(pagePath));
     if (Modal::exec(browseDialog) != QDialog::Accepted)
         return;
-    const QString chosen = browseDialog->selectedFiles().value(0);
+    const QString chosen = browseDialog->chosenFile();
     if (chosen.isEmpty())
         return;
     const LinkTarget target = linkEditorReference(pagePath, chosen);

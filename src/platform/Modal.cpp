@@ -1,7 +1,9 @@
 #include "platform/Modal.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -95,9 +97,27 @@ QWidget *owner()
     return besideWindows().contains(active) ? nullptr : active;
 }
 
-} // namespace
+// The completion list of a dialog's field (the file dialog's file name, when Return picks a
+// name and accepts at once) is a window of its own and can outlive the dialog: it would take
+// the next click and the keys meant for the window beneath, so it closes with its dialog.
+void closeCompletionsOf(const QDialog *dialog)
+{
+    for (QCompleter *completer : dialog->findChildren<QCompleter *>()) {
+        if (QWidget *list = completer->popup(); list && list->isVisible())
+            list->hide();
+    }
+}
 
-int exec(QDialog *dialog)
+// The control that had the focus before the dialog opened gets it back, so its window takes
+// keys and clicks again as soon as it is active.
+void restoreFocus(const QPointer<QWidget> &focused)
+{
+    if (focused && focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
+// Shows the dialog for real, or, under test, to the next responder.
+int run(QDialog *dialog)
 {
     auto &s = state();
     // Modal to the window it belongs to, the frame, and not to the whole program: the help
@@ -125,6 +145,20 @@ int exec(QDialog *dialog)
     if (dialog->isVisible())
         dialog->reject();
     return dialog->result();
+}
+
+} // namespace
+
+int exec(QDialog *dialog)
+{
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const int result = run(dialog);
+    closeCompletionsOf(dialog);
+    if (state().active && active && active->isVisible())
+        QApplication::setActiveWindow(active);
+    restoreFocus(focused);
+    return result;
 }
 
 void keepBesideDialogs(QWidget *window)

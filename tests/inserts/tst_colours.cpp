@@ -11,11 +11,14 @@
 #include "inserts/RuledLineDialog.h"
 #include "platform/Panel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -66,6 +69,8 @@ private Q_SLOTS:
     void activationShowsSelectedExample();
     void backgroundImage_data();
     void backgroundImage();
+    void browseGivesFocusBack_data();
+    void browseGivesFocusBack();
     void helpButtons_data();
     void helpButtons();
 
@@ -328,6 +333,11 @@ void ColoursTest::backgroundImage_data()
         << "typed.gif"
         << "art/Back.JPG"
         << R"(<BODY BACKGROUND="art/Back.JPG" BGCOLOR="#C0C0C0">)";
+    QTest::newRow("browsed name with quotes, taken as it stands")
+        << "<BODY>"
+        << "typed.gif"
+        << R"(art/say "hi".gif)"
+        << R"(<BODY BACKGROUND="art/say%20%22hi%22.gif" BGCOLOR="#C0C0C0">)";
     QTest::newRow("browse cancelled keeps the field")
         << "<BODY>"
         << "typed.gif"
@@ -346,6 +356,8 @@ void ColoursTest::backgroundImage()
     QVERIFY(site.isValid());
     QVERIFY(QDir(site.path()).mkpath("art"));
     QFile(site.filePath("art/Back.JPG")).open(QIODevice::WriteOnly);
+    if (!chosen.isEmpty())
+        QFile(site.filePath(chosen)).open(QIODevice::WriteOnly);
     page = openPage(tag, 0, 0);
     page->fileName = site.filePath("index.htm");
     answerNext<PageColoursDialog>(
@@ -378,6 +390,58 @@ void ColoursTest::backgroundImage()
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), result);
     page->fileName.clear();
+}
+
+void ColoursTest::browseGivesFocusBack_data()
+{
+    QTest::addColumn<QDialog *>("dialog");
+    QTest::addColumn<QPushButton *>("browseButton");
+    QTest::addColumn<QLineEdit *>("field");
+    auto &colours = testDialog<PageColoursDialog>();
+    auto &images = testDialog<ImageDialog>();
+    QTest::newRow("colours") << static_cast<QDialog *>(&colours) << colours.browseButton
+                             << colours.imageFileEdit;
+    QTest::newRow("images") << static_cast<QDialog *>(&images) << images.browseButton
+                            << images.imageFileEdit;
+}
+
+// A file name typed until the file dialog's completion list shows, then Return: the list
+// closes with the file dialog, and Browse has the focus again, so keys and the next click
+// reach the dialog.
+void ColoursTest::browseGivesFocusBack()
+{
+    QFETCH(QDialog *, dialog);
+    QFETCH(QPushButton *, browseButton);
+    QFETCH(QLineEdit *, field);
+    QTemporaryDir site;
+    QVERIFY(site.isValid());
+    const QString picture = site.filePath("pic.gif");
+    QFile(picture).open(QIODevice::WriteOnly);
+    QPointer<QWidget> completions;
+    answerNext<QDialog>(
+        [&](QDialog &) {
+            testDialog<PageColoursDialog>().backgroundImageCheck->setChecked(true);
+            browseButton->setFocus();
+            Modal::respond([&](QDialog *files) {
+                auto *name = files->findChild<QLineEdit *>("fileNameEdit");
+                QVERIFY(name && name->completer());
+                QTest::keyClicks(name, picture);
+                completions = name->completer()->popup();
+                completions->show();
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            browseButton->click();
+            QCOMPARE(field->text(), "pic.gif");
+            QVERIFY(completions && !completions->isVisible());
+            QCOMPARE(QApplication::focusWidget(), browseButton);
+        },
+        Close::Cancel);
+    if (auto *colours = qobject_cast<PageColoursDialog *>(dialog))
+        colours->setPagePath(site.filePath("index.htm"));
+    else
+        static_cast<ImageDialog *>(dialog)->setPagePath(site.filePath("index.htm"));
+    Modal::exec(dialog);
+    QCOMPARE(Modal::pendingResponders(), 0);
 }
 
 void ColoursTest::helpButtons_data()

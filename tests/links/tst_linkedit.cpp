@@ -483,6 +483,7 @@ void LinkEditTest::browse()
     touch(page->fileName);
     touch(root + "/site/img/My Logo#1.GIF");
     touch(root + "/site/a/Sub/Page.htm");
+    touch(root + "/site/a/Sub/say \"hi\".htm");
 
     answerNext<LinkEditorDialog>(
         [root](LinkEditorDialog &d) {
@@ -501,6 +502,12 @@ void LinkEditTest::browse()
             });
             d.browseButton->click();
             QCOMPARE(fullAddress(), "Sub/Page.htm");
+            // A name with quotes, typed, is the file it names, not a list of names.
+            chooseFileNext(root + "/site/a/Sub/say \"hi\".htm");
+            d.browseButton->click();
+            QCOMPARE(fullAddress(), "Sub/say%20%22hi%22.htm");
+            chooseFileNext(root + "/site/a/Sub/Page.htm");
+            d.browseButton->click();
         },
         Close::Ok);
     page->runCommand(PageFixture::command("makeLinkItem"));
