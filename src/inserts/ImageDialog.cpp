@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -205,11 +206,13 @@ void ImageDialog::buildAlignmentArea()
     alignmentButtons[BottomIndex]->setChecked(true);
 }
 
-// The file name is what is asked for first.
+// The file name is what is asked for first; a restore after a minimise keeps the focus where
+// the user left it.
 void ImageDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    imageFileEdit->setFocus();
+    if (!event->spontaneous())
+        imageFileEdit->setFocus();
 }
 
 QString ImageDialog::imageTag() const

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <functional>
 
@@ -312,7 +313,8 @@ void PageColoursDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     showSelectedInBars();
-    okButton->setFocus();
+    if (!event->spontaneous())
+        okButton->setFocus();
 }
 
 // Each time the dialog opens or gets the focus back (from the file dialog, say), the bars

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -168,12 +169,14 @@ void LinkEditorDialog::makeBrowseDialog(const QString &directory)
     browseDialog->setDirectory(directory);
 }
 
-// Runs each time the dialog is shown, not when it gets the focus back from a dialog of its
-// own, which would wipe the address the user is completing.
+// Runs each time a command shows the dialog; not when it gets the focus back from a dialog
+// of its own or the help viewer, nor when the window system shows it again after a minimise
+// (a spontaneous show), which would wipe the address the user is completing.
 void LinkEditorDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    recomposeOnShow();
+    if (!event->spontaneous())
+        recomposeOnShow();
 }
 
 bool LinkEditorDialog::eventFilter(QObject *watched, QEvent *event)

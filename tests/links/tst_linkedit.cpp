@@ -7,6 +7,7 @@
 #include "links/History.h"
 #include "links/LinkEditorDialog.h"
 #include "links/LocalAnchorsDialog.h"
+#include "links/NewAnchorDialog.h"
 #include "links/OtherServiceDialog.h"
 #include "platform/RadioGroup.h"
 
@@ -101,6 +102,24 @@ void chooseFileNext(const QString &path, const std::function<void()> &meanwhile 
     });
 }
 
+QStringList listed(const QListWidget &list)
+{
+    QStringList names;
+    for (int row = 0; row < list.count(); ++row)
+        names << list.item(row)->text();
+    return names;
+}
+
+// The window system hides and shows a dialog again as the user minimises and restores it.
+void minimiseAndRestore(QDialog &dialog)
+{
+    dialog.showMinimized();
+    QCoreApplication::processEvents();
+    dialog.showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.isVisible());
+}
+
 void touch(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -135,6 +154,7 @@ private Q_SLOTS:
     void browseCancelled();
     void fileAgainAfterEmail();
     void typedAddressLastsUntilRecomposed();
+    void restoreKeepsWhatWasTyped();
     void pathFinishedOnlyWhenLeft();
     void helpButton();
 
@@ -581,6 +601,38 @@ void LinkEditTest::typedAddressLastsUntilRecomposed()
     editor().fullAddressCombo->setEditText("custom");
     type(editor().fileNameEdit, "l");
     QCOMPARE(fullAddress(), "http://a.html");
+}
+
+// A dialog minimised and restored is the same dialog: what the user typed or added stays.
+void LinkEditTest::restoreKeepsWhatWasTyped()
+{
+    page->memo->setMemoText("<A NAME = \"a\">one two three");
+    page->memo->setSelectionStart(18);
+    page->memo->setSelectionLength(3);
+    answerNext<LinkEditorDialog>(
+        [](LinkEditorDialog &d) {
+            answerNext<LocalAnchorsDialog>(
+                [](LocalAnchorsDialog &anchors) {
+                    answerNext<NewAnchorDialog>(
+                        [](NewAnchorDialog &added) { QTest::keyClicks(added.nameEdit, "b"); },
+                        Close::Ok);
+                    anchors.addButton->click();
+                    minimiseAndRestore(anchors);
+                    QCOMPARE(listed(*anchors.anchorList), QStringList({ "a", "b" }));
+                    QCOMPARE(anchors.selectedAnchor(), "b");
+                },
+                Close::Ok);
+            chooseType(LinkType::LocalAnchor);
+            QCOMPARE(fullAddress(), "#b");
+            chooseType(LinkType::WWW);
+            d.fullAddressCombo->setEditText("http://www.b.COM/t2.htm");
+            minimiseAndRestore(d);
+            QCOMPARE(fullAddress(), "http://www.b.COM/t2.htm");
+        },
+        Close::Ok);
+    page->runCommand(PageFixture::command("makeLinkItem"));
+    QCOMPARE(page->memo->memoText(),
+             "<A NAME = \"a\">one <A HREF=\"http://www.b.COM/t2.html\">two</A> three");
 }
 
 // The path is finished ("/" added) when the focus moves on within the dialog, not when the
