@@ -151,7 +151,7 @@ ImageDialog::ImageDialog(QWidget *parent) : QDialog(parent)
     }
 
     alignmentList->setCurrentRow(BottomIndex);
-    setFixedSize(CompactWidth, DialogHeight);
+    showAlignmentArea(false);
 }
 
 // The small check box in a group's caption line, right after the caption, that switches the
@@ -248,7 +248,18 @@ void ImageDialog::browseForImage()
 
 void ImageDialog::toggleAlignmentPictures()
 {
-    setFixedSize(width() == WideWidth ? CompactWidth : WideWidth, DialogHeight);
+    showAlignmentArea(width() != WideWidth);
+}
+
+// Compact, the area lies outside the window; hidden, its buttons are no Tab stops there.
+void ImageDialog::showAlignmentArea(bool wide)
+{
+    setFixedSize(wide ? WideWidth : CompactWidth, DialogHeight);
+    alignmentPicturesLabel->setVisible(wide);
+    for (QRadioButton *button : alignmentButtons)
+        button->setVisible(wide);
+    for (QToolButton *picture : alignmentPictures)
+        picture->setVisible(wide);
 }
 
 void ImageDialog::followAlignmentList()

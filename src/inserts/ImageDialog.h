@@ -81,6 +81,7 @@ private:
 
     QCheckBox *addGroupCheck(QGroupBox *group, const char *name);
     void buildAlignmentArea();
+    void showAlignmentArea(bool wide);
 
     QString pagePath;
     ExistingFileDialog *openDialog = nullptr;

@@ -7,6 +7,7 @@
 class Panel;
 class ExistingFileDialog;
 class QCheckBox;
+class QFocusFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,6 +63,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -83,6 +85,8 @@ private:
     void showInBars(const QColor &colour);
     void setExampleColour(int number, const QColor &colour);
 
+    // Drawn round the bar that has the keyboard focus, which the style does not mark.
+    QFocusFrame *barFocus = nullptr;
     int selected = Background;
     QString pagePath;
     ExistingFileDialog *openDialog = nullptr;

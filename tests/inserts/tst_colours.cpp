@@ -69,6 +69,9 @@ private Q_SLOTS:
     void activationShowsSelectedExample();
     void backgroundImage_data();
     void backgroundImage();
+    void tabStops_data();
+    void tabStops();
+    void barsTakeArrowKeys();
     void browseGivesFocusBack_data();
     void browseGivesFocusBack();
     void helpButtons_data();
@@ -390,6 +393,76 @@ void ColoursTest::backgroundImage()
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), result);
     page->fileName.clear();
+}
+
+void ColoursTest::tabStops_data()
+{
+    QTest::addColumn<QDialog *>("dialog");
+    QTest::addColumn<QWidgetList>("reached");
+    auto &colours = testDialog<PageColoursDialog>();
+    auto &images = testDialog<ImageDialog>();
+    QTest::newRow("colours") << static_cast<QDialog *>(&colours)
+                             << QWidgetList { colours.redBar,      colours.greenBar,
+                                              colours.blueBar,     colours.backgroundExample,
+                                              colours.linkExample, colours.activeLinkExample,
+                                              colours.okButton };
+    QTest::newRow("images, compact") << static_cast<QDialog *>(&images)
+                                     << QWidgetList { images.imageFileEdit, images.browseButton,
+                                                      images.alignmentCheck, images.okButton };
+}
+
+// Tab reaches the controls a user sets without a mouse, and stops on none that is hidden or
+// lies outside the window.
+void ColoursTest::tabStops()
+{
+    QFETCH(QDialog *, dialog);
+    QFETCH(QWidgetList, reached);
+    answerNext<QDialog>(
+        [&reached](QDialog &open) {
+            QWidgetList chain;
+            QWidget *first = QApplication::focusWidget();
+            QVERIFY(first && first->window() == &open);
+            for (QWidget *at = first; chain.size() < 60;) {
+                chain << at;
+                QTest::keyClick(at, Qt::Key_Tab);
+                at = QApplication::focusWidget();
+                if (at == first)
+                    break;
+            }
+            for (QWidget *widget : reached)
+                QVERIFY2(chain.contains(widget), qPrintable(widget->objectName()));
+            for (QWidget *stop : chain) {
+                QVERIFY2(stop->isVisible(), qPrintable(stop->objectName()));
+                const QRect place(stop->mapTo(&open, QPoint(0, 0)), stop->size());
+                QVERIFY2(open.rect().contains(place), qPrintable(stop->objectName()));
+            }
+        },
+        Close::Cancel);
+    Modal::exec(dialog);
+}
+
+// The bars move with the keys once Tab has brought the focus to them, and the selected
+// example takes the colour; the space bar selects an example that has the focus.
+void ColoursTest::barsTakeArrowKeys()
+{
+    auto &d = testDialog<PageColoursDialog>();
+    answerNext<PageColoursDialog>(
+        [](PageColoursDialog &open) {
+            open.textExample->setFocus();
+            QTest::keyClick(open.textExample, Qt::Key_Space);
+            QCOMPARE(open.selectedExample(), int(PageColoursDialog::BodyText));
+            open.redBar->setFocus();
+            QTest::keyClick(open.redBar, Qt::Key_End);
+            QTest::keyClick(open.redBar, Qt::Key_Left);
+            QTest::keyClick(open.redBar, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), open.greenBar);
+            QTest::keyClick(open.greenBar, Qt::Key_Home);
+            QTest::keyClick(open.greenBar, Qt::Key_Right);
+            QCOMPARE(bars().mid(0, 2), QList<int>({ 254, 1 }));
+            QCOMPARE(open.exampleColour(PageColoursDialog::BodyText), QColor(254, 1, bars().at(2)));
+        },
+        Close::Cancel);
+    Modal::exec(&d);
 }
 
 void ColoursTest::browseGivesFocusBack_data()
