@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <deque>
 
 namespace Modal {
@@ -42,19 +43,26 @@ QString captionOf(MessageKind kind)
     return {};
 }
 
-QMessageBox::Icon iconOf(MessageKind kind)
+QStyle::StandardPixmap standardPictureOf(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Warning:
-        return QMessageBox::Warning;
+        return QStyle::SP_MessageBoxWarning;
     case MessageKind::Error:
-        return QMessageBox::Critical;
+        return QStyle::SP_MessageBoxCritical;
     case MessageKind::Information:
-        return QMessageBox::Information;
+        return QStyle::SP_MessageBoxInformation;
     case MessageKind::Confirmation:
-        return QMessageBox::Question;
+        return QStyle::SP_MessageBoxQuestion;
     }
-    return QMessageBox::NoIcon;
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// A file name keeps to one line: no line is broken after a hyphen in it (a word joiner
+// after each, which is not shown).
+QString unbrokenAtHyphens(QString text)
+{
+    return text.replace(u'-', QStringLiteral("-\u2060"));
 }
 
 // Finds the button of a dialog that a user would press to accept or reject it. Buttons of a
@@ -174,8 +182,15 @@ QMessageBox::StandardButton message(MessageKind kind, const QString &text,
     if (s.active)
         s.messages.append({ kind, text, buttons });
 
-    QMessageBox box(iconOf(kind), captionOf(kind), text, buttons, owner());
+    QWidget *parent = owner();
+    QMessageBox box(QMessageBox::NoIcon, captionOf(kind), unbrokenAtHyphens(text), buttons, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
+    // The style's own picture, drawn for the density of the screen the box comes up on.
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const qreal ratio = parent ? parent->devicePixelRatioF() : qApp->devicePixelRatio();
+    box.setIconPixmap(box.style()
+                          ->standardIcon(standardPictureOf(kind), nullptr, &box)
+                          .pixmap(QSize(side, side), ratio));
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
     exec(&box);
