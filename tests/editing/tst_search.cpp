@@ -299,25 +299,28 @@ private Q_SLOTS:
 
     void goToLine_data()
     {
-        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("caret");
-        QTest::newRow("first line") << 1 << 0;
-        QTest::newRow("after a line outside ASCII") << 3 << 9;
-        QTest::newRow("past the last line stops at it") << 9 << 9;
+        QTest::newRow("first line") << "1" << 0;
+        QTest::newRow("after a line outside ASCII") << "3" << 9;
+        // Every digit counts: 31 is not read as 3.
+        QTest::newRow("past the last line stops at it") << "31" << 9;
     }
     void goToLine()
     {
-        QFETCH(int, asked);
+        QFETCH(QString, typed);
         QFETCH(int, caret);
         Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("one\r\n€x\r\nthree"));
         memo.setSelectionStart(6);
-        Modal::respond([asked](QDialog *shown) {
-            QCOMPARE(shown, &testDialog<GoToLineDialog>());
-            QCOMPARE(testDialog<GoToLineDialog>().lineSpin->maximum(), 3);
-            QCOMPARE(testDialog<GoToLineDialog>().lineSpin->value(), 2);
-            testDialog<GoToLineDialog>().lineSpin->setValue(asked);
-            testDialog<GoToLineDialog>().okButton->click();
+        Modal::respond([typed](QDialog *shown) {
+            auto &dialog = testDialog<GoToLineDialog>();
+            QCOMPARE(shown, &dialog);
+            QCOMPARE(dialog.rangeLabel->text(), "&Line number (1 - 3):");
+            QCOMPARE(dialog.lineSpin->value(), 2);
+            QTest::keyClicks(dialog.lineSpin, typed);
+            QCOMPARE(dialog.lineSpin->text(), typed);
+            dialog.okButton->click();
         });
         PageFixture::frameControl<QAction>("EditGoToLineItem")->trigger();
         QCOMPARE(memo.selectionStart(), caret);
