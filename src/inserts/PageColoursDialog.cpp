@@ -436,7 +436,7 @@ void PageColoursDialog::browseForImage()
 
 void PageColoursDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 14);
+    requestHelp(this, HelpCommand::Context, 14);
 }
 
 void changePageColours(PageWindow &page, const PageCommand &, Qt::MouseButton)
