@@ -16,23 +16,15 @@
 #include <cstdio>
 
 // The program's frame with its dialogs, made for one benchmark run as the program makes it
-// at start-up; the benchmark's steps reach it through get().
+// at start-up; the benchmark hands window() to each step that needs it.
 class BenchFrame
 {
 public:
-    BenchFrame() : window(commandTable()) { running() = &window; }
-    ~BenchFrame() { running() = nullptr; }
-    BenchFrame(const BenchFrame &) = delete;
-    BenchFrame &operator=(const BenchFrame &) = delete;
-    static MainWindow &get() { return *running(); }
+    BenchFrame() : frame(commandTable()) { }
+    MainWindow &window() { return frame; }
 
 private:
-    static MainWindow *&running()
-    {
-        static MainWindow *frame = nullptr;
-        return frame;
-    }
-    MainWindow window;
+    MainWindow frame;
 };
 
 // Gives the text of an uncoloured page the family (every character of it has the first
@@ -72,14 +64,13 @@ template<typename Measure> int measurePages(int argc, char **argv, Measure measu
     QApplication app(argc, argv);
     Application::prepare();
     {
-        BenchFrame frame;
-        BenchFrame::get().show();
+        BenchFrame bench;
+        MainWindow &frame = bench.window();
+        frame.show();
         for (int i = 1; i < argc; ++i) {
             QElapsedTimer clock;
             clock.start();
-            auto *page = BenchFrame::get().newPage();
-            if (!family.isEmpty())
-                setTextFamily(*page->memo, family);
+            auto *page = frame.newPage();
             bool ok = false;
             FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
             if (!ok)

@@ -100,7 +100,7 @@ QIcon pictureOf(const QString &character, const QSize &size, const QFont &font)
 
 ExtendedCharacterDialog::ExtendedCharacterDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ExtendedDlg"));
+    setObjectName(QStringLiteral("extendedCharacterDialog"));
     setWindowTitle(QStringLiteral("Extended Character Selection"));
 
     QFont characterFont = font();

@@ -16,7 +16,7 @@
 
 HeadingDialog::HeadingDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HeadingDlg"));
+    setObjectName(QStringLiteral("headingDialog"));
     setWindowTitle(QStringLiteral("Headings"));
 
     levelGroup = new RadioGroup(this);

@@ -31,7 +31,7 @@ QRadioButton *makeMargin(Panel *panel, const char *name, const char *caption)
 
 LineBreakDialog::LineBreakDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("BRTypeDlg"));
+    setObjectName(QStringLiteral("lineBreakDialog"));
     setWindowTitle(QStringLiteral("Line Break Type"));
 
     floatingImagesLabel = new QLabel(
