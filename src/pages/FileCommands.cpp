@@ -339,10 +339,16 @@ void openNamedFile(PageHost &frame, const QString &fileName)
 {
     if (loadRunning)
         return;
-    for (const PageWindow *page : frame.pages()) {
+    for (PageWindow *page : frame.pages()) {
         if (FilePaths::sameFile(page->fileName, fileName)) {
             Modal::message(Modal::MessageKind::Warning,
                            QStringLiteral("You have already opened this file."), QMessageBox::Ok);
+            // The page the user asked for comes to the front, restored when minimised.
+            if (page->isOpen()) {
+                if (page->subWindow()->isMinimized())
+                    page->subWindow()->showNormal();
+                frame.mdiArea()->setActiveSubWindow(page->subWindow());
+            }
             return;
         }
     }
