@@ -11,6 +11,7 @@
 #include "help/Help.h"
 #include "pages/FileCommands.h"
 #include "pages/NewPageDialog.h"
+#include "pages/PageFileWatch.h"
 #include "pages/PageWindow.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -98,6 +99,14 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
 MainWindow::~MainWindow()
 {
     delete pagePrinter;
+}
+
+// Made with the first page file, so a start without one costs nothing for it.
+PageFileWatch &MainWindow::fileWatch()
+{
+    if (!pageFileWatch)
+        pageFileWatch = new PageFileWatch(*this, this);
+    return *pageFileWatch;
 }
 
 DialogSet &MainWindow::dialogs()

@@ -35,6 +35,7 @@ public:
     const CommandTable &commands() const override { return table; }
     DialogSet &dialogs() override;
     PageSettings &settings() override { return pageSettings; }
+    PageFileWatch &fileWatch() override;
     QIcon pageIcon() const override;
     PageWindow *activePage() const override;
     QList<PageWindow *> pages() const override;
@@ -116,6 +117,7 @@ private:
     const CommandTable &table;
     PageSettings pageSettings;
     std::unique_ptr<FrameDialogs> dialogSet;
+    PageFileWatch *pageFileWatch = nullptr;
     Panel *toolbar = nullptr;
     Panel *statusLine = nullptr;
     Panel *modifiedPanel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "pages/FileChannels.h"
 #include "pages/FilePaths.h"
+#include "pages/PageFileWatch.h"
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "pages/Recovery.h"
@@ -222,6 +223,7 @@ bool loadInto(const QString &fileName, PageWindow &page)
     frame.showStatus(coloured ? QString() : uncolouredNote(settings, small));
     memo.setModified(false);
     page.refreshStatus();
+    frame.fileWatch().follow(page);
     return true;
 }
 
@@ -266,6 +268,7 @@ bool savePage(const QString &fileName, PageWindow &page)
     page.fileFormat.identityPath = fileName;
     page.fileFormat.identity = written;
     page.refreshStatus();
+    frame.fileWatch().follow(page);
     return true;
 }
 

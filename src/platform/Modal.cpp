@@ -134,7 +134,8 @@ void keepBesideDialogs(QWidget *window)
 }
 
 QMessageBox::StandardButton message(MessageKind kind, const QString &text,
-                                    QMessageBox::StandardButtons buttons)
+                                    QMessageBox::StandardButtons buttons,
+                                    const QList<ButtonCaption> &captions)
 {
     auto &s = state();
     if (s.active)
@@ -142,6 +143,10 @@ QMessageBox::StandardButton message(MessageKind kind, const QString &text,
 
     QMessageBox box(iconOf(kind), captionOf(kind), text, buttons, owner());
     box.setObjectName(QStringLiteral("MessageBox"));
+    for (const ButtonCaption &caption : captions) {
+        if (auto *button = box.button(caption.button))
+            button->setText(caption.caption);
+    }
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
     exec(&box);
