@@ -755,6 +755,7 @@ void MainWindow::firstPaint()
         [this] {
             FileCommands::firstPaint(*this, commandLineFiles);
             firstPaintDone = true;
+            Q_EMIT firstPainted();
         },
         Qt::QueuedConnection);
 }

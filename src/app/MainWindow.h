@@ -79,6 +79,10 @@ public:
     void showAbout();
     void toggleExtraPanel();
 
+Q_SIGNALS:
+    // The frame has been painted once and the command-line files are open.
+    void firstPainted();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
