@@ -10,9 +10,11 @@
 #include "platform/Modal.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QSet>
+#include <QStandardPaths>
 
 namespace {
 // While a dialog is up a page is not changed under it; the watch looks again this much later.
@@ -40,8 +42,46 @@ void PageFileWatch::follow(PageWindow &page)
                 [this](QObject *gone) { forget(static_cast<PageWindow *>(gone)); });
     }
     Watched &watched = pages[&page];
-    watched = { path, QFileInfo(path).absolutePath(), {}, false };
+    if (watched.path != path) {
+        watched = { path, QFileInfo(path).absolutePath(), {}, false, {} };
+        lockFile(watched);
+    } else {
+        watched.kept = {};
+        watched.gone = false;
+    }
     updateWatches();
+}
+
+QString PageFileWatch::lockPathFor(const QString &path)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        return {};
+    const QByteArray key
+        = QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256).toHex();
+    return folder + QStringLiteral("/kro-open-") + QString::fromLatin1(key)
+        + QStringLiteral(".lock");
+}
+
+// A lock another running editor holds means the file is open there too: the user hears of
+// it once, as the page opens, and both go on.
+void PageFileWatch::lockFile(Watched &watched)
+{
+    const QString lockPath = lockPathFor(watched.path);
+    if (lockPath.isEmpty())
+        return;
+    auto lock = std::make_shared<QLockFile>(lockPath);
+    // Only a live holder counts, however long it has held the lock.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        watched.lock = std::move(lock);
+        return;
+    }
+    if (lock->error() == QLockFile::LockFailedError) {
+        Modal::message(Modal::MessageKind::Warning,
+                       watched.path + tr("\nThis file is open in another Kromark window too."),
+                       QMessageBox::Ok);
+    }
 }
 
 void PageFileWatch::forget(PageWindow *page)

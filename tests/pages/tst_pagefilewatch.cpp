@@ -8,6 +8,7 @@
 #include "platform/Panel.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -203,6 +204,37 @@ private Q_SLOTS:
         QCOMPARE(page->memo->memoText(), QStringLiteral("<P>one\r\n"));
         QVERIFY(page->isOpen());
         QVERIFY(Modal::messages().isEmpty());
+    }
+
+    // Another editor that has the file open holds its lock: opening it here warns once, and
+    // the page works as ever. A page's own lock goes when it closes.
+    void fileOpenElsewhereIsWarnedAbout()
+    {
+        const QString lockPath = PageFileWatch::lockPathFor(path);
+        if (lockPath.isEmpty())
+            QSKIP("no runtime folder");
+        {
+            QLockFile elsewhere(lockPath);
+            QVERIFY(elsewhere.tryLock(0));
+            Modal::respond(Modal::answer(QMessageBox::Ok));
+            PageWindow *page = openPage("<P>one\r\n");
+            QVERIFY(page);
+            QCOMPARE(Modal::messages().size(), 1);
+            QCOMPARE(Modal::messages().first().kind, Modal::MessageKind::Warning);
+            QVERIFY(Modal::messages().first().text.startsWith(path));
+            QVERIFY(Modal::messages().first().text.contains(QStringLiteral("another Kromark")));
+            page->memo->appendLine(QStringLiteral("mine"));
+            QVERIFY(FileCommands::saveFile(testFrame()));
+            QCOMPARE(Modal::messages().size(), 1);
+            PageFixture::closeAllPages();
+        }
+        PageWindow *page = openPage("<P>one\r\n");
+        QVERIFY(page);
+        QVERIFY(Modal::messages().isEmpty());
+        QLockFile elsewhere(lockPath);
+        QVERIFY(!elsewhere.tryLock(0));
+        PageFixture::closeAllPages();
+        QVERIFY(elsewhere.tryLock(0));
     }
 };
 
