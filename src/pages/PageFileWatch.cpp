@@ -70,6 +70,14 @@ void PageFileWatch::lockFile(Watched &watched)
     const QString lockPath = lockPathFor(watched.path);
     if (lockPath.isEmpty())
         return;
+    // A page of this editor on the same file (the command line may name it twice) shares
+    // the lock it holds.
+    for (const Watched &other : std::as_const(pages)) {
+        if (other.path == watched.path && other.lock) {
+            watched.lock = other.lock;
+            return;
+        }
+    }
     auto lock = std::make_shared<QLockFile>(lockPath);
     // Only a live holder counts, however long it has held the lock.
     lock->setStaleLockTime(0);
