@@ -8,7 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # and building the Debian package take; fonts-liberation2 is one of the fonts bench_longline
 # measures (nothing else needs it).
 packages=(cmake ninja-build g++ clang-format clang-tidy qt6-base-dev qt6-base-dev-tools
-          libgl-dev xvfb xauth fonts-dejavu-core dpkg-dev patch clang libclang-rt-14-dev
+          libgl-dev xvfb xauth dbus-daemon fonts-dejavu-core dpkg-dev patch clang libclang-rt-14-dev
           librsvg2-bin desktop-file-utils appstream mandoc file
           fonts-liberation2)
 missing=()

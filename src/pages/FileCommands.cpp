@@ -2,6 +2,7 @@
 
 #include "pages/FileChannels.h"
 #include "pages/FilePaths.h"
+#include "pages/PageFileWatch.h"
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "pages/Recovery.h"
@@ -222,6 +223,7 @@ bool loadInto(const QString &fileName, PageWindow &page)
     frame.showStatus(coloured ? QString() : uncolouredNote(settings, small));
     memo.setModified(false);
     page.refreshStatus();
+    frame.fileWatch().follow(page);
     return true;
 }
 
@@ -266,6 +268,7 @@ bool savePage(const QString &fileName, PageWindow &page)
     page.fileFormat.identityPath = fileName;
     page.fileFormat.identity = written;
     page.refreshStatus();
+    frame.fileWatch().follow(page);
     return true;
 }
 
@@ -339,10 +342,16 @@ void openNamedFile(PageHost &frame, const QString &fileName)
 {
     if (loadRunning)
         return;
-    for (const PageWindow *page : frame.pages()) {
+    for (PageWindow *page : frame.pages()) {
         if (FilePaths::sameFile(page->fileName, fileName)) {
             Modal::message(Modal::MessageKind::Warning,
                            QStringLiteral("You have already opened this file."), QMessageBox::Ok);
+            // The page the user asked for comes to the front, restored when minimised.
+            if (page->isOpen()) {
+                if (page->subWindow()->isMinimized())
+                    page->subWindow()->showNormal();
+                frame.mdiArea()->setActiveSubWindow(page->subWindow());
+            }
             return;
         }
     }

@@ -79,6 +79,14 @@ PageWindow::PageWindow(PageHost &host) : pageHost(host)
     window->setAttribute(Qt::WA_DeleteOnClose);
     // A page window shows the page picture, not the toolkit's logo.
     window->setWindowIcon(host.pageIcon());
+    // The frame's File Close has the close key; the window's own menu keeps its item but
+    // not the key, which would make the key ambiguous and do nothing.
+    if (QMenu *windowMenu = window->systemMenu()) {
+        for (QAction *item : windowMenu->actions()) {
+            if (item->shortcuts().contains(QKeySequence(QKeySequence::Close)))
+                item->setShortcuts(QList<QKeySequence> {});
+        }
+    }
     window->resize(518, 359);
     setCaption(QStringLiteral("New Page"));
     window->show();

@@ -1,5 +1,6 @@
 #include "platform/Memo.h"
 
+#include "platform/ColourContrast.h"
 #include "platform/DroppedFiles.h"
 #include "platform/LineEnds.h"
 #include "platform/PageSettings.h"
@@ -36,8 +37,8 @@ QString textOf(QByteArrayView utf8)
     return decoder.decode(utf8);
 }
 
-// A restrained palette on the memo's white: markup in the dark colours of the classic
-// sixteen, the text itself black.
+// A restrained palette: markup in the dark colours of the classic sixteen on a light page,
+// the same hues made light enough to read on a dark one.
 struct MarkupColour
 {
     int style;
@@ -94,6 +95,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     Memo &memo;
@@ -131,9 +133,8 @@ Memo::Memo(const PageSettings &settings, QWidget *parent)
     control->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     control->setFont(font);
-    // The colours are set once; only the lexer that assigns them is switched.
-    for (const auto &markup : markupColours)
-        control->SendScintilla(Sci::SCI_STYLESETFORE, long(markup.style), colourRef(markup.colour));
+    // The colours stay while the lexer that assigns them is switched; the palette sets them.
+    applyPalette();
     plainLexer = control->SendScintilla(Sci::SCI_GETLEXER);
     setColouring(true);
     keepStreamSelections();
@@ -164,6 +165,36 @@ Memo::Memo(const PageSettings &settings, QWidget *parent)
         control->SendScintilla(Sci::SCI_SETCARETPERIOD, 0L);
     });
     caretRest.start();
+}
+
+void Memo::applyPalette()
+{
+    const QPalette &colours = control->palette();
+    const QColor paper = colours.color(QPalette::Base);
+    const QColor text = colours.color(QPalette::Text);
+    control->setPaper(paper);
+    control->setColor(text);
+    // Every style, the lexer's embedded script and server styles as well, on the same paper.
+    for (long style = 0; style <= Sci::STYLE_MAX; ++style) {
+        control->SendScintilla(Sci::SCI_STYLESETBACK, style, colourRef(paper.rgb()));
+        control->SendScintilla(Sci::SCI_STYLESETFORE, style, colourRef(text.rgb()));
+    }
+    for (const auto &markup : markupColours) {
+        const QColor readable
+            = ColourContrast::readableOn(QColor(markup.colour), paper, ColourContrast::TextMinimum);
+        control->SendScintilla(Sci::SCI_STYLESETFORE, long(markup.style),
+                               colourRef(readable.rgb()));
+    }
+    control->setSelectionBackgroundColor(colours.color(QPalette::Highlight));
+    control->setSelectionForegroundColor(colours.color(QPalette::HighlightedText));
+    control->setCaretForegroundColor(text);
+}
+
+void Memo::Control::changeEvent(QEvent *event)
+{
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        memo.applyPalette();
 }
 
 // The caret blinks while the user works and stays lit once nothing has happened for a while,
@@ -729,6 +760,18 @@ void Memo::ensureSelectionVisible()
 {
     control->SendScintilla(Sci::SCI_SCROLLRANGE, control->SendScintilla(Sci::SCI_GETANCHOR),
                            control->SendScintilla(Sci::SCI_GETCURRENTPOS));
+}
+
+Memo::ScrollPosition Memo::scrollPosition() const
+{
+    return { qsizetype(control->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE)),
+             int(control->SendScintilla(Sci::SCI_GETXOFFSET)) };
+}
+
+void Memo::setScrollPosition(const ScrollPosition &position)
+{
+    control->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, long(position.firstLine));
+    control->SendScintilla(Sci::SCI_SETXOFFSET, long(position.horizontalOffset));
 }
 
 QString Memo::selectedText() const

@@ -35,6 +35,15 @@ public:
     QString selectedText() const;
     // Scrolls so that the whole selection shows, as far as the window allows.
     void ensureSelectionVisible();
+    // Where the view stands: its first line and how far it is scrolled to the right, to be
+    // put back after the text has been replaced.
+    struct ScrollPosition
+    {
+        qsizetype firstLine = 0;
+        int horizontalOffset = 0;
+    };
+    ScrollPosition scrollPosition() const;
+    void setScrollPosition(const ScrollPosition &position);
     // Replaces the selection; the caret stands after text and changed() fires once.
     void replaceSelectedText(const QString &text);
 
@@ -193,6 +202,9 @@ private:
     void widenScrollTo(qsizetype columns);
     void wakeCaret();
     void keepStreamSelections();
+    // The page's colours come from the palette: every style on its base colour, the text
+    // in its text colour and the markup in colours that read on that base.
+    void applyPalette();
     // Edits by the thousand (replace all, or the undo of it) leave the UTF-16 index to be
     // built once at the end instead of kept up to date edit by edit.
     class BulkEdit

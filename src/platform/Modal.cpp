@@ -176,7 +176,8 @@ void keepBesideDialogs(QWidget *window)
 }
 
 QMessageBox::StandardButton message(MessageKind kind, const QString &text,
-                                    QMessageBox::StandardButtons buttons)
+                                    QMessageBox::StandardButtons buttons,
+                                    const QList<ButtonCaption> &captions)
 {
     auto &s = state();
     if (s.active)
@@ -191,6 +192,10 @@ QMessageBox::StandardButton message(MessageKind kind, const QString &text,
     box.setIconPixmap(box.style()
                           ->standardIcon(standardPictureOf(kind), nullptr, &box)
                           .pixmap(QSize(side, side), ratio));
+    for (const ButtonCaption &caption : captions) {
+        if (auto *button = box.button(caption.button))
+            button->setText(caption.caption);
+    }
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
     exec(&box);
