@@ -4,6 +4,7 @@
 #include "pages/Recovery.h"
 #include "pages/SaveReminderDialog.h"
 #include "platform/DialogSet.h"
+#include "platform/FileNames.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 #include "platform/PageSettings.h"
@@ -226,8 +227,8 @@ bool PageWindow::mayClose()
     if (memo->isModified()) {
         const auto answer
             = Modal::message(Modal::MessageKind::Confirmation,
-                             QStringLiteral("Do you wish to save changes to document \"") + fileName
-                                 + QLatin1Char('?'),
+                             QStringLiteral("Do you wish to save changes to document \"")
+                                 + FileNames::readable(fileName) + QLatin1Char('?'),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Yes) {
             // Saved through the frame's Save, which asks for a name when the page has none;
