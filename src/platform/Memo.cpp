@@ -18,7 +18,6 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,11 +28,17 @@ using Sci = QsciScintillaBase;
 namespace {
 constexpr long Utf16LineIndex = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 
-// Text of document bytes, with NUL characters and a leading byte-order mark kept as text.
+// Text of document bytes, with NUL characters and a leading byte-order mark kept as text,
+// in exactly the code units the memo counts.
 QString textOf(QByteArrayView utf8)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(utf8);
+    return Utf16Index::decode(utf8);
+}
+
+// The document's bytes of a text: a lone surrogate keeps its code unit.
+QByteArray bytesOf(const QString &text)
+{
+    return Utf16Index::encode(text);
 }
 
 // A restrained palette on the memo's white: markup in the dark colours of the classic
@@ -385,7 +390,7 @@ Memo::Needle Memo::needleFor(const QString &pattern, FindFlags flags)
         && std::any_of(pattern.cbegin(), pattern.cend(),
                        [](QChar c) { return c.unicode() >= 0x80 && c.toLower() != c.toUpper(); });
     if (!foldOutsideAscii) {
-        needle.bytes = pattern.toUtf8();
+        needle.bytes = bytesOf(pattern);
         needle.plain = !(flags & FindFlag::RegularExpression);
         needle.checkWords = needle.plain && flags.testFlag(FindFlag::WholeWord);
         return needle;
@@ -403,7 +408,7 @@ Memo::Needle Memo::needleFor(const QString &pattern, FindFlags flags)
             expression += text;
         }
     }
-    needle.bytes = expression.toUtf8();
+    needle.bytes = bytesOf(expression);
     needle.flags |= Sci::SCFIND_REGEXP | Sci::SCFIND_CXX11REGEX;
     needle.checkWords = flags.testFlag(FindFlag::WholeWord);
     return needle;
@@ -521,7 +526,7 @@ bool Memo::replaceSelection(const QString &pattern, const QString &replacement, 
         || control->SendScintilla(Sci::SCI_GETTARGETEND) != end)
         return false;
     UndoGroup group(*this);
-    const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
+    const QByteArray with = withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
     control->SendScintilla(flags & FindFlag::RegularExpression ? Sci::SCI_REPLACETARGETRE
                                                                : Sci::SCI_REPLACETARGET,
                            long(with.size()), with.constData());
@@ -539,7 +544,7 @@ qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, F
         return 0;
     UndoGroup group(*this);
     BulkEdit bulk(*this);
-    const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
+    const QByteArray with = withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
     if (needle.plain)
         return replacePlain(needle, with, progress);
     const int replaceMessage
@@ -741,7 +746,7 @@ QString Memo::selectedText() const
 void Memo::replaceSelectedText(const QString &text)
 {
     ChangeBatch batch(*this);
-    const QByteArray utf8 = withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs);
+    const QByteArray utf8 = withCrLfLineEnds(bytesOf(text), FinalLineEnd::AsIs);
     control->SendScintilla(Sci::SCI_SETTARGETRANGE,
                            control->SendScintilla(Sci::SCI_GETSELECTIONSTART),
                            control->SendScintilla(Sci::SCI_GETSELECTIONEND));
@@ -807,7 +812,7 @@ void Memo::replaceLine(qsizetype line, const QString &text)
     if (line < 0 || line >= lineCount())
         return;
     ChangeBatch batch(*this);
-    const QByteArray utf8 = withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs);
+    const QByteArray utf8 = withCrLfLineEnds(bytesOf(text), FinalLineEnd::AsIs);
     control->SendScintilla(Sci::SCI_SETTARGETRANGE, lineStartByte(line), lineEndByte(line));
     control->SendScintilla(Sci::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
 }
@@ -827,7 +832,7 @@ void Memo::insertLine(qsizetype line, const QString &text)
     }
     ChangeBatch batch(*this);
     insertBytes(lineStartByte(qMax<qsizetype>(0, line)),
-                withCrLfLineEnds((text + QStringLiteral("\r\n")).toUtf8(), FinalLineEnd::AsIs));
+                withCrLfLineEnds(bytesOf(text + QStringLiteral("\r\n")), FinalLineEnd::AsIs));
 }
 
 void Memo::appendLine(const QString &text)
@@ -838,7 +843,7 @@ void Memo::appendLine(const QString &text)
     // The last line may still lack its line end when the text was set without one.
     if (lineCount() > 0 && lineStartByte(documentLines() - 1) != length)
         utf8 = "\r\n";
-    utf8 += withCrLfLineEnds((text + QStringLiteral("\r\n")).toUtf8(), FinalLineEnd::AsIs);
+    utf8 += withCrLfLineEnds(bytesOf(text + QStringLiteral("\r\n")), FinalLineEnd::AsIs);
     control->SendScintilla(Sci::SCI_APPENDTEXT, long(utf8.size()), utf8.constData());
 }
 
@@ -889,7 +894,7 @@ QString Memo::memoText() const
 
 void Memo::setMemoText(const QString &text)
 {
-    setDocumentUtf8(withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs));
+    setDocumentUtf8(withCrLfLineEnds(bytesOf(text), FinalLineEnd::AsIs));
 }
 
 void Memo::setDocumentUtf8(const QByteArray &document)
