@@ -204,8 +204,10 @@ QString setBodyAttribute(const QString &tag, const QString &name, const QString 
         const QStringView rest = QStringView(tag).sliced(old->end);
         return tag.first(old->start) + attribute + separated(rest) + rest.toString();
     }
-    const QStringView rest = QStringView(tag).sliced(qMin(BodyStart.size(), tag.size()));
-    return BodyStart + u' ' + attribute + separated(rest) + rest.toString();
+    // "<BODY" keeps its own letter case, as every byte outside the attribute does.
+    const qsizetype nameEnd = qMin(BodyStart.size(), tag.size());
+    const QStringView rest = QStringView(tag).sliced(nameEnd);
+    return tag.first(nameEnd) + u' ' + attribute + separated(rest) + rest.toString();
 }
 
 BodySettings readBodySettings(const QString &tag)

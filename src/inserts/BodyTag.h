@@ -31,7 +31,8 @@ struct TagAttribute
 std::optional<TagAttribute> findTagAttribute(const QString &tag, const QString &name);
 
 // The tag with attribute name set to value: an old one of that name is replaced where it
-// stands, the tag's blanks and line ends kept; a new one goes first, right after "<BODY ".
+// stands, the tag's blanks and line ends kept; a new one goes first, right after "<BODY "
+// (in the tag's own letter case).
 // A blank is added after it where the old one touched the next attribute; nothing outside
 // the attribute changes.
 QString setBodyAttribute(const QString &tag, const QString &name, const QString &value);

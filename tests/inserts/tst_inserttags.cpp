@@ -184,10 +184,10 @@ void InsertTagsTest::setBodyAttribute_data()
                                << "BGCOLOR"
                                << "#FFFFFF"
                                << R"(<BODY BGCOLOR="#FFFFFF">)";
-    QTest::newRow("lower-case tag") << "<body>"
-                                    << "BGCOLOR"
-                                    << "#FFFFFF"
-                                    << R"(<BODY BGCOLOR="#FFFFFF">)";
+    QTest::newRow("lower-case tag keeps its case") << "<body>"
+                                                   << "BGCOLOR"
+                                                   << "#FFFFFF"
+                                                   << R"(<body BGCOLOR="#FFFFFF">)";
     QTest::newRow("old one rewritten in its place")
         << R"x(<BODY onload="go()" bgcolor="#ffffff" id=x>)x"
         << "BGCOLOR"
