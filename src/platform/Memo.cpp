@@ -2,6 +2,7 @@
 
 #include "platform/DroppedFiles.h"
 #include "platform/LineEnds.h"
+#include "platform/Modal.h"
 #include "platform/PageSettings.h"
 
 #include <Qsci/qscicommand.h>
@@ -10,6 +11,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -20,7 +22,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <QFile>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <new>
 #include <string_view>
 
 using Sci = QsciScintillaBase;
@@ -290,10 +298,17 @@ Memo::ChangeBatch::ChangeBatch(Memo &memo) : memo(memo)
     ++memo.batchDepth;
 }
 
+// A destructor must not throw, also while an edit that ran out of memory unwinds: the
+// change is then told with the next one.
 Memo::ChangeBatch::~ChangeBatch()
 {
-    if (--memo.batchDepth == 0)
+    if (--memo.batchDepth != 0)
+        return;
+    try {
         memo.flushChange();
+    } catch (const std::bad_alloc &) {
+        memo.changePending = true;
+    }
 }
 
 Memo::BulkEdit::BulkEdit(Memo &memo) : memo(memo)
@@ -309,9 +324,13 @@ Memo::BulkEdit::~BulkEdit()
     if (!memo.indexStale)
         return;
     memo.indexStale = false;
-    memo.settleIndex();
-    if (!memo.ownIndex.build(memo.documentUtf8()))
+    try {
+        memo.settleIndex();
+        if (!memo.ownIndex.build(memo.documentUtf8()))
+            memo.useControlIndex();
+    } catch (const std::bad_alloc &) {
         memo.useControlIndex();
+    }
 }
 
 Memo::UndoGroup::UndoGroup(Memo &memo) : memo(memo), batch(memo)
@@ -326,15 +345,127 @@ Memo::UndoGroup::UndoGroup(Memo &memo) : memo(memo), batch(memo)
 
 // A group that changed nothing leaves no step: an undo step of its own would undo nothing
 // and take the page away from its saved state.
+// Without memory for the step's selection the step is still one undo step, only without
+// the selection to restore.
 Memo::UndoGroup::~UndoGroup()
 {
-    if (--memo.undoGroupDepth == 0 && memo.undoGroupChanged) {
-        memo.groupSelection.anchorAfter = memo.control->SendScintilla(Sci::SCI_GETANCHOR);
-        memo.groupSelection.caretAfter = memo.control->SendScintilla(Sci::SCI_GETCURRENTPOS);
-        memo.stepSelections.push_back(memo.groupSelection);
-        memo.control->SendScintilla(Sci::SCI_ADDUNDOACTION, long(memo.stepSelections.size()), 0L);
-    }
+    try {
+        if (--memo.undoGroupDepth == 0 && memo.undoGroupChanged) {
+            memo.groupSelection.anchorAfter = memo.control->SendScintilla(Sci::SCI_GETANCHOR);
+            memo.groupSelection.caretAfter = memo.control->SendScintilla(Sci::SCI_GETCURRENTPOS);
+            memo.stepSelections.push_back(memo.groupSelection);
+            memo.control->SendScintilla(Sci::SCI_ADDUNDOACTION, long(memo.stepSelections.size()),
+                                        0L);
+        }
+    } catch (const std::bad_alloc &) { }
     memo.control->SendScintilla(Sci::SCI_ENDUNDOACTION);
+}
+
+bool Memo::editWhole(const std::function<void()> &edit)
+{
+    const std::size_t groups = stepSelections.size();
+    try {
+        UndoGroup step(*this);
+        edit();
+        return true;
+    } catch (const std::bad_alloc &) { }
+    survivingOutOfMemory([this, groups] {
+        if (stepSelections.size() > groups)
+            undo();
+    });
+    tellOutOfMemory();
+    return false;
+}
+
+void Memo::survivingOutOfMemory(const std::function<void()> &edit)
+{
+    try {
+        edit();
+    } catch (const std::bad_alloc &) {
+        tellOutOfMemory();
+    }
+}
+
+void Memo::tellOutOfMemory()
+{
+    try {
+        Modal::message(Modal::MessageKind::Error,
+                       tr("There is not enough memory for this change. The page is as it was."),
+                       QMessageBox::Ok);
+    } catch (const std::bad_alloc &) {
+        QApplication::beep();
+    }
+}
+
+namespace {
+
+// A field of /proc/meminfo in bytes; -1 without it.
+qint64 memInfoBytes(QByteArrayView field)
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray info = file.readAll();
+    for (const QByteArray &line : info.split('\n')) {
+        if (line.startsWith(field) && line.mid(field.size()).startsWith(':')) {
+            bool ok = false;
+            const qint64 kilobytes
+                = line.mid(field.size() + 1).simplified().split(' ').value(0).toLongLong(&ok);
+            return ok ? kilobytes * 1024 : -1;
+        }
+    }
+    return -1;
+}
+
+// The address space the process already takes, from /proc/self/statm.
+qint64 addressSpaceUsed()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const qint64 pages = file.readLine().split(' ').value(0).toLongLong(&ok);
+    return ok ? pages * sysconf(_SC_PAGESIZE) : -1;
+}
+
+} // namespace
+
+// The control keeps a style byte beside each byte of text, and grows each buffer by a new
+// copy while the old one is still there; its layout of a line takes a character, a style
+// and a position (eight bytes) for each byte, and a little more.
+qint64 Memo::memoryNeeded(qint64 documentBytes, qint64 longestLineBytes)
+{
+    constexpr qint64 PerTextByte = 4;
+    constexpr qint64 PerLaidOutByte = 12;
+    return documentBytes * PerTextByte + longestLineBytes * PerLaidOutByte;
+}
+
+qint64 Memo::memoryAvailable()
+{
+    qint64 available = memInfoBytes("MemAvailable");
+    rlimit limit {};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const qint64 used = addressSpaceUsed();
+        if (used >= 0) {
+            const qint64 room = qMax<qint64>(0, qint64(limit.rlim_cur) - used);
+            available = available < 0 ? room : qMin(available, room);
+        }
+    }
+    return available;
+}
+
+// Small edits are not measured: reading the machine's figures costs more than they do.
+void Memo::ensureRoomFor(qint64 insertedBytes) const
+{
+    constexpr qint64 MeasuredFrom = 1 << 16;
+    if (insertedBytes < MeasuredFrom)
+        return;
+    const qint64 length = control->SendScintilla(Sci::SCI_GETLENGTH);
+    const qint64 available = memoryAvailable();
+    // The text and its styles in new buffers beside the old ones, and its copy for undo.
+    const qint64 needed = 2 * (length + insertedBytes) + insertedBytes;
+    if (available >= 0 && needed > available)
+        throw std::bad_alloc();
 }
 
 bool Memo::canUndo() const
@@ -349,12 +480,12 @@ bool Memo::canRedo() const
 
 void Memo::undo()
 {
-    undoRedo(Sci::SCI_UNDO);
+    survivingOutOfMemory([this] { undoRedo(Sci::SCI_UNDO); });
 }
 
 void Memo::redo()
 {
-    undoRedo(Sci::SCI_REDO);
+    survivingOutOfMemory([this] { undoRedo(Sci::SCI_REDO); });
 }
 
 // The control leaves the caret where the step's last change was; a step of a group puts
@@ -539,10 +670,18 @@ bool Memo::replaceSelection(const QString &pattern, const QString &replacement, 
 qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, FindFlags flags,
                            const std::function<void(qsizetype)> &progress)
 {
+    qsizetype replaced = 0;
+    if (!editWhole([&] { replaced = replaceEvery(pattern, replacement, flags, progress); }))
+        return 0;
+    return replaced;
+}
+
+qsizetype Memo::replaceEvery(const QString &pattern, const QString &replacement, FindFlags flags,
+                             const std::function<void(qsizetype)> &progress)
+{
     const Needle needle = needleFor(pattern, flags);
     if (needle.bytes.isEmpty())
         return 0;
-    UndoGroup group(*this);
     BulkEdit bulk(*this);
     const QByteArray with = withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
     if (needle.plain)
@@ -747,6 +886,7 @@ void Memo::replaceSelectedText(const QString &text)
 {
     ChangeBatch batch(*this);
     const QByteArray utf8 = withCrLfLineEnds(bytesOf(text), FinalLineEnd::AsIs);
+    ensureRoomFor(utf8.size());
     control->SendScintilla(Sci::SCI_SETTARGETRANGE,
                            control->SendScintilla(Sci::SCI_GETSELECTIONSTART),
                            control->SendScintilla(Sci::SCI_GETSELECTIONEND));
@@ -813,6 +953,7 @@ void Memo::replaceLine(qsizetype line, const QString &text)
         return;
     ChangeBatch batch(*this);
     const QByteArray utf8 = withCrLfLineEnds(bytesOf(text), FinalLineEnd::AsIs);
+    ensureRoomFor(utf8.size());
     control->SendScintilla(Sci::SCI_SETTARGETRANGE, lineStartByte(line), lineEndByte(line));
     control->SendScintilla(Sci::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
 }
@@ -820,6 +961,7 @@ void Memo::replaceLine(qsizetype line, const QString &text)
 // Through the target, which takes a length: a NUL character in the text is kept.
 void Memo::insertBytes(long bytePosition, const QByteArray &utf8)
 {
+    ensureRoomFor(utf8.size());
     control->SendScintilla(Sci::SCI_SETTARGETRANGE, bytePosition, bytePosition);
     control->SendScintilla(Sci::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
 }
@@ -844,6 +986,7 @@ void Memo::appendLine(const QString &text)
     if (lineCount() > 0 && lineStartByte(documentLines() - 1) != length)
         utf8 = "\r\n";
     utf8 += withCrLfLineEnds(bytesOf(text + QStringLiteral("\r\n")), FinalLineEnd::AsIs);
+    ensureRoomFor(utf8.size());
     control->SendScintilla(Sci::SCI_APPENDTEXT, long(utf8.size()), utf8.constData());
 }
 
@@ -900,6 +1043,7 @@ void Memo::setMemoText(const QString &text)
 void Memo::setDocumentUtf8(const QByteArray &document)
 {
     ChangeBatch batch(*this);
+    ensureRoomFor(document.size() - control->SendScintilla(Sci::SCI_GETLENGTH));
     control->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0L);
     // The index is built anew for the whole text once it is in: in one pass, rather than
     // kept up to date line by line while the text goes in.
@@ -930,8 +1074,10 @@ void Memo::clearMemo()
 
 void Memo::cut()
 {
-    ChangeBatch batch(*this);
-    control->cut();
+    survivingOutOfMemory([this] {
+        ChangeBatch batch(*this);
+        control->cut();
+    });
 }
 
 void Memo::copy()
@@ -941,8 +1087,11 @@ void Memo::copy()
 
 void Memo::paste()
 {
-    ChangeBatch batch(*this);
-    control->paste();
+    survivingOutOfMemory([this] {
+        ChangeBatch batch(*this);
+        ensureRoomFor(QApplication::clipboard()->text().size() * 3);
+        control->paste();
+    });
 }
 
 QsciScintillaBase *Memo::scintilla() const
@@ -1004,15 +1153,19 @@ void Memo::keyReleaseEvent(QKeyEvent *event)
 void Memo::Control::keyPressEvent(QKeyEvent *event)
 {
     memo.wakeCaret();
-    ChangeBatch batch(memo);
-    QsciScintilla::keyPressEvent(event);
+    memo.survivingOutOfMemory([this, event] {
+        ChangeBatch batch(memo);
+        QsciScintilla::keyPressEvent(event);
+    });
 }
 
 void Memo::Control::inputMethodEvent(QInputMethodEvent *event)
 {
     memo.wakeCaret();
-    ChangeBatch batch(memo);
-    QsciScintilla::inputMethodEvent(event);
+    memo.survivingOutOfMemory([this, event] {
+        ChangeBatch batch(memo);
+        QsciScintilla::inputMethodEvent(event);
+    });
 }
 
 // Files dragged from a file manager are left to the frame, which opens them as pages; only
@@ -1043,8 +1196,10 @@ void Memo::Control::dropEvent(QDropEvent *event)
 {
     if (leftToFrame(event))
         return;
-    ChangeBatch batch(memo);
-    QsciScintilla::dropEvent(event);
+    memo.survivingOutOfMemory([this, event] {
+        ChangeBatch batch(memo);
+        QsciScintilla::dropEvent(event);
+    });
 }
 
 void Memo::Control::keyReleaseEvent(QKeyEvent *event)

@@ -155,9 +155,19 @@ QString Utf16Index::decode(QByteArrayView document)
 
 QByteArray Utf16Index::encode(QStringView text)
 {
-    QByteArray out(text.size() * 3, Qt::Uninitialized);
-    char *o = out.data();
+    // Sized exactly first: a large text must not cost three bytes a character on the way.
     const qsizetype n = text.size();
+    qsizetype size = n;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80)
+            continue;
+        if (QChar::isHighSurrogate(u) && i + 1 < n && text[i + 1].isLowSurrogate())
+            ++i; // four bytes for two units
+        size += u < 0x800 ? 1 : 2;
+    }
+    QByteArray out(size, Qt::Uninitialized);
+    char *o = out.data();
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = text[i].unicode();
         if (c < 0x80) {
