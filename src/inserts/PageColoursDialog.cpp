@@ -449,12 +449,13 @@ void changePageColours(PageWindow &page, const PageCommand &, Qt::MouseButton)
     if (place.kind == BodyTagPlace::Kind::Found)
         dialog.loadSettings(readBodySettings(tag));
     dialog.setPagePath(FileCommands::pageFullPath(page));
+    const BodySettings shown = dialog.settings();
     if (Modal::exec(&dialog) != QDialog::Accepted)
         return;
     // A tag that never ends cannot be rewritten without guessing where it should.
     if (place.kind == BodyTagPlace::Kind::Unclosed)
         return;
-    const QString rebuilt = rebuildBodyTag(tag, dialog.settings());
+    const QString rebuilt = rebuildBodyTag(tag, dialog.settings(), shown);
     qsizetype lastLine = place.line;
     if (place.kind == BodyTagPlace::Kind::Found) {
         memo.setSelectionStart(memo.lineIndex(place.line) + place.column);

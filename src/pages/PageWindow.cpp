@@ -139,12 +139,9 @@ void PageWindow::runCommand(const PageCommand &command, Qt::MouseButton button)
     // of them waits until the command is done, so keystrokes caught in it cannot land
     // between an opening and a closing tag.
     ++commandsRunning;
-    {
-        // Whatever the command inserts and reselects is one undo step, so one undo puts back
-        // the page and the selection from before it.
-        Memo::UndoGroup step(*memo);
-        command.operation(*this, command, button);
-    }
+    // Whatever the command inserts and reselects is one undo step, so one undo puts back
+    // the page and the selection from before it; so does running out of memory on the way.
+    memo->editWhole([&] { command.operation(*this, command, button); });
     if (--commandsRunning == 0 && reminderDue) {
         reminderDue = false;
         showSaveReminder();

@@ -157,10 +157,29 @@ void ColoursTest::pageText_data()
         << Setter([](PageColoursDialog &) { click("swatch8"); })
         << "<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\">Hello\r\n</BODY>"
         << "<BODY BGCOLOR=\"#FFFFFF\">Hello";
-    QTest::newRow("lower-case attributes moved to the front")
+    QTest::newRow("lower-case attributes rewritten where they stand")
         << R"(<body text="#00ff00" id=x bgcolor="#ffffff">)" << none
-        << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#00FF00" id=x>)"
-        << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#00FF00" id=x>)";
+        << R"(<body TEXT="#00FF00" id=x BGCOLOR="#FFFFFF">)"
+        << R"(<body TEXT="#00FF00" id=x BGCOLOR="#FFFFFF">)";
+    QTest::newRow("a glued neighbour gets a blank")
+        << R"x(<BODY class=x BGCOLOR="#FFFFFF"onload="f()">)x" << none
+        << R"x(<BODY class=x BGCOLOR="#FFFFFF" onload="f()">)x"
+        << R"x(<BODY class=x BGCOLOR="#FFFFFF" onload="f()">)x";
+    QTest::newRow("short colour form read as the long one")
+        << R"(<BODY BGCOLOR="#FFF" TEXT=#0a0>)" << none
+        << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#00AA00">)"
+        << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#00AA00">)";
+    QTest::newRow("unreadable values left alone unless changed")
+        << R"x(<BODY BGCOLOR="rgb(1,2,3)" TEXT=nonsense>)x" << Setter([](PageColoursDialog &) {
+               click("textExample");
+               click("swatch2");
+           })
+        << R"x(<BODY BGCOLOR="rgb(1,2,3)" TEXT="#FF0000">)x"
+        << R"x(<BODY BGCOLOR="rgb(1,2,3)" TEXT="#FF0000">)x";
+    QTest::newRow("a lone surrogate before the tag")
+        << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("<BODY>after") << none
+        << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">after")
+        << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">after");
     QTest::newRow("VLINK is not taken for LINK")
         << R"(  <BODY VLINK="#112233">)" << none << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)"
         << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)";
@@ -171,8 +190,8 @@ void ColoursTest::pageText_data()
                                       << R"(<BODY BGCOLOR="#C0C0C0" LINK="#FF0000">)";
     QTest::newRow("colour names and bare values")
         << "<BODY TEXT=navy BGCOLOR=Yellow LINK=nonsense>" << none
-        << R"(<BODY BGCOLOR="#FFFF00" TEXT="#000080" LINK=nonsense>)"
-        << R"(<BODY BGCOLOR="#FFFF00" TEXT="#000080" LINK=nonsense>)";
+        << R"(<BODY TEXT="#000080" BGCOLOR="#FFFF00" LINK=nonsense>)"
+        << R"(<BODY TEXT="#000080" BGCOLOR="#FFFF00" LINK=nonsense>)";
     QTest::newRow("new line after the title")
         << "<HTML>\r\n<TITLE>t</TITLE>\r\n<P>x" << none
         << "<HTML>\r\n<TITLE>t</TITLE>\r\n<BODY BGCOLOR=\"#C0C0C0\">\r\n<P>x"
@@ -184,13 +203,16 @@ void ColoursTest::pageText_data()
     QTest::newRow("new line before plain text")
         << "just text" << none << "<BODY BGCOLOR=\"#C0C0C0\">\r\njust text"
         << "<BODY BGCOLOR=\"#C0C0C0\">";
-    QTest::newRow("tag over two lines") << "a\r\n<BODY\r\nTEXT=red>Hi\r\nz" << none
-                                        << "a\r\n<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#FF0000\">Hi\r\nz"
-                                        << "<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#FF0000\">Hi";
-    QTest::newRow("tag over three lines keeps the others' lines")
-        << "<BODY ID=a\r\nTEXT=red\r\nCLASS=b>Hi" << none
-        << "<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#FF0000\" ID=a\r\nCLASS=b>Hi"
-        << "CLASS=b>Hi";
+    QTest::newRow("tag over two lines")
+        << "a\r\n<BODY\r\nTEXT=red>Hi\r\nz" << none
+        << "a\r\n<BODY BGCOLOR=\"#C0C0C0\"\r\nTEXT=\"#FF0000\">Hi\r\nz"
+        << "TEXT=\"#FF0000\">Hi";
+    QTest::newRow("tag over three lines keeps its lines")
+        << "<BODY ID=a\r\n      TEXT=red\r\n      LINK=\"#008000\"\r\n      >Hi" << none
+        << "<BODY BGCOLOR=\"#C0C0C0\" ID=a\r\n      TEXT=\"#FF0000\"\r\n      LINK=\"#008000\"\r\n "
+           "    "
+           " >Hi"
+        << "      >Hi";
     const QString tail(400, u'x');
     QTest::newRow("a long line keeps its tail")
         << "<BODY>" + tail << none << "<BODY BGCOLOR=\"#C0C0C0\">" + tail
@@ -326,7 +348,7 @@ void ColoursTest::backgroundImage_data()
 
     QTest::newRow("read from the tag and kept")
         << R"(<BODY BACKGROUND='old.gif'>)" << QString() << QString()
-        << R"(<BODY BACKGROUND="old.gif" BGCOLOR="#C0C0C0">)";
+        << R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND="old.gif">)";
     QTest::newRow("typed quote encoded")
         << "<BODY>"
         << R"(my "x".gif)" << QString()

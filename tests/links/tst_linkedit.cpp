@@ -366,6 +366,9 @@ void LinkEditTest::localAnchor_data()
         = QStringLiteral("<A NAME = \"a\">A</A> <A NAME = \"Tom &amp; &quot;J&quot;\">T</A>\r\n");
     QTest::newRow("picked") << anchors << 1 << true << "#Tom & \"J\""
                             << "<A HREF=\"#Tom &amp; &quot;J&quot;\">";
+    QTest::newRow("other references decoded, written back once")
+        << QStringLiteral("<A NAME = \"&lt;b&gt; &#38;\">x</A>\r\n") << 0 << true << "#<b> &"
+        << "<A HREF=\"#<b> &amp;\">";
     QTest::newRow("cancelled") << anchors << 1 << false << "#"
                                << "<A HREF=\"#\">";
     QTest::newRow("no anchors") << "plain\r\n"
