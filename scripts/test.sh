@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the editor and every test, then runs the tests (offscreen; the smoke test under
 # Xvfb). BUILD_DIR and CMAKE_ARGS choose another build, such as the sanitizer one.
 set -euo pipefail
