@@ -9,42 +9,68 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <Qsci/qsciscintilla.h>
+#include <cstdio>
 
 // The program's frame with its dialogs, made for one benchmark run as the program makes it
-// at start-up; the benchmark's steps reach it through get().
+// at start-up; the benchmark hands window() to each step that needs it.
 class BenchFrame
 {
 public:
-    BenchFrame() : window(commandTable()) { running() = &window; }
-    ~BenchFrame() { running() = nullptr; }
-    BenchFrame(const BenchFrame &) = delete;
-    BenchFrame &operator=(const BenchFrame &) = delete;
-    static MainWindow &get() { return *running(); }
+    BenchFrame() : frame(commandTable()) { }
+    MainWindow &window() { return frame; }
 
 private:
-    static MainWindow *&running()
-    {
-        static MainWindow *frame = nullptr;
-        return frame;
-    }
-    MainWindow window;
+    MainWindow frame;
 };
+
+// Gives the text of an uncoloured page the family (every character of it has the first
+// style).
+inline void setTextFamily(Memo &memo, const QString &family)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamily(family);
+    if (!QFontDatabase::hasFamily(family))
+        std::fprintf(stderr, "font %s not installed: %s is used\n", qPrintable(family),
+                     qPrintable(QFontInfo(font).family()));
+    memo.setColouring(false);
+    memo.findChild<QsciScintilla *>()->setFont(font);
+}
+
+// Lets the queued work of the last event (the change event, the repaint) run and draws the
+// page again.
+inline void drawPage(Memo &memo)
+{
+    QCoreApplication::processEvents();
+    memo.repaint();
+}
 
 // Starts the frame and loads each file named on the command line into a page of its own, as
 // the user opens it; hands measure the page, its file and the milliseconds the load took, then
-// closes the page unsaved.
+// closes the page unsaved. "--font FAMILY" first gives the pages' text that family in the
+// size of the system's fixed font.
 template<typename Measure> int measurePages(int argc, char **argv, Measure measure)
 {
+    QString family;
+    if (argc > 2 && qstrcmp(argv[1], "--font") == 0) {
+        family = QString::fromLocal8Bit(argv[2]);
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     QApplication app(argc, argv);
     Application::prepare();
     {
-        BenchFrame frame;
-        BenchFrame::get().show();
+        BenchFrame bench;
+        MainWindow &frame = bench.window();
+        frame.show();
         for (int i = 1; i < argc; ++i) {
             QElapsedTimer clock;
             clock.start();
-            auto *page = BenchFrame::get().newPage();
+            auto *page = frame.newPage();
             bool ok = false;
             FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
             if (!ok)

@@ -31,15 +31,16 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Application::prepare();
     {
-        BenchFrame frame;
-        BenchFrame::get().show();
+        BenchFrame bench;
+        MainWindow &frame = bench.window();
+        frame.show();
         for (int i = 1; i < argc; ++i) {
-            auto *page = BenchFrame::get().newPage();
+            auto *page = frame.newPage();
             bool ok = false;
             FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
             if (!ok)
                 continue;
-            auto &anchors = BenchFrame::get().dialogs().get<LocalAnchorsDialog>();
+            auto &anchors = frame.dialogs().get<LocalAnchorsDialog>();
             anchors.setPage(page);
 
             QElapsedTimer clock;

@@ -24,9 +24,9 @@ double msSince(const QElapsedTimer &clock)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-PageWindow *load(const char *path)
+PageWindow *load(MainWindow &frame, const char *path)
 {
-    auto *page = BenchFrame::get().newPage();
+    auto *page = frame.newPage();
     bool ok = false;
     FileCommands::loadPage(QString::fromLocal8Bit(path), ok, *page);
     if (!ok) {
@@ -43,9 +43,9 @@ void close(PageWindow *page)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void searchBench(const char *path)
+void searchBench(MainWindow &frame, const char *path)
 {
-    PageWindow *page = load(path);
+    PageWindow *page = load(frame, path);
     Memo &memo = *page->memo;
     memo.setSelectionStart(memo.textLength() - memo.textLength() / 50);
     memo.replaceSelectedText(QStringLiteral(" needleword "));
@@ -87,11 +87,11 @@ void searchBench(const char *path)
     close(page);
 }
 
-double openAndPaint(const char *path, bool coloured)
+double openAndPaint(MainWindow &frame, const char *path, bool coloured)
 {
     QElapsedTimer clock;
     clock.start();
-    PageWindow *page = load(path);
+    PageWindow *page = load(frame, path);
     page->memo->setColouring(coloured);
     page->memo->textArea()->repaint();
     const double ms = msSince(clock);
@@ -109,9 +109,9 @@ double median(std::vector<double> values)
 // the window, which restyles what shows when the page is coloured.
 enum class KeyWork { Edit, EditAndPaint };
 
-double typingPerKey(const char *path, bool coloured, KeyWork work)
+double typingPerKey(MainWindow &frame, const char *path, bool coloured, KeyWork work)
 {
-    PageWindow *page = load(path);
+    PageWindow *page = load(frame, path);
     Memo &memo = *page->memo;
     memo.setColouring(coloured);
     memo.setFocus();
@@ -134,20 +134,21 @@ double typingPerKey(const char *path, bool coloured, KeyWork work)
     return ms;
 }
 
-void colouringBench(const char *path)
+void colouringBench(MainWindow &frame, const char *path)
 {
     std::vector<double> plain, coloured;
     for (int i = 0; i < 7; ++i) {
-        plain.push_back(openAndPaint(path, false));
-        coloured.push_back(openAndPaint(path, true));
+        plain.push_back(openAndPaint(frame, path, false));
+        coloured.push_back(openAndPaint(frame, path, true));
     }
     std::printf("open and paint: uncoloured %.1f ms, coloured %.1f ms (median of 7)\n",
                 median(plain), median(coloured));
     for (const bool colour : { false, true }) {
         std::printf("typing '<' in the middle, %s: edit %.3f ms/key, edit and repaint %.3f "
                     "ms/key\n",
-                    colour ? "coloured" : "uncoloured", typingPerKey(path, colour, KeyWork::Edit),
-                    typingPerKey(path, colour, KeyWork::EditAndPaint));
+                    colour ? "coloured" : "uncoloured",
+                    typingPerKey(frame, path, colour, KeyWork::Edit),
+                    typingPerKey(frame, path, colour, KeyWork::EditAndPaint));
     }
 }
 
@@ -162,10 +163,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Application::prepare();
     {
-        BenchFrame frame;
-        BenchFrame::get().show();
-        searchBench(argv[1]);
-        colouringBench(argv[2]);
+        BenchFrame bench;
+        bench.window().show();
+        searchBench(bench.window(), argv[1]);
+        colouringBench(bench.window(), argv[2]);
     }
     Application::finish();
     return 0;

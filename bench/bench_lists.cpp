@@ -40,9 +40,9 @@ struct Run
     qsizetype pageLines = 0;
 };
 
-Run measure(const QString &file, const char *item, qsizetype selectedLines)
+Run measure(MainWindow &frame, const QString &file, const char *item, qsizetype selectedLines)
 {
-    auto *page = BenchFrame::get().newPage();
+    auto *page = frame.newPage();
     bool ok = false;
     FileCommands::loadPage(file, ok, *page);
     if (!ok)
@@ -83,9 +83,9 @@ Run measure(const QString &file, const char *item, qsizetype selectedLines)
     return run;
 }
 
-void report(const QString &file, const char *item, qsizetype lines)
+void report(MainWindow &frame, const QString &file, const char *item, qsizetype lines)
 {
-    const Run run = measure(file, item, lines);
+    const Run run = measure(frame, file, item, lines);
     std::printf("%-22s %lld selected lines, %lld in the list: open %7.1f ms, OK %7.1f ms, "
                 "longest stall while filling %5.1f ms; page now %lld lines\n",
                 item, static_cast<long long>(lines), static_cast<long long>(run.listLines),
@@ -100,13 +100,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Application::prepare();
     {
-        BenchFrame frame;
+        BenchFrame bench;
         for (int i = 1; i < argc; ++i) {
             const QString file = QString::fromLocal8Bit(argv[i]);
             std::printf("%s\n", argv[i]);
-            report(file, "createItemListItem", 100000);
-            report(file, "createDefinitionListItem", 100000);
-            report(file, "createItemListItem", 10000);
+            report(bench.window(), file, "createItemListItem", 100000);
+            report(bench.window(), file, "createDefinitionListItem", 100000);
+            report(bench.window(), file, "createItemListItem", 10000);
         }
     }
     Application::finish();

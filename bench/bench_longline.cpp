@@ -1,6 +1,7 @@
 // Times a page that is one very long line, as minified HTML is: opening it until it is drawn,
 // keystrokes at its start, middle and end and the End and Home keys, each until the page is
-// drawn again, and the processor time the page takes while nobody touches it.
+// drawn again, and the processor time the page takes while nobody touches it. "--font FAMILY"
+// first measures the pages in that family.
 #include "PageBench.h"
 
 #include <QTimer>
@@ -8,13 +9,6 @@
 #include <ctime>
 
 namespace {
-
-// Lets the queued work of the last event (the change event, the repaint) run.
-void settle(Memo &memo)
-{
-    QCoreApplication::processEvents();
-    memo.repaint();
-}
 
 double processSeconds()
 {
@@ -39,7 +33,7 @@ int main(int argc, char **argv)
 {
     return measurePages(argc, argv, [](PageWindow &page, const char *file, double load) {
         Memo &memo = *page.memo;
-        const auto drawn = [&memo] { settle(memo); };
+        const auto drawn = [&memo] { drawPage(memo); };
         QElapsedTimer clock;
         clock.start();
         drawn();

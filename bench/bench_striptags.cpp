@@ -54,10 +54,10 @@ struct Run
 
 // Selects selectionBytes from the middle of a page of pageBytes, then strips it; the same
 // lines of a fresh copy of the page are then written back unchanged.
-Run measure(qsizetype pageBytes, qsizetype selectionBytes)
+Run measure(MainWindow &frame, qsizetype pageBytes, qsizetype selectionBytes)
 {
     const QString text = typicalPage(pageBytes);
-    auto *page = BenchFrame::get().newPage();
+    auto *page = frame.newPage();
     Memo &memo = *page->memo;
     memo.setMemoText(text);
     const qsizetype firstLine = memo.lineCount() / 2;
@@ -94,9 +94,9 @@ Run measure(qsizetype pageBytes, qsizetype selectionBytes)
     return { stripMs, writeBackMs, perLineMs, lastLine - firstLine };
 }
 
-void report(const char *what, qsizetype pageBytes, qsizetype selectionBytes)
+void report(MainWindow &frame, const char *what, qsizetype pageBytes, qsizetype selectionBytes)
 {
-    const Run run = measure(pageBytes, selectionBytes);
+    const Run run = measure(frame, pageBytes, selectionBytes);
     std::printf("%-30s %6lld lines: strip %8.1f ms, write back %8.1f ms (ratio %.2f); "
                 "one edit per line %.2f ms a line\n",
                 what, static_cast<long long>(run.lines), run.stripMs, run.writeBackMs,
@@ -111,11 +111,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Application::prepare();
     {
-        BenchFrame frame;
+        BenchFrame bench;
         constexpr qsizetype MB = 1 << 20;
-        report("5 MB selection in 50 MB page", 50 * MB, 5 * MB);
-        report("1 MB selection in 50 MB page", 50 * MB, 1 * MB);
-        report("5 MB selection in 10 MB page", 10 * MB, 5 * MB);
+        report(bench.window(), "5 MB selection in 50 MB page", 50 * MB, 5 * MB);
+        report(bench.window(), "1 MB selection in 50 MB page", 50 * MB, 1 * MB);
+        report(bench.window(), "5 MB selection in 10 MB page", 10 * MB, 5 * MB);
     }
     Application::finish();
     return 0;

@@ -1,5 +1,6 @@
 // Times typing and caret moves at the end of a large page: each keystroke goes through the
-// page's whole change handling (status line, save timer, recovery), as when the user types.
+// page's whole change handling (status line, save timer, recovery), as when the user types;
+// then typing in the middle with the repaint that follows each key, uncoloured and coloured.
 #include "PageBench.h"
 #include "pages/Recovery.h"
 
@@ -21,6 +22,16 @@ int main(int argc, char **argv)
             memo.setSelectionStart(memo.textLength() / 2);
             return millisecondsPerKey(memo, Qt::Key_B, QStringLiteral("b"), 200);
         }();
+        // The same with the repaint that follows each key, as the user sees it.
+        const auto drawn = [&memo] { QCoreApplication::processEvents(); };
+        double painted[2] = {};
+        for (const bool coloured : { false, true }) {
+            memo.setColouring(coloured);
+            memo.setSelectionStart(memo.textLength() / 2);
+            drawPage(memo);
+            painted[coloured]
+                = millisecondsPerKey(memo, Qt::Key_D, QStringLiteral("d"), 200, drawn);
+        }
         // The GUI thread's share of keeping the recovery file: the snapshot handed to the
         // writer. The write itself runs on the writer's thread.
         // Between keys the event loop runs, and with it the writer is asked to make the
@@ -40,8 +51,10 @@ int main(int argc, char **argv)
             memo.replaceSelectedText(QStringLiteral("c"));
         }
         std::printf("%s: typing at the end %.3f ms/key, caret left %.3f ms/key, typing in the "
-                    "middle %.3f ms/key, recovery snapshot %.1f ms first, %.1f ms later (written "
-                    "in the background in %.0f ms)\n",
-                    file, typing, moving, middle, snapshot[0], snapshot[1], written);
+                    "middle %.3f ms/key, with its repaint %.3f ms/key uncoloured, %.3f ms/key "
+                    "coloured; recovery snapshot %.1f ms first, %.1f ms later (written in the "
+                    "background in %.0f ms)\n",
+                    file, typing, moving, middle, painted[false], painted[true], snapshot[0],
+                    snapshot[1], written);
     });
 }

@@ -16,16 +16,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Application::prepare();
     {
-        BenchFrame frame;
+        BenchFrame bench;
+        MainWindow &frame = bench.window();
         for (int i = 1; i < argc; ++i) {
-            auto *page = BenchFrame::get().newPage();
+            auto *page = frame.newPage();
             QElapsedTimer clock;
             clock.start();
             bool ok = false;
             FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
             const qint64 loadMs = clock.restart();
-            BenchFrame::get().mdiArea()->setActiveSubWindow(page->subWindow());
-            const bool saved = ok && FileCommands::saveFile(BenchFrame::get());
+            frame.mdiArea()->setActiveSubWindow(page->subWindow());
+            const bool saved = ok && FileCommands::saveFile(frame);
             std::printf("%s: load %lld ms, save %lld ms%s\n", argv[i], loadMs,
                         static_cast<long long>(clock.elapsed()), saved ? "" : " (failed)");
         }

@@ -6,12 +6,14 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-# librsvg2-bin renders the icon at build time; the last lines are what checking the install
-# and building and checking the Debian package take.
+# librsvg2-bin renders the icon at build time; the next lines are what checking the install
+# and building and checking the Debian package take; fonts-liberation2 is one of the fonts
+# bench_longline measures (nothing else needs it).
 packages=(cmake ninja-build g++ clang-format clang-tidy qt6-base-dev qt6-base-dev-tools
           libgl-dev xvfb xauth fonts-dejavu-core dpkg-dev patch clang libclang-rt-14-dev
           librsvg2-bin desktop-file-utils appstream mandoc file
-          lintian binutils)
+          lintian binutils
+          fonts-liberation2)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

@@ -6,26 +6,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AboutDialog *AboutBoxr = nullptr;
-
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("AboutBoxr"));
+    setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("About Kromark"));
     setFixedSize(298, 181);
 
     auto *inner = new Panel(this);
-    inner->setObjectName(QStringLiteral("Panel1"));
+    inner->setObjectName(QStringLiteral("productPanel"));
     inner->setBevelOuter(Panel::Bevel::Lowered);
     inner->setBevelInner(Panel::Bevel::Raised);
     inner->setBorderWidth(1);
     inner->setGeometry(8, 8, 282, 125);
 
     auto *product = new QLabel(QStringLiteral("Kromark"), inner);
-    product->setObjectName(QStringLiteral("ProductName"));
+    product->setObjectName(QStringLiteral("productName"));
     QFont bold = product->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 6);
@@ -33,7 +31,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     product->setAlignment(Qt::AlignCenter);
 
     auto *version = new QLabel(QStringLiteral("V 1.1 b4, September 12, 1995"), inner);
-    version->setObjectName(QStringLiteral("Version"));
+    version->setObjectName(QStringLiteral("version"));
     version->setAlignment(Qt::AlignCenter);
 
     auto *innerLayout = new QVBoxLayout(inner);
@@ -42,13 +40,13 @@ AboutDialog::AboutDialog(QWidget *parent)
     innerLayout->addWidget(version);
 
     auto *bottom = new Panel(this);
-    bottom->setObjectName(QStringLiteral("Panel2"));
+    bottom->setObjectName(QStringLiteral("buttonPanel"));
     bottom->setBevelOuter(Panel::Bevel::None);
     bottom->setGeometry(0, 140, 298, 41);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), bottom);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(111, 7, 77, 27);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = new QPushButton(QStringLiteral("OK"), bottom);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(111, 7, 77, 27);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }

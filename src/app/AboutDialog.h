@@ -11,7 +11,5 @@ class AboutDialog : public QDialog
 public:
     explicit AboutDialog(QWidget *parent = nullptr);
 
-    QPushButton *OKButton = nullptr;
+    QPushButton *okButton = nullptr;
 };
-
-extern AboutDialog *AboutBoxr;

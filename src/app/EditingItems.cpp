@@ -12,7 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-EditingItems::EditingItems(MainWindow &frame, QMenu &editMenu) : QObject(&frame), mainForm(frame)
+EditingItems::EditingItems(MainWindow &frame, QMenu &editMenu) : QObject(&frame), frame(frame)
 {
     setObjectName(QStringLiteral("EditingItems"));
     auto addItem
@@ -25,38 +25,35 @@ EditingItems::EditingItems(MainWindow &frame, QMenu &editMenu) : QObject(&frame)
               connect(item, &QAction::triggered, this, handler);
               return item;
           };
-    editMenu.addSeparator()->setObjectName(QStringLiteral("N5"));
-    EditUndoItem
-        = addItem("EditUndoItem", QStringLiteral("&Undo"), QStringLiteral("Undo the last change"),
-                  { QKeySequence::Undo }, &EditingItems::EditUndoItemClick);
-    EditRedoItem = addItem(
-        "EditRedoItem", QStringLiteral("&Redo"), QStringLiteral("Redo the last undone change"),
+    editMenu.addSeparator()->setObjectName(QStringLiteral("undoSeparator"));
+    undoItem = addItem("undoItem", QStringLiteral("&Undo"), QStringLiteral("Undo the last change"),
+                       { QKeySequence::Undo }, &EditingItems::undo);
+    redoItem = addItem(
+        "redoItem", QStringLiteral("&Redo"), QStringLiteral("Redo the last undone change"),
         { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) },
-        &EditingItems::EditRedoItemClick);
-    editMenu.addSeparator()->setObjectName(QStringLiteral("N6"));
-    EditFindItem = addItem(
-        "EditFindItem", QStringLiteral("Find..."), QStringLiteral("Find text in the current page"),
-        { QKeySequence(Qt::CTRL | Qt::Key_F) }, &EditingItems::EditFindItemClick);
-    EditFindNextItem = addItem("EditFindNextItem", QStringLiteral("Find Next"),
-                               QStringLiteral("Find the next place of the text"),
-                               { QKeySequence(Qt::Key_F3) }, &EditingItems::EditFindNextItemClick);
-    EditFindPreviousItem = addItem("EditFindPreviousItem", QStringLiteral("Find Previous"),
-                                   QStringLiteral("Find the previous place of the text"),
-                                   { QKeySequence(Qt::SHIFT | Qt::Key_F3) },
-                                   &EditingItems::EditFindPreviousItemClick);
-    EditReplaceItem
-        = addItem("EditReplaceItem", QStringLiteral("Replace..."),
-                  QStringLiteral("Replace text in the current page"),
-                  { QKeySequence(Qt::CTRL | Qt::Key_H) }, &EditingItems::EditReplaceItemClick);
-    EditGoToLineItem
-        = addItem("EditGoToLineItem", QStringLiteral("Go to Line..."),
-                  QStringLiteral("Move the cursor to a line of the current page"),
-                  { QKeySequence(Qt::CTRL | Qt::Key_G) }, &EditingItems::EditGoToLineItemClick);
-    editMenu.addSeparator()->setObjectName(QStringLiteral("N7"));
-    EditColourItem = addItem("EditColourItem", QStringLiteral("Colour Markup"),
-                             QStringLiteral("Show tags, attributes and entities in colour"), {},
-                             &EditingItems::EditColourItemClick);
-    EditColourItem->setCheckable(true);
+        &EditingItems::redo);
+    editMenu.addSeparator()->setObjectName(QStringLiteral("findSeparator"));
+    findItem = addItem("findItem", QStringLiteral("Find..."),
+                       QStringLiteral("Find text in the current page"),
+                       { QKeySequence(Qt::CTRL | Qt::Key_F) }, &EditingItems::find);
+    findNextItem = addItem("findNextItem", QStringLiteral("Find Next"),
+                           QStringLiteral("Find the next place of the text"),
+                           { QKeySequence(Qt::Key_F3) }, &EditingItems::findNext);
+    findPreviousItem
+        = addItem("findPreviousItem", QStringLiteral("Find Previous"),
+                  QStringLiteral("Find the previous place of the text"),
+                  { QKeySequence(Qt::SHIFT | Qt::Key_F3) }, &EditingItems::findPrevious);
+    replaceItem = addItem("replaceItem", QStringLiteral("Replace..."),
+                          QStringLiteral("Replace text in the current page"),
+                          { QKeySequence(Qt::CTRL | Qt::Key_H) }, &EditingItems::replace);
+    goToLineItem = addItem("goToLineItem", QStringLiteral("Go to Line..."),
+                           QStringLiteral("Move the cursor to a line of the current page"),
+                           { QKeySequence(Qt::CTRL | Qt::Key_G) }, &EditingItems::goToLine);
+    editMenu.addSeparator()->setObjectName(QStringLiteral("colourSeparator"));
+    colourItem = addItem("colourItem", QStringLiteral("Colour Markup"),
+                         QStringLiteral("Show tags, attributes and entities in colour"), {},
+                         &EditingItems::switchColouring);
+    colourItem->setCheckable(true);
 
     connect(frame.mdiArea(), &QMdiArea::subWindowActivated, this, &EditingItems::pageActivated);
     updateItems();
@@ -64,33 +61,33 @@ EditingItems::EditingItems(MainWindow &frame, QMenu &editMenu) : QObject(&frame)
 
 void EditingItems::pageActivated()
 {
-    if (PageWindow *page = mainForm.activePage())
+    if (PageWindow *page = frame.activePage())
         connect(page->memo, &Memo::changed, this, &EditingItems::updateItems, Qt::UniqueConnection);
     updateItems();
 }
 
 void EditingItems::updateItems()
 {
-    const PageWindow *page = mainForm.activePage();
-    EditUndoItem->setEnabled(page && page->memo->canUndo());
-    EditRedoItem->setEnabled(page && page->memo->canRedo());
-    EditColourItem->setChecked(page && page->memo->colouring());
+    const PageWindow *page = frame.activePage();
+    undoItem->setEnabled(page && page->memo->canUndo());
+    redoItem->setEnabled(page && page->memo->canRedo());
+    colourItem->setChecked(page && page->memo->colouring());
 }
 
 void EditingItems::onPage(const std::function<QString(PageWindow &)> &command)
 {
-    PageWindow *page = mainForm.activePage();
+    PageWindow *page = frame.activePage();
     if (!page)
         return;
-    mainForm.showStatus(command(*page));
+    frame.showStatus(command(*page));
     if (!page->isOpen())
         return;
     page->refreshStatus();
-    mainForm.updateEditMenus();
+    frame.updateEditMenus();
     updateItems();
 }
 
-void EditingItems::EditUndoItemClick()
+void EditingItems::undo()
 {
     onPage([](PageWindow &page) {
         page.memo->undo();
@@ -98,7 +95,7 @@ void EditingItems::EditUndoItemClick()
     });
 }
 
-void EditingItems::EditRedoItemClick()
+void EditingItems::redo()
 {
     onPage([](PageWindow &page) {
         page.memo->redo();
@@ -106,48 +103,48 @@ void EditingItems::EditRedoItemClick()
     });
 }
 
-void EditingItems::EditFindItemClick()
+void EditingItems::find()
 {
     onPage([this](PageWindow &page) {
-        return Editing::findText(mainForm.dialogs().get<FindDialog>(), *page.memo);
+        return Editing::findText(frame.dialogs().get<FindDialog>(), *page.memo);
     });
 }
 
-void EditingItems::EditFindNextItemClick()
+void EditingItems::findNext()
 {
     onPage([this](PageWindow &page) {
-        return Editing::findAgain(mainForm.dialogs().get<FindDialog>(), *page.memo,
+        return Editing::findAgain(frame.dialogs().get<FindDialog>(), *page.memo,
                                   SearchDirection::Forward);
     });
 }
 
-void EditingItems::EditFindPreviousItemClick()
+void EditingItems::findPrevious()
 {
     onPage([this](PageWindow &page) {
-        return Editing::findAgain(mainForm.dialogs().get<FindDialog>(), *page.memo,
+        return Editing::findAgain(frame.dialogs().get<FindDialog>(), *page.memo,
                                   SearchDirection::Backward);
     });
 }
 
-void EditingItems::EditReplaceItemClick()
+void EditingItems::replace()
 {
     onPage([this](PageWindow &page) {
-        return Editing::replaceText(mainForm.dialogs().get<FindDialog>(), *page.memo);
+        return Editing::replaceText(frame.dialogs().get<FindDialog>(), *page.memo);
     });
 }
 
-void EditingItems::EditGoToLineItemClick()
+void EditingItems::goToLine()
 {
     onPage([this](PageWindow &page) {
-        Editing::goToLine(mainForm.dialogs().get<GoToLineDialog>(), *page.memo);
+        Editing::goToLine(frame.dialogs().get<GoToLineDialog>(), *page.memo);
         return QString();
     });
 }
 
-void EditingItems::EditColourItemClick()
+void EditingItems::switchColouring()
 {
     onPage([this](PageWindow &page) {
-        page.memo->setColouring(EditColourItem->isChecked());
+        page.memo->setColouring(colourItem->isChecked());
         return QString();
     });
 }

@@ -18,31 +18,31 @@ class EditingItems : public QObject
 public:
     EditingItems(MainWindow &frame, QMenu &editMenu);
 
-    QAction *EditUndoItem = nullptr;
-    QAction *EditRedoItem = nullptr;
-    QAction *EditFindItem = nullptr;
-    QAction *EditFindNextItem = nullptr;
-    QAction *EditFindPreviousItem = nullptr;
-    QAction *EditReplaceItem = nullptr;
-    QAction *EditGoToLineItem = nullptr;
-    QAction *EditColourItem = nullptr;
+    QAction *undoItem = nullptr;
+    QAction *redoItem = nullptr;
+    QAction *findItem = nullptr;
+    QAction *findNextItem = nullptr;
+    QAction *findPreviousItem = nullptr;
+    QAction *replaceItem = nullptr;
+    QAction *goToLineItem = nullptr;
+    QAction *colourItem = nullptr;
 
     // Undo and Redo enabled as the active page can undo and redo, Colour Markup ticked as
     // the page is coloured.
     void updateItems();
 
 private:
-    void EditUndoItemClick();
-    void EditRedoItemClick();
-    void EditFindItemClick();
-    void EditFindNextItemClick();
-    void EditFindPreviousItemClick();
-    void EditReplaceItemClick();
-    void EditGoToLineItemClick();
-    void EditColourItemClick();
+    void undo();
+    void redo();
+    void find();
+    void findNext();
+    void findPrevious();
+    void replace();
+    void goToLine();
+    void switchColouring();
     void pageActivated();
     // Runs a command on the active page, then shows its note and the page's new state.
     void onPage(const std::function<QString(PageWindow &)> &command);
 
-    MainWindow &mainForm;
+    MainWindow &frame;
 };

@@ -42,10 +42,10 @@ FrameDialogs::FrameDialogs(QWidget *frame)
     QObject::connect(&make<BaseFontDialog>(frame), &BaseFontDialog::baseSizeChosen, &fontSize,
                      &FontSizeDialog::setBaseSize);
     make<ExtendedCharacterDialog>(frame);
-    AboutBoxr = &make<AboutDialog>(frame);
+    make<AboutDialog>(frame);
     make<SaveReminderDialog>(frame);
     make<PageColoursDialog>(frame);
-    MoreWindowsDlg = &make<MoreWindowsDialog>(frame);
+    make<MoreWindowsDialog>(frame);
     make<FindDialog>(frame);
     make<GoToLineDialog>(frame);
 }

@@ -1,11 +1,10 @@
 #include "app/MainWindow.h"
 
-#include "app/FrameDialogs.h"
-
 #include "app/AboutDialog.h"
 #include "app/EditingItems.h"
 #include "app/FileDrops.h"
-#include "app/Glyphs.h"
+#include "app/FrameDialogs.h"
+#include "app/FrameGlyphs.h"
 #include "app/MoreWindowsDialog.h"
 #include "app/WindowArrangement.h"
 #include "help/Help.h"
@@ -32,11 +31,15 @@
 
 namespace {
 
-constexpr int SpeedBarMinWidth = 629;
-constexpr int SpeedBarHeight = 33;
+constexpr int ToolbarMinWidth = 629;
+constexpr int ToolbarHeight = 33;
 constexpr int StatusLineHeight = 22;
 constexpr int StatusPanelWidth = 58;
 constexpr int ExtraPanelTop = 32;
+// The extra panel's buttons lie in two columns, a cell apart, inside a margin.
+constexpr int ExtraCellStep = 24;
+constexpr int ExtraPanelMargin = 4;
+constexpr int ButtonSize = 25;
 
 const QString MoreButtonsHint = QStringLiteral("Display More Buttons");
 const QString FewerButtonsHint = QStringLiteral("Display Fewer Buttons");
@@ -46,7 +49,7 @@ const QString FewerButtonsHint = QStringLiteral("Display Fewer Buttons");
 MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
     : QMainWindow(parent), table(commands)
 {
-    setObjectName(QStringLiteral("MainForm"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("KRO - Kromark"));
     QFont frameFont(QStringLiteral("Sans Serif"), 8);
     frameFont.setStyleHint(QFont::SansSerif);
@@ -54,37 +57,37 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
     setFont(frameFont);
 
     auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setObjectName(QStringLiteral("clientArea"));
     client->installEventFilter(this);
     setCentralWidget(client);
 
-    clientArea = new QMdiArea(client);
-    clientArea->setObjectName(QStringLiteral("MdiArea"));
-    clientArea->setBackground(palette().brush(QPalette::Dark));
-    clientArea->setActivationOrder(QMdiArea::CreationOrder);
+    pageArea = new QMdiArea(client);
+    pageArea->setObjectName(QStringLiteral("pageArea"));
+    pageArea->setBackground(palette().brush(QPalette::Dark));
+    pageArea->setActivationOrder(QMdiArea::CreationOrder);
 
-    auto *blackLine = new Panel(client);
-    blackLine->setObjectName(QStringLiteral("Panel2"));
-    blackLine->setBevelOuter(Panel::Bevel::None);
-    blackLine->setColor(Qt::black);
+    toolbarLine = new Panel(client);
+    toolbarLine->setObjectName(QStringLiteral("toolbarLine"));
+    toolbarLine->setBevelOuter(Panel::Bevel::None);
+    toolbarLine->setColor(Qt::black);
 
-    createSpeedBar();
+    createToolbar();
     createStatusLine();
     createExtraPanel();
     createMenus();
 
     // The file group: enabled while a page is open.
     fileGroup
-        = resolveGroup({ "SaveBut", "CloseBut", "SaveAllBut", "FileSaveItem", "FileSaveAsItem",
-                         "FileSaveCopyAsItem", "FilePrintItem", "WindowMenu", "EditMenuMenu" });
+        = resolveGroup({ "saveButton", "closeButton", "saveAllButton", "saveItem", "saveAsItem",
+                         "saveCopyAsItem", "printItem", "windowMenu", "editMenu" });
     // The page group, enabled while a page is open, and the selection group, enabled while
     // the active page has a selection, also take the command buttons of their rows.
-    pageGroup = resolveGroup({ "ExtraMenuBut" });
-    selectionGroup = resolveGroup({ "EditCutItem", "EditCopyItem" });
+    pageGroup = resolveGroup({ "extraPanelButton" });
+    selectionGroup = resolveGroup({ "cutItem", "copyItem" });
     createCommandButtons();
-    pasteItem = resolveGroup({ "EditPasteItem" });
+    pasteItem = resolveGroup({ "pasteItem" });
 
-    FormCreate();
+    acceptFileDrops(*this);
 
     // The client area is 629 by 417 pixels at start, under the menu bar.
     resize(629, 417 + menuBar()->sizeHint().height());
@@ -93,7 +96,7 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    delete formPrinter;
+    delete pagePrinter;
 }
 
 DialogSet &MainWindow::dialogs()
@@ -101,37 +104,33 @@ DialogSet &MainWindow::dialogs()
     return *dialogSet;
 }
 
-void MainWindow::FormCreate()
+// The Open and Save dialogs are made at their first use and keep their folder for the run.
+QFileDialog *MainWindow::fileDialog(QFileDialog *&dialog, const QString &name,
+                                    void (*prepare)(QFileDialog &))
 {
-    FirstPaintDone = false;
-    acceptFileDrops(*this);
+    if (!dialog) {
+        dialog = new QFileDialog(this);
+        dialog->setObjectName(name);
+        prepare(*dialog);
+    }
+    return dialog;
 }
 
 QFileDialog *MainWindow::openFileDialog()
 {
-    if (!openDialog) {
-        openDialog = new QFileDialog(this);
-        openDialog->setObjectName(QStringLiteral("OpenDialog"));
-        FileCommands::prepareOpenDialog(*openDialog);
-    }
-    return openDialog;
+    return fileDialog(openDialog, QStringLiteral("openDialog"), FileCommands::prepareOpenDialog);
 }
 
 QFileDialog *MainWindow::saveFileDialog()
 {
-    if (!saveDialog) {
-        saveDialog = new QFileDialog(this);
-        saveDialog->setObjectName(QStringLiteral("SaveDialog"));
-        FileCommands::prepareSaveDialog(*saveDialog);
-    }
-    return saveDialog;
+    return fileDialog(saveDialog, QStringLiteral("saveDialog"), FileCommands::prepareSaveDialog);
 }
 
 QPrinter *MainWindow::printer()
 {
-    if (!formPrinter)
-        formPrinter = new QPrinter(QPrinter::HighResolution);
-    return formPrinter;
+    if (!pagePrinter)
+        pagePrinter = new QPrinter(QPrinter::HighResolution);
+    return pagePrinter;
 }
 
 SpeedButton *MainWindow::addButton(QWidget *parent, const char *name, int x, int y,
@@ -174,12 +173,12 @@ void MainWindow::createCommandButtons()
         const QIcon glyph = glyphIcon(command->glyph);
         SpeedButton *button;
         if (command->bar == ButtonBar::SpeedBar) {
-            button = addButton(SpeedBar, command->button, command->place, 4, hint, glyph);
+            button = addButton(toolbar, command->button, command->place, 4, hint, glyph);
             button->setEnabled(false);
         } else {
-            const int x = command->place % 2 == 0 ? 4 : 28;
-            const int y = 4 + (command->place / 2) * 24;
-            button = addButton(Panel1, command->button, x, y, hint, glyph);
+            const int x = ExtraPanelMargin + (command->place % 2) * ExtraCellStep;
+            const int y = ExtraPanelMargin + (command->place / 2) * ExtraCellStep;
+            button = addButton(extraPanel, command->button, x, y, hint, glyph);
             button->setEnabled(command->startsEnabled);
         }
         route(button, *command);
@@ -187,12 +186,12 @@ void MainWindow::createCommandButtons()
     }
 }
 
-void MainWindow::createSpeedBar()
+void MainWindow::createToolbar()
 {
-    SpeedBar = new Panel(centralWidget());
-    SpeedBar->setObjectName(QStringLiteral("SpeedBar"));
-    SpeedBar->setBevelInner(Panel::Bevel::Lowered);
-    SpeedBar->installEventFilter(this);
+    toolbar = new Panel(centralWidget());
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setBevelInner(Panel::Bevel::Lowered);
+    toolbar->installEventFilter(this);
 
     // The frame's own buttons; the command buttons come from the table.
     struct Button
@@ -202,88 +201,100 @@ void MainWindow::createSpeedBar()
         const char *hint;
     };
     static const Button buttons[] = {
-        { "NewBut", 4, "Create New Page" },           { "OpenBut", 28, "Open Existing Page" },
-        { "SaveBut", 52, "Save Current Page" },       { "CloseBut", 76, "Close Current Page" },
-        { "SaveAllBut", 100, "Save all Open Files" }, { "HelpBut", 568, "" },
+        { "newButton", 4, "Create New Page" },
+        { "openButton", 28, "Open Existing Page" },
+        { "saveButton", 52, "Save Current Page" },
+        { "closeButton", 76, "Close Current Page" },
+        { "saveAllButton", 100, "Save all Open Files" },
+        { "helpButton", 568, "" },
     };
     for (const auto &b : buttons) {
-        auto *button = addButton(SpeedBar, b.name, b.x, 4, QString::fromLatin1(b.hint),
-                                 glyphFor(QString::fromLatin1(b.name)));
-        button->setEnabled(!qstrcmp(b.name, "NewBut") || !qstrcmp(b.name, "OpenBut")
-                           || !qstrcmp(b.name, "HelpBut"));
+        auto *button = addButton(toolbar, b.name, b.x, 4, QString::fromLatin1(b.hint),
+                                 frameGlyph(QString::fromLatin1(b.name)));
+        button->setEnabled(!qstrcmp(b.name, "newButton") || !qstrcmp(b.name, "openButton")
+                           || !qstrcmp(b.name, "helpButton"));
     }
 
-    auto *separator = new BevelLine(SpeedBar);
-    separator->setObjectName(QStringLiteral("Bevel1"));
-    separator->setGeometry(129, 4, 4, 25);
+    auto *fileButtonsSeparator = new BevelLine(toolbar);
+    fileButtonsSeparator->setObjectName(QStringLiteral("fileButtonsSeparator"));
+    fileButtonsSeparator->setGeometry(129, 4, 4, 25);
 
-    auto *help = SpeedBar->findChild<SpeedButton *>(QStringLiteral("HelpBut"));
+    auto *help = toolbar->findChild<SpeedButton *>(QStringLiteral("helpButton"));
     help->setAccessibleName(QStringLiteral("Help"));
     auto clicked = [this](const char *name, void (MainWindow::*handler)()) {
-        auto *button = SpeedBar->findChild<SpeedButton *>(QString::fromLatin1(name));
+        auto *button = toolbar->findChild<SpeedButton *>(QString::fromLatin1(name));
         connect(button, &QToolButton::clicked, this, handler);
     };
-    clicked("NewBut", &MainWindow::newFile);
-    clicked("OpenBut", &MainWindow::openFile);
-    connect(SpeedBar->findChild<SpeedButton *>(QStringLiteral("SaveBut")), &QToolButton::clicked,
+    clicked("newButton", &MainWindow::newFile);
+    clicked("openButton", &MainWindow::openFile);
+    connect(toolbar->findChild<SpeedButton *>(QStringLiteral("saveButton")), &QToolButton::clicked,
             this, [this] { saveFile(); });
-    clicked("CloseBut", &MainWindow::closeActivePage);
-    clicked("SaveAllBut", &MainWindow::saveAllFiles);
-    clicked("HelpBut", &MainWindow::HelpContents);
+    clicked("closeButton", &MainWindow::closeActivePage);
+    clicked("saveAllButton", &MainWindow::saveAllFiles);
+    clicked("helpButton", &MainWindow::showHelpContents);
 
-    auto *panel4 = new Panel(SpeedBar);
-    panel4->setObjectName(QStringLiteral("Panel4"));
-    panel4->setBevelOuter(Panel::Bevel::None);
-    ExtraMenuBut = addButton(panel4, "ExtraMenuBut", 2, 4, MoreButtonsHint,
-                             glyphFor(QStringLiteral("ExtraMenuBut")));
-    ExtraMenuBut->setGroupIndex(1);
-    ExtraMenuBut->setAllowAllUp(true);
-    connect(ExtraMenuBut, &QToolButton::clicked, this, &MainWindow::ExtraMenuButClick);
-    ExtraMenuBut->setEnabled(false);
+    extraPanelButtonHolder = new Panel(toolbar);
+    extraPanelButtonHolder->setObjectName(QStringLiteral("extraPanelButtonHolder"));
+    extraPanelButtonHolder->setBevelOuter(Panel::Bevel::None);
+    extraPanelButton = addButton(extraPanelButtonHolder, "extraPanelButton", 2, 4, MoreButtonsHint,
+                                 frameGlyph(QStringLiteral("extraPanelButton")));
+    extraPanelButton->setGroupIndex(1);
+    extraPanelButton->setAllowAllUp(true);
+    connect(extraPanelButton, &QToolButton::clicked, this, &MainWindow::toggleExtraPanel);
+    extraPanelButton->setEnabled(false);
 }
 
+// The panel is as tall as the rows the table's extra-panel commands fill.
 void MainWindow::createExtraPanel()
 {
-    Panel3 = new Panel(centralWidget());
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setBevelOuter(Panel::Bevel::None);
-    Panel3->setColor(Qt::black);
-    Panel3->resize(60, 203);
+    int cells = 0;
+    for (const PageCommand *command : table) {
+        if (command->bar == ButtonBar::ExtraPanel)
+            cells = qMax(cells, command->place + 1);
+    }
+    const int rows = (cells + 1) / 2;
+    const int height = (rows - 1) * ExtraCellStep + ButtonSize + 2 * ExtraPanelMargin;
 
-    Panel1 = new Panel(centralWidget());
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setBevelInner(Panel::Bevel::Lowered);
-    Panel1->resize(57, 201);
+    extraPanelEdge = new Panel(centralWidget());
+    extraPanelEdge->setObjectName(QStringLiteral("extraPanelEdge"));
+    extraPanelEdge->setBevelOuter(Panel::Bevel::None);
+    extraPanelEdge->setColor(Qt::black);
+    extraPanelEdge->resize(60, height + 2);
 
-    Panel3->hide();
-    Panel1->hide();
+    extraPanel = new Panel(centralWidget());
+    extraPanel->setObjectName(QStringLiteral("extraPanel"));
+    extraPanel->setBevelInner(Panel::Bevel::Lowered);
+    extraPanel->resize(57, height);
+
+    extraPanelEdge->hide();
+    extraPanel->hide();
 }
 
 void MainWindow::createStatusLine()
 {
-    StatusLine = new Panel(centralWidget());
-    StatusLine->setObjectName(QStringLiteral("StatusLine"));
-    StatusLine->setBevelInner(Panel::Bevel::Lowered);
-    StatusLine->setCaptionAlignment(Qt::AlignLeft);
+    statusLine = new Panel(centralWidget());
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    statusLine->setBevelInner(Panel::Bevel::Lowered);
+    statusLine->setCaptionAlignment(Qt::AlignLeft);
     QFont regular = font();
     regular.setBold(false);
-    StatusLine->setFont(regular);
-    QPalette p = StatusLine->palette();
+    statusLine->setFont(regular);
+    QPalette p = statusLine->palette();
     p.setColor(QPalette::WindowText, Qt::black);
-    StatusLine->setPalette(p);
-    StatusLine->setAccessibleLabel(QStringLiteral("Status line"));
+    statusLine->setPalette(p);
+    statusLine->setAccessibleLabel(QStringLiteral("Status line"));
 
-    auto *bevel2 = new BevelLine(StatusLine);
-    bevel2->setObjectName(QStringLiteral("Bevel2"));
-    ModifiedPanel = new Panel(StatusLine);
-    ModifiedPanel->setObjectName(QStringLiteral("ModifiedPanel"));
-    auto *bevel3 = new BevelLine(StatusLine);
-    bevel3->setObjectName(QStringLiteral("Bevel3"));
-    CursorPosPanel = new Panel(StatusLine);
-    CursorPosPanel->setObjectName(QStringLiteral("CursorPosPanel"));
-    ModifiedPanel->setAccessibleLabel(QStringLiteral("Not modified"));
-    CursorPosPanel->setAccessibleLabel(QStringLiteral("Caret position"));
-    for (auto *panel : { ModifiedPanel, CursorPosPanel }) {
+    modifiedSeparator = new BevelLine(statusLine);
+    modifiedSeparator->setObjectName(QStringLiteral("modifiedSeparator"));
+    modifiedPanel = new Panel(statusLine);
+    modifiedPanel->setObjectName(QStringLiteral("modifiedPanel"));
+    caretPositionSeparator = new BevelLine(statusLine);
+    caretPositionSeparator->setObjectName(QStringLiteral("caretPositionSeparator"));
+    caretPositionPanel = new Panel(statusLine);
+    caretPositionPanel->setObjectName(QStringLiteral("caretPositionPanel"));
+    modifiedPanel->setAccessibleLabel(QStringLiteral("Not modified"));
+    caretPositionPanel->setAccessibleLabel(QStringLiteral("Caret position"));
+    for (auto *panel : { modifiedPanel, caretPositionPanel }) {
         panel->setBevelOuter(Panel::Bevel::None);
         panel->setFont(regular);
         panel->setPalette(p);
@@ -304,64 +315,63 @@ void MainWindow::createMenus()
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
         return menu;
     };
-    menuBar()->setObjectName(QStringLiteral("MainMenu"));
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
 
-    auto *file = addMenu("FileMenu", "&File");
-    connect(addItem(file, "FileNewItem", "&New", "Create a new file"), &QAction::triggered, this,
+    auto *file = addMenu("fileMenu", "&File");
+    connect(addItem(file, "newItem", "&New", "Create a new file"), &QAction::triggered, this,
             &MainWindow::newFile);
-    connect(addItem(file, "FileOpenItem", "&Open...", "Open an existing file"), &QAction::triggered,
+    connect(addItem(file, "openItem", "&Open...", "Open an existing file"), &QAction::triggered,
             this, &MainWindow::openFile);
-    connect(addItem(file, "FileSaveItem", "&Save", "Save current file"), &QAction::triggered, this,
+    connect(addItem(file, "saveItem", "&Save", "Save current file"), &QAction::triggered, this,
             [this] { saveFile(); });
-    connect(addItem(file, "FileSaveAsItem", "Save &As...", "Save current file under a new name"),
+    connect(addItem(file, "saveAsItem", "Save &As...", "Save current file under a new name"),
             &QAction::triggered, this, [this] { saveFileAs(); });
     // Save All Files does what the toolbar's Save All does.
-    connect(addItem(file, "SaveAllFiles1", "Save All Files", ""), &QAction::triggered, this,
+    connect(addItem(file, "saveAllItem", "Save All Files", ""), &QAction::triggered, this,
             &MainWindow::saveAllFiles);
-    connect(addItem(file, "FileSaveCopyAsItem", "Save &Copy As...", ""), &QAction::triggered, this,
+    connect(addItem(file, "saveCopyAsItem", "Save &Copy As...", ""), &QAction::triggered, this,
             &MainWindow::saveCopyAs);
-    connect(addItem(file, "Close1", "Close", ""), &QAction::triggered, this,
+    connect(addItem(file, "closeItem", "Close", ""), &QAction::triggered, this,
             &MainWindow::closeActivePage);
-    file->addSeparator()->setObjectName(QStringLiteral("N1"));
-    connect(addItem(file, "FilePrintItem", "&Print", "Print current file"), &QAction::triggered,
-            this, &MainWindow::printPages);
-    connect(addItem(file, "FilePrintSetupItem", "P&rint Setup...", "Change printer setup"),
+    file->addSeparator()->setObjectName(QStringLiteral("printSeparator"));
+    connect(addItem(file, "printItem", "&Print", "Print current file"), &QAction::triggered, this,
+            &MainWindow::printPages);
+    connect(addItem(file, "printSetupItem", "P&rint Setup...", "Change printer setup"),
             &QAction::triggered, this, &MainWindow::printSetup);
-    file->addSeparator()->setObjectName(QStringLiteral("N4"));
-    connect(addItem(file, "FileExitItem", "E&xit", "Exit this application"), &QAction::triggered,
-            this, &MainWindow::exitProgram);
+    file->addSeparator()->setObjectName(QStringLiteral("exitSeparator"));
+    connect(addItem(file, "exitItem", "E&xit", "Exit this application"), &QAction::triggered, this,
+            &MainWindow::exitProgram);
 
-    auto *edit = addMenu("EditMenuMenu", "&Edit");
-    connect(addItem(edit, "EditCutItem", "Cu&t", "Delete selected item"), &QAction::triggered, this,
-            &MainWindow::EditCut);
-    connect(addItem(edit, "EditCopyItem", "&Copy", "Copy selected item to clipboard"),
-            &QAction::triggered, this, &MainWindow::EditCopy);
-    connect(addItem(edit, "EditPasteItem", "&Paste", "Paste contents of clipboard"),
-            &QAction::triggered, this, &MainWindow::EditPaste);
+    auto *edit = addMenu("editMenu", "&Edit");
+    connect(addItem(edit, "cutItem", "Cu&t", "Delete selected item"), &QAction::triggered, this,
+            &MainWindow::cut);
+    connect(addItem(edit, "copyItem", "&Copy", "Copy selected item to clipboard"),
+            &QAction::triggered, this, &MainWindow::copy);
+    connect(addItem(edit, "pasteItem", "&Paste", "Paste contents of clipboard"),
+            &QAction::triggered, this, &MainWindow::paste);
     editingItems = new EditingItems(*this, *edit);
     edit->menuAction()->setEnabled(false);
 
-    windowMenu = addMenu("WindowMenu", "&Window");
-    connect(addItem(windowMenu, "WindowTileItem", "&Tile", "Tile all windows"), &QAction::triggered,
-            this, &MainWindow::WindowTile);
-    connect(addItem(windowMenu, "WindowCascadeItem", "&Cascade", "Cascade all windows"),
-            &QAction::triggered, this, &MainWindow::WindowCascade);
-    connect(addItem(windowMenu, "WindowArrangeItem", "&Arrange All", "Arrange minimized windows"),
-            &QAction::triggered, this, &MainWindow::WindowArrange);
+    windowMenu = addMenu("windowMenu", "&Window");
+    connect(addItem(windowMenu, "tileItem", "&Tile", "Tile all windows"), &QAction::triggered, this,
+            &MainWindow::tileWindows);
+    connect(addItem(windowMenu, "cascadeItem", "&Cascade", "Cascade all windows"),
+            &QAction::triggered, this, &MainWindow::cascadeWindows);
+    connect(addItem(windowMenu, "arrangeItem", "&Arrange All", "Arrange minimized windows"),
+            &QAction::triggered, this, &MainWindow::arrangeMinimisedWindows);
     windowMenu->menuAction()->setEnabled(false);
     connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
 
-    auto *help = addMenu("HelpMenu", "&Help");
-    connect(addItem(help, "HelpContentsItem", "&Contents", "Display the help contents screen"),
-            &QAction::triggered, this, &MainWindow::HelpContents);
-    connect(
-        addItem(help, "HelpSearchItem", "&Search for Help On...", "Search help file for a topic"),
-        &QAction::triggered, this, &MainWindow::HelpSearch);
-    connect(addItem(help, "HelpHowToUseItem", "&How to Use Help", "Help on using the help system"),
-            &QAction::triggered, this, &MainWindow::HelpHowToUse);
-    help->addSeparator()->setObjectName(QStringLiteral("N3"));
-    connect(addItem(help, "HelpAboutItem", "&About...", "Show program information"),
-            &QAction::triggered, this, &MainWindow::HelpAbout);
+    auto *help = addMenu("helpMenu", "&Help");
+    connect(addItem(help, "contentsItem", "&Contents", "Display the help contents screen"),
+            &QAction::triggered, this, &MainWindow::showHelpContents);
+    connect(addItem(help, "searchItem", "&Search for Help On...", "Search help file for a topic"),
+            &QAction::triggered, this, &MainWindow::searchHelp);
+    connect(addItem(help, "helpOnHelpItem", "&How to Use Help", "Help on using the help system"),
+            &QAction::triggered, this, &MainWindow::showHelpOnHelp);
+    help->addSeparator()->setObjectName(QStringLiteral("aboutSeparator"));
+    connect(addItem(help, "aboutItem", "&About...", "Show program information"),
+            &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 // The window list below the Window menu's own items: the pages that fit, numbered 1 to 9,
@@ -391,23 +401,24 @@ void MainWindow::updateWindowMenu()
     }
     if (listed.size() < open.size()) {
         auto *more = windowMenu->addAction(QStringLiteral("&More Windows..."));
-        more->setObjectName(QStringLiteral("WindowMoreItem"));
-        connect(more, &QAction::triggered, this, &MainWindow::WindowMore);
+        more->setObjectName(QStringLiteral("moreWindowsItem"));
+        connect(more, &QAction::triggered, this, &MainWindow::chooseWindow);
         windowListActions.append(more);
     }
 }
 
 // Every open page in one list, for the pages the Window menu has no room for.
-void MainWindow::WindowMore()
+void MainWindow::chooseWindow()
 {
     const auto open = pages();
     QStringList captions;
     for (const auto *page : open)
         captions << page->caption();
-    MoreWindowsDlg->setWindows(captions, int(open.indexOf(activePage())));
-    if (Modal::exec(MoreWindowsDlg) != QDialog::Accepted)
+    auto &dialog = dialogSet->get<MoreWindowsDialog>();
+    dialog.setWindows(captions, int(open.indexOf(activePage())));
+    if (Modal::exec(&dialog) != QDialog::Accepted)
         return;
-    const int chosen = MoreWindowsDlg->WindowList->currentRow();
+    const int chosen = dialog.windowList->currentRow();
     if (chosen >= 0 && chosen < open.size())
         showPage(open.at(chosen)->subWindow());
 }
@@ -417,7 +428,7 @@ void MainWindow::showPage(QMdiSubWindow *window)
 {
     if (window->isMinimized())
         window->showNormal();
-    clientArea->setActiveSubWindow(window);
+    pageArea->setActiveSubWindow(window);
 }
 
 // Menu items are actions, buttons are widgets: the groups name both. They are looked up
@@ -468,56 +479,51 @@ void MainWindow::updateEditMenus()
     selectionGroup.setEnabled(page->memo->selectionLength() != 0);
 }
 
-void MainWindow::ShowHint(const QString &hint)
-{
-    StatusLine->setCaption(hint);
-}
-
 void MainWindow::showStatus(const QString &text)
 {
-    StatusLine->setCaption(text);
+    statusLine->setCaption(text);
 }
 
 QIcon MainWindow::pageIcon() const
 {
-    return glyphFor(QStringLiteral("NewBut"));
+    return frameGlyph(QStringLiteral("newButton"));
 }
 
 PageWindow *MainWindow::newPage()
 {
     auto *page = new PageWindow(*this);
-    WindowArrangement::place(*clientArea, *page->subWindow());
-    connect(page, &PageWindow::statusChanged, this, &MainWindow::PageStatusChanged);
+    WindowArrangement::place(*pageArea, *page->subWindow());
+    connect(page, &PageWindow::statusChanged, this, &MainWindow::showPageStatus);
     connect(page, &PageWindow::selectionMayHaveChanged, this, &MainWindow::updateEditMenus);
-    connect(page, &PageWindow::closed, this, &MainWindow::PageClosed);
+    connect(page, &PageWindow::closed, this, &MainWindow::pageClosed);
     return page;
 }
 
 // Every page reports to the one status line; the active page reports last, as it is the one
 // being edited.
-void MainWindow::PageStatusChanged(qsizetype line, qsizetype column, bool modified)
+void MainWindow::showPageStatus(qsizetype line, qsizetype column, bool modified)
 {
-    CursorPosPanel->setCaption(QStringLiteral("%1:%2").arg(line).arg(column));
-    ModifiedPanel->setCaption(modified ? QStringLiteral("Modified") : QString());
+    caretPositionPanel->setCaption(QStringLiteral("%1:%2").arg(line).arg(column));
+    modifiedPanel->setCaption(modified ? QStringLiteral("Modified") : QString());
 }
 
 // When the last page has closed, the controls that need a page go off and the panels clear.
-void MainWindow::PageClosed()
+void MainWindow::pageClosed()
 {
     if (!pages().isEmpty())
         return;
     setPageCommandsEnabled(false);
     setFileCommandsEnabled(false);
     updateEditMenus();
-    Panel1->hide();
-    Panel3->hide();
-    CursorPosPanel->setCaption(QString());
-    ModifiedPanel->setCaption(QString());
+    extraPanel->hide();
+    extraPanelEdge->hide();
+    caretPositionPanel->setCaption(QString());
+    modifiedPanel->setCaption(QString());
 }
 
 PageWindow *MainWindow::activePage() const
 {
-    QMdiSubWindow *window = clientArea->activeSubWindow();
+    QMdiSubWindow *window = pageArea->activeSubWindow();
     auto *page = window ? qobject_cast<PageWindow *>(window->widget()) : nullptr;
     return page && page->isOpen() ? page : nullptr;
 }
@@ -525,7 +531,7 @@ PageWindow *MainWindow::activePage() const
 QList<PageWindow *> MainWindow::pages() const
 {
     QList<PageWindow *> open;
-    for (auto *window : clientArea->subWindowList(QMdiArea::CreationOrder)) {
+    for (auto *window : pageArea->subWindowList(QMdiArea::CreationOrder)) {
         if (auto *page = qobject_cast<PageWindow *>(window->widget()); page && page->isOpen())
             open.append(page);
     }
@@ -594,67 +600,63 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Every page is asked first; the first Cancel stops the exit with every window open.
     for (auto *page : pages()) {
-        clientArea->setActiveSubWindow(page->subWindow());
+        pageArea->setActiveSubWindow(page->subWindow());
         if (!page->mayClose()) {
             event->ignore();
             return;
         }
     }
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
+    closeAllPages();
     event->accept();
     // Other top-level windows (the help viewer) must not keep the program running.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-bool MainWindow::FormCloseQuery()
+// The pages were asked already and are no longer modified, so no question comes twice.
+void MainWindow::closeAllPages()
 {
-    // The pages were asked already and are no longer modified, so no question comes twice.
     for (auto *page : pages())
         page->closePage();
-    return true;
 }
 
-void MainWindow::EditCut()
+void MainWindow::cut()
 {
     if (auto *page = activePage())
         page->memo->cut();
 }
 
-void MainWindow::EditCopy()
+void MainWindow::copy()
 {
     if (auto *page = activePage())
         page->memo->copy();
 }
 
-void MainWindow::EditPaste()
+void MainWindow::paste()
 {
     if (auto *page = activePage())
         page->memo->paste();
 }
 
-void MainWindow::WindowTile()
+void MainWindow::tileWindows()
 {
-    WindowArrangement::tile(*clientArea);
+    WindowArrangement::tile(*pageArea);
 }
 
-void MainWindow::WindowCascade()
+void MainWindow::cascadeWindows()
 {
-    WindowArrangement::cascade(*clientArea);
+    WindowArrangement::cascade(*pageArea);
 }
 
 // Lines the minimised pages up along the bottom of the client area, left to right.
-void MainWindow::WindowArrange()
+void MainWindow::arrangeMinimisedWindows()
 {
     int x = 0;
-    int y = clientArea->viewport()->height();
-    for (auto *window : clientArea->subWindowList(QMdiArea::CreationOrder)) {
+    int y = pageArea->viewport()->height();
+    for (auto *window : pageArea->subWindowList(QMdiArea::CreationOrder)) {
         if (!window->isMinimized())
             continue;
         const QSize size = window->size();
-        if (x > 0 && x + size.width() > clientArea->viewport()->width()) {
+        if (x > 0 && x + size.width() > pageArea->viewport()->width()) {
             x = 0;
             y -= size.height();
         }
@@ -663,40 +665,40 @@ void MainWindow::WindowArrange()
     }
 }
 
-void MainWindow::HelpContents()
+void MainWindow::showHelpContents()
 {
-    requestHelp(HelpCommand::Contents);
+    requestHelp(this, HelpCommand::Contents);
 }
 
-void MainWindow::HelpSearch()
+void MainWindow::searchHelp()
 {
-    requestHelp(HelpCommand::PartialKey, QString());
+    requestHelp(this, HelpCommand::PartialKey, QString());
 }
 
-void MainWindow::HelpHowToUse()
+void MainWindow::showHelpOnHelp()
 {
-    requestHelp(HelpCommand::HelpOnHelp);
+    requestHelp(this, HelpCommand::HelpOnHelp);
 }
 
-void MainWindow::HelpAbout()
+void MainWindow::showAbout()
 {
-    Modal::exec(AboutBoxr);
+    Modal::exec(&dialogSet->get<AboutDialog>());
 }
 
-void MainWindow::ExtraMenuButClick()
+void MainWindow::toggleExtraPanel()
 {
-    if (Panel1->isHidden()) {
-        Panel3->show();
-        Panel1->show();
-        Panel3->raise();
-        Panel1->raise();
-        ExtraMenuBut->setDown(true);
-        ExtraMenuBut->setHint(FewerButtonsHint);
+    if (extraPanel->isHidden()) {
+        extraPanelEdge->show();
+        extraPanel->show();
+        extraPanelEdge->raise();
+        extraPanel->raise();
+        extraPanelButton->setDown(true);
+        extraPanelButton->setHint(FewerButtonsHint);
     } else {
-        Panel1->hide();
-        Panel3->hide();
-        ExtraMenuBut->setDown(false);
-        ExtraMenuBut->setHint(MoreButtonsHint);
+        extraPanel->hide();
+        extraPanelEdge->hide();
+        extraPanelButton->setDown(false);
+        extraPanelButton->setHint(MoreButtonsHint);
     }
 }
 
@@ -704,7 +706,7 @@ bool MainWindow::event(QEvent *event)
 {
     // Hints of the controls and menu items go to the status line; no hint windows pop up.
     if (event->type() == QEvent::StatusTip) {
-        ShowHint(static_cast<QStatusTipEvent *>(event)->tip());
+        showStatus(static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
@@ -720,14 +722,14 @@ void MainWindow::paintEvent(QPaintEvent *event)
 // made inside a paint would be painted half-built.
 void MainWindow::firstPaint()
 {
-    if (FirstPaintDone || firstPaintRunning)
+    if (firstPaintDone || firstPaintRunning)
         return;
     firstPaintRunning = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             FileCommands::firstPaint(*this, commandLineFiles);
-            FirstPaintDone = true;
+            firstPaintDone = true;
         },
         Qt::QueuedConnection);
 }
@@ -735,55 +737,52 @@ void MainWindow::firstPaint()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    layoutClientArea();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize) {
         if (watched == centralWidget())
-            FormResize();
-        else if (watched == SpeedBar)
-            SpeedBarResize();
+            layoutClientArea();
+        else if (watched == toolbar)
+            layoutToolbar();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 // Lays the client regions out: toolbar, black line, page area and status line from top to
 // bottom, with the extra panel flush with the right edge.
-void MainWindow::FormResize()
+void MainWindow::layoutClientArea()
 {
     QWidget *client = centralWidget();
     const int width = client->width();
     const int height = client->height();
-    SpeedBar->setGeometry(0, 0, width, SpeedBarHeight);
-    findChild<Panel *>(QStringLiteral("Panel2"))->setGeometry(0, SpeedBarHeight, width, 2);
-    const int pagesTop = SpeedBarHeight + 2;
-    clientArea->setGeometry(0, pagesTop, width, qMax(0, height - pagesTop - StatusLineHeight));
-    StatusLine->setGeometry(0, height - StatusLineHeight, width, StatusLineHeight);
+    toolbar->setGeometry(0, 0, width, ToolbarHeight);
+    toolbarLine->setGeometry(0, ToolbarHeight, width, 2);
+    const int pagesTop = ToolbarHeight + 2;
+    pageArea->setGeometry(0, pagesTop, width, qMax(0, height - pagesTop - StatusLineHeight));
+    statusLine->setGeometry(0, height - StatusLineHeight, width, StatusLineHeight);
 
-    const int right = StatusLine->width() - 2;
-    CursorPosPanel->setGeometry(right - StatusPanelWidth, 2, StatusPanelWidth,
-                                StatusLineHeight - 4);
-    auto *bevel3 = StatusLine->findChild<BevelLine *>(QStringLiteral("Bevel3"));
-    bevel3->setGeometry(CursorPosPanel->x() - 2, 2, 2, StatusLineHeight - 4);
-    ModifiedPanel->setGeometry(bevel3->x() - StatusPanelWidth, 2, StatusPanelWidth,
+    const int right = statusLine->width() - 2;
+    caretPositionPanel->setGeometry(right - StatusPanelWidth, 2, StatusPanelWidth,
+                                    StatusLineHeight - 4);
+    caretPositionSeparator->setGeometry(caretPositionPanel->x() - 2, 2, 2, StatusLineHeight - 4);
+    modifiedPanel->setGeometry(caretPositionSeparator->x() - StatusPanelWidth, 2, StatusPanelWidth,
                                StatusLineHeight - 4);
-    auto *bevel2 = StatusLine->findChild<BevelLine *>(QStringLiteral("Bevel2"));
-    bevel2->setGeometry(ModifiedPanel->x() - 2, 2, 2, StatusLineHeight - 4);
+    modifiedSeparator->setGeometry(modifiedPanel->x() - 2, 2, 2, StatusLineHeight - 4);
 
-    Panel1->move(width - Panel1->width(), ExtraPanelTop);
-    Panel3->move(width - Panel3->width(), ExtraPanelTop);
+    extraPanel->move(width - extraPanel->width(), ExtraPanelTop);
+    extraPanelEdge->move(width - extraPanelEdge->width(), ExtraPanelTop);
 }
 
 // The toolbar never gets narrower than its buttons; in a narrow frame its right end lies
 // beyond the frame's edge.
-void MainWindow::SpeedBarResize()
+void MainWindow::layoutToolbar()
 {
-    if (SpeedBar->width() < SpeedBarMinWidth) {
-        SpeedBar->resize(SpeedBarMinWidth, SpeedBar->height());
+    if (toolbar->width() < ToolbarMinWidth) {
+        toolbar->resize(ToolbarMinWidth, toolbar->height());
         return;
     }
-    auto *panel4 = SpeedBar->findChild<Panel *>(QStringLiteral("Panel4"));
-    panel4->setGeometry(SpeedBar->width() - 30 - 2, 2, 30, SpeedBar->height() - 4);
+    extraPanelButtonHolder->setGeometry(toolbar->width() - 30 - 2, 2, 30, toolbar->height() - 4);
 }

@@ -29,7 +29,7 @@ public:
     ~MainWindow() override;
 
     // PageHost
-    QMdiArea *mdiArea() const override { return clientArea; }
+    QMdiArea *mdiArea() const override { return pageArea; }
     QWidget *frameWindow() override { return this; }
     QWidget *printArea() override { return centralWidget(); }
     const CommandTable &commands() const override { return table; }
@@ -65,19 +65,18 @@ public:
     void printSetup();
     void exitProgram();
 
-    void EditCut();
-    void EditCopy();
-    void EditPaste();
-    void WindowTile();
-    void WindowCascade();
-    void WindowArrange();
-    void WindowMore();
-    void HelpContents();
-    void HelpSearch();
-    void HelpHowToUse();
-    void HelpAbout();
-    void ExtraMenuButClick();
-    void ShowHint(const QString &hint);
+    void cut();
+    void copy();
+    void paste();
+    void tileWindows();
+    void cascadeWindows();
+    void arrangeMinimisedWindows();
+    void chooseWindow();
+    void showHelpContents();
+    void searchHelp();
+    void showHelpOnHelp();
+    void showAbout();
+    void toggleExtraPanel();
 
 protected:
     bool event(QEvent *event) override;
@@ -95,47 +94,52 @@ private:
     };
     ControlGroup resolveGroup(std::initializer_list<const char *> names) const;
 
-    void FormCreate();
     void firstPaint();
-    bool FormCloseQuery();
-    void FormResize();
-    void SpeedBarResize();
+    void closeAllPages();
+    void layoutClientArea();
+    void layoutToolbar();
     void createMenus();
-    void createSpeedBar();
+    void createToolbar();
     void createExtraPanel();
     void createStatusLine();
     void createCommandButtons();
     SpeedButton *addButton(QWidget *parent, const char *name, int x, int y, const QString &hint,
                            const QIcon &glyph);
     void route(SpeedButton *button, const PageCommand &command);
-    void PageStatusChanged(qsizetype line, qsizetype column, bool modified);
-    void PageClosed();
+    QFileDialog *fileDialog(QFileDialog *&dialog, const QString &name,
+                            void (*prepare)(QFileDialog &));
+    void showPageStatus(qsizetype line, qsizetype column, bool modified);
+    void pageClosed();
     void updateWindowMenu();
     void showPage(QMdiSubWindow *window);
 
     const CommandTable &table;
     PageSettings pageSettings;
     std::unique_ptr<FrameDialogs> dialogSet;
-    Panel *SpeedBar = nullptr;
-    Panel *StatusLine = nullptr;
-    Panel *ModifiedPanel = nullptr;
-    Panel *CursorPosPanel = nullptr;
-    Panel *Panel1 = nullptr;
-    Panel *Panel3 = nullptr;
-    SpeedButton *ExtraMenuBut = nullptr;
+    Panel *toolbar = nullptr;
+    Panel *statusLine = nullptr;
+    Panel *modifiedPanel = nullptr;
+    Panel *caretPositionPanel = nullptr;
+    Panel *extraPanel = nullptr;
+    Panel *extraPanelEdge = nullptr;
+    Panel *toolbarLine = nullptr;
+    Panel *extraPanelButtonHolder = nullptr;
+    BevelLine *modifiedSeparator = nullptr;
+    BevelLine *caretPositionSeparator = nullptr;
+    SpeedButton *extraPanelButton = nullptr;
     // Undo, redo, find, replace, go to line and colouring, after Cut, Copy and Paste.
     EditingItems *editingItems = nullptr;
     ControlGroup fileGroup;
     ControlGroup pageGroup;
     ControlGroup selectionGroup;
     ControlGroup pasteItem;
-    QMdiArea *clientArea = nullptr;
+    QMdiArea *pageArea = nullptr;
     QFileDialog *openDialog = nullptr;
     QFileDialog *saveDialog = nullptr;
-    QPrinter *formPrinter = nullptr;
+    QPrinter *pagePrinter = nullptr;
     QMenu *windowMenu = nullptr;
     QList<QAction *> windowListActions;
     QStringList commandLineFiles;
-    bool FirstPaintDone = false;
+    bool firstPaintDone = false;
     bool firstPaintRunning = false;
 };

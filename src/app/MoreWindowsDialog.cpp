@@ -6,44 +6,42 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MoreWindowsDialog *MoreWindowsDlg = nullptr;
-
 MoreWindowsDialog::MoreWindowsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("MoreWindowsDlg"));
+    setObjectName(QStringLiteral("moreWindowsDialog"));
     setWindowTitle(QStringLiteral("Select Window"));
 
-    WindowList = new QListWidget(this);
-    WindowList->setObjectName(QStringLiteral("WindowList"));
-    WindowList->setAccessibleName(QStringLiteral("Open pages"));
+    windowList = new QListWidget(this);
+    windowList->setObjectName(QStringLiteral("windowList"));
+    windowList->setAccessibleName(QStringLiteral("Open pages"));
     auto *label = new QLabel(QStringLiteral("&Select Window:"), this);
-    label->setBuddy(WindowList);
+    label->setBuddy(windowList);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(WindowList, &QListWidget::itemActivated, this, &QDialog::accept);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(windowList, &QListWidget::itemActivated, this, &QDialog::accept);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
-    layout->addWidget(WindowList);
+    layout->addWidget(windowList);
     layout->addLayout(buttons);
     setFixedSize(280, 240);
 }
 
 void MoreWindowsDialog::setWindows(const QStringList &captions, int current)
 {
-    WindowList->clear();
-    WindowList->addItems(captions);
-    WindowList->setCurrentRow(current);
-    WindowList->setFocus();
+    windowList->clear();
+    windowList->addItems(captions);
+    windowList->setCurrentRow(current);
+    windowList->setFocus();
 }

@@ -16,9 +16,7 @@ public:
     // Fills the list with the page captions, in the frame's order, the current one chosen.
     void setWindows(const QStringList &captions, int current);
 
-    QListWidget *WindowList = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
+    QListWidget *windowList = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
 };
-
-extern MoreWindowsDialog *MoreWindowsDlg;

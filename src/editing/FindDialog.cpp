@@ -19,7 +19,7 @@ constexpr qsizetype SeedLength = 200;
 
 FindDialog::FindDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FindDlg"));
+    setObjectName(QStringLiteral("findDialog"));
 
     auto named = [](auto *widget, const char *name) {
         widget->setObjectName(QString::fromLatin1(name));

@@ -11,7 +11,7 @@
 
 GoToLineDialog::GoToLineDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("GotoDlg"));
+    setObjectName(QStringLiteral("goToLineDialog"));
     setWindowTitle(QStringLiteral("Go to Line"));
 
     lineSpin = new QSpinBox(this);

@@ -293,7 +293,7 @@ void ImageDialog::chooseAlignment(int alignment)
 
 void ImageDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 14);
+    requestHelp(this, HelpCommand::Context, 14);
 }
 
 void insertImage(PageWindow &page, const PageCommand &command, Qt::MouseButton)

@@ -391,7 +391,7 @@ void PageColoursDialog::browseForImage()
 
 void PageColoursDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 14);
+    requestHelp(this, HelpCommand::Context, 14);
 }
 
 void changePageColours(PageWindow &page, const PageCommand &, Qt::MouseButton)

@@ -308,7 +308,7 @@ void LinkEditorDialog::completeWebLink()
 
 void LinkEditorDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 13);
+    requestHelp(this, HelpCommand::Context, 13);
 }
 
 void LinkEditorDialog::recolourFields()

@@ -11,7 +11,7 @@
 
 BaseFontDialog::BaseFontDialog(QWidget *parent) : SizeScaleDialog(parent)
 {
-    setObjectName(QStringLiteral("BaseFontDlg"));
+    setObjectName(QStringLiteral("baseFontDialog"));
     setWindowTitle(QStringLiteral("Base Font Size"));
     connect(sizeScale, &RadioGroup::itemClicked, this,
             [this] { Q_EMIT baseSizeChosen(sizeScale->itemIndex()); });

@@ -100,7 +100,7 @@ QIcon pictureOf(const QString &character, const QSize &size, const QFont &font)
 
 ExtendedCharacterDialog::ExtendedCharacterDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("ExtendedDlg"));
+    setObjectName(QStringLiteral("extendedCharacterDialog"));
     setWindowTitle(QStringLiteral("Extended Character Selection"));
 
     QFont characterFont = font();
@@ -177,7 +177,7 @@ void ExtendedCharacterDialog::takeChosenEntity()
 
 void ExtendedCharacterDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 17);
+    requestHelp(this, HelpCommand::Context, 17);
 }
 
 void insertExtendedCharacter(PageWindow &page, const PageCommand &command, Qt::MouseButton button)

@@ -32,7 +32,7 @@ QRadioButton *makeCaptionedRadio(QDialog *dialog, const char *name, const char *
 
 FontSizeDialog::FontSizeDialog(QWidget *parent) : SizeScaleDialog(parent)
 {
-    setObjectName(QStringLiteral("FontSizeDlg"));
+    setObjectName(QStringLiteral("fontSizeDialog"));
     setWindowTitle(QStringLiteral("Font Size"));
     sizeScale->setEnabled(false);
 

@@ -16,7 +16,7 @@
 
 HeadingDialog::HeadingDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HeadingDlg"));
+    setObjectName(QStringLiteral("headingDialog"));
     setWindowTitle(QStringLiteral("Headings"));
 
     levelGroup = new RadioGroup(this);
@@ -48,7 +48,7 @@ int HeadingDialog::headingLevel() const
 
 void HeadingDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 10);
+    requestHelp(this, HelpCommand::Context, 10);
 }
 
 void createHeading(PageWindow &page, const PageCommand &command, Qt::MouseButton button)

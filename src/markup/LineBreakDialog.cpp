@@ -31,7 +31,7 @@ QRadioButton *makeMargin(Panel *panel, const char *name, const char *caption)
 
 LineBreakDialog::LineBreakDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("BRTypeDlg"));
+    setObjectName(QStringLiteral("lineBreakDialog"));
     setWindowTitle(QStringLiteral("Line Break Type"));
 
     floatingImagesLabel = new QLabel(
@@ -119,7 +119,7 @@ void LineBreakDialog::updateMarginsEnabled()
 
 void LineBreakDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 10);
+    requestHelp(this, HelpCommand::Context, 10);
 }
 
 void insertLineBreak(PageWindow &page, const PageCommand &command, Qt::MouseButton button)

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "PageFixture.h"
+#include "app/CommandTable.h"
 #include "platform/GlyphPainting.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
@@ -23,6 +24,16 @@ QImage pictureOf(const QString &name)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
+// The frame's own buttons, then one for each command of the table.
+QStringList buttonNames()
+{
+    QStringList names { "newButton",     "openButton", "saveButton",      "closeButton",
+                        "saveAllButton", "helpButton", "extraPanelButton" };
+    for (const PageCommand *command : commandTable())
+        names << QString::fromLatin1(command->button);
+    return names;
+}
+
 bool hasInk(const QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -43,46 +54,8 @@ private Q_SLOTS:
     void everyButtonHasAPicture_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : { "NewBut",
-                                  "OpenBut",
-                                  "SaveBut",
-                                  "CloseBut",
-                                  "SaveAllBut",
-                                  "insertLineBreakButton",
-                                  "insertParagraphButton",
-                                  "createHeadingButton",
-                                  "centerTextButton",
-                                  "makeBoldButton",
-                                  "makeItalicsButton",
-                                  "makeUnderlineButton",
-                                  "makePreformattedButton",
-                                  "makeQuoteButton",
-                                  "makeAddressButton",
-                                  "makeAnchorButton",
-                                  "makeLinkButton",
-                                  "pageColoursButton",
-                                  "imageButton",
-                                  "ruledLineButton",
-                                  "stripTagsButton",
-                                  "HelpBut",
-                                  "ExtraMenuBut",
-                                  "definitionListButton",
-                                  "itemListButton",
-                                  "changeFontSizeButton",
-                                  "changeBaseFontSizeButton",
-                                  "makeNoBreaksButton",
-                                  "insertWordBreakButton",
-                                  "makeCitationButton",
-                                  "makeCommentButton",
-                                  "makeEmphasizedButton",
-                                  "makeStrongButton",
-                                  "makeSampleButton",
-                                  "makeVariableButton",
-                                  "makeTypewriterStyleButton",
-                                  "insertExtendedCharacterButton",
-                                  "makeFlashingTextButton",
-                                  "makeCodeButton" })
-            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const QString &name : buttonNames())
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     void everyButtonHasAPicture()
@@ -104,12 +77,15 @@ private Q_SLOTS:
     void picturesAreDistinct()
     {
         QStringList names;
-        for (const char *bar : { "SpeedBar", "Panel1" }) {
+        for (const char *bar : { "toolbar", "extraPanel" }) {
             for (const SpeedButton *button :
                  PageFixture::frameControl<Panel>(bar)->findChildren<SpeedButton *>())
                 names << button->objectName();
         }
-        QCOMPARE(names.size(), 39);
+        QStringList expected = buttonNames();
+        names.sort();
+        expected.sort();
+        QCOMPARE(names, expected);
         QList<QImage> pictures;
         for (const QString &name : names)
             pictures.append(pictureOf(name));

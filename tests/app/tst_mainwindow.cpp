@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSet>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,14 +72,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("on");
-        for (const char *name : { "NewBut", "OpenBut", "HelpBut", "FileMenu", "HelpMenu",
-                                  "FileNewItem", "Close1", "SaveAllFiles1", "FilePrintSetupItem",
+        for (const char *name : { "newButton", "openButton", "helpButton", "fileMenu", "helpMenu",
+                                  "newItem", "closeItem", "saveAllItem", "printSetupItem",
                                   "changeFontSizeButton", "makeNoBreaksButton" })
             QTest::newRow(name) << QString::fromLatin1(name) << true;
-        for (const char *name : { "SaveBut", "CloseBut", "SaveAllBut", "insertLineBreakButton",
-                                  "makeBoldButton", "createHeadingButton", "stripTagsButton",
-                                  "ExtraMenuBut", "EditMenuMenu", "WindowMenu", "makeCommentButton",
-                                  "insertExtendedCharacterButton", "makeCodeButton" })
+        for (const char *name :
+             { "saveButton", "closeButton", "saveAllButton", "insertLineBreakButton",
+               "makeBoldButton", "createHeadingButton", "stripTagsButton", "extraPanelButton",
+               "editMenu", "windowMenu", "makeCommentButton", "insertExtendedCharacterButton",
+               "makeCodeButton" })
             QTest::newRow(name) << QString::fromLatin1(name) << false;
     }
     void startsWithPageControlsDisabled()
@@ -91,16 +93,16 @@ private Q_SLOTS:
     void frameHasItsGivenGeometry()
     {
         QCOMPARE(testFrame().windowTitle(), QStringLiteral("KRO - Kromark"));
-        QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->height(), 33);
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->height(), 22);
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->width(), 58);
-        QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->width(), 58);
+        QCOMPARE(PageFixture::frameControl<Panel>("toolbar")->height(), 33);
+        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->height(), 22);
+        QCOMPARE(PageFixture::frameControl<Panel>("modifiedPanel")->width(), 58);
+        QCOMPARE(PageFixture::frameControl<Panel>("caretPositionPanel")->width(), 58);
         QCOMPARE(button("makeBoldButton")->geometry(), QRect(248, 4, 25, 25));
         QCOMPARE(button("stripTagsButton")->x(), 544);
         QCOMPARE(button("makeCodeButton")->pos(), QPoint(28, 172));
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
-        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->caption().isEmpty());
-        QVERIFY(PageFixture::frameControl<Panel>("CursorPosPanel")->caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("statusLine")->caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("caretPositionPanel")->caption().isEmpty());
     }
 
     void documentCommandsWithoutPageDoNothing()
@@ -114,8 +116,8 @@ private Q_SLOTS:
     void groupsFollowPagesAndSelection()
     {
         PageWindow *page = newPage(QStringLiteral("some words here"));
-        QVERIFY(enabled("SaveBut"));
-        QVERIFY(enabled("WindowMenu"));
+        QVERIFY(enabled("saveButton"));
+        QVERIFY(enabled("windowMenu"));
         QVERIFY(enabled("insertLineBreakButton"));
         QVERIFY(!enabled("makeBoldButton"));
 
@@ -123,7 +125,7 @@ private Q_SLOTS:
         QTest::keyClick(page->memo, Qt::Key_Right, Qt::ShiftModifier);
         QVERIFY2(enabled("makeBoldButton"),
                  "a selection made with the keyboard enables at the release");
-        QVERIFY(enabled("EditCopyItem"));
+        QVERIFY(enabled("copyItem"));
 
         // A command that changes the selection leaves the group until the next release.
         page->memo->setSelectionStart(3);
@@ -137,42 +139,42 @@ private Q_SLOTS:
         PageWindow *page = newPage(QStringLiteral("x"));
         QGuiApplication::clipboard()->clear();
         testFrame().updateEditMenus();
-        QVERIFY(!enabled("EditPasteItem"));
+        QVERIFY(!enabled("pasteItem"));
         QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
-        QVERIFY(!enabled("EditPasteItem"));
+        QVERIFY(!enabled("pasteItem"));
         QTest::keyClick(page->memo, Qt::Key_End);
-        QVERIFY(enabled("EditPasteItem"));
-        testFrame().EditPaste();
+        QVERIFY(enabled("pasteItem"));
+        testFrame().paste();
         QCOMPARE(page->memo->memoText(), QStringLiteral("xcopied"));
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("modifiedPanel")->caption(),
                  QStringLiteral("Modified"));
     }
 
     void extraPanelFoldsOutAndIn()
     {
         newPage(QString());
-        SpeedButton *extra = PageFixture::frameControl<SpeedButton>("ExtraMenuBut");
+        SpeedButton *extra = PageFixture::frameControl<SpeedButton>("extraPanelButton");
         QVERIFY(extra->isEnabled());
         extra->click();
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
-        QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanelEdge")->isVisible());
         QVERIFY(extra->isChecked());
         QCOMPARE(extra->hint(), QStringLiteral("Display Fewer Buttons"));
         extra->click();
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isHidden());
         QVERIFY(!extra->isChecked());
         QCOMPARE(extra->hint(), QStringLiteral("Display More Buttons"));
 
         // Closing the last page hides the panel but leaves its button down.
         extra->click();
         closeAllPages();
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
-        QVERIFY(PageFixture::frameControl<Panel>("Panel3")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isHidden());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanelEdge")->isHidden());
         QVERIFY(extra->isChecked());
         QVERIFY(!extra->isEnabled());
         newPage(QString());
         extra->click();
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isVisible());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isVisible());
         extra->click();
     }
 
@@ -190,12 +192,12 @@ private Q_SLOTS:
         const QSize before = testFrame().size();
         testFrame().resize(width, before.height());
         QCOMPARE(testFrame().centralWidget()->width(), width);
-        QCOMPARE(PageFixture::frameControl<Panel>("SpeedBar")->width(), toolbar);
-        QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->geometry().right() + 1, width);
-        QCOMPARE(PageFixture::frameControl<Panel>("Panel3")->geometry().right() + 1, width);
-        QCOMPARE(PageFixture::frameControl<Panel>("Panel1")->y(), 32);
-        QCOMPARE(PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
-                         ->mapTo(PageFixture::frameControl<Panel>("SpeedBar"), QPoint())
+        QCOMPARE(PageFixture::frameControl<Panel>("toolbar")->width(), toolbar);
+        QCOMPARE(PageFixture::frameControl<Panel>("extraPanel")->geometry().right() + 1, width);
+        QCOMPARE(PageFixture::frameControl<Panel>("extraPanelEdge")->geometry().right() + 1, width);
+        QCOMPARE(PageFixture::frameControl<Panel>("extraPanel")->y(), 32);
+        QCOMPARE(PageFixture::frameControl<SpeedButton>("extraPanelButton")
+                         ->mapTo(PageFixture::frameControl<Panel>("toolbar"), QPoint())
                          .x()
                      + 25 + 5,
                  toolbar);
@@ -206,15 +208,15 @@ private Q_SLOTS:
     {
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(button("makeBoldButton"), &enter);
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(),
                  QStringLiteral("Show the Selected Text in Bold Type"));
         QVERIFY(button("makeBoldButton")->toolTip().isEmpty());
-        auto *save = testFrame().findChild<QAction *>(QStringLiteral("FileSaveItem"));
+        auto *save = testFrame().findChild<QAction *>(QStringLiteral("saveItem"));
         QCOMPARE(save->statusTip(), QStringLiteral("Save current file"));
         QVERIFY(save->shortcut().isEmpty());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(button("makeBoldButton"), &leave);
-        QVERIFY(PageFixture::frameControl<Panel>("StatusLine")->caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("statusLine")->caption().isEmpty());
     }
 
     void windowMenuListsThePages()
@@ -223,7 +225,7 @@ private Q_SLOTS:
         first->setCaption(QStringLiteral("one.htm"));
         PageWindow *second = newPage(QString());
         second->setCaption(QStringLiteral("two.htm"));
-        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("WindowMenu"));
+        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("windowMenu"));
         QMetaObject::invokeMethod(menu, "aboutToShow");
         QStringList captions;
         for (auto *action : menu->actions())
@@ -241,8 +243,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("command");
         for (int count : { 6, 20, 60 }) {
-            for (const char *command :
-                 { "WindowTileItem", "WindowCascadeItem", "WindowArrangeItem" })
+            for (const char *command : { "tileItem", "cascadeItem", "arrangeItem" })
                 QTest::addRow("%d pages, %s", count, command)
                     << count << QString::fromLatin1(command);
         }
@@ -271,7 +272,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             newPage(QString());
         PageWindow *active = newPage(QString());
-        testFrame().WindowTile();
+        testFrame().tileWindows();
         const QRect area = testFrame().mdiArea()->viewport()->rect();
         QList<QRect> placed;
         for (auto *window : testFrame().mdiArea()->subWindowList())
@@ -294,8 +295,8 @@ private Q_SLOTS:
     void arrangingLeavesMinimisedPagesUncovered_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("tile") << QStringLiteral("WindowTileItem");
-        QTest::newRow("cascade") << QStringLiteral("WindowCascadeItem");
+        QTest::newRow("tile") << QStringLiteral("tileItem");
+        QTest::newRow("cascade") << QStringLiteral("cascadeItem");
     }
     void arrangingLeavesMinimisedPagesUncovered()
     {
@@ -304,7 +305,7 @@ private Q_SLOTS:
             newPage(QString());
         QMdiSubWindow *icon = testFrame().pages().at(1)->subWindow();
         icon->showMinimized();
-        testFrame().WindowArrange();
+        testFrame().arrangeMinimisedWindows();
         const QRect iconPlace = icon->geometry();
         testFrame().findChild<QAction *>(command)->trigger();
         QVERIFY(icon->isMinimized());
@@ -321,7 +322,7 @@ private Q_SLOTS:
             newPage(QString());
         PageWindow *active = testFrame().pages().at(2);
         testFrame().mdiArea()->setActiveSubWindow(active->subWindow());
-        testFrame().WindowCascade();
+        testFrame().cascadeWindows();
         const QRect area = testFrame().mdiArea()->viewport()->rect();
         int lastTop = -1;
         for (auto *window : testFrame().mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
@@ -342,7 +343,7 @@ private Q_SLOTS:
     {
         for (int i = 1; i <= 12; ++i)
             newPage(QString())->setCaption(QStringLiteral("p%1.htm").arg(i));
-        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("WindowMenu"));
+        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("windowMenu"));
         QMetaObject::invokeMethod(menu, "aboutToShow");
         QStringList listed;
         for (auto *action : menu->actions()) {
@@ -356,7 +357,7 @@ private Q_SLOTS:
 
         QStringList offered;
         Modal::respond([&offered](QDialog *dialog) {
-            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("WindowList"));
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("windowList"));
             QVERIFY(list);
             QCOMPARE(list->currentItem()->text(), QStringLiteral("p12.htm"));
             for (int i = 0; i < list->count(); ++i)
@@ -381,12 +382,12 @@ private Q_SLOTS:
         PageWindow *page = newPage(QStringLiteral("abc"));
         page->refreshStatus();
         auto *position = QAccessible::queryAccessibleInterface(
-            PageFixture::frameControl<Panel>("CursorPosPanel"));
+            PageFixture::frameControl<Panel>("caretPositionPanel"));
         QVERIFY(position);
         QCOMPARE(position->role(), QAccessible::StaticText);
         QCOMPARE(position->text(QAccessible::Name), QStringLiteral("1:1"));
         auto *status
-            = QAccessible::queryAccessibleInterface(PageFixture::frameControl<Panel>("StatusLine"));
+            = QAccessible::queryAccessibleInterface(PageFixture::frameControl<Panel>("statusLine"));
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Status line"));
     }
 
@@ -395,13 +396,13 @@ private Q_SLOTS:
         QString shown;
         Modal::respond([&shown](QDialog *dialog) {
             shown = dialog->windowTitle();
-            QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("Version"))
+            QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("version"))
                         ->text()
                         .contains(QStringLiteral("V 1.1 b4, September 12, 1995")));
             QCOMPARE(dialog->size(), QSize(298, 181));
             Modal::accept()(dialog);
         });
-        testFrame().HelpAbout();
+        testFrame().showAbout();
         QCOMPARE(shown, QStringLiteral("About Kromark"));
         QCOMPARE(Modal::pendingResponders(), 0);
     }

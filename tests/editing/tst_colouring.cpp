@@ -84,7 +84,7 @@ private Q_SLOTS:
         memo.setSelectionLength(9);
         const QString selected = memo.selectedText();
         const QString readOut = accessibleText(memo);
-        auto *item = PageFixture::frameControl<QAction>("EditColourItem");
+        auto *item = PageFixture::frameControl<QAction>("colourItem");
         QVERIFY(item->isChecked());
 
         item->trigger();
@@ -145,8 +145,8 @@ private Q_SLOTS:
         FileCommands::loadPage(path, ok, *page);
         QVERIFY(ok);
         QCOMPARE(page->memo->colouring(), coloured);
-        QCOMPARE(PageFixture::frameControl<QAction>("EditColourItem")->isChecked(), coloured);
-        const QString note = PageFixture::frameControl<Panel>("StatusLine")->caption();
+        QCOMPARE(PageFixture::frameControl<QAction>("colourItem")->isChecked(), coloured);
+        const QString note = PageFixture::frameControl<Panel>("statusLine")->caption();
         QCOMPARE(note.contains(QStringLiteral("uncoloured")), !coloured);
     }
 

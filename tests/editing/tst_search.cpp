@@ -247,19 +247,19 @@ private Q_SLOTS:
             testDialog<FindDialog>().findTextEdit->setText(QStringLiteral("beta"));
             testDialog<FindDialog>().findNextButton->click();
         });
-        PageFixture::frameControl<QAction>("EditFindItem")->trigger();
+        PageFixture::frameControl<QAction>("findItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);
         QCOMPARE(memo.selectedText(), QStringLiteral("beta"));
-        QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("caretPositionPanel")->caption(),
                  QStringLiteral("1:11"));
 
-        PageFixture::frameControl<QAction>("EditFindNextItem")->trigger();
+        PageFixture::frameControl<QAction>("findNextItem")->trigger();
         QCOMPARE(memo.selectionStart(), 18);
-        PageFixture::frameControl<QAction>("EditFindNextItem")->trigger();
+        PageFixture::frameControl<QAction>("findNextItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(),
                  wrappedNote(SearchDirection::Forward));
-        PageFixture::frameControl<QAction>("EditFindPreviousItem")->trigger();
+        PageFixture::frameControl<QAction>("findPreviousItem")->trigger();
         QCOMPARE(memo.selectionStart(), 18);
 
         Modal::respond([](QDialog *) {
@@ -270,8 +270,8 @@ private Q_SLOTS:
                      notFoundNote(QStringLiteral("delta")));
             testDialog<FindDialog>().cancelButton->click();
         });
-        PageFixture::frameControl<QAction>("EditFindItem")->trigger();
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
+        PageFixture::frameControl<QAction>("findItem")->trigger();
+        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(),
                  notFoundNote(QStringLiteral("delta")));
         QVERIFY(Modal::messages().isEmpty());
     }
@@ -289,11 +289,11 @@ private Q_SLOTS:
             QCOMPARE(testDialog<FindDialog>().noteLabel->text(), replacedNote(4));
             testDialog<FindDialog>().cancelButton->click();
         });
-        PageFixture::frameControl<QAction>("EditReplaceItem")->trigger();
+        PageFixture::frameControl<QAction>("replaceItem")->trigger();
         testDialog<FindDialog>().regularExpressionBox->setChecked(false);
         QCOMPARE(memo.memoText(), QStringLiteral("<STRONG>x</STRONG> <STRONG>y</STRONG>"));
-        QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), replacedNote(4));
-        PageFixture::frameControl<QAction>("EditUndoItem")->trigger();
+        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(), replacedNote(4));
+        PageFixture::frameControl<QAction>("undoItem")->trigger();
         QCOMPARE(memo.memoText(), QStringLiteral("<b>x</b> <b>y</b>"));
     }
 
@@ -319,7 +319,7 @@ private Q_SLOTS:
             testDialog<GoToLineDialog>().lineSpin->setValue(asked);
             testDialog<GoToLineDialog>().okButton->click();
         });
-        PageFixture::frameControl<QAction>("EditGoToLineItem")->trigger();
+        PageFixture::frameControl<QAction>("goToLineItem")->trigger();
         QCOMPARE(memo.selectionStart(), caret);
         QCOMPARE(memo.selectionLength(), 0);
     }

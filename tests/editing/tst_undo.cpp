@@ -14,15 +14,15 @@
 namespace {
 QAction *undoItem()
 {
-    return PageFixture::frameControl<QAction>("EditUndoItem");
+    return PageFixture::frameControl<QAction>("undoItem");
 }
 QAction *redoItem()
 {
-    return PageFixture::frameControl<QAction>("EditRedoItem");
+    return PageFixture::frameControl<QAction>("redoItem");
 }
 QAction *colourItem()
 {
-    return PageFixture::frameControl<QAction>("EditColourItem");
+    return PageFixture::frameControl<QAction>("colourItem");
 }
 } // namespace
 
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(memo->selectionStart(), selStart);
         QCOMPARE(memo->selectionLength(), selLength);
         QVERIFY2(!memo->isModified(), "undoing back to the saved text clears Modified");
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(), QString());
+        QCOMPARE(PageFixture::frameControl<Panel>("modifiedPanel")->caption(), QString());
         QVERIFY(!undoItem()->isEnabled());
         QVERIFY(redoItem()->isEnabled());
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(memo->memoText(), after);
         QCOMPARE(memo->selectionStart(), afterStart);
         QCOMPARE(memo->selectionLength(), afterLength);
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("modifiedPanel")->caption(),
                  QStringLiteral("Modified"));
         QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(memo->memoText(), before);
@@ -179,12 +179,12 @@ private Q_SLOTS:
     // The items come after Cut, Copy and Paste, which keep their places.
     void itemsFollowTheDefinedOnes()
     {
-        const QMenu *edit = testFrame().findChild<QMenu *>(QStringLiteral("EditMenuMenu"));
+        const QMenu *edit = testFrame().findChild<QMenu *>(QStringLiteral("editMenu"));
         QStringList names;
         for (const QAction *item : edit->actions())
             names << item->objectName();
         QCOMPARE(names.mid(0, 4),
-                 QStringList({ "EditCutItem", "EditCopyItem", "EditPasteItem", "N5" }));
+                 QStringList({ "cutItem", "copyItem", "pasteItem", "undoSeparator" }));
         QVERIFY(edit->actions().at(3)->isSeparator());
     }
 };

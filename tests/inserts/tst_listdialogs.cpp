@@ -170,7 +170,7 @@ void ListDialogsTest::nestedListFromToolbar()
     QCOMPARE(page->memo->selectionLength(), 0);
     QCOMPARE(page->memo->lineFromChar(page->memo->selectionStart()), 12);
     QCOMPARE(page->memo->selectionStart(), page->memo->lineIndex(12));
-    QCOMPARE(frameControl<Panel>("CursorPosPanel")->caption(), "13:1");
+    QCOMPARE(frameControl<Panel>("caretPositionPanel")->caption(), "13:1");
     QCOMPARE(topItem(*page), "createItemListItem");
 
     page->memo->undo();

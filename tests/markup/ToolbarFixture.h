@@ -17,7 +17,7 @@ inline void releaseOverButton(const char *name, Qt::MouseButton mouseButton)
     auto *button = testFrame().findChild<SpeedButton *>(QString::fromLatin1(name));
     QVERIFY2(button, name);
     if (!button->isVisibleTo(&testFrame()))
-        testFrame().ExtraMenuButClick();
+        testFrame().toggleExtraPanel();
     testFrame().setPageCommandsEnabled(true);
     QVERIFY2(button->isEnabled(), name);
     QTest::mouseClick(button, mouseButton);

@@ -289,7 +289,7 @@ void HeadingsTest::helpButtons()
             clickOnScreen(viewer->howToUseButton);
             QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);
             // The frame itself stays held: its Help button does not reach the viewer.
-            clickOnScreen(testFrame().findChild<QWidget *>(QStringLiteral("HelpBut")));
+            clickOnScreen(testFrame().findChild<QWidget *>(QStringLiteral("helpButton")));
             QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);
         },
         Close::Cancel);

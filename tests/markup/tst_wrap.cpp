@@ -2,7 +2,6 @@
 #include "SelectionFixture.h"
 #include "TestMain.h"
 
-#include "app/CommandTable.h"
 #include "markup/Wrap.h"
 
 #include <QRandomGenerator>
@@ -143,40 +142,7 @@ void WrapTest::newPagePopupShowsOnlyFixedItems()
     page = openPage(QString());
     QCOMPARE(visibleItems(*page), fixedItems());
 
-    const QStringList commands = {
-        "insertLineBreakItem",
-        "insertParagraphItem",
-        "createHeadingItem",
-        "centerTextItem",
-        "makeBoldItem",
-        "makeItalicsItem",
-        "makeUnderlineItem",
-        "makeFlashingTextItem",
-        "makeCodeItem",
-        "makePreformattedItem",
-        "makeQuoteItem",
-        "makeAddressItem",
-        "makeAnchorItem",
-        "makeLinkItem",
-        "insertImageItem",
-        "insertRuledLineItem",
-        "stripTagsItem",
-        "makeEmphasizedItem",
-        "makeStrongItem",
-        "makeSampleItem",
-        "makeVariableItem",
-        "makeTypewriterStyleItem",
-        "makeCitationItem",
-        "makeCommentItem",
-        "makeNoBreaksItem",
-        "insertWordBreakItem",
-        "changeFontSizeItem",
-        "changeBaseFontSizeItem",
-        "createDefinitionListItem",
-        "createItemListItem",
-        "insertExtendedCharacterItem",
-    };
-    QCOMPARE(allItems(*page), commands + fixedItems());
+    QCOMPARE(allItems(*page), PageFixture::commandItems() + fixedItems());
 }
 
 void WrapTest::findMenuItem_data()
@@ -186,8 +152,9 @@ void WrapTest::findMenuItem_data()
 
     QTest::newRow("first") << "insertLineBreakItem" << 0;
     QTest::newRow("middle") << "makeBoldItem" << 4;
-    QTest::newRow("last command") << "insertExtendedCharacterItem" << 30;
-    QTest::newRow("separator") << "fixedItemsSeparator" << 31;
+    const QStringList items = PageFixture::commandItems();
+    QTest::newRow("last command") << items.last() << int(items.size() - 1);
+    QTest::newRow("separator") << "fixedItemsSeparator" << int(items.size());
     QTest::newRow("file item") << "savePageItem" << -1;
     QTest::newRow("last file item") << "saveAsItem" << -1;
     QTest::newRow("other case") << "makebolditem" << -1;
@@ -222,7 +189,8 @@ void WrapTest::sixthCommandHidesOldest()
              QStringList({ "makeBoldItem", "makeCodeItem", "insertWordBreakItem", "makeStrongItem",
                            "centerTextItem" })
                  + fixedItems());
-    QCOMPARE(page->popupMenu->actions().size(), 36);
+    QCOMPARE(page->popupMenu->actions().size(),
+             PageFixture::commandItems().size() + fixedItems().size());
 }
 
 void WrapTest::visibleItemKeepsItsPlace()
@@ -253,17 +221,14 @@ void WrapTest::commandWithoutItemLeavesPopup()
 void WrapTest::promotionKeepsInvariants()
 {
     page = openPage(QString());
-    QStringList commandNames;
-    for (const PageCommand *command : commandTable()) {
-        if (command->item)
-            commandNames << QString::fromLatin1(command->item);
-    }
+    const QStringList commandNames = PageFixture::commandItems();
 
     QRandomGenerator random(31);
     QStringList recent;
     for (int step = 0; step < 400; ++step) {
         // A small pool makes repeats of showing items frequent.
-        const QString name = commandNames.at(random.bounded(step % 2 ? 8 : 31));
+        const QString name
+            = commandNames.at(random.bounded(step % 2 ? 8 : int(commandNames.size())));
         promoteMenuItem(*page, PageFixture::command(qPrintable(name)));
         if (!recent.contains(name)) {
             recent.prepend(name);
@@ -272,9 +237,9 @@ void WrapTest::promotionKeepsInvariants()
         }
 
         const QList<QAction *> items = page->popupMenu->actions();
-        QCOMPARE(items.size(), 36);
-        QCOMPARE(allItems(*page).mid(31), fixedItems());
-        for (qsizetype i = 0; i < 31; ++i)
+        QCOMPARE(items.size(), commandNames.size() + fixedItems().size());
+        QCOMPARE(allItems(*page).mid(commandNames.size()), fixedItems());
+        for (qsizetype i = 0; i < commandNames.size(); ++i)
             QCOMPARE(items.at(i)->isVisible(), i < recent.size());
         QCOMPARE(visibleItems(*page), recent + fixedItems());
     }

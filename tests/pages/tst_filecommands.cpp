@@ -192,7 +192,7 @@ void FileCommandsTest::loadAndSaveKeepTheFile()
     QCOMPARE(memo.lineText(0), QStringLiteral("caf\u00e9"));
     QCOMPARE(page->caption(), QStringLiteral("old.txt"));
     QVERIFY(!memo.isModified());
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(), QString());
 
     testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     QVERIFY(FileCommands::saveFile(testFrame()));
@@ -312,7 +312,7 @@ void FileCommandsTest::openReportsWhatCannotBeRead()
     QVERIFY(!load(QStringLiteral("/dev/zero")));
     QCOMPARE(testFrame().pageCount(), 0);
     QVERIFY(Modal::messages().last().text.contains(QStringLiteral("/dev/zero")));
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), QString());
+    QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(), QString());
 }
 
 void FileCommandsTest::firstSaveAsksBeforeReplacing()
@@ -457,9 +457,9 @@ void FileCommandsTest::failedSaveKeepsPageModified()
     QCOMPARE(contents(path), QByteArray("old\r\n"));
     QVERIFY(page->memo->isModified());
     QCOMPARE(page->fileName, path);
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(),
+    QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(),
              QStringLiteral("Saving File..."));
-    PageFixture::frameControl<Panel>("StatusLine")->setCaption(QString());
+    PageFixture::frameControl<Panel>("statusLine")->setCaption(QString());
 }
 
 void FileCommandsTest::printsTheFrameToPdf()
@@ -556,7 +556,7 @@ void FileCommandsTest::pageSettingsReachMemoAndLoad()
     QVERIFY(page);
     QCOMPARE(page->memo->findChild<QsciScintilla *>()->tabWidth(), tabWidth);
     QCOMPARE(page->memo->colouring(), note.isEmpty());
-    QCOMPARE(PageFixture::frameControl<Panel>("StatusLine")->caption(), note);
+    QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(), note);
 }
 
 KRO_TEST(FileCommandsTest)

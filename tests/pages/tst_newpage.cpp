@@ -29,7 +29,7 @@ Modal::Responder typeAndAccept(const QString &title, const QString &heading)
 
 void clickNewBut()
 {
-    testFrame().findChild<SpeedButton *>(QStringLiteral("NewBut"))->click();
+    testFrame().findChild<SpeedButton *>(QStringLiteral("newButton"))->click();
 }
 
 } // namespace
@@ -150,12 +150,12 @@ void NewPageTest::newWritesSkeletonIntoPage()
     QVERIFY(memo.isModified());
     QVERIFY(memo.updatesEnabled());
     // The status line shows where the caret stands, not where the text was written.
-    QCOMPARE(PageFixture::frameControl<Panel>("CursorPosPanel")->caption(),
+    QCOMPARE(PageFixture::frameControl<Panel>("caretPositionPanel")->caption(),
              QString("%1:1").arg(lineCount - 6));
-    QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(), "Modified");
+    QCOMPARE(PageFixture::frameControl<Panel>("modifiedPanel")->caption(), "Modified");
 
     for (const char *name :
-         { "SaveBut", "CloseBut", "insertParagraphButton", "insertWordBreakButton" })
+         { "saveButton", "closeButton", "insertParagraphButton", "insertWordBreakButton" })
         QVERIFY2(testFrame().findChild<SpeedButton *>(name)->isEnabled(), name);
 }
 

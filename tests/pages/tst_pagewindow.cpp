@@ -21,7 +21,7 @@ namespace {
 
 QString cursorPos()
 {
-    return PageFixture::frameControl<Panel>("CursorPosPanel")->caption();
+    return PageFixture::frameControl<Panel>("caretPositionPanel")->caption();
 }
 
 // A reminder answered after the user typed text into it without looking.
@@ -74,7 +74,7 @@ private Q_SLOTS:
         }
         QCOMPARE(visible,
                  (QStringList { "-", "Save Page", "Close Page", "Open New", "Save As..." }));
-        QCOMPARE(page->popupMenu->actions().size(), 36);
+        QCOMPARE(page->popupMenu->actions().size(), commandItems().size() + visible.size());
     }
 
     // What the open popup draws, not the actions' flags: on a new page, where no command
@@ -125,10 +125,10 @@ private Q_SLOTS:
         PageWindow *page = newPage();
         QTest::keyClick(page->memo, Qt::Key_Home);
         QCOMPARE(cursorPos(), QStringLiteral("1:1"));
-        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("modifiedPanel")->caption().isEmpty());
         QTest::keyClicks(page->memo, QStringLiteral("abc"));
         QCOMPARE(cursorPos(), QStringLiteral("1:4"));
-        QCOMPARE(PageFixture::frameControl<Panel>("ModifiedPanel")->caption(),
+        QCOMPARE(PageFixture::frameControl<Panel>("modifiedPanel")->caption(),
                  QStringLiteral("Modified"));
         QVERIFY(page->saveTimer->isActive());
         QCOMPARE(page->saveTimer->interval(), 60000);
@@ -267,7 +267,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(page->fileName));
         if (!closes) {
             QVERIFY(page->memo->isModified());
-            QVERIFY(testFrame().findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
+            QVERIFY(
+                testFrame().findChild<SpeedButton *>(QStringLiteral("saveButton"))->isEnabled());
         }
     }
 
@@ -286,20 +287,20 @@ private Q_SLOTS:
     void closingTheLastPageResetsTheFrame()
     {
         PageWindow *page = newPage(QStringLiteral("x"));
-        testFrame().ExtraMenuButClick();
+        testFrame().toggleExtraPanel();
         QTest::keyClick(page->memo, Qt::Key_End);
         QVERIFY(!cursorPos().isEmpty());
         testFrame().closeActivePage();
         QCOMPARE(testFrame().pageCount(), 0);
         QVERIFY(cursorPos().isEmpty());
-        QVERIFY(PageFixture::frameControl<Panel>("ModifiedPanel")->caption().isEmpty());
-        QVERIFY(PageFixture::frameControl<Panel>("Panel1")->isHidden());
-        QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("SaveBut"))->isEnabled());
+        QVERIFY(PageFixture::frameControl<Panel>("modifiedPanel")->caption().isEmpty());
+        QVERIFY(PageFixture::frameControl<Panel>("extraPanel")->isHidden());
+        QVERIFY(!testFrame().findChild<SpeedButton *>(QStringLiteral("saveButton"))->isEnabled());
         QVERIFY(!testFrame()
                      .findChild<SpeedButton *>(QStringLiteral("insertLineBreakButton"))
                      ->isEnabled());
-        PageFixture::frameControl<SpeedButton>("ExtraMenuBut")->setDown(false);
-        PageFixture::frameControl<SpeedButton>("ExtraMenuBut")
+        PageFixture::frameControl<SpeedButton>("extraPanelButton")->setDown(false);
+        PageFixture::frameControl<SpeedButton>("extraPanelButton")
             ->setHint(QStringLiteral("Display More Buttons"));
     }
 

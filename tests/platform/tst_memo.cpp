@@ -4,6 +4,9 @@
 #include "platform/PageSettings.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -216,29 +219,59 @@ private Q_SLOTS:
         QCOMPARE(mice.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
     }
 
-    // A long line is measured from the font's advance where it can be: every position must
-    // still be where the font's own layout of the text puts it.
+    // A long line is measured from the characters' advances where the font allows it: every
+    // position must still be where Qt's own layout of the text in that font puts it, in each
+    // font of the table that this machine has.
     void longLinePositionsFollowTheFont_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("unit");
-        QTest::newRow("markup") << QStringLiteral("<p class=\"x\">Text, more text.</p> ");
-        QTest::newRow("accented") << QStringLiteral("café crème brûlée ");
-        QTest::newRow("combining mark") << QStringLiteral("cafe\u0301 au lait ");
-        QTest::newRow("wide characters") << QStringLiteral("漢字 and かな ");
+        const QString families[] = {
+            QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+            QStringLiteral("DejaVu Sans Mono"),
+            QStringLiteral("Noto Sans Mono"),
+            QStringLiteral("Nimbus Mono PS"),
+            QStringLiteral("Liberation Mono"),
+            QStringLiteral("DejaVu Sans"),
+        };
+        const std::pair<const char *, QString> units[] = {
+            { "markup", QStringLiteral("<p class=\"x\">Text, more text.</p> ") },
+            { "accented", QStringLiteral("café crème brûlée ") },
+            { "combining mark", QStringLiteral("cafe\u0301 au lait ") },
+            { "wide characters", QStringLiteral("漢字 and かな ") },
+            { "blanks after wide characters", QStringLiteral("漢字  (x)かな, ") },
+            { "kerning pairs", QStringLiteral("AVA To Wa \"Ty\" L' ") },
+        };
+        for (std::size_t at = 0; at < std::size(families); ++at)
+            for (const auto &[name, unit] : units)
+                QTest::addRow("%s, %s%s", qPrintable(families[at]), name,
+                              at == 0 ? " (default)" : "")
+                    << families[at] << unit;
     }
     void longLinePositionsFollowTheFont()
     {
+        QFETCH(QString, family);
         QFETCH(QString, unit);
+        if (!QFontDatabase::hasFamily(family)
+            && family != QFontDatabase::systemFont(QFontDatabase::FixedFont).family())
+            QSKIP("font not installed");
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
+            QCOMPARE(memo->devicePixelRatioF(), 2.0);
+        memo->setColouring(false);
+        QFont chosen(family);
+        chosen.setPointSizeF(QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF());
+        auto *control = static_cast<QsciScintilla *>(memo->scintilla());
+        control->setFont(chosen);
         const QString line = unit.repeated(4000 / unit.size());
         memo->setMemoText(line);
-        QsciScintillaBase *control = memo->scintilla();
         // Qt's own layout of the whole line, in the family and size the control's text style
         // names, on the control's screen: characters the font lacks fall back to whatever
         // fonts this machine has, and the layout follows them there.
-        char family[256] = {};
+        char styleFamily[256] = {};
         control->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT,
-                               long(QsciScintillaBase::STYLE_DEFAULT), family);
-        QFont font(QString::fromUtf8(family));
+                               long(QsciScintillaBase::STYLE_DEFAULT), styleFamily);
+        QCOMPARE(QString::fromUtf8(styleFamily), family);
+        QFont font(family);
         font.setPointSizeF(control->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL,
                                                   long(QsciScintillaBase::STYLE_DEFAULT))
                            / double(QsciScintillaBase::SC_FONT_SIZE_MULTIPLIER));
@@ -254,11 +287,31 @@ private Q_SLOTS:
         for (qsizetype at = 0; at <= line.size(); at += unit.size()) {
             const qreal expected = laidOut.cursorToX(int(at));
             QVERIFY2(qAbs(xOf(at) - lineStart - expected) <= 1,
-                     qPrintable(QStringLiteral("at %1: %2 against %3")
+                     qPrintable(QStringLiteral("at %1, device pixel ratio %2: %3 against %4")
                                     .arg(at)
+                                    .arg(memo->devicePixelRatioF())
                                     .arg(xOf(at) - lineStart)
                                     .arg(expected)));
         }
+    }
+    // The same positions on a screen of device pixel ratio 2, where Qt lays text out with
+    // other advances: a run of its own, since the ratio is fixed when the application starts.
+    void longLinePositionsFollowTheFontAtRatioTwo()
+    {
+        if (memo->devicePixelRatioF() != 1)
+            QSKIP("this run is not at device pixel ratio 1");
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+                  { QStringLiteral("-class"), QStringLiteral("MemoTest"),
+                    QStringLiteral("longLinePositionsFollowTheFont") });
+        QVERIFY(run.waitForFinished(120000));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+                 output.constData());
     }
 
     void unstyledTextCountsAsStyled()

@@ -108,15 +108,15 @@ private Q_SLOTS:
         page->memo->setSelectionStart(16);
         page->memo->setSelectionLength(5);
         testFrame().updateEditMenus();
-        testFrame().ExtraMenuButClick();
+        testFrame().toggleExtraPanel();
         QTest::qWait(100);
         const QImage frame = onScreen(&testFrame());
         save(frame, QStringLiteral("frame-with-page-and-extra-panel"));
-        // Panel3 shows as a black edge left of the extra panel.
-        const QPoint edge
-            = PageFixture::frameControl<Panel>("Panel3")->mapTo(&testFrame(), QPoint(1, 100));
+        // The extra panel has a black edge on its left.
+        const QPoint edge = PageFixture::frameControl<Panel>("extraPanelEdge")
+                                ->mapTo(&testFrame(), QPoint(1, 100));
         QCOMPARE(colourAt(frame, edge), QColor(Qt::black));
-        testFrame().ExtraMenuButClick();
+        testFrame().toggleExtraPanel();
 
         // The popup after one command: its item on top, then the fixed part.
         page->runCommand(PageFixture::command("makeBoldItem"));
@@ -136,7 +136,7 @@ private Q_SLOTS:
             shot = dialog->grab().toImage();
             Modal::accept()(dialog);
         });
-        testFrame().HelpAbout();
+        testFrame().showAbout();
         save(shot, QStringLiteral("about"));
         QVERIFY(distinctColours(shot) > 4);
     }
@@ -158,10 +158,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         for (const char *name :
-             { "newPageDialog", "HeadingDlg", "BRTypeDlg", "FontSizeDlg", "BaseFontDlg",
-               "ExtendedDlg", "imageDialog", "ruledLineDialog", "pageColoursDialog", "OpenDialog",
-               "SaveDialog", "linkEditorDialog", "newAnchorDialog", "otherServiceDialog",
-               "anchorNameDialog" })
+             { "newPageDialog", "headingDialog", "lineBreakDialog", "fontSizeDialog",
+               "baseFontDialog", "extendedCharacterDialog", "imageDialog", "ruledLineDialog",
+               "pageColoursDialog", "openDialog", "saveDialog", "linkEditorDialog",
+               "newAnchorDialog", "otherServiceDialog", "anchorNameDialog" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogs()
@@ -248,9 +248,9 @@ private Q_SLOTS:
     void editing_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::newRow("find") << "EditFindItem";
-        QTest::newRow("replace") << "EditReplaceItem";
-        QTest::newRow("go to line") << "EditGoToLineItem";
+        QTest::newRow("find") << "findItem";
+        QTest::newRow("replace") << "replaceItem";
+        QTest::newRow("go to line") << "goToLineItem";
     }
     void editing()
     {
@@ -273,7 +273,7 @@ private Q_SLOTS:
 
         QTest::qWait(50);
         save(onScreen(&testFrame()), QStringLiteral("frame-coloured-page"));
-        auto *edit = PageFixture::frameControl<QMenu>("EditMenuMenu");
+        auto *edit = PageFixture::frameControl<QMenu>("editMenu");
         edit->popup(testFrame().mapToGlobal(QPoint(40, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(edit));
         save(edit->grab().toImage(), QStringLiteral("edit-menu"));
@@ -327,8 +327,8 @@ private Q_SLOTS:
     void arrangedPages_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("tiled") << QStringLiteral("WindowTileItem");
-        QTest::newRow("cascaded") << QStringLiteral("WindowCascadeItem");
+        QTest::newRow("tiled") << QStringLiteral("tileItem");
+        QTest::newRow("cascaded") << QStringLiteral("cascadeItem");
     }
     void arrangedPages()
     {
@@ -356,7 +356,7 @@ private Q_SLOTS:
     void moreWindowsAndPrintSetup_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("more windows") << QStringLiteral("MoreWindowsDlg");
+        QTest::newRow("more windows") << QStringLiteral("moreWindowsDialog");
         QTest::newRow("print setup") << QStringLiteral("PrintSetupDialog");
     }
     void moreWindowsAndPrintSetup()
@@ -371,8 +371,8 @@ private Q_SLOTS:
             shot = shown->grab().toImage();
             shown->reject();
         });
-        if (name == QLatin1String("MoreWindowsDlg"))
-            testFrame().WindowMore();
+        if (name == QLatin1String("moreWindowsDialog"))
+            testFrame().chooseWindow();
         else
             testFrame().printSetup();
         closeAllPages();
@@ -382,7 +382,7 @@ private Q_SLOTS:
 
     void helpViewer()
     {
-        requestHelp(HelpCommand::Contents);
+        requestHelp(&testFrame(), HelpCommand::Contents);
         HelpViewer *viewer = nullptr;
         for (auto *window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QLatin1String("helpViewer") && window->isVisible())
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QVERIFY(viewer);
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         save(viewer->grab().toImage(), QStringLiteral("help-contents"));
-        requestHelp(HelpCommand::Context, 10);
+        requestHelp(&testFrame(), HelpCommand::Context, 10);
         // The viewer shows the topic that the Headings and Line Break dialogs ask for.
         const std::optional<QString> help = readHelpText(qEnvironmentVariable("KRO_HELP_FILE"));
         QVERIFY(help);

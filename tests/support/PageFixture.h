@@ -49,6 +49,17 @@ inline const PageCommand &command(const char *name)
     qFatal("no command %s", name);
 }
 
+// The popup items of the program's table, in the popup's order.
+inline QStringList commandItems()
+{
+    QStringList names;
+    for (const PageCommand *row : commandTable()) {
+        if (row->item)
+            names << QString::fromLatin1(row->item);
+    }
+    return names;
+}
+
 // A control of the frame by its name.
 template<typename Control = QWidget> Control *frameControl(const char *name)
 {

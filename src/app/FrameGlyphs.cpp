@@ -1,4 +1,5 @@
-#include "app/Glyphs.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/FrameGlyphs.h"
 
 #include "platform/GlyphPainting.h"
 
@@ -19,13 +20,13 @@ struct FrameGlyph
 
 // In toolbar order.
 const FrameGlyph frameGlyphs[] = {
-    { "NewBut",
+    { "newButton",
       [](QPainter &p) {
           sheet(p, QRectF(3.5, 1.5, 12, 16), 5);
           // A spark in the corner: this page is new.
           textLines(p, { { 3, 5, 8, 5 }, { 5.5, 2.5, 5.5, 7.5 } }, QColor(0xe0, 0x90, 0x00), 1.4);
       } },
-    { "OpenBut",
+    { "openButton",
       [](QPainter &p) {
           p.setPen(pen(QColor(0x70, 0x50, 0x10)));
           p.setBrush(FolderBack);
@@ -39,8 +40,8 @@ const FrameGlyph frameGlyphs[] = {
                 << QPointF(1.5, 16.5);
           p.drawPolygon(front);
       } },
-    { "SaveBut", [](QPainter &p) { floppy(p, QRectF(2.5, 2.5, 14, 14)); } },
-    { "CloseBut",
+    { "saveButton", [](QPainter &p) { floppy(p, QRectF(2.5, 2.5, 14, 14)); } },
+    { "closeButton",
       [](QPainter &p) {
           sheet(p, QRectF(1.5, 1.5, 11, 14));
           p.setPen(pen(Ink));
@@ -48,14 +49,14 @@ const FrameGlyph frameGlyphs[] = {
           p.drawEllipse(QPointF(13, 13), 5, 5);
           textLines(p, { { 10.8, 10.8, 15.2, 15.2 }, { 15.2, 10.8, 10.8, 15.2 } }, Paper, 1.8);
       } },
-    { "SaveAllBut",
+    { "saveAllButton",
       [](QPainter &p) {
           floppy(p, QRectF(6.5, 0.5, 12, 12));
           floppy(p, QRectF(0.5, 6.5, 12, 12));
       } },
-    { "HelpBut",
+    { "helpButton",
       [](QPainter &p) { letters(p, QStringLiteral("?"), Face::Sans, Style::Bold, 17, Navy); } },
-    { "ExtraMenuBut",
+    { "extraPanelButton",
       [](QPainter &p) {
           // A column of further buttons that folds out.
           p.setPen(pen(Ink));
@@ -72,7 +73,7 @@ const FrameGlyph frameGlyphs[] = {
 
 } // namespace
 
-QIcon glyphFor(const QString &buttonName)
+QIcon frameGlyph(const QString &buttonName)
 {
     const auto found = std::find_if(
         std::begin(frameGlyphs), std::end(frameGlyphs),

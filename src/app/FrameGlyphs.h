@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QIcon>
@@ -6,4 +7,4 @@
 // The pictures of the frame's own buttons (New, Open, Save, Close, Save All, Help and the
 // extra-panel switch); each command's button has its picture in its row. An unknown name
 // gives a null icon.
-QIcon glyphFor(const QString &buttonName);
+QIcon frameGlyph(const QString &buttonName);
