@@ -8,6 +8,7 @@
 #include "platform/Ascii.h"
 #include "platform/FileNames.h"
 #include "platform/LineEnds.h"
+#include "platform/Utf16Index.h"
 
 #include <QChar>
 #include <QString>
@@ -95,41 +96,6 @@ QByteArray utf8FromUtf16(QByteArrayView bytes, bool bigEndian)
     }
     out.truncate(o - out.data());
     return out;
-}
-
-// The document's UTF-8 as UTF-16 code units: the three-byte form of a lone surrogate gives
-// its code unit back; a byte that starts no character becomes U+FFFD.
-QString utf16FromUtf8(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *o = reinterpret_cast<char16_t *>(text.data());
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *end = p + bytes.size();
-    auto continuation = [&](int k) { return end - p > k && (p[k] & 0xc0) == 0x80; };
-    while (p < end) {
-        const unsigned c = *p;
-        if (c < 0x80) {
-            *o++ = char16_t(c);
-            ++p;
-        } else if (c >= 0xc2 && c < 0xe0 && continuation(1)) {
-            *o++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
-            p += 2;
-        } else if (c >= 0xe0 && c < 0xf0 && continuation(1) && continuation(2)) {
-            *o++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
-            p += 3;
-        } else if (c >= 0xf0 && c < 0xf5 && continuation(1) && continuation(2) && continuation(3)) {
-            const char32_t u
-                = (c & 0x07) << 18 | (p[1] & 0x3f) << 12 | (p[2] & 0x3f) << 6 | (p[3] & 0x3f);
-            *o++ = QChar::highSurrogate(u);
-            *o++ = QChar::lowSurrogate(u);
-            p += 4;
-        } else {
-            *o++ = 0xfffd;
-            ++p;
-        }
-    }
-    text.truncate(o - reinterpret_cast<char16_t *>(text.data()));
-    return text;
 }
 
 LineEnding firstLineEnding(QByteArrayView text)
@@ -300,10 +266,10 @@ QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format, LineEnd
         return format.byteOrderMark ? text.prepend("\xef\xbb\xbf") : text;
     case TextEncoding::Utf16LittleEndian:
     case TextEncoding::Utf16BigEndian:
-        return toUtf16(utf16FromUtf8(text), format.encoding == TextEncoding::Utf16BigEndian,
+        return toUtf16(Utf16Index::decode(text), format.encoding == TextEncoding::Utf16BigEndian,
                        format.byteOrderMark);
     case TextEncoding::Windows1252:
-        return toWindows1252(utf16FromUtf8(text));
+        return toWindows1252(Utf16Index::decode(text));
     }
     return text;
 }

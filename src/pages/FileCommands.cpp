@@ -2,6 +2,7 @@
 
 #include "pages/FileChannels.h"
 #include "pages/FilePaths.h"
+#include "pages/PageFileWatch.h"
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "pages/Recovery.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,6 +51,22 @@ QString uncolouredNote(const PageSettings &settings, bool small)
     return QStringLiteral("This page is over %1 MB and shows its markup uncoloured (Edit, Colour "
                           "Markup).")
         .arg(english.toString(settings.colouringSizeLimit >> 20));
+}
+
+bool fitsInMemory(qint64 needed)
+{
+    const qint64 available = Memo::memoryAvailable();
+    return available < 0 || needed <= available;
+}
+
+QString tooLargeForMemory(const QString &path, qint64 size)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return path + u'\n'
+        + QCoreApplication::translate("FileCommands",
+                                      "This file (%1) is too large to open in the memory "
+                                      "available.")
+              .arg(english.formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat));
 }
 
 // Only one load runs at a time: every load reads through the one channel "SourceFile".
@@ -183,6 +201,10 @@ bool loadInto(const QString &fileName, PageWindow &page)
     frame.showStatus(QStringLiteral("Loading File..."));
     Platform::dispatchPendingMessages();
 
+    // Refused before reading: the file, its text and the memo's copy of it would not fit.
+    const qint64 fileSize = QFileInfo(page.fileName).size();
+    if (!fitsInMemory(fileSize + fileSize + Memo::memoryNeeded(fileSize, 0)))
+        return failLoad(page, tooLargeForMemory(page.fileName, fileSize));
     TextFileError error;
     FileChannels::openChannel(page.fileName, SourceFile, FileChannels::TextKind,
                               FileChannels::ReadMode, &error);
@@ -212,6 +234,9 @@ bool loadInto(const QString &fileName, PageWindow &page)
     // A large page, or one with a very long line, opens uncoloured: colouring it would slow
     // every scroll and edit.
     const PageSettings &settings = frame.settings();
+    // Shown, its longest line is laid out whole (a tab stop of one column counts bytes).
+    if (!fitsInMemory(Memo::memoryNeeded(text.size(), widestLineColumns(text, 1))))
+        return failLoad(page, tooLargeForMemory(page.fileName, fileSize));
     const bool small = text.size() <= settings.colouringSizeLimit;
     const bool coloured
         = small && widestLineColumns(text, settings.tabWidth) <= settings.longLineLimit;
@@ -235,6 +260,7 @@ bool loadInto(const QString &fileName, PageWindow &page)
     frame.showStatus(coloured ? QString() : uncolouredNote(settings, small));
     memo.setModified(false);
     page.refreshStatus();
+    frame.fileWatch().follow(page);
     return true;
 }
 
@@ -284,6 +310,7 @@ bool savePage(const QString &fileName, PageWindow &page)
     if (!page.fileFormat.lineEnds.isEmpty())
         page.fileFormat.lineEnds = std::move(written);
     page.refreshStatus();
+    frame.fileWatch().follow(page);
     return true;
 }
 
@@ -378,10 +405,16 @@ void openNamedFile(PageHost &frame, const QString &fileName)
 {
     if (loadRunning)
         return;
-    for (const PageWindow *page : frame.pages()) {
+    for (PageWindow *page : frame.pages()) {
         if (FilePaths::sameFile(page->fileName, fileName)) {
             Modal::message(Modal::MessageKind::Warning,
                            QStringLiteral("You have already opened this file."), QMessageBox::Ok);
+            // The page the user asked for comes to the front, restored when minimised.
+            if (page->isOpen()) {
+                if (page->subWindow()->isMinimized())
+                    page->subWindow()->showNormal();
+                frame.mdiArea()->setActiveSubWindow(page->subWindow());
+            }
             return;
         }
     }
