@@ -168,8 +168,8 @@ private Q_SLOTS:
         dialog.wrapAroundBox->setChecked(false);
         memo.setSelectionStart(8);
         memo.setSelectionLength(3);
-        auto *findNextItem = PageFixture::frameControl<QAction>("EditFindNextItem");
-        auto *status = PageFixture::frameControl<Panel>("StatusLine");
+        auto *findNextItem = PageFixture::frameControl<QAction>("findNextItem");
+        auto *status = PageFixture::frameControl<Panel>("statusLine");
         findNextItem->trigger();
         QCOMPARE(status->caption(), endReachedNote(SearchDirection::Forward));
         QCOMPARE(memo.selectionStart(), 8);
