@@ -137,7 +137,7 @@ SearchOutcome FindDialog::search(Memo &page, SearchDirection direction)
     SearchOptions search = options();
     if (wrapOffered == direction)
         search.wrapAround = true;
-    const SearchOutcome outcome = findNext(page, search, direction);
+    SearchOutcome outcome = findNext(page, search, direction);
     wrapOffered = outcome.endReached ? std::optional(direction) : std::nullopt;
     return outcome;
 }
