@@ -6,6 +6,8 @@
 #include "pages/FilePaths.h"
 #include "pages/PageWindow.h"
 #include "platform/Modal.h"
+#include "site/FindInFilesDialog.h"
+#include "site/FindInFilesDock.h"
 #include "site/LinkCheckDock.h"
 
 #include <QAction>
@@ -35,9 +37,23 @@ SiteItems::SiteItems(MainWindow &frame) : QObject(&frame), frame(frame)
     checkLinksItem->setStatusTip(tr("Check every link of the pages in a folder"));
     connect(checkLinksItem, &QAction::triggered, this, &SiteItems::checkLinks);
 
+    findInFilesItem = menu->addAction(tr("Find in &Files..."));
+    findInFilesItem->setObjectName(QStringLiteral("findInFilesItem"));
+    findInFilesItem->setStatusTip(tr("Find text in the files of a folder"));
+    connect(findInFilesItem, &QAction::triggered, this, [this] { findInFiles(false); });
+    replaceInFilesItem = menu->addAction(tr("Replace in F&iles..."));
+    replaceInFilesItem->setObjectName(QStringLiteral("replaceInFilesItem"));
+    replaceInFilesItem->setStatusTip(tr("Replace text in the files of a folder"));
+    connect(replaceInFilesItem, &QAction::triggered, this, [this] { findInFiles(true); });
+
     linkCheckDock = new LinkCheckDock(frame, &frame);
-    frame.addDockWidget(Qt::BottomDockWidgetArea, linkCheckDock);
-    linkCheckDock->hide();
+    findInFilesDock = new FindInFilesDock(frame, &frame);
+    for (QDockWidget *dock : { static_cast<QDockWidget *>(linkCheckDock),
+                               static_cast<QDockWidget *>(findInFilesDock) }) {
+        frame.addDockWidget(Qt::BottomDockWidgetArea, dock);
+        dock->hide();
+    }
+    findInFilesDialog = new FindInFilesDialog(&frame);
 }
 
 QString SiteItems::defaultFolder() const
@@ -75,4 +91,22 @@ void SiteItems::checkLinks()
     linkCheckDock->show();
     linkCheckDock->raise();
     linkCheckDock->start(folder);
+}
+
+void SiteItems::findInFiles(bool replace)
+{
+    findInFilesDialog->prepare(replace ? FindInFilesDialog::Mode::Replace
+                                       : FindInFilesDialog::Mode::Find,
+                               defaultFolder());
+    if (Modal::exec(findInFilesDialog) != QDialog::Accepted)
+        return;
+    lastFolder = findInFilesDialog->folder();
+    findInFilesDock->show();
+    findInFilesDock->raise();
+    if (replace)
+        findInFilesDock->replace(lastFolder, findInFilesDialog->filePatterns(),
+                                 findInFilesDialog->options());
+    else
+        findInFilesDock->find(lastFolder, findInFilesDialog->filePatterns(),
+                              findInFilesDialog->options());
 }

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+class FindInFilesDialog;
+class FindInFilesDock;
 class LinkCheckDock;
 class MainWindow;
 class QAction;
@@ -17,13 +19,18 @@ public:
     explicit SiteItems(MainWindow &frame);
 
     QAction *checkLinksItem = nullptr;
+    QAction *findInFilesItem = nullptr;
+    QAction *replaceInFilesItem = nullptr;
     LinkCheckDock *linkCheckDock = nullptr;
+    FindInFilesDock *findInFilesDock = nullptr;
+    FindInFilesDialog *findInFilesDialog = nullptr;
 
     // The folder the tools start in: the active page's, else the one chosen last.
     QString defaultFolder() const;
 
 private:
     void checkLinks();
+    void findInFiles(bool replace);
     // Asks for a folder; empty when the user cancelled.
     QString chooseFolder(const QString &caption);
 

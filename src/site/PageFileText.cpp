@@ -11,7 +11,24 @@ bool PageFileText::read(const QString &path)
     return true;
 }
 
+// The decoded document always ends with a line end; a file need not.
+QByteArray PageFileText::lineEndBytes() const
+{
+    TextFormat bare = format;
+    bare.byteOrderMark = false;
+    return TextCodec::encode("\r\n", bare);
+}
+
+QByteArray PageFileText::encode(QByteArrayView text) const
+{
+    QByteArray encoded = TextCodec::encode(text, format);
+    const QByteArray lineEnd = lineEndBytes();
+    if (!bytes.endsWith(lineEnd) && encoded.endsWith(lineEnd) && !bytes.isEmpty())
+        encoded.chop(lineEnd.size());
+    return encoded;
+}
+
 bool PageFileText::roundTrips() const
 {
-    return TextCodec::encode(document, format) == bytes;
+    return encode(document) == bytes;
 }

@@ -17,7 +17,13 @@ struct PageFileText
 
     // False, with error set, when the file could not be read.
     bool read(const QString &path);
-    // True when encoding the document in its format gives back the file's bytes: only then
-    // can a change be written without touching the other bytes.
+    // document (in the document's form) as the file's bytes: its encoding, byte-order mark
+    // and line ends, and no line end at the end when the file had none there.
+    QByteArray encode(QByteArrayView document) const;
+    // True when encoding the document gives back the file's bytes: only then can a change be
+    // written without touching the other bytes.
     bool roundTrips() const;
+
+private:
+    QByteArray lineEndBytes() const;
 };
