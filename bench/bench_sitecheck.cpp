@@ -5,6 +5,7 @@
 //   bench_sitecheck generate DIR PAGES KB   writes the site and DIR.planted, the faults
 //   bench_sitecheck check DIR [THREADS]     checks DIR; with DIR.planted beside it, compares
 //   bench_sitecheck find DIR TEXT [THREADS] finds TEXT in every page of DIR
+#include "site/FileReplace.h"
 #include "site/FileSearch.h"
 #include "site/FolderWalk.h"
 #include "site/LinkCheck.h"
@@ -166,7 +167,10 @@ int find(const QString &root, const QString &text)
     const QList<qsizetype> counts
         = QtConcurrent::blockingMapped(listed.files, [&search](const QString &file) {
               PageFileText page;
-              return page.read(file) ? search.findAll(page.document).size() : qsizetype(0);
+              qsizetype count = 0;
+              if (page.read(file))
+                  search.findAll(page.document, FileReplace::ListedPerFile, &count);
+              return count;
           });
     qsizetype matches = 0;
     for (const qsizetype count : counts)

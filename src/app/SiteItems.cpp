@@ -77,7 +77,7 @@ QString SiteItems::chooseFolder(const QString &caption)
     folderDialog->setDirectory(defaultFolder());
     if (Modal::exec(folderDialog) != QDialog::Accepted)
         return {};
-    const QString chosen = folderDialog->selectedFiles().value(0);
+    QString chosen = folderDialog->selectedFiles().value(0);
     if (!chosen.isEmpty())
         lastFolder = chosen;
     return chosen;

@@ -35,7 +35,7 @@ FileFound searchFile(const QString &path, const FileSearch &search,
         if (sameFile(buffer.identity, identity)) {
             found.open = true;
             found.identity = identity;
-            found.matches = search.findAll(buffer.document);
+            found.matches = search.findAll(buffer.document, ListedPerFile, &found.count);
             return found;
         }
     }
@@ -45,7 +45,7 @@ FileFound searchFile(const QString &path, const FileSearch &search,
         return found;
     }
     found.identity = file.format.identity;
-    found.matches = search.findAll(file.document);
+    found.matches = search.findAll(file.document, ListedPerFile, &found.count);
     return found;
 }
 

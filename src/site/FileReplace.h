@@ -22,13 +22,18 @@ struct OpenBuffer
 struct FileFound
 {
     QString path;
+    // The first matches of the file, and how many it holds.
     QList<FileMatch> matches;
+    qsizetype count = 0;
     // The file as it was read, for the changed-on-disk check before it is written.
     FileIdentity identity;
     bool open = false;
     // Why the file was not searched; empty when it was.
     QString problem;
 };
+
+// A file lists this many matches at most; the rest are only counted.
+inline constexpr qsizetype ListedPerFile = 1000;
 
 FileFound searchFile(const QString &path, const FileSearch &search,
                      const QList<OpenBuffer> &openBuffers);

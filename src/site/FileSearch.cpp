@@ -232,7 +232,8 @@ std::vector<FileSearch::Span> FileSearch::spans(QByteArrayView document, bool wi
     return out;
 }
 
-QList<FileMatch> FileSearch::findAll(QByteArrayView document) const
+QList<FileMatch> FileSearch::findAll(QByteArrayView document, qsizetype limit,
+                                     qsizetype *count) const
 {
     // A long line shows this many bytes on either side of its match.
     constexpr qsizetype Around = 120;
@@ -240,7 +241,12 @@ QList<FileMatch> FileSearch::findAll(QByteArrayView document) const
     int line = 1;
     qsizetype counted = 0;
     qsizetype lineStart = 0;
-    for (const Span &span : spans(document, false)) {
+    const std::vector<Span> found = spans(document, false);
+    if (count)
+        *count = qsizetype(found.size());
+    for (const Span &span : found) {
+        if (limit >= 0 && matches.size() >= limit)
+            break;
         for (; counted < span.start; ++counted) {
             if (document[counted] == '\n') {
                 ++line;

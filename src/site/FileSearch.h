@@ -37,7 +37,10 @@ public:
 
     // False for an empty pattern or an invalid regular expression.
     bool valid() const { return usable; }
-    QList<FileMatch> findAll(QByteArrayView document) const;
+    // The matches in order, at most limit of them when limit is not negative; count, when
+    // given, receives how many there are in all.
+    QList<FileMatch> findAll(QByteArrayView document, qsizetype limit = -1,
+                             qsizetype *count = nullptr) const;
     // The document with every match replaced as Replace All replaces it; count receives how
     // many there were.
     QByteArray replaceAll(QByteArrayView document, qsizetype &count) const;

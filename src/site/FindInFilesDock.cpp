@@ -30,6 +30,8 @@ QString count(qsizetype n)
 
 // The confirmation lists this many files before it sums up the rest.
 constexpr qsizetype ListedFiles = 20;
+// The dock lists this many matches at most; a search that finds more says so.
+constexpr int ListedMatches = 10000;
 
 } // namespace
 
@@ -202,11 +204,13 @@ void FindInFilesDock::filesSearched()
     qsizetype matches = 0;
     qsizetype files = 0;
     for (const FileReplace::FileFound &file : std::as_const(found)) {
-        matches += file.matches.size();
-        files += file.matches.isEmpty() ? 0 : 1;
+        matches += file.count;
+        files += file.count > 0 ? 1 : 0;
     }
-    const QString summary = tr("%1 matches in %2 of %3 files searched")
-                                .arg(count(matches), count(files), count(found.size()));
+    QString summary = tr("%1 matches in %2 of %3 files searched")
+                          .arg(count(matches), count(files), count(found.size()));
+    if (!replacing && matches > ListedMatches)
+        summary += tr("; the first %1 are listed").arg(count(ListedMatches));
     if (!replacing || cancelled || matches == 0) {
         listMatches(found);
         end(cancelled ? tr("Cancelled: %1").arg(summary) : summary);
@@ -223,7 +227,7 @@ void FindInFilesDock::filesSearched()
     }
     replaceInOpenPages(found);
     for (const FileReplace::FileFound &file : std::as_const(found)) {
-        if (!file.open && !file.matches.isEmpty())
+        if (!file.open && file.count > 0)
             toReplace.append(file);
     }
     progressLabel->setText(tr("Replaced in %1 of %2 files").arg(count(0), count(toReplace.size())));
@@ -240,13 +244,13 @@ bool FindInFilesDock::confirmReplace(const QList<FileReplace::FileFound> &found)
     qsizetype matches = 0;
     qsizetype files = 0;
     for (const FileReplace::FileFound &file : found) {
-        if (file.matches.isEmpty())
+        if (file.count == 0)
             continue;
-        matches += file.matches.size();
+        matches += file.count;
         if (++files <= ListedFiles) {
             text += tr("%1: %2").arg(
                         QDir::toNativeSeparators(QDir(root).relativeFilePath(file.path)),
-                        count(file.matches.size()))
+                        count(file.count))
                 + u'\n';
         }
     }
@@ -265,7 +269,7 @@ bool FindInFilesDock::confirmReplace(const QList<FileReplace::FileFound> &found)
 void FindInFilesDock::replaceInOpenPages(const QList<FileReplace::FileFound> &found)
 {
     for (const FileReplace::FileFound &file : found) {
-        if (!file.open || file.matches.isEmpty())
+        if (!file.open || file.count == 0)
             continue;
         PageWindow *page = SitePlaces::openPageOf(frame, file.path);
         if (!page)

@@ -229,7 +229,7 @@ PageCheck checkPage(const QString &root, const QString &page)
     return check;
 }
 
-Report finish(QList<PageCheck> pages)
+Report finish(const QList<PageCheck> &pages)
 {
     Report report;
     report.pages = pages.size();

@@ -72,7 +72,7 @@ struct Report
     qsizetype pages = 0;
 };
 // Checks the anchors the pages need in each other and sorts the problems.
-Report finish(QList<PageCheck> pages);
+Report finish(const QList<PageCheck> &pages);
 
 // The problem texts.
 QString noSuchFile();

@@ -139,7 +139,8 @@ void LinkCheckDock::pagesChecked()
         if (future.isResultReadyAt(i))
             checks.append(future.resultAt(i));
     }
-    reportWatcher.setFuture(QtConcurrent::run(LinkCheck::finish, std::move(checks)));
+    reportWatcher.setFuture(
+        QtConcurrent::run([found = std::move(checks)] { return LinkCheck::finish(found); }));
 }
 
 void LinkCheckDock::reportReady()
