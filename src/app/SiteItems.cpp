@@ -53,6 +53,8 @@ SiteItems::SiteItems(MainWindow &frame) : QObject(&frame), frame(frame)
         frame.addDockWidget(Qt::BottomDockWidgetArea, dock);
         dock->hide();
     }
+    // One over the other, as tabs, so that showing both does not widen the frame.
+    frame.tabifyDockWidget(linkCheckDock, findInFilesDock);
     findInFilesDialog = new FindInFilesDialog(&frame);
 }
 

@@ -26,6 +26,11 @@ QString count(qsizetype n)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
 }
 
+QString counted(qsizetype n, const QString &one, const QString &many)
+{
+    return count(n) + u' ' + (n == 1 ? one : many);
+}
+
 } // namespace
 
 LinkCheckDock::LinkCheckDock(PageHost &frame, QWidget *parent) : QDockWidget(parent), frame(frame)
@@ -166,10 +171,10 @@ void LinkCheckDock::reportReady()
     resultList->addTopLevelItems(items);
     for (int column = PageColumn; column < ProblemColumn; ++column)
         resultList->resizeColumnToContents(column);
-    const QString summary
-        = tr("%1 problems in %2 pages; %3 references to other services "
-             "not checked")
-              .arg(count(report.problems.size()), count(report.pages), count(report.notChecked));
+    const QString summary = tr("%1 in %2; %3 to other services not checked")
+                                .arg(counted(report.problems.size(), tr("problem"), tr("problems")),
+                                     counted(report.pages, tr("page"), tr("pages")),
+                                     counted(report.notChecked, tr("reference"), tr("references")));
     progressLabel->setText(cancelled ? tr("Cancelled: %1").arg(summary) : summary);
     cancelButton->setEnabled(false);
     saveButton->setEnabled(true);

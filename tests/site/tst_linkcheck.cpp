@@ -252,7 +252,7 @@ private Q_SLOTS:
             "sub/index.htm 2:10 ../index.htm#nope | no anchor nope in index.htm",
         };
         QCOMPARE(rowsOf(*dock.resultList), expected);
-        // Two references to other services; sub/index.HTM and the loop add no page.
+        // Two references to other services; the loop back up the tree adds no page.
         QCOMPARE(dock.progressLabel->text(),
                  QStringLiteral("7 problems in 7 pages; 2 references to other services not "
                                 "checked"));
