@@ -4,7 +4,8 @@
 // program uses, with the faults the generator planted compared against what was found.
 //   bench_sitecheck generate DIR PAGES KB   writes the site and DIR.planted, the faults
 //   bench_sitecheck check DIR [THREADS]     checks DIR; with DIR.planted beside it, compares
-//   bench_sitecheck find DIR TEXT [THREADS] finds TEXT in every page of DIR
+//   bench_sitecheck find DIR TEXT [THREADS] finds TEXT in every page of DIR ("re:TEXT" for a
+//                                          regular expression)
 #include "site/FileReplace.h"
 #include "site/FileSearch.h"
 #include "site/FolderWalk.h"
@@ -161,8 +162,10 @@ int find(const QString &root, const QString &text)
     timer.start();
     const FolderFiles listed
         = FolderWalk::filesBelow(root, FolderWalk::patternList(QStringLiteral("*.htm;*.html")));
+    // "re:" before the text makes it a regular expression.
     SearchOptions options;
-    options.pattern = text;
+    options.regularExpression = text.startsWith(u"re:");
+    options.pattern = options.regularExpression ? text.mid(3) : text;
     const FileSearch search(options);
     const QList<qsizetype> counts
         = QtConcurrent::blockingMapped(listed.files, [&search](const QString &file) {
