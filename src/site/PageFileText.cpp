@@ -16,6 +16,7 @@ QByteArray PageFileText::lineEndBytes() const
 {
     TextFormat bare = format;
     bare.byteOrderMark = false;
+    bare.lineEnds = LineEndMap();
     return TextCodec::encode("\r\n", bare);
 }
 

@@ -166,8 +166,10 @@ private Q_SLOTS:
         // Windows-1252 with LF line ends and no final line end: kept as they are.
         put(top, QStringLiteral("sub/two.html"), "caf\xe9 old\nold");
         put(top, QStringLiteral("sub/notes.txt"), "old");
-        // Mixed line ends: this file cannot be written back unchanged, so it is left alone.
+        // Mixed line ends, each line's kept.
         put(top, QStringLiteral("mixed.htm"), "old\r\nold\n");
+        // The Ctrl-Z ending this file does not survive decoding: the file is left alone.
+        put(top, QStringLiteral("eof.htm"), "old\r\n\x1a");
         put(top, QStringLiteral("locked/three.htm"), "old");
     }
     void cleanup()
@@ -184,6 +186,7 @@ private Q_SLOTS:
         runThroughDialog(false, "old", "");
         FindInFilesDock &dock = *siteItems().findInFilesDock;
         const QStringList expected {
+            "eof.htm 1 old",
             "locked/three.htm 1 old",
             "mixed.htm 1 old",
             "mixed.htm 2 old",
@@ -194,8 +197,8 @@ private Q_SLOTS:
             "sub/two.html 2 old",
         };
         QCOMPARE(rowsOf(*dock.resultList), expected);
-        QCOMPARE(dock.progressLabel->text(), QStringLiteral("8 matches in 4 of 4 files searched"));
-        QTreeWidgetItem *second = dock.resultList->topLevelItem(5);
+        QCOMPARE(dock.progressLabel->text(), QStringLiteral("9 matches in 5 of 5 files searched"));
+        QTreeWidgetItem *second = dock.resultList->topLevelItem(6);
         QCOMPARE(second->data(2, Qt::UserRole + 10).toInt(), 7);
         Q_EMIT dock.resultList->itemActivated(second, 0);
         PageWindow *page = testFrame().activePage();
@@ -215,17 +218,17 @@ private Q_SLOTS:
             question = Modal::messages().constLast().text;
             Modal::answer(QMessageBox::Yes)(box);
         });
-        QVERIFY(question.startsWith(QStringLiteral("Replace 7 matches in 4 files?\n\n")));
+        QVERIFY(question.startsWith(QStringLiteral("Replace 8 matches in 5 files?\n\n")));
         QVERIFY(question.contains(QStringLiteral("one.htm: 2\n")));
         QCOMPARE(contents(dir->filePath(QStringLiteral("one.htm"))),
                  QByteArray("<p>new</p>\r\n<p>keep</p>\r\n<P>OLD new</P>\r\n"));
         QCOMPARE(contents(dir->filePath(QStringLiteral("sub/two.html"))),
                  QByteArray("caf\xe9 new\nnew"));
         QCOMPARE(contents(dir->filePath(QStringLiteral("sub/notes.txt"))), QByteArray("old"));
-        QCOMPARE(contents(dir->filePath(QStringLiteral("mixed.htm"))), QByteArray("old\r\nold\n"));
+        QCOMPARE(contents(dir->filePath(QStringLiteral("mixed.htm"))), QByteArray("new\r\nnew\n"));
+        QCOMPARE(contents(dir->filePath(QStringLiteral("eof.htm"))), QByteArray("old\r\n\x1a"));
         const QStringList rows = rowsOf(*siteItems().findInFilesDock->resultList);
-        QVERIFY(
-            rows.contains(QStringLiteral("mixed.htm  skipped: cannot be decoded without loss")));
+        QVERIFY(rows.contains(QStringLiteral("eof.htm  skipped: cannot be decoded without loss")));
         if (!lockedWritable) {
             QCOMPARE(contents(dir->filePath(QStringLiteral("locked/three.htm"))),
                      QByteArray("old"));
