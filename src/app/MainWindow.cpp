@@ -7,6 +7,7 @@
 #include "app/FrameGlyphs.h"
 #include "app/FrameKeys.h"
 #include "app/MoreWindowsDialog.h"
+#include "app/SiteItems.h"
 #include "app/WindowArrangement.h"
 #include "help/Help.h"
 #include "pages/FileCommands.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
     // The client area is 629 by 417 pixels at start, under the menu bar.
     resize(629, 417 + menuBar()->sizeHint().height());
     dialogSet = std::make_unique<FrameDialogs>(this);
+    new SiteItems(*this);
 }
 
 MainWindow::~MainWindow()

@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "site/FileSearch.h"
+
+#include "platform/LineEnds.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+char foldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// The character classes whose changes bound a whole word, as the edit control tells them.
+enum class CharacterClass { Space, Word, Punctuation };
+
+CharacterClass classOf(char32_t c)
+{
+    if (c < 0x20 || c == ' ')
+        return CharacterClass::Space;
+    if (c == '_' || QChar::isLetterOrNumber(c))
+        return CharacterClass::Word;
+    return QChar::isSpace(c) ? CharacterClass::Space : CharacterClass::Punctuation;
+}
+
+// The character that starts at byte at, and the one that ends there.
+char32_t characterAt(QByteArrayView text, qsizetype at)
+{
+    if (at >= text.size())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80)
+        return lead;
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t c = lead & (0x3F >> (length - 1));
+    for (int i = 1; i < length && at + i < text.size(); ++i)
+        c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    return c;
+}
+
+char32_t characterBefore(QByteArrayView text, qsizetype at)
+{
+    if (at <= 0)
+        return 0;
+    qsizetype start = at - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+        --start;
+    return characterAt(text, start);
+}
+
+bool isWordStart(QByteArrayView text, qsizetype at)
+{
+    if (at >= text.size())
+        return false;
+    if (at == 0)
+        return true;
+    const CharacterClass here = classOf(characterAt(text, at));
+    return here != CharacterClass::Space && here != classOf(characterBefore(text, at));
+}
+
+bool isWordEnd(QByteArrayView text, qsizetype at)
+{
+    if (at <= 0)
+        return false;
+    if (at >= text.size())
+        return true;
+    const CharacterClass before = classOf(characterBefore(text, at));
+    return before != CharacterClass::Space && before != classOf(characterAt(text, at));
+}
+
+qsizetype nextCharacter(QByteArrayView text, qsizetype at)
+{
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        ++at;
+    return at;
+}
+
+// UTF-16 units of a piece of UTF-8 text.
+int utf16Length(QByteArrayView text)
+{
+    int units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+} // namespace
+
+FileSearch::FileSearch(const SearchOptions &options)
+    : matchCase(options.matchCase), regularExpression(options.regularExpression)
+{
+    const QString &pattern = options.pattern;
+    if (pattern.isEmpty())
+        return;
+    replacement = withCrLfLineEnds(options.replacement.toUtf8(), FinalLineEnd::AsIs);
+    // As the memo's search: a plain pattern that ignores case and holds letters outside ASCII
+    // becomes an expression of their cases, since only A to Z fold byte by byte.
+    const bool foldOutsideAscii = !options.matchCase && !options.regularExpression
+        && std::any_of(pattern.cbegin(), pattern.cend(),
+                       [](QChar c) { return c.unicode() >= 0x80 && c.toLower() != c.toUpper(); });
+    QString source;
+    if (!options.regularExpression && !foldOutsideAscii) {
+        needle = pattern.toUtf8();
+        checkWords = options.wholeWord;
+        usable = true;
+        return;
+    }
+    if (foldOutsideAscii) {
+        for (const char32_t c : pattern.toUcs4()) {
+            const QString text = QString::fromUcs4(&c, 1);
+            if (c < 0x80 && QByteArrayView("\\^$.|?*+()[]{}").contains(char(c)))
+                source += u'\\' + text;
+            else if (c >= 0x80 && text.toLower() != text.toUpper())
+                source += u'[' + text.toLower() + text.toUpper() + u']';
+            else
+                source += text;
+        }
+        checkWords = options.wholeWord;
+    } else {
+        source = pattern;
+    }
+    plain = false;
+    try {
+        auto flags = std::regex::ECMAScript;
+        if (!matchCase)
+            flags |= std::regex::icase;
+        expression.assign(source.toStdWString(), flags);
+        usable = true;
+    } catch (const std::regex_error &) {
+        usable = false;
+    }
+}
+
+void FileSearch::plainSpans(QByteArrayView document, std::vector<Span> &out) const
+{
+    const std::string_view text(document.data(), std::size_t(document.size()));
+    const std::string_view pattern(needle.constData(), std::size_t(needle.size()));
+    const auto equalFolded = [](char a, char b) { return foldAscii(a) == foldAscii(b); };
+    const auto hashFolded = [](char c) { return std::hash<char>()(foldAscii(c)); };
+    const std::boyer_moore_horspool_searcher folded(pattern.begin(), pattern.end(), hashFolded,
+                                                    equalFolded);
+    const std::boyer_moore_horspool_searcher exact(pattern.begin(), pattern.end());
+    for (auto from = text.begin();;) {
+        const auto at = matchCase ? std::search(from, text.end(), exact)
+                                  : std::search(from, text.end(), folded);
+        if (at == text.end())
+            return;
+        const qsizetype start = at - text.begin();
+        const qsizetype end = start + needle.size();
+        if (!checkWords || (isWordStart(document, start) && isWordEnd(document, end))) {
+            out.push_back({ start, end, {} });
+            from = text.begin() + end;
+        } else {
+            from = text.begin() + nextCharacter(document, start);
+        }
+    }
+}
+
+void FileSearch::expressionSpans(QByteArrayView document, bool withGroups,
+                                 std::vector<Span> &out) const
+{
+    std::wstring line;
+    std::vector<qsizetype> offsets;
+    // The text after the last line end is a line too, empty in a page that ends with one,
+    // as the control counts lines.
+    for (qsizetype lineStart = 0; lineStart <= document.size();) {
+        qsizetype lineEnd = document.indexOf('\n', lineStart);
+        const qsizetype next = lineEnd < 0 ? document.size() + 1 : lineEnd + 1;
+        lineEnd = lineEnd < 0 ? document.size() : lineEnd;
+        if (lineEnd > lineStart && document[lineEnd - 1] == '\r')
+            --lineEnd;
+        // The line as characters, with the byte offset of each and of its end.
+        line.clear();
+        offsets.clear();
+        for (qsizetype at = lineStart; at < lineEnd; at = nextCharacter(document, at)) {
+            line.push_back(wchar_t(characterAt(document, at)));
+            offsets.push_back(at);
+        }
+        offsets.push_back(lineEnd);
+        auto from = line.cbegin();
+        std::wsmatch match;
+        auto flags = std::regex_constants::match_default;
+        while (from <= line.cend()
+               && std::regex_search(from, line.cend(), match, expression, flags)) {
+            const auto first = std::size_t(match[0].first - line.cbegin());
+            const auto last = std::size_t(match[0].second - line.cbegin());
+            Span span { offsets[first], offsets[last], {} };
+            const bool words = !checkWords
+                || (isWordStart(document, span.start) && isWordEnd(document, span.end));
+            if (words) {
+                if (withGroups) {
+                    for (std::size_t g = 0; g < match.size(); ++g) {
+                        span.groups.emplace_back(
+                            match[g].matched ? offsets[std::size_t(match[g].first - line.cbegin())]
+                                             : -1,
+                            match[g].matched ? offsets[std::size_t(match[g].second - line.cbegin())]
+                                             : -1);
+                    }
+                }
+                out.push_back(std::move(span));
+            }
+            // An empty match, or one that is not a whole word, is passed by one character.
+            if (first == last || !words) {
+                if (first >= line.size())
+                    break;
+                from = line.cbegin() + std::ptrdiff_t(first + 1);
+            } else {
+                from = match[0].second;
+            }
+            flags = std::regex_constants::match_prev_avail;
+        }
+        lineStart = next;
+    }
+}
+
+std::vector<FileSearch::Span> FileSearch::spans(QByteArrayView document, bool withGroups) const
+{
+    std::vector<Span> out;
+    if (!usable)
+        return out;
+    if (plain)
+        plainSpans(document, out);
+    else
+        expressionSpans(document, withGroups, out);
+    return out;
+}
+
+QList<FileMatch> FileSearch::findAll(QByteArrayView document, qsizetype limit,
+                                     qsizetype *count) const
+{
+    // A long line shows this many bytes on either side of its match.
+    constexpr qsizetype Around = 120;
+    QList<FileMatch> matches;
+    int line = 1;
+    qsizetype counted = 0;
+    qsizetype lineStart = 0;
+    const std::vector<Span> found = spans(document, false);
+    if (count)
+        *count = qsizetype(found.size());
+    for (const Span &span : found) {
+        if (limit >= 0 && matches.size() >= limit)
+            break;
+        for (; counted < span.start; ++counted) {
+            if (document[counted] == '\n') {
+                ++line;
+                lineStart = counted + 1;
+            }
+        }
+        qsizetype lineEnd = document.indexOf('\n', span.start);
+        lineEnd = lineEnd < 0 ? document.size() : lineEnd;
+        if (lineEnd > lineStart && document[lineEnd - 1] == '\r')
+            --lineEnd;
+        FileMatch match;
+        match.line = line;
+        match.column = utf16Length(document.sliced(lineStart, span.start - lineStart)) + 1;
+        const qsizetype end = std::min(span.end, lineEnd);
+        match.length = utf16Length(document.sliced(span.start, end - span.start));
+        qsizetype shownStart = lineStart;
+        qsizetype shownEnd = lineEnd;
+        if (span.start - shownStart > Around) {
+            shownStart = span.start - Around;
+            while ((static_cast<unsigned char>(document[shownStart]) & 0xC0) == 0x80)
+                ++shownStart;
+        }
+        if (shownEnd - end > Around) {
+            shownEnd = end + Around;
+            while (shownEnd < lineEnd
+                   && (static_cast<unsigned char>(document[shownEnd]) & 0xC0) == 0x80)
+                ++shownEnd;
+        }
+        const QString before
+            = QString::fromUtf8(document.sliced(shownStart, span.start - shownStart));
+        const QString marked = QString::fromUtf8(document.sliced(span.start, end - span.start));
+        const QString after = QString::fromUtf8(document.sliced(end, shownEnd - end));
+        const QString ellipsis = QStringLiteral("\u2026");
+        match.text = (shownStart > lineStart ? ellipsis : QString()) + before + marked + after
+            + (shownEnd < lineEnd ? ellipsis : QString());
+        match.markStart = int(before.size()) + (shownStart > lineStart ? 1 : 0);
+        match.markLength = int(marked.size());
+        matches.append(match);
+    }
+    return matches;
+}
+
+QByteArray FileSearch::substitute(QByteArrayView document, const Span &span) const
+{
+    if (!regularExpression)
+        return replacement;
+    // The control's rules: \0 to \9 a group, \a \b \f \n \r \t \v and \\ their characters.
+    QByteArray out;
+    for (qsizetype i = 0; i < replacement.size(); ++i) {
+        const char c = replacement[i];
+        if (c != '\\' || i + 1 >= replacement.size()) {
+            out += c;
+            continue;
+        }
+        const char next = replacement[++i];
+        if (next >= '0' && next <= '9') {
+            const auto group = std::size_t(next - '0');
+            if (group < span.groups.size() && span.groups[group].first >= 0) {
+                out += document.sliced(span.groups[group].first,
+                                       span.groups[group].second - span.groups[group].first);
+            }
+            continue;
+        }
+        const QByteArrayView escapes("a\ab\bf\fn\nr\rt\tv\v\\\\");
+        const qsizetype at = escapes.indexOf(next);
+        if (at >= 0 && at % 2 == 0) {
+            out += escapes[at + 1];
+        } else {
+            out += '\\';
+            --i;
+        }
+    }
+    return out;
+}
+
+QByteArray FileSearch::replaceAll(QByteArrayView document, qsizetype &count) const
+{
+    const std::vector<Span> found = spans(document, regularExpression);
+    count = qsizetype(found.size());
+    if (found.empty())
+        return document.toByteArray();
+    QByteArray out;
+    out.reserve(document.size() + qsizetype(found.size()) * (replacement.size() + 8));
+    qsizetype copied = 0;
+    for (const Span &span : found) {
+        out += document.sliced(copied, span.start - copied);
+        out += substitute(document, span);
+        copied = span.end;
+    }
+    out += document.sliced(copied);
+    return out;
+}

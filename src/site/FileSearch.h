@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editing/Search.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <regex>
+
+// One match in a file, as the results list shows it.
+struct FileMatch
+{
+    // Line and column (counting from 1, columns in UTF-16 units) and length of the match.
+    int line = 0;
+    int column = 0;
+    int length = 0;
+    // The line's text, or the part of a long line around the match, and where in it the
+    // match stands.
+    QString text;
+    int markStart = 0;
+    int markLength = 0;
+};
+
+// The search of Find and Replace (SearchOptions) over a whole document (UTF-8, lines ending
+// in CR LF) that is not in a memo: the files of a folder, searched on worker threads, where
+// no edit control may live. It finds what the memo's search finds in the same text: plain
+// text folding the case of A to Z, other letters through a class of their cases; regular
+// expressions ECMAScript's, one line at a time, as the control runs them; whole words
+// between changes of character class.
+class FileSearch
+{
+public:
+    explicit FileSearch(const SearchOptions &options);
+
+    // False for an empty pattern or an invalid regular expression.
+    bool valid() const { return usable; }
+    // The matches in order, at most limit of them when limit is not negative; count, when
+    // given, receives how many there are in all.
+    QList<FileMatch> findAll(QByteArrayView document, qsizetype limit = -1,
+                             qsizetype *count = nullptr) const;
+    // The document with every match replaced as Replace All replaces it; count receives how
+    // many there were.
+    QByteArray replaceAll(QByteArrayView document, qsizetype &count) const;
+
+private:
+    struct Span
+    {
+        qsizetype start;
+        qsizetype end;
+        // A regular expression's groups, as byte ranges; -1 for a group that took no part.
+        std::vector<std::pair<qsizetype, qsizetype>> groups;
+    };
+    // Every match in order, none overlapping.
+    std::vector<Span> spans(QByteArrayView document, bool withGroups) const;
+    void plainSpans(QByteArrayView document, std::vector<Span> &out) const;
+    void expressionSpans(QByteArrayView document, bool withGroups, std::vector<Span> &out) const;
+    QByteArray substitute(QByteArrayView document, const Span &span) const;
+
+    QByteArray needle;
+    QByteArray replacement;
+    std::wregex expression;
+    bool plain = true;
+    bool matchCase = false;
+    bool checkWords = false;
+    bool regularExpression = false;
+    bool usable = false;
+};
