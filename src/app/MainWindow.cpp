@@ -7,6 +7,7 @@
 #include "app/FrameGlyphs.h"
 #include "app/MoreWindowsDialog.h"
 #include "app/WindowArrangement.h"
+#include "app/WritingItems.h"
 #include "help/Help.h"
 #include "pages/FileCommands.h"
 #include "pages/NewPageDialog.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
     createStatusLine();
     createExtraPanel();
     createMenus();
+    new WritingItems(*this);
 
     // The file group: enabled while a page is open.
     fileGroup
