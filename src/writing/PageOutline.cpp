@@ -11,8 +11,8 @@
 
 namespace {
 
-// Above this many headings the tree opens with its groups only, so that a first look at a
-// large page does not lay out thousands of rows.
+// Above this many headings new ones stay closed, so that a first look at a large page does
+// not lay out thousands of rows.
 constexpr size_t HeadingsOpenedAtFirst = 500;
 
 OutlineTree readOutline(const QByteArray &text)
@@ -112,15 +112,20 @@ void PageOutline::install(OutlineTree result)
     const QString selected = tree->currentIndex().data(OutlineModel::KeyRole).toString();
     if (firstOfPage) {
         firstOfPage = false;
+        knownKeys.clear();
         expandedKeys
             = { QStringLiteral("group 0"), QStringLiteral("group 1"), QStringLiteral("group 2") };
-        if (result.nodes[0].children.size() <= HeadingsOpenedAtFirst) {
-            for (size_t n = 3; n < result.nodes.size(); ++n) {
-                if (!result.nodes[n].children.empty())
-                    expandedKeys.insert(result.nodes[n].key);
-            }
-        }
     }
+    // A heading not seen before opens, unless there are too many to lay out at once.
+    const bool openNew = result.nodes[0].children.size() <= HeadingsOpenedAtFirst;
+    QSet<QString> seen;
+    for (size_t n = 3; n < result.nodes.size(); ++n) {
+        const QString &key = result.nodes[n].key;
+        seen.insert(key);
+        if (openNew && !result.nodes[n].children.empty() && !knownKeys.contains(key))
+            expandedKeys.insert(key);
+    }
+    knownKeys = seen;
     const QSet<QString> keep = expandedKeys;
     outline->setTree(std::move(result));
     for (const QString &key : keep) {

@@ -53,4 +53,6 @@ private:
     bool changedWhileReading = false;
     bool firstOfPage = true;
     QSet<QString> expandedKeys;
+    // The keys of the outline shown, to tell the entries that are new.
+    QSet<QString> knownKeys;
 };

@@ -133,8 +133,8 @@ private Q_SLOTS:
         QTest::newRow("implied end: after the content") << "<OL><|LI>one\r\n<LI>two</OL>"
                                                         << "<OL><LI>one|\r\n<LI>two</OL>"
                                                         << "";
-        QTest::newRow("not in a tag") << "<B>x|</B>"
-                                      << "<B>x|</B>"
+        QTest::newRow("not in a tag") << "<B>x|y</B>"
+                                      << "<B>x|y</B>"
                                       << "The cursor is not in a tag";
         QTest::newRow("unclosed") << "<|B>x"
                                   << "<|B>x"
