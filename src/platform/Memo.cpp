@@ -161,7 +161,7 @@ Memo::Memo(const PageSettings &settings, QWidget *parent)
             [this](int character) { Q_EMIT characterTyped(char32_t(character)); });
     connect(control, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_SELECTION))
-            Q_EMIT caretMoved();
+            Q_EMIT caretMoved(updated & Sci::SC_UPDATE_CONTENT);
     });
     caretRest.setSingleShot(true);
     caretRest.setInterval(CaretRestDelay);

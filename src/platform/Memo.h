@@ -186,7 +186,7 @@ Q_SIGNALS:
     // A character typed or entered through an input method; not a paste or a drop.
     void characterTyped(char32_t character);
     // The caret or the text has moved, before the control draws it.
-    void caretMoved();
+    void caretMoved(bool textChanged);
 
 protected:
     // Keys sent to the memo itself go to its control, as if it had the focus.

@@ -3,6 +3,8 @@
 
 #include "writing/ElementRules.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace ElementScan {
@@ -133,28 +135,24 @@ std::optional<Tag> startOf(QByteArrayView text, const Tag &end)
     return std::nullopt;
 }
 
+// End tags met on the way back are counted by name, so that a stray one (a typo being
+// typed, an end tag left over) hides only the elements of its own name.
 std::optional<Tag> innermostOpen(QByteArrayView text, qsizetype position)
 {
     if (const std::optional<Tag> raw = TagScan::rawTextAround(text, position))
         return raw;
-    Names pending;
+    QHash<QByteArray, int> ended;
     TagScan::BackwardTags tags(text, position);
     while (const std::optional<Tag> tag = tags.next()) {
         if (tag->isEnd()) {
-            pending.push_back(tag->name);
+            ++ended[tag->name.toByteArray().toLower()];
             continue;
         }
         if (!opensElement(*tag))
             continue;
-        if (!pending.empty()) {
-            // Inside an element that has ended: it is closed too, unless it is the one ended.
-            if (sameName(pending.back(), tag->name)) {
-                pending.pop_back();
-            } else if (!ElementRules::hasOptionalEnd(tag->name)) {
-                const qsizetype match = innermostNamed(pending, tag->name);
-                if (match >= 0)
-                    pending.erase(pending.begin() + match);
-            }
+        const auto count = ended.find(tag->name.toByteArray().toLower());
+        if (count != ended.end() && *count > 0) {
+            --*count;
             continue;
         }
         if (ElementRules::hasOptionalEnd(tag->name)

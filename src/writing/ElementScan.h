@@ -38,8 +38,9 @@ ElementEnd endOf(QByteArrayView text, const Tag &start, qsizetype limit, bool te
 // end tag that closes nothing.
 std::optional<Tag> startOf(QByteArrayView text, const Tag &end);
 
-// The start tag of the innermost element open at position; none when nothing is open. Inside
-// the raw text of SCRIPT, STYLE and the like, that element.
+// The start tag of the innermost element open at position: the nearest start tag before it
+// whose end tag is not between, and that no tag between ends the way a browser ends it; none
+// when nothing is open. Inside the raw text of SCRIPT, STYLE and the like, that element.
 std::optional<Tag> innermostOpen(QByteArrayView text, qsizetype position);
 
 } // namespace ElementScan

@@ -50,7 +50,7 @@ PageOutline::PageOutline(QWidget *parent)
     connect(&settle, &QTimer::timeout, this, &PageOutline::update);
     connect(&reading, &QFutureWatcher<OutlineTree>::finished, this, [this] {
         if (page && !changedWhileReading)
-            install(reading.result());
+            install(reading.future().takeResult());
         if (changedWhileReading) {
             changedWhileReading = false;
             update();

@@ -18,7 +18,7 @@ using ElementScan::ElementEnd;
 constexpr qsizetype TagWindow = 64 * 1024;
 // How far the marks look for a tag's partner: the search runs at every caret move, so an
 // element larger than this (BODY in a large page) shows no partner until asked for.
-constexpr qsizetype PartnerWindow = 2 * 1024 * 1024;
+constexpr qsizetype PartnerWindow = 1024 * 1024;
 
 // A byte range of the document and the text in it.
 struct Window
@@ -61,7 +61,10 @@ TagAssistant::TagAssistant(Memo &memo, const WritingOptions &options)
     defineMarks();
     memo.installEventFilter(this);
     connect(&memo, &Memo::characterTyped, this, &TagAssistant::characterTyped);
-    connect(&memo, &Memo::caretMoved, this, &TagAssistant::updateMarks);
+    connect(&memo, &Memo::caretMoved, this, &TagAssistant::caretMoved);
+    typingPause.setSingleShot(true);
+    typingPause.setInterval(TypingPause);
+    connect(&typingPause, &QTimer::timeout, this, &TagAssistant::updateMarks);
 }
 
 TagAssistant *TagAssistant::of(Memo &memo)
@@ -151,11 +154,28 @@ void TagAssistant::clearMarks()
     memo.clearMark(UnmatchedMark, 0, length);
 }
 
-// At every caret move: cheap unless the caret is in a tag, and then bounded by the partner
-// window.
+// Typing only takes the marks away: a tag being typed has no partner yet, and looking for
+// one at every key would read the whole partner window each time.
+void TagAssistant::caretMoved(bool textChanged)
+{
+    if (textChanged) {
+        clearMarks();
+        typingPause.start();
+    } else if (!typingPause.isActive()) {
+        updateMarks();
+    }
+}
+
+// Cheap unless the caret is in a tag, and then bounded by the partner window.
 void TagAssistant::updateMarks()
 {
     clearMarks();
+    markCaretTag();
+    Q_EMIT marksUpdated();
+}
+
+void TagAssistant::markCaretTag()
+{
     const qsizetype caret = memo.caretByte();
     const Window around = windowOf(memo, caret - TagWindow, caret + TagWindow);
     const std::optional<Tag> found = TagScan::tagAround(around.text, caret - around.base);

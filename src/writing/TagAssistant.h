@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 
@@ -31,6 +32,13 @@ public:
     // Selects the element the caret is in, or the one around the selected element.
     QString selectElement();
 
+    // After a change of the text the marks wait for the typing to pause.
+    static constexpr int TypingPause = 200;
+    bool marksPending() const { return typingPause.isActive(); }
+
+Q_SIGNALS:
+    void marksUpdated();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -39,7 +47,9 @@ private:
     void completeEndTag();
     void closeStartTag();
     void insertAtCaret(const QString &text, qsizetype caretAfter);
+    void caretMoved(bool textChanged);
     void updateMarks();
+    void markCaretTag();
     void clearMarks();
     void defineMarks();
     // Where the element of a start tag ends, the whole page read if need be; in bytes.
@@ -48,4 +58,5 @@ private:
     Memo &memo;
     const WritingOptions &options;
     bool marked = false;
+    QTimer typingPause;
 };

@@ -3,7 +3,10 @@
 
 #include "PageFixture.h"
 
+#include "writing/TagAssistant.h"
+
 #include <QAction>
+#include <QSignalSpy>
 #include <QTest>
 
 // A page made from a text in which "|" stands for the caret, and read back the same way, so
@@ -35,11 +38,17 @@ inline void setSwitches(bool complete, bool automatically)
     PageFixture::frameControl<QAction>("closeTagsAutomaticallyItem")->setChecked(automatically);
 }
 
-// The memo draws itself, and with that updates its marks.
+// The memo draws itself, and with that updates its marks, once the typing has paused.
 inline void redraw(Memo &memo)
 {
     QCoreApplication::processEvents();
     memo.textArea()->repaint();
+    TagAssistant *assistant = TagAssistant::of(memo);
+    QVERIFY(assistant);
+    if (assistant->marksPending()) {
+        QSignalSpy updated(assistant, &TagAssistant::marksUpdated);
+        QVERIFY(updated.wait(5000));
+    }
 }
 
 } // namespace TypingFixture
