@@ -61,7 +61,8 @@ PageOutline::PageOutline(QWidget *parent)
 // A read still running finishes on its own copy of the text; its result is dropped.
 PageOutline::~PageOutline()
 {
-    reading.waitForFinished();
+    if (reading.isRunning())
+        reading.waitForFinished();
 }
 
 void PageOutline::setMemo(Memo *memo)
