@@ -971,17 +971,9 @@ QByteArrayView Memo::documentRange(qsizetype start, qsizetype end) const
     return rangeUtf8(long(start), long(end));
 }
 
-std::pair<qsizetype, qsizetype> Memo::visibleBytes() const
-{
-    const long first = control->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
-    const long lines = control->SendScintilla(Sci::SCI_LINESONSCREEN);
-    const long end = lineStartByte(first + lines + 1);
-    return { lineStartByte(first), end < 0 ? documentBytes() : end };
-}
-
 void Memo::defineMark(int mark, MarkStyle style, const QColor &colour)
 {
-    const long indicator = Sci::INDIC_CONTAINER + mark;
+    const long indicator = long(Sci::INDIC_CONTAINER) + mark;
     control->SendScintilla(
         Sci::SCI_INDICSETSTYLE, indicator,
         long(style == MarkStyle::Box ? Sci::INDIC_ROUNDBOX : Sci::INDIC_SQUIGGLE));
@@ -993,13 +985,13 @@ void Memo::defineMark(int mark, MarkStyle style, const QColor &colour)
 
 void Memo::addMark(int mark, qsizetype start, qsizetype end)
 {
-    control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(Sci::INDIC_CONTAINER + mark));
+    control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(Sci::INDIC_CONTAINER) + mark);
     control->SendScintilla(Sci::SCI_INDICATORFILLRANGE, long(start), long(end - start));
 }
 
 void Memo::clearMark(int mark, qsizetype start, qsizetype end)
 {
-    control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(Sci::INDIC_CONTAINER + mark));
+    control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(Sci::INDIC_CONTAINER) + mark);
     control->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, long(start), long(end - start));
 }
 
@@ -1152,7 +1144,7 @@ void Memo::Control::contextMenuEvent(QContextMenuEvent *event)
 
 bool Memo::isMarked(int mark, qsizetype byte) const
 {
-    return control->SendScintilla(Sci::SCI_INDICATORVALUEAT, long(Sci::INDIC_CONTAINER + mark),
+    return control->SendScintilla(Sci::SCI_INDICATORVALUEAT, long(Sci::INDIC_CONTAINER) + mark,
                                   long(byte))
         != 0;
 }

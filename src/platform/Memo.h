@@ -127,8 +127,6 @@ public:
     // The bytes from start to end; valid until the next change of the text. A range that ends
     // at the caret while typing moves no text.
     QByteArrayView documentRange(qsizetype start, qsizetype end) const;
-    // The bytes of the lines in view.
-    std::pair<qsizetype, qsizetype> visibleBytes() const;
     // Marks over byte ranges, drawn by the control: one style per mark, in a colour.
     enum class MarkStyle { Box, Squiggle };
     void defineMark(int mark, MarkStyle style, const QColor &colour);

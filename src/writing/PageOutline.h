@@ -21,7 +21,7 @@ class PageOutline : public QWidget
     Q_OBJECT
 public:
     // Pages from this size on are read off the GUI thread.
-    static constexpr qsizetype BackgroundFrom = 256 * 1024;
+    static constexpr qsizetype BackgroundFrom = qsizetype(256) * 1024;
     // How long after the last change the outline is read again.
     static constexpr int SettleDelay = 150;
 

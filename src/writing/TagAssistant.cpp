@@ -15,10 +15,10 @@ namespace {
 using ElementScan::ElementEnd;
 
 // How far around the caret the tag it is in is looked for.
-constexpr qsizetype TagWindow = 64 * 1024;
+constexpr qsizetype TagWindow = qsizetype(64) * 1024;
 // How far the marks look for a tag's partner: the search runs at every caret move, so an
 // element larger than this (BODY in a large page) shows no partner until asked for.
-constexpr qsizetype PartnerWindow = 1024 * 1024;
+constexpr qsizetype PartnerWindow = qsizetype(1024) * 1024;
 
 // A byte range of the document and the text in it.
 struct Window

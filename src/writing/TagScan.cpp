@@ -10,7 +10,7 @@ namespace {
 
 // How far back a tag holding a position is looked for: a tag is never this long, and a
 // search that stops here keeps a keystroke in a large page cheap.
-constexpr qsizetype TagReach = 64 * 1024;
+constexpr qsizetype TagReach = qsizetype(64) * 1024;
 // How many "<" before a position may lie in one tag's quoted values.
 constexpr int NestedLessThans = 16;
 
