@@ -9,6 +9,7 @@
 #include "app/MoreWindowsDialog.h"
 #include "app/SiteItems.h"
 #include "app/WindowArrangement.h"
+#include "app/WritingItems.h"
 #include "help/Help.h"
 #include "pages/FileCommands.h"
 #include "pages/NewPageDialog.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
     createStatusLine();
     createExtraPanel();
     createMenus();
+    new WritingItems(*this);
 
     // The file group: enabled while a page is open.
     fileGroup

@@ -171,6 +171,12 @@ Memo::Memo(const PageSettings &settings, QWidget *parent)
     connect(control, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int position) {
         control->SendScintilla(Sci::SCI_STARTSTYLING, long(position));
     });
+    connect(control, &QsciScintillaBase::SCN_CHARADDED, this,
+            [this](int character) { Q_EMIT characterTyped(char32_t(character)); });
+    connect(control, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & (Sci::SC_UPDATE_CONTENT | Sci::SC_UPDATE_SELECTION))
+            Q_EMIT caretMoved(updated & Sci::SC_UPDATE_CONTENT);
+    });
     caretRest.setSingleShot(true);
     caretRest.setInterval(CaretRestDelay);
     connect(&caretRest, &QTimer::timeout, this, [this] {
@@ -1149,6 +1155,45 @@ QWidget *Memo::textArea() const
     return control->viewport();
 }
 
+qsizetype Memo::documentBytes() const
+{
+    return control->SendScintilla(Sci::SCI_GETLENGTH);
+}
+
+qsizetype Memo::caretByte() const
+{
+    return control->SendScintilla(Sci::SCI_GETCURRENTPOS);
+}
+
+QByteArrayView Memo::documentRange(qsizetype start, qsizetype end) const
+{
+    return rangeUtf8(long(start), long(end));
+}
+
+void Memo::defineMark(int mark, MarkStyle style, const QColor &colour)
+{
+    const long indicator = long(Sci::INDIC_CONTAINER) + mark;
+    control->SendScintilla(
+        Sci::SCI_INDICSETSTYLE, indicator,
+        long(style == MarkStyle::Box ? Sci::INDIC_ROUNDBOX : Sci::INDIC_SQUIGGLE));
+    control->SendScintilla(Sci::SCI_INDICSETFORE, indicator, colourRef(colour.rgb()));
+    control->SendScintilla(Sci::SCI_INDICSETALPHA, indicator, 70L);
+    control->SendScintilla(Sci::SCI_INDICSETOUTLINEALPHA, indicator, 200L);
+    control->SendScintilla(Sci::SCI_INDICSETUNDER, indicator, 1L);
+}
+
+void Memo::addMark(int mark, qsizetype start, qsizetype end)
+{
+    control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(Sci::INDIC_CONTAINER) + mark);
+    control->SendScintilla(Sci::SCI_INDICATORFILLRANGE, long(start), long(end - start));
+}
+
+void Memo::clearMark(int mark, qsizetype start, qsizetype end)
+{
+    control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(Sci::INDIC_CONTAINER) + mark);
+    control->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, long(start), long(end - start));
+}
+
 Memo::RepaintHold::RepaintHold(Memo &memo) : memo(memo), wasEnabled(memo.updatesEnabled())
 {
     memo.setUpdatesEnabled(false);
@@ -1300,4 +1345,11 @@ void Memo::Control::contextMenuEvent(QContextMenuEvent *event)
     if (memo.popupMenu)
         memo.popupMenu->popup(event->globalPos());
     event->accept();
+}
+
+bool Memo::isMarked(int mark, qsizetype byte) const
+{
+    return control->SendScintilla(Sci::SCI_INDICATORVALUEAT, long(Sci::INDIC_CONTAINER) + mark,
+                                  long(byte))
+        != 0;
 }

@@ -138,6 +138,22 @@ public:
     // The part of the control that shows the text and takes the mouse.
     QWidget *textArea() const;
 
+    // The document's bytes for the markup scans of the writing tools: positions here are
+    // byte offsets into documentUtf8(), converted to and from the memo's own positions.
+    qsizetype byteFromPosition(qsizetype position) const { return toByte(position); }
+    qsizetype positionFromByte(qsizetype byte) const { return fromByte(long(byte)); }
+    qsizetype documentBytes() const;
+    qsizetype caretByte() const;
+    // The bytes from start to end; valid until the next change of the text. A range that ends
+    // at the caret while typing moves no text.
+    QByteArrayView documentRange(qsizetype start, qsizetype end) const;
+    // Marks over byte ranges, drawn by the control: one style per mark, in a colour.
+    enum class MarkStyle { Box, Squiggle };
+    void defineMark(int mark, MarkStyle style, const QColor &colour);
+    void addMark(int mark, qsizetype start, qsizetype end);
+    void clearMark(int mark, qsizetype start, qsizetype end);
+    bool isMarked(int mark, qsizetype byte) const;
+
     // Stops the memo repainting while it lives, as text is loaded or built line by line.
     class RepaintHold
     {
@@ -185,6 +201,10 @@ Q_SIGNALS:
     void changed();
     void keyUp(int key);
     void mouseUp(Qt::MouseButton button);
+    // A character typed or entered through an input method; not a paste or a drop.
+    void characterTyped(char32_t character);
+    // The caret or the text has moved, before the control draws it.
+    void caretMoved(bool textChanged);
 
 protected:
     // Keys sent to the memo itself go to its control, as if it had the focus.
