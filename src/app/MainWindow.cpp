@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutDialog.h"
+#include "app/CheckItems.h"
 #include "app/EditingItems.h"
 #include "app/EncodingItems.h"
 #include "app/FileDrops.h"
@@ -370,6 +371,8 @@ void MainWindow::createMenus()
             &QAction::triggered, this, &MainWindow::arrangeMinimisedWindows);
     windowMenu->menuAction()->setEnabled(false);
     connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
+
+    new CheckItems(*this);
 
     auto *help = addMenu("helpMenu", "&Help");
     connect(addItem(help, "contentsItem", "&Contents", "Display the help contents screen"),

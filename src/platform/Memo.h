@@ -118,6 +118,21 @@ public:
     // The part of the control that shows the text and takes the mouse.
     QWidget *textArea() const;
 
+    // Marks of problems found in the text: a sign in the margin of the line and a squiggle
+    // under the text from the position on. They move with the text as it is edited.
+    enum class MarkKind { Error, Warning, Info };
+    struct ProblemMark
+    {
+        qsizetype position = 0;
+        qsizetype length = 1;
+        MarkKind kind = MarkKind::Error;
+    };
+    // Replaces every mark; an empty list takes them all away and hides the margin.
+    void setProblemMarks(const QList<ProblemMark> &marks);
+    qsizetype problemMarkCount() const { return problemMarks.size(); }
+    // Where a mark now is: its line as edited since, at its column or that line's end.
+    qsizetype problemMarkPosition(qsizetype index) const;
+
     // Stops the memo repainting while it lives, as text is loaded or built line by line.
     class RepaintHold
     {
@@ -241,6 +256,13 @@ private:
     // The state at the save point was never saved either: text set without undo history.
     bool unsavedBase = false;
     bool colouringOn = false;
+    // Each problem mark's margin handle and its column in its line.
+    struct PlacedMark
+    {
+        int handle;
+        qsizetype column;
+    };
+    QList<PlacedMark> problemMarks;
     long plainLexer = 0;
     int undoGroupDepth = 0;
     bool undoGroupChanged = false;
