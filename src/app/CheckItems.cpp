@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "check/CheckPanel.h"
+#include "preview/ViewInBrowser.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,6 +49,14 @@ CheckItems::CheckItems(MainWindow &frame) : QObject(&frame)
     previousItem->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
     previousItem->setStatusTip(tr("Go to the previous place the check found"));
     connect(previousItem, &QAction::triggered, panel, [this] { panel->goToMessage(-1); });
+
+    tools.addSeparator();
+    viewItem = tools.addAction(tr("&View in Browser"));
+    viewItem->setObjectName(QStringLiteral("viewInBrowserItem"));
+    viewItem->setShortcut(QKeySequence(Qt::Key_F12));
+    viewItem->setStatusTip(tr("Show the page in the web browser"));
+    connect(viewItem, &QAction::triggered, this,
+            [&frame] { ViewInBrowser::viewActivePage(frame); });
 
     // The list shows the active page's messages; each page keeps its own.
     connect(frame.mdiArea(), &QMdiArea::subWindowActivated, panel,

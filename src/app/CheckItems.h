@@ -7,8 +7,9 @@ class CheckPanel;
 class MainWindow;
 class QAction;
 
-// The Tools menu's check items: "Check Page" (F7) and the next and previous message (F8,
-// Shift+F8), with the "Check Page" list they fill, docked under the pages.
+// The Tools menu's page items: "Check Page" (F7) and the next and previous message (F8,
+// Shift+F8), with the "Check Page" list they fill, docked under the pages; "View in Browser"
+// (F12).
 class CheckItems : public QObject
 {
     Q_OBJECT
@@ -19,4 +20,5 @@ public:
     QAction *checkItem = nullptr;
     QAction *nextItem = nullptr;
     QAction *previousItem = nullptr;
+    QAction *viewItem = nullptr;
 };
