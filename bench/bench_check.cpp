@@ -3,7 +3,10 @@
 // by side, and the whole command in the window (the check, the list and the marks) with the
 // longest stretch in which a 1 ms timer could not fire.
 //
-//   bench_check FILE...
+//   bench_check [--window-only] FILE...
+//
+// --window-only leaves out the side-by-side runs, which on a page of tens of megabytes take
+// minutes.
 #include "PageBench.h"
 #include "app/Application.h"
 #include "app/CommandTable.h"
@@ -94,9 +97,18 @@ int main(int argc, char **argv)
         BenchFrame bench;
         MainWindow &frame = bench.window();
         frame.show();
+        bool windowOnly = false;
         for (int i = 1; i < argc; ++i) {
+            if (!qstrcmp(argv[i], "--window-only")) {
+                windowOnly = true;
+                continue;
+            }
             const QString file = QString::fromLocal8Bit(argv[i]);
             std::printf("%s\n", argv[i]);
+            if (windowOnly) {
+                inWindow(frame, file);
+                continue;
+            }
             // Alternating, three of each, the median kept.
             QList<double> ours, theirs;
             for (int run = 0; run < 3; ++run) {

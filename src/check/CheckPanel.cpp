@@ -65,6 +65,11 @@ CheckPanel::CheckPanel(PageHost &frame, QWidget *parent)
     list->setAllColumnsShowFocus(true);
     list->setHeaderLabels({ tr("Line"), tr("Column"), tr("Kind"), tr("Message") });
     list->header()->setStretchLastSection(true);
+    // Widths from the font, not from the rows: measuring ten thousand rows would hold up
+    // the window.
+    const QFontMetrics metrics(list->font());
+    for (int column = 0; column < 3; ++column)
+        list->setColumnWidth(column, metrics.horizontalAdvance(QStringLiteral("warning00000")));
     list->setAccessibleName(tr("Check Page messages"));
     setWidget(list);
     // Double-click and Enter both activate a row.
@@ -159,8 +164,6 @@ void CheckPanel::showPage(PageWindow *page)
         rows.append(more);
     }
     list->addTopLevelItems(rows);
-    for (int column = 0; column < 3; ++column)
-        list->resizeColumnToContents(column);
 }
 
 void CheckPanel::activate(QTreeWidgetItem *item)

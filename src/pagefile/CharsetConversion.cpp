@@ -52,14 +52,13 @@ QString withReferences(QStringView line, QByteArrayView charset, qsizetype &refe
     for (qsizetype i = 0; i < line.size(); ++i) {
         const qsizetype length
             = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate() ? 2
-                                                                                             : 1;
+                                                                                               : 1;
         const QStringView character = line.sliced(i, length);
         if (holds(character, charset)) {
             out += character;
         } else {
-            const char32_t code = length == 2
-                ? QChar::surrogateToUcs4(character[0], character[1])
-                : char32_t(character[0].unicode());
+            const char32_t code = length == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                              : char32_t(character[0].unicode());
             out += QStringLiteral("&#%1;").arg(uint(code));
             ++references;
         }

@@ -224,7 +224,8 @@ Found find(QByteArrayView page)
             Attribute ignored;
             while (nextAttribute(text, at, ignored)) { }
             ++at;
-        } else if (at + 1 < n && (text[at + 1] == '!' || text[at + 1] == '/' || text[at + 1] == '?')) {
+        } else if (at + 1 < n
+                   && (text[at + 1] == '!' || text[at + 1] == '/' || text[at + 1] == '?')) {
             const qsizetype close = text.indexOf('>', at);
             if (close < 0)
                 break;

@@ -271,9 +271,10 @@ constexpr NamedEncoding EncodingNames[] = {
 bool meansWindows1252(QByteArrayView name)
 {
     static constexpr const char *Labels[]
-        = { "windows-1252", "cp1252", "x-cp1252", "iso-8859-1", "iso8859-1", "iso_8859-1",
-            "iso_8859-1:1987", "iso-ir-100", "l1", "latin1", "csisolatin1", "cp819", "ibm819",
-            "us-ascii", "ascii", "ansi_x3.4-1968", "iso88591" };
+        = { "windows-1252",   "cp1252",          "x-cp1252",   "iso-8859-1", "iso8859-1",
+            "iso_8859-1",     "iso_8859-1:1987", "iso-ir-100", "l1",         "latin1",
+            "csisolatin1",    "cp819",           "ibm819",     "us-ascii",   "ascii",
+            "ansi_x3.4-1968", "iso88591" };
     const QByteArray label = name.trimmed().toByteArray().toLower();
     return std::any_of(std::begin(Labels), std::end(Labels),
                        [&](const char *known) { return label == known; });

@@ -101,8 +101,8 @@ void reopenWithEncoding(PageHost &frame, const QString &name)
     FileIdentity identity;
     TextFileError error;
     if (!DurableFile::read(page->fileName, bytes, identity, error)) {
-        Modal::message(Modal::MessageKind::Error,
-                       error.message(tr("This file cannot be opened.")), QMessageBox::Ok);
+        Modal::message(Modal::MessageKind::Error, error.message(tr("This file cannot be opened.")),
+                       QMessageBox::Ok);
         return;
     }
     QByteArray document;

@@ -223,7 +223,8 @@ bool loadInto(const QString &fileName, PageWindow &page)
     QStringList notes;
     if (!page.fileFormat.unfitCharset.isEmpty()) {
         notes << QCoreApplication::translate(
-                     "FileCommands", "Declared charset %1 does not fit this file; read as Windows-1252")
+                     "FileCommands",
+                     "Declared charset %1 does not fit this file; read as Windows-1252")
                      .arg(QString::fromLatin1(page.fileFormat.unfitCharset));
     }
     if (!coloured)

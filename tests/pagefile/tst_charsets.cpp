@@ -55,9 +55,11 @@ void CharsetTest::declaration_data()
         << lower << QByteArray("koi8-r") << lower.indexOf("koi8");
     const QByteArray quoted = "<meta http-equiv=\"content-type\" content='text/html; "
                               "charset=\"EUC-KR\"'>";
-    QTest::newRow("quoted inside content") << quoted << QByteArray("EUC-KR") << quoted.indexOf("EUC");
+    QTest::newRow("quoted inside content")
+        << quoted << QByteArray("EUC-KR") << quoted.indexOf("EUC");
     QTest::newRow("content without http-equiv")
-        << QByteArray("<meta content=\"text/html; charset=big5\">") << QByteArray() << qsizetype(-1);
+        << QByteArray("<meta content=\"text/html; charset=big5\">") << QByteArray()
+        << qsizetype(-1);
     const QByteArray charset = "<head>\n<META CHARSET=iso-8859-2>";
     QTest::newRow("meta charset, unquoted")
         << charset << QByteArray("iso-8859-2") << charset.indexOf("iso");
@@ -201,8 +203,8 @@ void CharsetTest::unfitDeclaration_data()
     QTest::newRow("ISO-8859-16, which Qt lacks")
         << iconvBytes("<meta charset=iso-8859-16>\n\xc8\x98\n", "ISO-8859-16")
         << QByteArray("iso-8859-16");
-    QTest::newRow("UTF-8 that is not") << QByteArray("<meta charset=utf-8>\n\xe9t\xe9\n")
-                                       << QByteArray("utf-8");
+    QTest::newRow("UTF-8 that is not")
+        << QByteArray("<meta charset=utf-8>\n\xe9t\xe9\n") << QByteArray("utf-8");
     QTest::newRow("UTF-7, which would change the markup")
         << QByteArray("<meta charset=utf-7>\n+ADw-script+AD4-\xe9\n") << QByteArray("utf-7");
     QTest::newRow("no declaration") << QByteArray("<P>caf\xe9</P>\n") << QByteArray();

@@ -207,7 +207,8 @@ void TextCodecTest::encodingNames()
     format.encoding = encoding;
     QCOMPARE(TextCodec::encodingName(format), name);
     TextFormat named;
-    named.encoding = encoding == TextEncoding::Utf8 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+    named.encoding
+        = encoding == TextEncoding::Utf8 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
     QVERIFY(TextCodec::encodingNamed(name, named));
     QCOMPARE(named.encoding, encoding);
     QVERIFY(named.charset.isEmpty());

@@ -21,8 +21,9 @@ using FileFixture::contents;
 QByteArray iconvBytes(const QByteArray &utf8, const char *charset)
 {
     QProcess iconv;
-    iconv.start(QStringLiteral("iconv"), { QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                                           QStringLiteral("-t"), QString::fromLatin1(charset) });
+    iconv.start(QStringLiteral("iconv"),
+                { QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"),
+                  QString::fromLatin1(charset) });
     iconv.waitForStarted();
     iconv.write(utf8);
     iconv.closeWriteChannel();
@@ -84,8 +85,7 @@ private:
 
 void EncodingCommandsTest::openShowsTheCharset()
 {
-    const QByteArray file
-        = iconvBytes("<META CHARSET=\"koi8-r\">\n<P>Привет</P>\n", "KOI8-R");
+    const QByteArray file = iconvBytes("<META CHARSET=\"koi8-r\">\n<P>Привет</P>\n", "KOI8-R");
     PageWindow *page = open(QStringLiteral("koi8.htm"), file);
     QVERIFY(page);
     QCOMPARE(page->memo->lineText(1), QStringLiteral("<P>Привет</P>"));
@@ -100,8 +100,8 @@ void EncodingCommandsTest::openShowsTheCharset()
 
 void EncodingCommandsTest::unfitDeclarationIsNoted()
 {
-    PageWindow *page = open(QStringLiteral("unfit.htm"),
-                            QByteArray("<meta charset=\"Shift_JIS\">\n\x82\xff\n"));
+    PageWindow *page
+        = open(QStringLiteral("unfit.htm"), QByteArray("<meta charset=\"Shift_JIS\">\n\x82\xff\n"));
     QVERIFY(page);
     QCOMPARE(statusText(),
              QStringLiteral("Declared charset Shift_JIS does not fit this file; read as "
@@ -115,9 +115,8 @@ void EncodingCommandsTest::saveWithEncodingRewritesTheDeclaration()
 {
     const QByteArray page = "<HTML><HEAD>\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
                             "charset=%1\">\n</HEAD><BODY>\n<P>Съешь же ещё</P>\n</BODY></HTML>\n";
-    PageWindow *opened
-        = open(QStringLiteral("cyrillic.htm"),
-               iconvBytes(QByteArray(page).replace("%1", "KOI8-R"), "KOI8-R"));
+    PageWindow *opened = open(QStringLiteral("cyrillic.htm"),
+                              iconvBytes(QByteArray(page).replace("%1", "KOI8-R"), "KOI8-R"));
     QVERIFY(opened);
     Modal::respond(chooseEncoding(QStringLiteral("windows-1251")));
     Modal::respond(Modal::answer(QMessageBox::Ok));
@@ -181,15 +180,15 @@ void EncodingCommandsTest::reopenWithEncoding()
 
 void EncodingCommandsTest::referencesAreCounted()
 {
-    PageWindow *page
-        = open(QStringLiteral("latin2.htm"), iconvBytes("<meta charset=iso-8859-2>\nżółw\n",
-                                                        "ISO-8859-2"));
+    PageWindow *page = open(QStringLiteral("latin2.htm"),
+                            iconvBytes("<meta charset=iso-8859-2>\nżółw\n", "ISO-8859-2"));
     QVERIFY(page);
     page->memo->setSelectionStart(page->memo->textLength());
     page->memo->replaceSelectedText(QStringLiteral("€ 日\r\n"));
     QVERIFY(testFrame().saveFile());
-    QCOMPARE(statusText(), QStringLiteral("Saved in ISO-8859-2: 2 character(s) it cannot hold "
-                                          "written as &#N;"));
+    QCOMPARE(statusText(),
+             QStringLiteral("Saved in ISO-8859-2: 2 character(s) it cannot hold "
+                            "written as &#N;"));
     QCOMPARE(contents(page->fileName),
              iconvBytes("<meta charset=iso-8859-2>\nżółw\n&#8364; &#26085;\n", "ISO-8859-2"));
 }
@@ -200,9 +199,9 @@ void EncodingCommandsTest::menuItems()
     QStringList captions;
     for (QAction *item : file->actions())
         captions << item->text();
-    QCOMPARE(captions.mid(0, 4), QStringList({ QStringLiteral("&New"), QStringLiteral("&Open..."),
-                                               QStringLiteral("Reopen with &Encoding"),
-                                               QStringLiteral("&Save") }));
+    QCOMPARE(captions.mid(0, 4),
+             QStringList({ QStringLiteral("&New"), QStringLiteral("&Open..."),
+                           QStringLiteral("Reopen with &Encoding"), QStringLiteral("&Save") }));
     QVERIFY(captions.indexOf(QStringLiteral("Save with E&ncoding..."))
             == captions.indexOf(QStringLiteral("Close")) - 1);
     auto *reopen = PageFixture::frameControl<QMenu>("reopenEncodingMenu");
