@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int MessageRole = Qt::UserRole;
 // An underline runs to the end of the word or tag at the spot, no further than this.
 constexpr qsizetype LongestUnderline = 40;
+// Marks placed in one turn of the event loop.
+constexpr qsizetype MarkBatch = 1000;
 
 PageCheck *resultsOf(PageWindow &page)
 {
@@ -102,13 +105,23 @@ void CheckPanel::checkActivePage()
 
 void CheckPanel::takeReport(PageWindow *page, PageCheck *results, const HtmlCheck::Report &report)
 {
-    results->running = false;
     results->report = report;
     results->markOf.clear();
+    page->memo->clearProblemMarks();
+    placeMarks(page, results, results->generation, 0);
+}
+
+void CheckPanel::placeMarks(PageWindow *page, PageCheck *results, quint64 generation,
+                            qsizetype from)
+{
+    const QList<HtmlCheck::Message> &messages = results->report.messages;
+    const qsizetype to = qMin(from + MarkBatch, messages.size());
     Memo &memo = *page->memo;
     QList<Memo::ProblemMark> marks;
-    marks.reserve(report.messages.size());
-    for (const HtmlCheck::Message &message : report.messages) {
+    marks.reserve(to - from);
+    qsizetype placed = memo.problemMarkCount();
+    for (qsizetype i = from; i < to; ++i) {
+        const HtmlCheck::Message &message = messages.at(i);
         const qsizetype start = message.line > 0 ? memo.lineIndex(message.line - 1) : -1;
         if (start < 0) {
             results->markOf.append(-1);
@@ -121,11 +134,25 @@ void CheckPanel::takeReport(PageWindow *page, PageCheck *results, const HtmlChec
         while (end < line.size() && end - column < LongestUnderline && !line.at(end).isSpace()
                && line.at(end - 1) != u'>')
             ++end;
-        results->markOf.append(marks.size());
+        results->markOf.append(placed++);
         marks.append(
             { start + column, qMin(end, qsizetype(line.size())) - column, markKind(message.kind) });
     }
-    memo.setProblemMarks(marks);
+    memo.addProblemMarks(marks);
+    if (to < messages.size()) {
+        QPointer<PageWindow> next(page);
+        QTimer::singleShot(0, results, [this, next, results, generation, to] {
+            if (next && next->isOpen() && generation == results->generation)
+                placeMarks(next, results, generation, to);
+        });
+        return;
+    }
+    results->running = false;
+    reportDone(page, results->report);
+}
+
+void CheckPanel::reportDone(PageWindow *page, const HtmlCheck::Report &report)
+{
     if (frame.activePage() == page)
         showPage(page);
     const QLocale english(QLocale::English, QLocale::UnitedStates);

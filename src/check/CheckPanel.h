@@ -36,6 +36,10 @@ Q_SIGNALS:
 
 private:
     void takeReport(PageWindow *page, PageCheck *results, const HtmlCheck::Report &report);
+    // Marks the spots of the report's messages from one on, a batch at a time with the event
+    // loop running in between, so that ten thousand marks never hold up typing.
+    void placeMarks(PageWindow *page, PageCheck *results, quint64 generation, qsizetype from);
+    void reportDone(PageWindow *page, const HtmlCheck::Report &report);
     void selectMessage(PageWindow &page, const PageCheck &results, qsizetype message);
     void activate(QTreeWidgetItem *item);
 

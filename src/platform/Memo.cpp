@@ -1106,47 +1106,53 @@ constexpr int FirstProblemIndicator = 20;
 constexpr int ProblemKinds = 3;
 } // namespace
 
-void Memo::setProblemMarks(const QList<ProblemMark> &marks)
+void Memo::clearProblemMarks()
 {
-    static const QColor Colours[ProblemKinds]
-        = { QColor(0xd0, 0x10, 0x10), QColor(0xe0, 0x90, 0x00), QColor(0x20, 0x60, 0xd0) };
     for (int kind = 0; kind < ProblemKinds; ++kind) {
-        control->SendScintilla(Sci::SCI_MARKERDELETEALL, long(FirstProblemMarker + kind));
-        control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(FirstProblemIndicator + kind));
+        control->SendScintilla(Sci::SCI_MARKERDELETEALL, long(FirstProblemMarker) + kind);
+        control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(FirstProblemIndicator) + kind);
         control->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0L,
                                control->SendScintilla(Sci::SCI_GETLENGTH));
     }
     problemMarks.clear();
-    if (marks.isEmpty()) {
-        control->setMarginWidth(ProblemMargin, 0);
+    control->setMarginWidth(ProblemMargin, 0);
+}
+
+void Memo::addProblemMarks(const QList<ProblemMark> &marks)
+{
+    static const QColor Colours[ProblemKinds]
+        = { QColor(0xd0, 0x10, 0x10), QColor(0xe0, 0x90, 0x00), QColor(0x20, 0x60, 0xd0) };
+    if (marks.isEmpty())
         return;
+    if (problemMarks.isEmpty()) {
+        long mask = 0;
+        for (int kind = 0; kind < ProblemKinds; ++kind) {
+            const int marker = FirstProblemMarker + kind;
+            const int indicator = FirstProblemIndicator + kind;
+            mask |= 1L << marker;
+            control->SendScintilla(Sci::SCI_MARKERDEFINE, long(marker),
+                                   long(kind == 0 ? Sci::SC_MARK_CIRCLE : Sci::SC_MARK_SHORTARROW));
+            control->SendScintilla(Sci::SCI_MARKERSETFORE, long(marker), Colours[kind].darker(150));
+            control->SendScintilla(Sci::SCI_MARKERSETBACK, long(marker), Colours[kind]);
+            control->SendScintilla(Sci::SCI_INDICSETSTYLE, long(indicator),
+                                   long(Sci::INDIC_SQUIGGLE));
+            control->SendScintilla(Sci::SCI_INDICSETFORE, long(indicator), Colours[kind]);
+            control->SendScintilla(Sci::SCI_INDICSETUNDER, long(indicator), 1L);
+        }
+        control->SendScintilla(Sci::SCI_SETMARGINTYPEN, long(ProblemMargin),
+                               long(Sci::SC_MARGIN_SYMBOL));
+        control->SendScintilla(Sci::SCI_SETMARGINMASKN, long(ProblemMargin), mask);
+        control->setMarginWidth(ProblemMargin, QFontMetrics(font()).height());
     }
-    long mask = 0;
-    for (int kind = 0; kind < ProblemKinds; ++kind) {
-        const int marker = FirstProblemMarker + kind;
-        const int indicator = FirstProblemIndicator + kind;
-        mask |= 1L << marker;
-        control->SendScintilla(Sci::SCI_MARKERDEFINE, long(marker),
-                               long(kind == 0 ? Sci::SC_MARK_CIRCLE : Sci::SC_MARK_SHORTARROW));
-        control->SendScintilla(Sci::SCI_MARKERSETFORE, long(marker), Colours[kind].darker(150));
-        control->SendScintilla(Sci::SCI_MARKERSETBACK, long(marker), Colours[kind]);
-        control->SendScintilla(Sci::SCI_INDICSETSTYLE, long(indicator), long(Sci::INDIC_SQUIGGLE));
-        control->SendScintilla(Sci::SCI_INDICSETFORE, long(indicator), Colours[kind]);
-        control->SendScintilla(Sci::SCI_INDICSETUNDER, long(indicator), 1L);
-    }
-    control->SendScintilla(Sci::SCI_SETMARGINTYPEN, long(ProblemMargin),
-                           long(Sci::SC_MARGIN_SYMBOL));
-    control->SendScintilla(Sci::SCI_SETMARGINMASKN, long(ProblemMargin), mask);
-    control->setMarginWidth(ProblemMargin, QFontMetrics(font()).height());
-    problemMarks.reserve(marks.size());
+    problemMarks.reserve(problemMarks.size() + marks.size());
     for (const ProblemMark &mark : marks) {
         const int kind = int(mark.kind);
         const long start = toByte(mark.position);
         const long end = toByte(mark.position + qMax<qsizetype>(1, mark.length));
         const long line = control->SendScintilla(Sci::SCI_LINEFROMPOSITION, start);
         const int handle = int(
-            control->SendScintilla(Sci::SCI_MARKERADD, line, long(FirstProblemMarker + kind)));
-        control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(FirstProblemIndicator + kind));
+            control->SendScintilla(Sci::SCI_MARKERADD, line, long(FirstProblemMarker) + kind));
+        control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(FirstProblemIndicator) + kind);
         control->SendScintilla(Sci::SCI_INDICATORFILLRANGE, start, qMax(1L, end - start));
         problemMarks.append({ handle, mark.position - lineIndex(line) });
     }

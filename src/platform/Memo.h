@@ -127,8 +127,10 @@ public:
         qsizetype length = 1;
         MarkKind kind = MarkKind::Error;
     };
-    // Replaces every mark; an empty list takes them all away and hides the margin.
-    void setProblemMarks(const QList<ProblemMark> &marks);
+    // Takes every mark away and hides the margin; adds marks after those there are, which
+    // a large set can be given in parts.
+    void clearProblemMarks();
+    void addProblemMarks(const QList<ProblemMark> &marks);
     qsizetype problemMarkCount() const { return problemMarks.size(); }
     // Where a mark now is: its line as edited since, at its column or that line's end.
     qsizetype problemMarkPosition(qsizetype index) const;

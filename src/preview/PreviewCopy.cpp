@@ -29,8 +29,7 @@ QByteArray PreviewCopy::copyBytes(QByteArrayView documentUtf8, const TextFormat 
         }
     }
     text.insert(at, base);
-    TextFormat written = format;
-    return TextCodec::encode(text, written);
+    return TextCodec::encode(text, format);
 }
 
 QString PreviewCopy::write(const QByteArray &bytes)
