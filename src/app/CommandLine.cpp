@@ -87,6 +87,7 @@ public:
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(newWindow);
         for (const ToolkitOption &option : ToolkitOptions) {
             parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QString(),
                                                 QString::fromLatin1(option.valueName)));
@@ -111,6 +112,7 @@ public:
     }
 
     QStringList files() const { return parser.positionalArguments(); }
+    bool newWindowAsked() const { return parser.isSet(newWindow); }
 
     // Of the last line read, the toolkit's options in their order, each in the one form
     // every part of Qt reads: "-name", then its value as an argument of its own.
@@ -119,6 +121,8 @@ public:
         QStringList arguments;
         QHash<QString, qsizetype> timesSeen;
         for (const QString &name : parser.optionNames()) {
+            if (newWindow.names().contains(name))
+                continue;
             arguments.append(QLatin1Char('-') + name);
             const QStringList values = parser.values(name);
             if (!values.isEmpty())
@@ -147,6 +151,7 @@ private:
     const QString program;
     const QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") } };
     const QCommandLineOption version { { QStringLiteral("v"), QStringLiteral("version") } };
+    const QCommandLineOption newWindow { QStringLiteral("new-window") };
     QCommandLineParser parser;
 };
 
@@ -160,6 +165,7 @@ Parsed parse(const QStringList &arguments, const QString &program)
         parsed.action = reader.requested();
         if (parsed.action == Action::Run) {
             parsed.files = reader.files();
+            parsed.newWindow = reader.newWindowAsked();
             parsed.toolkitArguments = reader.toolkitArguments();
         }
         return parsed;
@@ -185,10 +191,12 @@ QString helpText(const QString &program)
                       "\n"
                       "Every FILE that exists opens as a page, in the order given; a name that\n"
                       "names no file is skipped. Relative names are taken against the current\n"
-                      "directory.\n"
+                      "directory. While the editor runs in the desktop session, the files open\n"
+                      "in its window and this command ends at once.\n"
                       "\n"
                       "  -h, --help     show this help and exit\n"
                       "  -v, --version  show the version and exit\n"
+                      "  --new-window   start an editor of its own, even while one runs\n"
                       "  --             end the options: every later argument is a FILE\n"
                       "\n"
                       "Qt's own options (-style, -platform, -reverse ...) are accepted too.\n"

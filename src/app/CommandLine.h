@@ -16,6 +16,8 @@ struct Parsed
     Action action = Action::Run;
     // The file arguments in their order.
     QStringList files;
+    // --new-window: a program of its own, even while another runs in the session.
+    bool newWindow = false;
     // Qt's options with their values, each as "-name" followed by its value, for the
     // toolkit's own argument list.
     QStringList toolkitArguments;

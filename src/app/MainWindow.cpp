@@ -7,11 +7,13 @@
 #include "app/FileDrops.h"
 #include "app/FrameDialogs.h"
 #include "app/FrameGlyphs.h"
+#include "app/FrameKeys.h"
 #include "app/MoreWindowsDialog.h"
 #include "app/WindowArrangement.h"
 #include "help/Help.h"
 #include "pages/FileCommands.h"
 #include "pages/NewPageDialog.h"
+#include "pages/PageFileWatch.h"
 #include "pages/PageWindow.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -101,6 +103,14 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
 MainWindow::~MainWindow()
 {
     delete pagePrinter;
+}
+
+// Made with the first page file, so a start without one costs nothing for it.
+PageFileWatch &MainWindow::fileWatch()
+{
+    if (!pageFileWatch)
+        pageFileWatch = new PageFileWatch(*this, this);
+    return *pageFileWatch;
 }
 
 DialogSet &MainWindow::dialogs()
@@ -283,9 +293,6 @@ void MainWindow::createStatusLine()
     QFont regular = font();
     regular.setBold(false);
     statusLine->setFont(regular);
-    QPalette p = statusLine->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    statusLine->setPalette(p);
     statusLine->setAccessibleLabel(QStringLiteral("Status line"));
 
     modifiedSeparator = new BevelLine(statusLine);
@@ -306,16 +313,17 @@ void MainWindow::createStatusLine()
     for (auto *panel : { modifiedPanel, caretPositionPanel, encodingPanel }) {
         panel->setBevelOuter(Panel::Bevel::None);
         panel->setFont(regular);
-        panel->setPalette(p);
     }
 }
 
 void MainWindow::createMenus()
 {
-    auto addItem = [](QMenu *menu, const char *name, const char *caption, const char *hint) {
+    auto addItem = [](QMenu *menu, const char *name, const char *caption, const char *hint,
+                      const QList<QKeySequence> &keys = {}) {
         auto *item = menu->addAction(QString::fromLatin1(caption));
         item->setObjectName(QString::fromLatin1(name));
         item->setStatusTip(QString::fromLatin1(hint));
+        item->setShortcuts(keys);
         return item;
     };
     auto addMenu = [this](const char *name, const char *caption) {
@@ -327,29 +335,30 @@ void MainWindow::createMenus()
     menuBar()->setObjectName(QStringLiteral("menuBar"));
 
     auto *file = addMenu("fileMenu", "&File");
-    connect(addItem(file, "newItem", "&New", "Create a new file"), &QAction::triggered, this,
-            &MainWindow::newFile);
-    connect(addItem(file, "openItem", "&Open...", "Open an existing file"), &QAction::triggered,
-            this, &MainWindow::openFile);
-    connect(addItem(file, "saveItem", "&Save", "Save current file"), &QAction::triggered, this,
-            [this] { saveFile(); });
-    connect(addItem(file, "saveAsItem", "Save &As...", "Save current file under a new name"),
+    connect(addItem(file, "newItem", "&New", "Create a new file", FrameKeys::newPage()),
+            &QAction::triggered, this, &MainWindow::newFile);
+    connect(addItem(file, "openItem", "&Open...", "Open an existing file", FrameKeys::open()),
+            &QAction::triggered, this, &MainWindow::openFile);
+    connect(addItem(file, "saveItem", "&Save", "Save current file", FrameKeys::save()),
+            &QAction::triggered, this, [this] { saveFile(); });
+    connect(addItem(file, "saveAsItem", "Save &As...", "Save current file under a new name",
+                    FrameKeys::saveAs()),
             &QAction::triggered, this, [this] { saveFileAs(); });
     // Save All Files does what the toolbar's Save All does.
     connect(addItem(file, "saveAllItem", "Save All Files", ""), &QAction::triggered, this,
             &MainWindow::saveAllFiles);
     connect(addItem(file, "saveCopyAsItem", "Save &Copy As...", ""), &QAction::triggered, this,
             &MainWindow::saveCopyAs);
-    connect(addItem(file, "closeItem", "Close", ""), &QAction::triggered, this,
+    connect(addItem(file, "closeItem", "Close", "", FrameKeys::close()), &QAction::triggered, this,
             &MainWindow::closeActivePage);
     file->addSeparator()->setObjectName(QStringLiteral("printSeparator"));
-    connect(addItem(file, "printItem", "&Print", "Print current file"), &QAction::triggered, this,
-            &MainWindow::printPages);
+    connect(addItem(file, "printItem", "&Print", "Print current file", FrameKeys::print()),
+            &QAction::triggered, this, &MainWindow::printPages);
     connect(addItem(file, "printSetupItem", "P&rint Setup...", "Change printer setup"),
             &QAction::triggered, this, &MainWindow::printSetup);
     file->addSeparator()->setObjectName(QStringLiteral("exitSeparator"));
-    connect(addItem(file, "exitItem", "E&xit", "Exit this application"), &QAction::triggered, this,
-            &MainWindow::exitProgram);
+    connect(addItem(file, "exitItem", "E&xit", "Exit this application", FrameKeys::quit()),
+            &QAction::triggered, this, &MainWindow::exitProgram);
     new EncodingItems(*this, *file);
 
     auto *edit = addMenu("editMenu", "&Edit");
@@ -371,6 +380,19 @@ void MainWindow::createMenus()
             &QAction::triggered, this, &MainWindow::arrangeMinimisedWindows);
     windowMenu->menuAction()->setEnabled(false);
     connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
+    // Going from page to page has keys and no item: the Window menu lists the pages.
+    auto addPageKeys = [this](const char *name, const QString &text,
+                              const QList<QKeySequence> &keys, void (QMdiArea::*step)()) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, pageArea, step);
+    };
+    addPageKeys("nextPageKeys", tr("Next Page"), FrameKeys::nextPage(),
+                &QMdiArea::activateNextSubWindow);
+    addPageKeys("previousPageKeys", tr("Previous Page"), FrameKeys::previousPage(),
+                &QMdiArea::activatePreviousSubWindow);
 
     new CheckItems(*this);
 
@@ -682,17 +704,17 @@ void MainWindow::arrangeMinimisedWindows()
 
 void MainWindow::showHelpContents()
 {
-    requestHelp(HelpCommand::Contents);
+    requestHelp(this, HelpCommand::Contents);
 }
 
 void MainWindow::searchHelp()
 {
-    requestHelp(HelpCommand::PartialKey, QString());
+    requestHelp(this, HelpCommand::PartialKey, QString());
 }
 
 void MainWindow::showHelpOnHelp()
 {
-    requestHelp(HelpCommand::HelpOnHelp);
+    requestHelp(this, HelpCommand::HelpOnHelp);
 }
 
 void MainWindow::showAbout()
@@ -719,6 +741,9 @@ void MainWindow::toggleExtraPanel()
 
 bool MainWindow::event(QEvent *event)
 {
+    // The page area's background is the palette's dark shade, whatever the palette becomes.
+    if (event->type() == QEvent::PaletteChange)
+        pageArea->setBackground(palette().brush(QPalette::Dark));
     // Hints of the controls and menu items go to the status line; no hint windows pop up.
     if (event->type() == QEvent::StatusTip) {
         showStatus(static_cast<QStatusTipEvent *>(event)->tip());
@@ -745,6 +770,7 @@ void MainWindow::firstPaint()
         [this] {
             FileCommands::firstPaint(*this, commandLineFiles);
             firstPaintDone = true;
+            Q_EMIT firstPainted();
         },
         Qt::QueuedConnection);
 }

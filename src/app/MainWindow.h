@@ -35,6 +35,7 @@ public:
     const CommandTable &commands() const override { return table; }
     DialogSet &dialogs() override;
     PageSettings &settings() override { return pageSettings; }
+    PageFileWatch &fileWatch() override;
     QIcon pageIcon() const override;
     PageWindow *activePage() const override;
     QList<PageWindow *> pages() const override;
@@ -78,6 +79,10 @@ public:
     void showAbout();
     void toggleExtraPanel();
 
+Q_SIGNALS:
+    // The frame has been painted once and the command-line files are open.
+    void firstPainted();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -116,6 +121,7 @@ private:
     const CommandTable &table;
     PageSettings pageSettings;
     std::unique_ptr<FrameDialogs> dialogSet;
+    PageFileWatch *pageFileWatch = nullptr;
     Panel *toolbar = nullptr;
     Panel *statusLine = nullptr;
     Panel *modifiedPanel = nullptr;

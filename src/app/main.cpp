@@ -2,11 +2,14 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/CommandTable.h"
+#include "app/InstanceService.h"
 #include "app/MainWindow.h"
 #include "help/Help.h"
 #include "pages/Recovery.h"
+#include "platform/FileNames.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QScreen>
@@ -19,7 +22,7 @@ int main(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+        arguments.append(FileNames::decode(argv[i]));
     const QString program = QFileInfo(QFile::decodeName(argv[0])).fileName();
     const CommandLine::Parsed command = CommandLine::parse(arguments, program);
     if (command.action != CommandLine::Action::Run) {
@@ -39,6 +42,14 @@ int main(int argc, char **argv)
     int toolkitArgc = int(toolkitArgv.size()) - 1;
     QApplication app(toolkitArgc, toolkitArgv.data());
     Application::prepare();
+    // Files go to the editor already running in the session, if there is one. Only a start
+    // that names files asks, so a plain start costs no time for it.
+    if (!command.newWindow && !command.files.isEmpty()
+        && InstanceService::handOver(QDBusConnection::sessionBus(), command.files,
+                                     QDir::currentPath())) {
+        Application::finish();
+        return 0;
+    }
     QIcon icon;
     for (const int size : { 16, 32, 48, 64 })
         icon.addFile(QStringLiteral(":/icon/%1/" KRO_APP_ID ".png").arg(size), QSize(size, size));
@@ -53,6 +64,11 @@ int main(int argc, char **argv)
         frame.move(screen.center() - frame.rect().center());
         frame.show();
         Recovery::installHandlers(frame);
+        // Once the frame shows, it takes the files of later starts.
+        InstanceService instance(frame, frame);
+        if (!command.newWindow)
+            QObject::connect(&frame, &MainWindow::firstPainted, &instance,
+                             [&instance] { instance.publish(QDBusConnection::sessionBus()); });
         // Pages kept from a run that did not end properly are offered once the frame shows.
         QTimer::singleShot(0, &frame, [&frame] { Recovery::offerLeftPages(frame); });
         result = QApplication::exec();

@@ -3,6 +3,7 @@
 #include "editing/Search.h"
 
 #include <QDialog>
+#include <optional>
 
 class Memo;
 class QCheckBox;
@@ -25,6 +26,9 @@ public:
     // text when that is a short piece of one line.
     void prepare(Mode mode, Memo &memo);
     SearchOptions options() const;
+    // Finds the next match in memo with the form's options; after "no more matches" that
+    // way, the next search that way goes round the end of the page.
+    SearchOutcome search(Memo &memo, SearchDirection direction);
 
     QLineEdit *findTextEdit = nullptr;
     QLineEdit *replaceTextEdit = nullptr;
@@ -39,13 +43,16 @@ public:
     QLabel *noteLabel = nullptr;
 
 Q_SIGNALS:
-    // A note for the status line: what was found, replaced or not found.
+    // A note for the status line after each search or replacement: what was found, replaced
+    // or not found, empty for a plain match.
     void noted(const QString &note);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void findMatch(SearchDirection direction);
     void findNextMatch();
     void replaceMatch();
     void replaceAllMatches();
@@ -55,4 +62,5 @@ private:
     Mode mode = Mode::Find;
     Memo *memo = nullptr;
     QLabel *replaceLabel = nullptr;
+    std::optional<SearchDirection> wrapOffered;
 };

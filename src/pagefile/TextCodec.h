@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pagefile/LineEndMap.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -10,7 +12,6 @@
 
 // Charset: one Qt converts by name, named by the format's charset.
 enum class TextEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Windows1252, Charset };
-enum class LineEnding { CrLf, Lf, Cr };
 
 // The form a file's text takes in its bytes.
 struct TextFormat
@@ -18,6 +19,8 @@ struct TextFormat
     TextEncoding encoding = TextEncoding::Utf8;
     bool byteOrderMark = false;
     LineEnding lineEnding = LineEnding::CrLf;
+    // Where the file's lines do not all end alike, each line's own end.
+    LineEndMap lineEnds;
     // For TextEncoding::Charset, its name as Qt spells it ("Shift_JIS").
     QByteArray charset;
     // A charset the page declared that its bytes do not fit, so it was read as Windows-1252.
@@ -32,8 +35,8 @@ namespace TextCodec {
 // fit it exactly, otherwise Windows-1252 one character per byte. A page of plain ASCII that
 // declares another charset is taken to be in it, so that what is typed into it is written
 // in that charset. A run of Ctrl-Z ending the file is dropped. The format receives the
-// encoding and the first line end (CR LF when none). A UTF-8 page with CR LF line ends is
-// taken over without a copy.
+// encoding, the first line end (CR LF when none) and, where the lines end differently, each
+// line's end. A UTF-8 page with CR LF line ends is taken over without a copy.
 QByteArray decode(QByteArray bytes, TextFormat &format);
 
 // Decodes a file's bytes in the format's encoding, as decode would have had it found that
@@ -43,9 +46,15 @@ QByteArray decode(QByteArray bytes, TextFormat &format);
 bool decodeIn(QByteArray bytes, TextFormat &format, QByteArray &document);
 
 // Encodes document text (UTF-8 with CR LF line ends) for the file: every line end in the
-// format's convention, characters its encoding lacks as "&#N;", counted in references.
+// format's convention, or where the file's lines end differently, each line's as the
+// format's map gives it; characters its encoding lacks as "&#N;", counted in references.
+// followed, when given and the format has a map, receives the map of the text written.
 QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format,
-                  qsizetype *references = nullptr);
+                  LineEndMap *followed = nullptr, qsizetype *references = nullptr);
+
+// The length in bytes of the longest line of document text (CR LF line ends), line end
+// left out.
+qsizetype longestLine(QByteArrayView documentUtf8);
 
 // The encoding's name as files that store it write it ("utf-8", "utf-16le", "utf-16be",
 // "windows-1252", a charset's name in lower case): stable whatever the order of the

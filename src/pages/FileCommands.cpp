@@ -2,9 +2,11 @@
 
 #include "pages/FileChannels.h"
 #include "pages/FilePaths.h"
+#include "pages/PageFileWatch.h"
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "pages/Recovery.h"
+#include "platform/FileNames.h"
 #include "platform/FormPrinter.h"
 #include "platform/LineEnds.h"
 #include "platform/Memo.h"
@@ -14,8 +16,8 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,6 +51,22 @@ QString uncolouredNote(const PageSettings &settings, bool small)
     return QStringLiteral("This page is over %1 MB and shows its markup uncoloured (Edit, Colour "
                           "Markup).")
         .arg(english.toString(settings.colouringSizeLimit >> 20));
+}
+
+bool fitsInMemory(qint64 needed)
+{
+    const qint64 available = Memo::memoryAvailable();
+    return available < 0 || needed <= available;
+}
+
+QString tooLargeForMemory(const QString &path, qint64 size)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return path + u'\n'
+        + QCoreApplication::translate("FileCommands",
+                                      "This file (%1) is too large to open in the memory "
+                                      "available.")
+              .arg(english.formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat));
 }
 
 // Only one load runs at a time: every load reads through the one channel "SourceFile".
@@ -87,10 +105,13 @@ QString rememberedName(const QFileDialog *dialog)
 
 void prepareDialog(QFileDialog *dialog, const QString &path)
 {
-    const QString directory = FilePaths::directoryForDialog(path);
+    // The dialog lists no folder whose name is not UTF-8: it opens in the nearest one above.
+    QString directory = FilePaths::directoryForDialog(path);
+    while (FileNames::hasRawBytes(directory))
+        directory = FilePaths::directoryForDialog(directory);
     if (!directory.isEmpty())
         dialog->setDirectory(directory);
-    dialog->selectFile(FilePaths::namePart(path));
+    dialog->selectFile(FileNames::readable(FilePaths::namePart(path)));
 }
 
 // Shows dialog; gives the chosen file, or an empty text when it was cancelled.
@@ -98,7 +119,8 @@ QString chooseFile(QFileDialog *dialog)
 {
     if (Modal::exec(dialog) != QDialog::Accepted)
         return {};
-    QString chosen = dialog->selectedFiles().value(0);
+    // The dialog shows no name that is not UTF-8; typed as it shows elsewhere, it is found.
+    QString chosen = FilePaths::existingName(dialog->selectedFiles().value(0));
     dialog->setProperty(RememberedName, chosen);
     return chosen;
 }
@@ -107,7 +129,7 @@ QString chooseFile(QFileDialog *dialog)
 // the full path is in capitals, which the caption shows in small letters.
 QString captionFor(const QString &path)
 {
-    const QString name = FilePaths::namePart(path);
+    const QString name = FileNames::readable(FilePaths::namePart(path));
     return FilePaths::hostLetterCase() == FilePaths::LetterCase::Upper ? name.toLower() : name;
 }
 
@@ -117,7 +139,8 @@ bool confirmReplace(const QString &path)
         return true;
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
-        path + QStringLiteral("\nThis file already exists.\nReplace existing file?"),
+        FileNames::readable(path)
+            + QStringLiteral("\nThis file already exists.\nReplace existing file?"),
         QMessageBox::Yes | QMessageBox::Cancel);
     return answer == QMessageBox::Yes;
 }
@@ -126,16 +149,11 @@ bool confirmReplace(const QString &path)
 // or saved; a deleted file is simply written again.
 bool confirmChangedOnDisk(const PageWindow &page, const QString &path)
 {
-    const TextFileFormat &format = page.fileFormat;
-    if (!format.identity.known
-        || FilePaths::fullPath(format.identityPath) != FilePaths::fullPath(path))
-        return true;
-    const FileIdentity now = DurableFile::identityOf(path);
-    if (!now.known || now == format.identity)
+    if (!fileChangedOnDisk(page, path))
         return true;
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
-        path
+        FileNames::readable(path)
             + QStringLiteral("\nThis file has been changed by another program since "
                              "it was opened or last saved.\nReplace it with this page?"),
         QMessageBox::Yes | QMessageBox::Cancel);
@@ -183,6 +201,10 @@ bool loadInto(const QString &fileName, PageWindow &page)
     frame.showStatus(QStringLiteral("Loading File..."));
     Platform::dispatchPendingMessages();
 
+    // Refused before reading: the file, its text and the memo's copy of it would not fit.
+    const qint64 fileSize = QFileInfo(page.fileName).size();
+    if (!fitsInMemory(fileSize + fileSize + Memo::memoryNeeded(fileSize, 0)))
+        return failLoad(page, tooLargeForMemory(page.fileName, fileSize));
     TextFileError error;
     FileChannels::openChannel(page.fileName, SourceFile, FileChannels::TextKind,
                               FileChannels::ReadMode, &error);
@@ -196,10 +218,25 @@ bool loadInto(const QString &fileName, PageWindow &page)
     QByteArray text = channel->takeDocument();
     page.fileFormat = channel->format();
     FileChannels::closeChannel(SourceFile);
+    if (const qsizetype longest = TextCodec::longestLine(text); longest > LongestLineLimit) {
+        return failLoad(
+            page,
+            QCoreApplication::translate(
+                "FileCommands",
+                "%1\nThis file has a line of %2 MB. KRO shows lines of up to %3 MB: break the "
+                "line into shorter ones (another tool can wrap it, or format the page) and open "
+                "it again.")
+                .arg(FileNames::readable(page.fileName))
+                .arg(double(longest) / (1 << 20), 0, 'f', 1)
+                .arg(LongestLineLimit >> 20));
+    }
 
     // A large page, or one with a very long line, opens uncoloured: colouring it would slow
     // every scroll and edit.
     const PageSettings &settings = frame.settings();
+    // Shown, its longest line is laid out whole (a tab stop of one column counts bytes).
+    if (!fitsInMemory(Memo::memoryNeeded(text.size(), widestLineColumns(text, 1))))
+        return failLoad(page, tooLargeForMemory(page.fileName, fileSize));
     const bool small = text.size() <= settings.colouringSizeLimit;
     const bool coloured
         = small && widestLineColumns(text, settings.tabWidth) <= settings.longLineLimit;
@@ -232,6 +269,7 @@ bool loadInto(const QString &fileName, PageWindow &page)
     frame.showStatus(notes.join(QStringLiteral("  ")));
     memo.setModified(false);
     page.refreshStatus();
+    frame.fileWatch().follow(page);
     return true;
 }
 
@@ -259,12 +297,13 @@ bool savePage(const QString &fileName, PageWindow &page)
         frame.showStatus(QString());
         return false;
     }
+    LineEndMap written;
     qsizetype references = 0;
     const QByteArray bytes
-        = TextCodec::encode(page.memo->documentUtf8(), page.fileFormat, &references);
-    FileIdentity written;
+        = TextCodec::encode(page.memo->documentUtf8(), page.fileFormat, &written, &references);
+    FileIdentity identity;
     TextFileError error;
-    if (!DurableFile::write(fileName, bytes, written, error)) {
+    if (!DurableFile::write(fileName, bytes, identity, error)) {
         Modal::message(Modal::MessageKind::Error,
                        error.message(QStringLiteral("This file could not be saved.")),
                        QMessageBox::Ok);
@@ -282,15 +321,40 @@ bool savePage(const QString &fileName, PageWindow &page)
     page.fileName = fileName;
     page.minutesSinceSave = 0;
     page.fileFormat.identityPath = fileName;
-    page.fileFormat.identity = written;
+    page.fileFormat.identity = identity;
+    page.fileFormat.digest = ContentDigest::of(bytes);
+    if (!page.fileFormat.lineEnds.isEmpty())
+        page.fileFormat.lineEnds = std::move(written);
     page.refreshStatus();
+    frame.fileWatch().follow(page);
     return true;
+}
+
+bool fileChangedOnDisk(const PageWindow &page, const QString &path)
+{
+    const QString file = path.isEmpty() ? page.fileName : path;
+    const TextFileFormat &format = page.fileFormat;
+    if (!format.identity.known || file.isEmpty()
+        || FilePaths::fullPath(format.identityPath) != FilePaths::fullPath(file))
+        return false;
+    const FileIdentity now = DurableFile::identityOf(file);
+    if (!now.known || format.identity.unchangedIn(now))
+        return false;
+    if (!format.digest.known() || now.size != format.identity.size)
+        return true;
+    // Touched, its permissions changed, or rewritten with its size and time put back: only
+    // the content tells.
+    QByteArray bytes;
+    FileIdentity read;
+    TextFileError error;
+    return !DurableFile::read(file, bytes, read, error)
+        || ContentDigest::digestOf(bytes) != format.digest.value();
 }
 
 QString pageFullPath(const PageWindow &page)
 {
     if (page.fileName.isEmpty())
-        return QDir::currentPath() + FilePaths::separator(FilePaths::hostStyle());
+        return FilePaths::currentDirectory() + FilePaths::separator(FilePaths::hostStyle());
     return FilePaths::fullPath(page.fileName);
 }
 
@@ -346,7 +410,7 @@ void openFile(PageHost &frame)
     QString chosen = chooseFile(frame.openFileDialog());
     if (chosen.isEmpty())
         return;
-    if (!QFileInfo::exists(chosen) && FilePaths::extension(chosen).isEmpty()) {
+    if (!FilePaths::exists(chosen) && FilePaths::extension(chosen).isEmpty()) {
         chosen += QLatin1Char('.') + DefaultExtension;
         frame.openFileDialog()->setProperty(RememberedName, chosen);
     }
@@ -357,16 +421,22 @@ void openNamedFile(PageHost &frame, const QString &fileName)
 {
     if (loadRunning)
         return;
-    for (const PageWindow *page : frame.pages()) {
+    for (PageWindow *page : frame.pages()) {
         if (FilePaths::sameFile(page->fileName, fileName)) {
             Modal::message(Modal::MessageKind::Warning,
                            QStringLiteral("You have already opened this file."), QMessageBox::Ok);
+            // The page the user asked for comes to the front, restored when minimised.
+            if (page->isOpen()) {
+                if (page->subWindow()->isMinimized())
+                    page->subWindow()->showNormal();
+                frame.mdiArea()->setActiveSubWindow(page->subWindow());
+            }
             return;
         }
     }
     if (!FilePaths::exists(fileName)
         && Modal::message(Modal::MessageKind::Confirmation,
-                          fileName
+                          FileNames::readable(fileName)
                               + QStringLiteral("\nThis file does not exist.\nCreate the file?"),
                           QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)

@@ -10,6 +10,11 @@ class PageHost;
 // Reading pages from files and writing them back; the frame's file commands.
 namespace FileCommands {
 
+// The edit control lays a line out whole: past this many bytes, opening and every keystroke
+// in the line take too long to bear (bench/RESULTS.md), so a file with a longer line is
+// refused, with a message, before it is shown.
+inline constexpr qsizetype LongestLineLimit = qsizetype(32) << 20;
+
 // Reads fileName into page; ok is true when the file was shown in it. A file that cannot
 // be shown leaves no page: the page is closed.
 void loadPage(const QString &fileName, bool &ok, PageWindow &page);
@@ -17,6 +22,11 @@ void loadPage(const QString &fileName, bool &ok, PageWindow &page);
 // when the write failed; the page then stays modified with its fileName.
 bool savePage(const QString &fileName, PageWindow &page);
 QString pageFullPath(const PageWindow &page);
+// True when the page's file (or path, when given, if it names the same file) holds other
+// content now than the page read from it or last wrote to it: another program changed it,
+// even if it put the size and modification time back. False when the file is unchanged,
+// only touched, missing, or the page has never read or written it.
+bool fileChangedOnDisk(const PageWindow &page, const QString &path = {});
 
 // Set the frame's Open and Save dialogs up (filters, default extension) once, as they are
 // made.

@@ -8,6 +8,7 @@
 
 class DialogSet;
 struct PageSettings;
+class PageFileWatch;
 class QFileDialog;
 class QMdiArea;
 class QPrinter;
@@ -33,6 +34,8 @@ public:
     virtual DialogSet &dialogs() = 0;
     // The settings the pages share: pages and their memos read them when they need them.
     virtual PageSettings &settings() = 0;
+    // Watches the pages' files for changes by other programs.
+    virtual PageFileWatch &fileWatch() = 0;
 
     // The active child window when it is a page, otherwise null.
     virtual PageWindow *activePage() const = 0;

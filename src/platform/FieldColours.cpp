@@ -1,7 +1,9 @@
 #include "platform/FieldColours.h"
 
+#include "platform/ColourContrast.h"
 #include "platform/Panel.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QWidget>
 
@@ -10,14 +12,34 @@ const QColor EnabledColour(Qt::white);
 const QColor DisabledColour(0xC0, 0xC0, 0xC0);
 // Grey text stays legible on the silver of a disabled field.
 const QColor DisabledTextColour(0x80, 0x80, 0x80);
+
+struct FieldLook
+{
+    QColor face;
+    QColor disabledText;
+};
+
+// White and silver on a light desktop; on a dark one, where the fields' text is light, the
+// palette's own base and button colours.
+FieldLook lookOf(bool enabled)
+{
+    const QPalette desktop = QApplication::palette();
+    if (!ColourContrast::isDark(desktop.color(QPalette::Base)))
+        return { enabled ? EnabledColour : DisabledColour, DisabledTextColour };
+    const QColor face = desktop.color(enabled ? QPalette::Base : QPalette::Button);
+    return { face,
+             ColourContrast::readableOn(desktop.color(QPalette::Disabled, QPalette::Text), face,
+                                        ColourContrast::GraphicMinimum) };
+}
 } // namespace
 
 void applyFieldColour(QWidget *field)
 {
-    const QColor &colour = field->isEnabled() ? EnabledColour : DisabledColour;
+    const FieldLook look = lookOf(field->isEnabled());
+    const QColor &colour = look.face;
     QPalette palette = field->palette();
     for (const auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
-        palette.setColor(QPalette::Disabled, role, DisabledTextColour);
+        palette.setColor(QPalette::Disabled, role, look.disabledText);
     // A field's face is the base colour, as for edits; a panel paints its own.
     palette.setColor(QPalette::Base, colour);
     field->setPalette(palette);

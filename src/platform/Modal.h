@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QDialog;
 class QWidget;
@@ -23,10 +24,19 @@ int exec(QDialog *dialog);
 // have no parent, and it never owns a message box.
 void keepBesideDialogs(QWidget *window);
 
+// A caption of its own for one of a message box's buttons.
+struct ButtonCaption
+{
+    QMessageBox::StandardButton button;
+    QString caption;
+};
+
 // Asks a message box and returns the button chosen; closing the box without a choice gives
-// QMessageBox::Cancel when Cancel is offered, otherwise QMessageBox::NoButton.
+// QMessageBox::Cancel when Cancel is offered, otherwise QMessageBox::NoButton. captions
+// relabel buttons whose standard text would not say what they do.
 QMessageBox::StandardButton message(MessageKind kind, const QString &text,
-                                    QMessageBox::StandardButtons buttons);
+                                    QMessageBox::StandardButtons buttons,
+                                    const QList<ButtonCaption> &captions = {});
 
 // Test side.
 using Responder = std::function<void(QDialog *)>;

@@ -37,8 +37,9 @@ Panel::Panel(QWidget *parent) : QWidget(parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+    // The face is the palette's window colour, and follows the palette, until a colour of
+    // its own is set.
     setAutoFillBackground(true);
-    setColor(palette().color(QPalette::Button));
 }
 
 void Panel::setCaption(const QString &text)

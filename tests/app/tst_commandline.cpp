@@ -27,6 +27,33 @@ class CommandLineTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // --new-window is the program's own and never the toolkit's, wherever it stands.
+    void newWindowIsAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("newWindow");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("not asked") << QStringList { "a.htm" } << false << QStringList { "a.htm" };
+        QTest::newRow("before a file")
+            << QStringList { "--new-window", "a.htm" } << true << QStringList { "a.htm" };
+        QTest::newRow("beside a toolkit option")
+            << QStringList { "-style", "fusion", "--new-window" } << true << QStringList {};
+        QTest::newRow("a file after --")
+            << QStringList { "--", "--new-window" } << false << QStringList { "--new-window" };
+    }
+    void newWindowIsAskedFor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, newWindow);
+        QFETCH(QStringList, files);
+        const CommandLine::Parsed parsed = CommandLine::parse(arguments, Program);
+        QCOMPARE(parsed.action, Action::Run);
+        QCOMPARE(parsed.newWindow, newWindow);
+        QCOMPARE(parsed.files, files);
+        QVERIFY(!parsed.toolkitArguments.contains(QStringLiteral("-new-window")));
+        QCOMPARE(CommandLine::helpText(Program).contains(QStringLiteral("--new-window")), true);
+    }
+
     void readsTheCommandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");

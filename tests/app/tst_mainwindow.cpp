@@ -213,7 +213,6 @@ private Q_SLOTS:
         QVERIFY(button("makeBoldButton")->toolTip().isEmpty());
         auto *save = testFrame().findChild<QAction *>(QStringLiteral("saveItem"));
         QCOMPARE(save->statusTip(), QStringLiteral("Save current file"));
-        QVERIFY(save->shortcut().isEmpty());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(button("makeBoldButton"), &leave);
         QVERIFY(PageFixture::frameControl<Panel>("statusLine")->caption().isEmpty());
@@ -457,8 +456,110 @@ private Q_SLOTS:
         QCOMPARE(page->memo->memoText(), text);
         QCOMPARE(Modal::messages().at(0).text,
                  QStringLiteral("You have already opened this file."));
+        // The page of the file dropped again came to the front after its message.
+        QCOMPARE(testFrame().activePage(), page);
         QCOMPARE(Modal::messages().at(1).kind, Modal::MessageKind::Error);
         QVERIFY(Modal::messages().at(1).text.contains(folder));
+    }
+
+    // Opened again, a minimised page comes back and to the front after the warning.
+    void openingAnOpenFileShowsItsPage()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<P>\r\n");
+        file.close();
+        FileCommands::openNamedFile(testFrame(), path);
+        PageWindow *page = testFrame().activePage();
+        QVERIFY(page);
+        PageWindow *other = newPage();
+        page->subWindow()->showMinimized();
+        testFrame().mdiArea()->setActiveSubWindow(other->subWindow());
+        QCOMPARE(testFrame().activePage(), other);
+
+        Modal::respond(Modal::answer(QMessageBox::Ok));
+        FileCommands::openNamedFile(testFrame(), path);
+        QCOMPARE(Modal::messages().last().text,
+                 QStringLiteral("You have already opened this file."));
+        QCOMPARE(testFrame().activePage(), page);
+        QVERIFY(!page->subWindow()->isMinimized());
+        QCOMPARE(testFrame().pageCount(), 2);
+    }
+
+    // The file commands have the desktop's keys, shown in the menu beside captions that
+    // stay as they were; no key of the frame, its menus or a page window means two things.
+    void fileCommandsHaveTheirKeys_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("key");
+        const auto row = [](const char *item, const char *caption, const char *key) {
+            QTest::newRow(item) << QString::fromLatin1(item) << QString::fromLatin1(caption)
+                                << QKeySequence(QString::fromLatin1(key));
+        };
+        row("newItem", "&New", "Ctrl+N");
+        row("openItem", "&Open...", "Ctrl+O");
+        row("saveItem", "&Save", "Ctrl+S");
+        row("saveAsItem", "Save &As...", "Ctrl+Shift+S");
+        row("printItem", "&Print", "Ctrl+P");
+        row("closeItem", "Close", "Ctrl+W");
+        row("exitItem", "E&xit", "Ctrl+Q");
+    }
+    void fileCommandsHaveTheirKeys()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, key);
+        auto *action = testFrame().findChild<QAction *>(item);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QVERIFY(action->shortcuts().contains(key));
+        QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+        auto *menu = testFrame().findChild<QMenu *>(QStringLiteral("fileMenu"));
+        QVERIFY(menu->actions().contains(action));
+    }
+
+    void noKeyMeansTwoThings()
+    {
+        newPage();
+        QHash<QKeySequence, QString> owners;
+        const auto actions = testFrame().findChildren<QAction *>();
+        for (const QAction *action : actions) {
+            for (const QKeySequence &key : action->shortcuts()) {
+                QVERIFY2(!owners.contains(key),
+                         qPrintable(QStringLiteral("%1: %2 and %3")
+                                        .arg(key.toString(), owners.value(key), action->text())));
+                owners.insert(key, action->text());
+            }
+        }
+        QVERIFY(owners.contains(QKeySequence(QStringLiteral("Ctrl+W"))));
+    }
+
+    // Typed in a page: Ctrl+Tab and Ctrl+Shift+Tab go round the pages, Ctrl+W closes the
+    // active one and only that one.
+    void keysWorkFromThePage()
+    {
+        QList<PageWindow *> made { newPage(), newPage(), newPage() };
+        QApplication::setActiveWindow(&testFrame());
+        const auto typeInActive = [](int key, Qt::KeyboardModifiers modifiers) {
+            PageWindow *active = testFrame().activePage();
+            active->memo->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        };
+        QCOMPARE(testFrame().activePage(), made.at(2));
+        typeInActive(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(testFrame().activePage(), made.at(0));
+        typeInActive(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(testFrame().activePage(), made.at(2));
+        typeInActive(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(testFrame().activePage(), made.at(1));
+        typeInActive(Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(testFrame().pageCount(), 2);
+        QVERIFY(!made.at(1)->isOpen());
+        QVERIFY(made.at(0)->isOpen() && made.at(2)->isOpen());
+        QCOMPARE(made.at(0)->memo->memoText(), QString());
     }
 
     void textDragIsLeftToThePage()

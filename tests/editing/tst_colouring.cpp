@@ -1,7 +1,9 @@
 #include "PageFixture.h"
+#include "Palettes.h"
 #include "TestMain.h"
 
 #include "pages/FileCommands.h"
+#include "platform/ColourContrast.h"
 #include "platform/Panel.h"
 
 #include <Qsci/qscilexerhtml.h>
@@ -45,8 +47,46 @@ private:
             control->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0L, long(position))));
     }
 
+    static QColor styleColour(Memo &memo, int message, int style)
+    {
+        const long bgr = memo.scintilla()->SendScintilla(message, long(style));
+        return QColor(int(bgr & 0xff), int(bgr >> 8 & 0xff), int(bgr >> 16 & 0xff));
+    }
+
 private Q_SLOTS:
     void cleanup() { PageFixture::closeAllPages(); }
+
+    // The page and every run of markup, in the page's script as well, lie on the palette's
+    // base colour; the text is in its text colour and each kind of markup reads on the base.
+    // A page made before the palette changes follows it.
+    void markupReadsOnEveryPalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << Palettes::light();
+        QTest::newRow("dark") << Palettes::dark();
+    }
+    void markupReadsOnEveryPalette()
+    {
+        QFETCH(QPalette, palette);
+        const QString text = Markup + QStringLiteral("\r\n<SCRIPT>var x = \"1\";</SCRIPT>");
+        PageWindow *page = PageFixture::newPage(text);
+        Memo &memo = *page->memo;
+        const Palettes::Scope scope(palette);
+        const QColor base = palette.color(QPalette::Base);
+        for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style)
+            QCOMPARE(styleColour(memo, QsciScintillaBase::SCI_STYLEGETBACK, style), base);
+        QSet<int> used;
+        for (qsizetype position = 0; position < text.size(); ++position)
+            used.insert(styleAt(memo, position));
+        QVERIFY(used.size() > 5);
+        for (const int style : used) {
+            const QColor fore = styleColour(memo, QsciScintillaBase::SCI_STYLEGETFORE, style);
+            QVERIFY2(ColourContrast::ratio(fore, base) >= ColourContrast::TextMinimum,
+                     qPrintable(QStringLiteral("style %1: %2").arg(style).arg(fore.name())));
+        }
+        QCOMPARE(styleColour(memo, QsciScintillaBase::SCI_STYLEGETFORE, QsciLexerHTML::Default),
+                 palette.color(QPalette::Text));
+    }
 
     void markupHasItsColours_data()
     {

@@ -179,8 +179,9 @@ void CharsetTest::declaredCharsetRoundTrip()
     edited.replace(QStringLiteral("<P>%1 %1</P>").arg(text),
                    QStringLiteral("<P>%1 %2</P>").arg(text, added));
     qsizetype references = -1;
-    const QByteArray saved = TextCodec::encode(
-        QString(edited).replace(u'\n', QStringLiteral("\r\n")).toUtf8(), format, &references);
+    const QByteArray saved
+        = TextCodec::encode(QString(edited).replace(u'\n', QStringLiteral("\r\n")).toUtf8(), format,
+                            nullptr, &references);
     QCOMPARE(references, 0);
     QCOMPARE(saved, iconvBytes(edited.toUtf8(), charset.constData()));
     TextFormat again;
@@ -263,14 +264,14 @@ void CharsetTest::charactersTheCharsetLacks()
     QVERIFY(TextCodec::encodingNamed("koi8-r", format));
     qsizetype references = 0;
     const QByteArray saved = TextCodec::encode(
-        QStringLiteral("Цена €5 \U0001F600\r\nдва\r\n").toUtf8(), format, &references);
+        QStringLiteral("Цена €5 \U0001F600\r\nдва\r\n").toUtf8(), format, nullptr, &references);
     QCOMPARE(references, 2);
     QCOMPARE(saved, iconvBytes("Цена &#8364;5 &#128512;\nдва\n", "KOI8-R").replace("\n", "\r\n"));
 
     TextFormat japanese;
     QVERIFY(TextCodec::encodingNamed("shift_jis", japanese));
     const QString text = QStringLiteral("\u301c \uff5e \u00e9\r\n");
-    const QByteArray written = TextCodec::encode(text.toUtf8(), japanese, &references);
+    const QByteArray written = TextCodec::encode(text.toUtf8(), japanese, nullptr, &references);
     QByteArray document;
     QVERIFY(TextCodec::decodeIn(written, japanese, document));
     const QString reread = QString::fromUtf8(document);

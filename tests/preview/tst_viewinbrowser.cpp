@@ -177,7 +177,7 @@ void ViewInBrowserTest::savedPageOpensAsItsFile()
     ViewInBrowser::viewActivePage(testFrame(), environment());
     QTRY_VERIFY(QFile::exists(folder.filePath(QStringLiteral("got"))));
     QCOMPARE(recorded().value(1), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
-    QVERIFY(QDir(runtime.path()).isEmpty());
+    QVERIFY(QDir(runtime.path()).entryList({ QStringLiteral("kro-view-*") }).isEmpty());
 }
 
 void ViewInBrowserTest::noBrowser()
