@@ -188,6 +188,14 @@ void CharsetTest::declaredCharsetRoundTrip()
     QCOMPARE(QString::fromUtf8(TextCodec::decode(saved, again)),
              QString(edited).replace(u'\n', QStringLiteral("\r\n")));
     QCOMPARE(again.charset, format.charset);
+
+    // Lines that end differently keep their own ends.
+    const QByteArray mixed = iconvBytes(QStringLiteral("<meta charset=%1>\r\n%2\n%2\r%2\r\n")
+                                            .arg(QString::fromLatin1(charset), text)
+                                            .toUtf8(),
+                                        charset.constData());
+    TextFormat mixedFormat;
+    QCOMPARE(TextCodec::encode(TextCodec::decode(mixed, mixedFormat), mixedFormat), mixed);
 }
 
 // A declaration the bytes do not fit, or a name no converter knows: Windows-1252 as before,
