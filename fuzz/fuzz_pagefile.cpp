@@ -1,5 +1,5 @@
-// Any bytes as a page file: the text saved from it reads back as the same text, and saving
-// that again writes the same bytes.
+// Any bytes as a page file, in whatever charset it declares: the text saved from it reads
+// back as the same text, and saving that again writes the same bytes.
 #include "Check.h"
 #include "pagefile/TextCodec.h"
 
@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
     const QByteArray reread = TextCodec::decode(saved, again);
     FUZZ_CHECK(reread == document);
     FUZZ_CHECK(again.encoding == format.encoding);
+    FUZZ_CHECK(again.charset == format.charset);
     FUZZ_CHECK(TextCodec::encode(reread, again) == saved);
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutDialog.h"
+#include "app/CheckItems.h"
 #include "app/EditingItems.h"
+#include "app/EncodingItems.h"
 #include "app/FileDrops.h"
 #include "app/FrameDialogs.h"
 #include "app/FrameGlyphs.h"
@@ -39,6 +41,8 @@ constexpr int ToolbarMinWidth = 629;
 constexpr int ToolbarHeight = 33;
 constexpr int StatusLineHeight = 22;
 constexpr int StatusPanelWidth = 58;
+// Wide enough for "Windows-1252" and "ISO-2022-JP".
+constexpr int EncodingPanelWidth = 96;
 constexpr int ExtraPanelTop = 32;
 // The extra panel's buttons lie in two columns, a cell apart, inside a margin.
 constexpr int ExtraCellStep = 24;
@@ -303,9 +307,14 @@ void MainWindow::createStatusLine()
     caretPositionSeparator->setObjectName(QStringLiteral("caretPositionSeparator"));
     caretPositionPanel = new Panel(statusLine);
     caretPositionPanel->setObjectName(QStringLiteral("caretPositionPanel"));
+    encodingSeparator = new BevelLine(statusLine);
+    encodingSeparator->setObjectName(QStringLiteral("encodingSeparator"));
+    encodingPanel = new Panel(statusLine);
+    encodingPanel->setObjectName(QStringLiteral("encodingPanel"));
+    encodingPanel->setAccessibleLabel(tr("Encoding"));
     modifiedPanel->setAccessibleLabel(QStringLiteral("Not modified"));
     caretPositionPanel->setAccessibleLabel(QStringLiteral("Caret position"));
-    for (auto *panel : { modifiedPanel, caretPositionPanel }) {
+    for (auto *panel : { modifiedPanel, caretPositionPanel, encodingPanel }) {
         panel->setBevelOuter(Panel::Bevel::None);
         panel->setFont(regular);
     }
@@ -354,6 +363,7 @@ void MainWindow::createMenus()
     file->addSeparator()->setObjectName(QStringLiteral("exitSeparator"));
     connect(addItem(file, "exitItem", "E&xit", "Exit this application", FrameKeys::quit()),
             &QAction::triggered, this, &MainWindow::exitProgram);
+    new EncodingItems(*this, *file);
 
     auto *edit = addMenu("editMenu", "&Edit");
     connect(addItem(edit, "cutItem", "Cu&t", "Delete selected item"), &QAction::triggered, this,
@@ -387,6 +397,8 @@ void MainWindow::createMenus()
                 &QMdiArea::activateNextSubWindow);
     addPageKeys("previousPageKeys", tr("Previous Page"), FrameKeys::previousPage(),
                 &QMdiArea::activatePreviousSubWindow);
+
+    new CheckItems(*this);
 
     auto *help = addMenu("helpMenu", "&Help");
     connect(addItem(help, "contentsItem", "&Contents", "Display the help contents screen"),
@@ -531,6 +543,8 @@ void MainWindow::showPageStatus(qsizetype line, qsizetype column, bool modified)
 {
     caretPositionPanel->setCaption(QStringLiteral("%1:%2").arg(line).arg(column));
     modifiedPanel->setCaption(modified ? QStringLiteral("Modified") : QString());
+    if (auto *page = qobject_cast<PageWindow *>(sender()))
+        encodingPanel->setCaption(TextCodec::displayName(page->fileFormat));
 }
 
 // When the last page has closed, the controls that need a page go off and the panels clear.
@@ -545,6 +559,7 @@ void MainWindow::pageClosed()
     extraPanelEdge->hide();
     caretPositionPanel->setCaption(QString());
     modifiedPanel->setCaption(QString());
+    encodingPanel->setCaption(QString());
 }
 
 PageWindow *MainWindow::activePage() const
@@ -801,6 +816,9 @@ void MainWindow::layoutClientArea()
     modifiedPanel->setGeometry(caretPositionSeparator->x() - StatusPanelWidth, 2, StatusPanelWidth,
                                StatusLineHeight - 4);
     modifiedSeparator->setGeometry(modifiedPanel->x() - 2, 2, 2, StatusLineHeight - 4);
+    encodingPanel->setGeometry(modifiedSeparator->x() - EncodingPanelWidth, 2, EncodingPanelWidth,
+                               StatusLineHeight - 4);
+    encodingSeparator->setGeometry(encodingPanel->x() - 2, 2, 2, StatusLineHeight - 4);
 
     extraPanel->move(width - extraPanel->width(), ExtraPanelTop);
     extraPanelEdge->move(width - extraPanelEdge->width(), ExtraPanelTop);

@@ -132,6 +132,8 @@ private:
     Panel *extraPanelButtonHolder = nullptr;
     BevelLine *modifiedSeparator = nullptr;
     BevelLine *caretPositionSeparator = nullptr;
+    Panel *encodingPanel = nullptr;
+    BevelLine *encodingSeparator = nullptr;
     SpeedButton *extraPanelButton = nullptr;
     // Undo, redo, find, replace, go to line and colouring, after Cut, Copy and Paste.
     EditingItems *editingItems = nullptr;

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Written by hand rather than through QStringDecoder/QStringEncoder or iconv: a page must
-// save back byte for byte, and those replace or refuse what they cannot map (a lone UTF-16
-// surrogate, an odd final byte, the five bytes Windows-1252 leaves undefined), while Qt
-// knows Windows-1252 only when built with ICU.
+// UTF-8, UTF-16 and Windows-1252 are written by hand rather than through
+// QStringDecoder/QStringEncoder or iconv: a page must save back byte for byte, and those
+// replace or refuse what they cannot map (a lone UTF-16 surrogate, an odd final byte, the
+// five bytes Windows-1252 leaves undefined), while Qt knows Windows-1252 only when built
+// with ICU. Every other charset goes through Qt, and only for bytes it gives back exactly.
 #include "pagefile/TextCodec.h"
+
+#include "pagefile/CharsetConversion.h"
+#include "pagefile/CharsetDeclaration.h"
 
 #include "platform/Ascii.h"
 #include "platform/FileNames.h"
@@ -128,7 +132,7 @@ char windows1252Byte(char16_t c)
     return 0;
 }
 
-QByteArray toWindows1252(const QString &text)
+QByteArray toWindows1252(const QString &text, qsizetype &references)
 {
     QByteArray out;
     out.reserve(text.size());
@@ -150,6 +154,7 @@ QByteArray toWindows1252(const QString &text)
         } else {
             appendReference(out, c);
         }
+        ++references;
     }
     return out;
 }
@@ -208,6 +213,60 @@ constexpr NamedEncoding EncodingNames[] = {
     { TextEncoding::Windows1252, "windows-1252" },
 };
 
+// A declared name as browsers take it: the Latin-1 and ASCII names stand for Windows-1252.
+bool meansWindows1252(QByteArrayView name)
+{
+    static constexpr const char *Labels[]
+        = { "windows-1252",   "cp1252",          "x-cp1252",   "iso-8859-1", "iso8859-1",
+            "iso_8859-1",     "iso_8859-1:1987", "iso-ir-100", "l1",         "latin1",
+            "csisolatin1",    "cp819",           "ibm819",     "us-ascii",   "ascii",
+            "ansi_x3.4-1968", "iso88591" };
+    const QByteArray label = name.trimmed().toByteArray().toLower();
+    return std::any_of(std::begin(Labels), std::end(Labels),
+                       [&](const char *known) { return label == known; });
+}
+
+// The page's own charset when its bytes fit it exactly: the format and the text.
+bool declaredCharset(QByteArrayView bytes, TextFormat &format, QByteArray &text)
+{
+    const CharsetDeclaration::Found declared = CharsetDeclaration::find(bytes);
+    if (!declared.isFound())
+        return false;
+    if (meansWindows1252(declared.name)) {
+        format.encoding = TextEncoding::Windows1252;
+        text = windows1252AsUtf8(bytes);
+        return true;
+    }
+    const QByteArray charset = CharsetConversion::canonicalName(declared.name);
+    const QByteArray lower = charset.toLower();
+    QString decoded;
+    if (charset.isEmpty() || lower.startsWith("utf-")
+        || !CharsetConversion::decodeExactly(bytes, charset, decoded)) {
+        format.unfitCharset = declared.name;
+        return false;
+    }
+    format.encoding = TextEncoding::Charset;
+    format.charset = charset;
+    text = decoded.toUtf8();
+    return true;
+}
+
+QByteArray withoutFinalCtrlZ(QByteArray text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == char(CtrlZ))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+QByteArray documentForm(QByteArray text, TextFormat &format)
+{
+    format.lineEnding = firstLineEnding(text);
+    format.lineEnds = LineEndMap::of(text);
+    return withCrLfLineEnds(std::move(text), FinalLineEnd::Added);
+}
+
 } // namespace
 
 namespace TextCodec {
@@ -215,6 +274,8 @@ namespace TextCodec {
 QByteArray decode(QByteArray bytes, TextFormat &format)
 {
     const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    format.charset.clear();
+    format.unfitCharset.clear();
     // Every file that starts with a UTF-16 byte-order mark is read as UTF-16, keeping its
     // code units even where they are malformed: as Windows-1252 it would be saved with a
     // mark again and read back as UTF-16, another text.
@@ -226,38 +287,83 @@ QByteArray decode(QByteArray bytes, TextFormat &format)
         format.encoding
             = bigEndian ? TextEncoding::Utf16BigEndian : TextEncoding::Utf16LittleEndian;
         format.byteOrderMark = true;
-        text = utf8FromUtf16(QByteArrayView(bytes).sliced(2), bigEndian);
+        text = withoutFinalCtrlZ(utf8FromUtf16(QByteArrayView(bytes).sliced(2), bigEndian));
         bytes = QByteArray();
-        qsizetype end = text.size();
-        while (end > 0 && text.at(end - 1) == char(CtrlZ))
-            --end;
-        text.truncate(end);
     } else {
-        qsizetype end = bytes.size();
-        while (end > 0 && bytes.at(end - 1) == char(CtrlZ))
-            --end;
-        bytes.truncate(end);
+        bytes = withoutFinalCtrlZ(std::move(bytes));
         const bool mark = bytes.startsWith("\xef\xbb\xbf");
-        if (isValidUtf8(QByteArrayView(bytes).sliced(mark ? 3 : 0))) {
+        const auto *start = reinterpret_cast<const unsigned char *>(bytes.constData());
+        const bool ascii = !mark && skipAscii(start, start + bytes.size()) == start + bytes.size();
+        format.byteOrderMark = false;
+        if (ascii && declaredCharset(bytes, format, text)) {
+            bytes = QByteArray();
+        } else if (isValidUtf8(QByteArrayView(bytes).sliced(mark ? 3 : 0))) {
+            // Plain ASCII that declares what does not fit it is UTF-8 with nothing to say.
+            format.unfitCharset.clear();
             format.encoding = TextEncoding::Utf8;
             format.byteOrderMark = mark;
             if (mark)
                 bytes.remove(0, 3);
             text = std::move(bytes);
-        } else {
+        } else if (!declaredCharset(bytes, format, text)) {
             format.encoding = TextEncoding::Windows1252;
-            format.byteOrderMark = false;
             text = windows1252AsUtf8(bytes);
             bytes = QByteArray();
         }
     }
-    format.lineEnding = firstLineEnding(text);
-    format.lineEnds = LineEndMap::of(text);
-    return withCrLfLineEnds(std::move(text), FinalLineEnd::Added);
+    return documentForm(std::move(text), format);
 }
 
-QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format, LineEndMap *followed)
+bool decodeIn(QByteArray bytes, TextFormat &format, QByteArray &document)
 {
+    document.clear();
+    format.unfitCharset.clear();
+    QByteArray text;
+    switch (format.encoding) {
+    case TextEncoding::Utf8:
+        bytes = withoutFinalCtrlZ(std::move(bytes));
+        format.byteOrderMark = bytes.startsWith("\xef\xbb\xbf");
+        if (format.byteOrderMark)
+            bytes.remove(0, 3);
+        if (!isValidUtf8(bytes))
+            return false;
+        text = std::move(bytes);
+        break;
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian: {
+        const bool bigEndian = format.encoding == TextEncoding::Utf16BigEndian;
+        if (bytes.startsWith(bigEndian ? "\xfe\xff" : "\xff\xfe"))
+            bytes.remove(0, 2);
+        format.byteOrderMark = true;
+        text = withoutFinalCtrlZ(utf8FromUtf16(bytes, bigEndian));
+        break;
+    }
+    case TextEncoding::Windows1252:
+        format.byteOrderMark = false;
+        text = windows1252AsUtf8(withoutFinalCtrlZ(std::move(bytes)));
+        break;
+    case TextEncoding::Charset: {
+        format.byteOrderMark = false;
+        QString decoded;
+        if (!CharsetConversion::decodeExactly(withoutFinalCtrlZ(std::move(bytes)), format.charset,
+                                              decoded))
+            return false;
+        text = decoded.toUtf8();
+        break;
+    }
+    }
+    if (format.encoding != TextEncoding::Charset)
+        format.charset.clear();
+    document = documentForm(std::move(text), format);
+    return true;
+}
+
+QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format, LineEndMap *followed,
+                  qsizetype *references)
+{
+    qsizetype referenced = 0;
+    if (references)
+        *references = 0;
     QByteArray text = format.lineEnds.isEmpty()
         ? withLineEnding(documentUtf8, format.lineEnding)
         : format.lineEnds.withLineEnds(documentUtf8, format.lineEnding, followed);
@@ -269,8 +375,14 @@ QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format, LineEnd
         return toUtf16(Utf16Index::decode(text), format.encoding == TextEncoding::Utf16BigEndian,
                        format.byteOrderMark);
     case TextEncoding::Windows1252:
-        return toWindows1252(Utf16Index::decode(text));
+        text = toWindows1252(Utf16Index::decode(text), referenced);
+        break;
+    case TextEncoding::Charset:
+        text = CharsetConversion::encode(Utf16Index::decode(text), format.charset, referenced);
+        break;
     }
+    if (references)
+        *references = referenced;
     return text;
 }
 
@@ -288,24 +400,51 @@ qsizetype longestLine(QByteArrayView documentUtf8)
     return longest;
 }
 
-QByteArray encodingName(TextEncoding encoding)
+QByteArray encodingName(const TextFormat &format)
 {
+    if (format.encoding == TextEncoding::Charset)
+        return format.charset.toLower();
     for (const NamedEncoding &named : EncodingNames) {
-        if (named.encoding == encoding)
+        if (named.encoding == format.encoding)
             return named.name;
     }
     return {};
 }
 
-bool encodingNamed(QByteArrayView name, TextEncoding &encoding)
+bool encodingNamed(QByteArrayView name, TextFormat &format)
 {
     for (const NamedEncoding &named : EncodingNames) {
         if (name == named.name) {
-            encoding = named.encoding;
+            format.encoding = named.encoding;
+            format.charset.clear();
             return true;
         }
     }
-    return false;
+    // A charset of its own; the Unicode ones are those above or none at all.
+    const QByteArray charset = CharsetConversion::canonicalName(name);
+    if (charset.isEmpty() || charset.toLower().startsWith("utf-")
+        || charset.toLower() == "windows-1252")
+        return false;
+    format.encoding = TextEncoding::Charset;
+    format.charset = charset;
+    return true;
+}
+
+QString displayName(const TextFormat &format)
+{
+    switch (format.encoding) {
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Utf16LittleEndian:
+        return QStringLiteral("UTF-16LE");
+    case TextEncoding::Utf16BigEndian:
+        return QStringLiteral("UTF-16BE");
+    case TextEncoding::Windows1252:
+        return QStringLiteral("Windows-1252");
+    case TextEncoding::Charset:
+        return QString::fromLatin1(format.charset);
+    }
+    return {};
 }
 
 } // namespace TextCodec

@@ -257,7 +257,16 @@ bool loadInto(const QString &fileName, PageWindow &page)
     memo.setSelectionStart(0);
     page.setCaption(captionFor(page.fileName));
     frame.updateEditMenus();
-    frame.showStatus(coloured ? QString() : uncolouredNote(settings, small));
+    QStringList notes;
+    if (!page.fileFormat.unfitCharset.isEmpty()) {
+        notes << QCoreApplication::translate(
+                     "FileCommands",
+                     "Declared charset %1 does not fit this file; read as Windows-1252")
+                     .arg(QString::fromLatin1(page.fileFormat.unfitCharset));
+    }
+    if (!coloured)
+        notes << uncolouredNote(settings, small);
+    frame.showStatus(notes.join(QStringLiteral("  ")));
     memo.setModified(false);
     page.refreshStatus();
     frame.fileWatch().follow(page);
@@ -289,8 +298,9 @@ bool savePage(const QString &fileName, PageWindow &page)
         return false;
     }
     LineEndMap written;
+    qsizetype references = 0;
     const QByteArray bytes
-        = TextCodec::encode(page.memo->documentUtf8(), page.fileFormat, &written);
+        = TextCodec::encode(page.memo->documentUtf8(), page.fileFormat, &written, &references);
     FileIdentity identity;
     TextFileError error;
     if (!DurableFile::write(fileName, bytes, identity, error)) {
@@ -299,7 +309,13 @@ bool savePage(const QString &fileName, PageWindow &page)
                        QMessageBox::Ok);
         return false;
     }
-    frame.showStatus(QString());
+    frame.showStatus(references == 0
+                         ? QString()
+                         : QCoreApplication::translate(
+                               "FileCommands",
+                               "Saved in %1: %n character(s) it cannot hold written as &#N;",
+                               nullptr, int(references))
+                               .arg(TextCodec::displayName(page.fileFormat)));
     page.memo->setModified(false);
     page.recovery->discard();
     page.fileName = fileName;

@@ -228,7 +228,7 @@ QByteArray header(const RecoveredPage &page)
     const QList<QByteArray> fields = {
         FileNames::encode(page.fileName),
         page.caption.toUtf8(),
-        TextCodec::encodingName(page.format.encoding),
+        TextCodec::encodingName(page.format),
         QByteArray::number(int(page.format.byteOrderMark)),
         QByteArray::number(std::find(std::begin(StoredLineEndings), std::end(StoredLineEndings),
                                      page.format.lineEnding)
@@ -581,21 +581,19 @@ RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page, QByteArray
     const int lineEnding = fields.at(4).toInt();
     if (lineEnding < 0 || lineEnding >= int(std::size(StoredLineEndings)))
         return RecoveryContent::Damaged;
-    TextEncoding encoding = TextEncoding::Utf8;
     if (numbered) {
         const int number = fields.at(2).toInt();
         if (number < 0 || number >= int(std::size(NumberedEncodings)))
             return RecoveryContent::Damaged;
-        encoding = NumberedEncodings[number];
+        page.format.encoding = NumberedEncodings[number];
     }
     page.fileName = FileNames::decode(fields.at(0));
     page.caption = QString::fromUtf8(fields.at(1));
-    if (!numbered && !TextCodec::encodingNamed(fields.at(2), encoding)) {
+    if (!numbered && !TextCodec::encodingNamed(fields.at(2), page.format)) {
         if (unknownEncoding)
             *unknownEncoding = fields.at(2);
         return RecoveryContent::UnknownEncoding;
     }
-    page.format.encoding = encoding;
     page.format.byteOrderMark = fields.at(3).toInt() != 0;
     page.format.lineEnding = StoredLineEndings[lineEnding];
     page.format.identityPath = FileNames::decode(fields.at(5));

@@ -1353,3 +1353,76 @@ bool Memo::isMarked(int mark, qsizetype byte) const
                                   long(byte))
         != 0;
 }
+
+namespace {
+// The margin that holds the problem signs, and the first of the markers and indicators they
+// use, one for each kind, clear of those the colouring and the search use.
+constexpr int ProblemMargin = 1;
+constexpr int FirstProblemMarker = 20;
+constexpr int FirstProblemIndicator = 20;
+constexpr int ProblemKinds = 3;
+} // namespace
+
+void Memo::clearProblemMarks()
+{
+    for (int kind = 0; kind < ProblemKinds; ++kind) {
+        control->SendScintilla(Sci::SCI_MARKERDELETEALL, long(FirstProblemMarker) + kind);
+        control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(FirstProblemIndicator) + kind);
+        control->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0L,
+                               control->SendScintilla(Sci::SCI_GETLENGTH));
+    }
+    problemMarks.clear();
+    control->setMarginWidth(ProblemMargin, 0);
+}
+
+void Memo::addProblemMarks(const QList<ProblemMark> &marks)
+{
+    static const QColor Colours[ProblemKinds]
+        = { QColor(0xd0, 0x10, 0x10), QColor(0xe0, 0x90, 0x00), QColor(0x20, 0x60, 0xd0) };
+    if (marks.isEmpty())
+        return;
+    if (problemMarks.isEmpty()) {
+        long mask = 0;
+        for (int kind = 0; kind < ProblemKinds; ++kind) {
+            const int marker = FirstProblemMarker + kind;
+            const int indicator = FirstProblemIndicator + kind;
+            mask |= 1L << marker;
+            control->SendScintilla(Sci::SCI_MARKERDEFINE, long(marker),
+                                   long(kind == 0 ? Sci::SC_MARK_CIRCLE : Sci::SC_MARK_SHORTARROW));
+            control->SendScintilla(Sci::SCI_MARKERSETFORE, long(marker), Colours[kind].darker(150));
+            control->SendScintilla(Sci::SCI_MARKERSETBACK, long(marker), Colours[kind]);
+            control->SendScintilla(Sci::SCI_INDICSETSTYLE, long(indicator),
+                                   long(Sci::INDIC_SQUIGGLE));
+            control->SendScintilla(Sci::SCI_INDICSETFORE, long(indicator), Colours[kind]);
+            control->SendScintilla(Sci::SCI_INDICSETUNDER, long(indicator), 1L);
+        }
+        control->SendScintilla(Sci::SCI_SETMARGINTYPEN, long(ProblemMargin),
+                               long(Sci::SC_MARGIN_SYMBOL));
+        control->SendScintilla(Sci::SCI_SETMARGINMASKN, long(ProblemMargin), mask);
+        control->setMarginWidth(ProblemMargin, QFontMetrics(font()).height());
+    }
+    problemMarks.reserve(problemMarks.size() + marks.size());
+    for (const ProblemMark &mark : marks) {
+        const int kind = int(mark.kind);
+        const long start = toByte(mark.position);
+        const long end = toByte(mark.position + qMax<qsizetype>(1, mark.length));
+        const long line = control->SendScintilla(Sci::SCI_LINEFROMPOSITION, start);
+        const int handle = int(
+            control->SendScintilla(Sci::SCI_MARKERADD, line, long(FirstProblemMarker) + kind));
+        control->SendScintilla(Sci::SCI_SETINDICATORCURRENT, long(FirstProblemIndicator) + kind);
+        control->SendScintilla(Sci::SCI_INDICATORFILLRANGE, start, qMax(1L, end - start));
+        problemMarks.append({ handle, mark.position - lineIndex(line) });
+    }
+}
+
+qsizetype Memo::problemMarkPosition(qsizetype index) const
+{
+    if (index < 0 || index >= problemMarks.size())
+        return -1;
+    const PlacedMark &mark = problemMarks.at(index);
+    const long line = control->SendScintilla(Sci::SCI_MARKERLINEFROMHANDLE, long(mark.handle));
+    if (line < 0)
+        return -1;
+    const qsizetype start = lineIndex(line);
+    return start + qMin(mark.column, qsizetype(lineText(line).size()));
+}

@@ -154,6 +154,23 @@ public:
     void clearMark(int mark, qsizetype start, qsizetype end);
     bool isMarked(int mark, qsizetype byte) const;
 
+    // Marks of problems found in the text: a sign in the margin of the line and a squiggle
+    // under the text from the position on. They move with the text as it is edited.
+    enum class MarkKind { Error, Warning, Info };
+    struct ProblemMark
+    {
+        qsizetype position = 0;
+        qsizetype length = 1;
+        MarkKind kind = MarkKind::Error;
+    };
+    // Takes every mark away and hides the margin; adds marks after those there are, which
+    // a large set can be given in parts.
+    void clearProblemMarks();
+    void addProblemMarks(const QList<ProblemMark> &marks);
+    qsizetype problemMarkCount() const { return problemMarks.size(); }
+    // Where a mark now is: its line as edited since, at its column or that line's end.
+    qsizetype problemMarkPosition(qsizetype index) const;
+
     // Stops the memo repainting while it lives, as text is loaded or built line by line.
     class RepaintHold
     {
@@ -293,6 +310,13 @@ private:
     // The state at the save point was never saved either: text set without undo history.
     bool unsavedBase = false;
     bool colouringOn = false;
+    // Each problem mark's margin handle and its column in its line.
+    struct PlacedMark
+    {
+        int handle;
+        qsizetype column;
+    };
+    QList<PlacedMark> problemMarks;
     long plainLexer = 0;
     int undoGroupDepth = 0;
     bool undoGroupChanged = false;

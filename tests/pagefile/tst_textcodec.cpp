@@ -203,29 +203,37 @@ void TextCodecTest::encodingNames()
 {
     QFETCH(TextEncoding, encoding);
     QFETCH(QByteArray, name);
-    QCOMPARE(TextCodec::encodingName(encoding), name);
-    TextEncoding named
+    TextFormat format;
+    format.encoding = encoding;
+    QCOMPARE(TextCodec::encodingName(format), name);
+    TextFormat named;
+    named.encoding
         = encoding == TextEncoding::Utf8 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
     QVERIFY(TextCodec::encodingNamed(name, named));
-    QCOMPARE(named, encoding);
+    QCOMPARE(named.encoding, encoding);
+    QVERIFY(named.charset.isEmpty());
 }
 
 void TextCodecTest::unknownEncodingNames_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("another encoding") << QByteArray("iso-8859-15");
+    QTest::newRow("no such charset") << QByteArray("iso-8859-99");
     QTest::newRow("a number") << QByteArray("1");
     QTest::newRow("a name cut short") << QByteArray("utf-16");
     QTest::newRow("with a NUL") << QByteArray("utf-8\0", 6);
+    // Charsets in which markup would not read as itself.
+    QTest::newRow("UTF-7") << QByteArray("utf-7");
+    QTest::newRow("EBCDIC") << QByteArray("ibm037");
 }
 
 void TextCodecTest::unknownEncodingNames()
 {
     QFETCH(QByteArray, name);
-    TextEncoding encoding = TextEncoding::Utf16BigEndian;
-    QVERIFY(!TextCodec::encodingNamed(name, encoding));
-    QCOMPARE(encoding, TextEncoding::Utf16BigEndian);
+    TextFormat format;
+    format.encoding = TextEncoding::Utf16BigEndian;
+    QVERIFY(!TextCodec::encodingNamed(name, format));
+    QCOMPARE(format.encoding, TextEncoding::Utf16BigEndian);
 }
 
 KRO_TEST(TextCodecTest)
