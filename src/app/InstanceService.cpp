@@ -38,7 +38,7 @@ bool InstanceService::publish(QDBusConnection bus)
     return true;
 }
 
-bool InstanceService::handOver(QDBusConnection bus, const QStringList &files,
+bool InstanceService::handOver(const QDBusConnection &bus, const QStringList &files,
                                const QString &workingDirectory)
 {
     if (!bus.isConnected())

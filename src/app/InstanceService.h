@@ -29,7 +29,7 @@ public:
 
     // From a later start: hands files, each taken against workingDirectory, to the program
     // that holds the name on the bus. True when it took them.
-    static bool handOver(QDBusConnection bus, const QStringList &files,
+    static bool handOver(const QDBusConnection &bus, const QStringList &files,
                          const QString &workingDirectory);
 
     // The files a request names, as absolute clean paths: a relative one is taken against
