@@ -1,6 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Linux desktop needs to list, start and describe the program: the menu entry, the
-# icon (drawn once as SVG, rendered to PNGs at build time), the AppStream description and
-# the manual page; and the Debian package built from that install.
+# icon (drawn once as SVG, rendered to PNGs at build time), the AppStream description, the
+# manual page, the copyright and the changelog; and the Debian package built from that
+# install.
 
 set(KRO_DATA ${CMAKE_CURRENT_LIST_DIR})
 set(KRO_DATA_BUILD ${CMAKE_BINARY_DIR}/data)
@@ -11,7 +13,9 @@ set(KRO_ICON_SIZES 16 32 48 64 128 256)
 set(KRO_ICON_PNGS)
 foreach(size IN LISTS KRO_ICON_SIZES)
     set(png ${KRO_DATA_BUILD}/icons/${size}/${KRO_APP_ID}.png)
+    # Not every generator makes an output's folder (Ninja does, Make does not).
     add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${KRO_DATA_BUILD}/icons/${size}
         COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png}
                 ${KRO_DATA}/${KRO_APP_ID}.svg
         DEPENDS ${KRO_DATA}/${KRO_APP_ID}.svg
@@ -26,19 +30,26 @@ add_custom_target(kro_icons ALL DEPENDS ${KRO_ICON_PNGS})
 
 configure_file(${KRO_DATA}/${KRO_APP_ID}.metainfo.xml.in ${KRO_DATA_BUILD}/${KRO_APP_ID}.metainfo.xml
                @ONLY)
-# Debian installs manual pages compressed; -n keeps the build reproducible.
-add_custom_command(OUTPUT ${KRO_DATA_BUILD}/kro.1.gz
-    COMMAND gzip -9 -n -c ${KRO_DATA}/kro.1 > ${KRO_DATA_BUILD}/kro.1.gz
-    DEPENDS ${KRO_DATA}/kro.1 VERBATIM)
-add_custom_target(kro_manual ALL DEPENDS ${KRO_DATA_BUILD}/kro.1.gz)
+# Debian installs manual pages and changelogs compressed; -n keeps the build reproducible.
+set(KRO_GZIPPED)
+foreach(name kro.1 changelog)
+    add_custom_command(OUTPUT ${KRO_DATA_BUILD}/${name}.gz
+        COMMAND gzip -9 -n -c ${KRO_DATA}/${name} > ${KRO_DATA_BUILD}/${name}.gz
+        DEPENDS ${KRO_DATA}/${name} VERBATIM)
+    list(APPEND KRO_GZIPPED ${KRO_DATA_BUILD}/${name}.gz)
+endforeach()
+add_custom_target(kro_gzipped ALL DEPENDS ${KRO_GZIPPED})
 # Building the program alone builds what installing it takes.
-add_dependencies(kro kro_icons kro_manual)
+add_dependencies(kro kro_icons kro_gzipped)
 
 install(FILES ${KRO_DATA}/${KRO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KRO_DATA}/${KRO_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${KRO_DATA_BUILD}/${KRO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${KRO_DATA_BUILD}/kro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licences of the program and of the edit control linked into it, in Debian's
+# machine-readable form, which names the GPL's text in /usr/share/common-licenses.
+install(FILES ${KRO_DATA}/copyright ${KRO_DATA_BUILD}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # cpack -G DEB: a package installed under /usr whose library dependencies dpkg-shlibdeps
 # reads from the binary. The xcb platform plugin is only recommended by Qt's GUI library,
@@ -53,6 +64,9 @@ popup menu of recently used commands and small dialogs insert markup at
 the caret or around the selection, and strip it out again.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The folders' modes are Debian's, whatever the umask of the build.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kromark.org/)

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Checks what a desktop gets of the program: the installed file list, the menu entry, the
-# AppStream data, the manual page, the command line's exit codes and the Debian package.
-# BUILD_DIR names a configured and built tree (build/ by default).
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the program as it is shipped and checks what a desktop gets of it: the installed
+# file list, the menu entry, the AppStream data, the manual page, the command line's exit
+# codes and the Debian package, with lintian and the hardening of the binary. BUILD_DIR
+# names the tree (build-package/ by default), CMAKE_ARGS adds options to its configuration.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$top/build}
+build=${BUILD_DIR:-$top/build-package}
 id=org.kromark.Kromark
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,9 +16,21 @@ fail() {
     exit 1
 }
 
+# Optimised and hardened, without the tests, and with CMake's default generator, while the
+# tests' build uses Ninja: both stay working.
+# shellcheck disable=SC2086
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF ${CMAKE_ARGS:-} \
+    >/dev/null
+cmake --build "$build" -j "$(nproc)"
+built=$(find "$build" -path "$build/CMakeFiles" -prune -o -type f -perm -u+x -print |
+    sed "s|^$build/||")
+[ "$built" = kro ] || fail "a build without tests made more programs than kro: $built"
+
 # The files an install puts under its prefix, and nothing else.
 expected=$(sort <<EOF_FILES
 bin/kro
+share/doc/kro/changelog.gz
+share/doc/kro/copyright
 share/applications/$id.desktop
 share/icons/hicolor/16x16/apps/$id.png
 share/icons/hicolor/32x32/apps/$id.png
@@ -83,4 +97,20 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 qt6-qpa-plugins; do
     grep -q "$package" <<<"$depends" || fail "the package does not depend on $package"
 done
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(dpkg-parsechangelog -l "$top/data/changelog" -S Version)" = "$version" ] ||
+    fail "the changelog's latest entry is not version $version"
+
+# No error or warning from lintian. It reports missing hardening only as information, so
+# those lines fail too; it no longer looks for the stack protector, which is looked for here.
+set +e
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
+status=$?
+set -e
+cat "$work/lintian"
+[ "$status" -eq 0 ] && ! grep -q hardening "$work/lintian" || fail "lintian: status $status"
+mkdir "$work/unpacked"
+dpkg-deb -x "$deb" "$work/unpacked"
+readelf --dyn-syms -W "$work/unpacked/usr/bin/kro" >"$work/symbols"
+grep -q ' __stack_chk_fail' "$work/symbols" || fail "the packaged program has no stack protector"
 echo "check-desktop: install, desktop entry, AppStream data, manual page, command line and package are sound"

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, if any is missing,
-# and unpacks the source package of the edit control, which the build patches.
+# and unpacks the source package of the edit control, which the build patches. Once this
+# has run, building needs no network: the source package stays in the user's cache.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-# librsvg2-bin renders the icon at build time; the next line is what checking the install
-# and building the Debian package take; fonts-liberation2 is one of the fonts bench_longline
-# measures (nothing else needs it).
+# librsvg2-bin renders the icon at build time; the next lines are what checking the install
+# and building and checking the Debian package take; fonts-liberation2 is one of the fonts
+# bench_longline measures (nothing else needs it).
 packages=(cmake ninja-build g++ clang-format clang-tidy qt6-base-dev qt6-base-dev-tools
           libgl-dev xvfb xauth dbus-daemon fonts-dejavu-core dpkg-dev patch clang libclang-rt-14-dev
           librsvg2-bin desktop-file-utils appstream mandoc file
+          lintian binutils
           fonts-liberation2)
 missing=()
 for package in "${packages[@]}"; do
@@ -28,22 +31,37 @@ fi
 # QScintilla from Debian's source package, the version our patches are made for.
 qsci_version=2.13.3+dfsg-3
 qsci_source="$top/third_party/qscintilla/source"
-if [ ! -f "$qsci_source/src/qsciscintilla.cpp" ]; then
-    if ! apt-cache showsrc qscintilla2 2>/dev/null | grep -q "^Version: $qsci_version\$"; then
-        # Source packages come from the same archive as the binary ones.
-        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-            sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-                $sudo tee /etc/apt/sources.list.d/kro-deb-src.sources >/dev/null
-        else
-            grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-                $sudo tee /etc/apt/sources.list.d/kro-deb-src.list >/dev/null
-        fi
-        $sudo apt-get update
-    fi
-    download=$(mktemp -d)
-    (cd "$download" && apt-get source --download-only "qscintilla2=$qsci_version" &&
-        dpkg-source --no-check -x "qscintilla2_$qsci_version.dsc" unpacked >/dev/null)
-    rm -rf "$qsci_source"
-    mv "$download/unpacked" "$qsci_source"
-    rm -rf "$download"
+qsci_cache="${XDG_CACHE_HOME:-$HOME/.cache}/kro/qscintilla2_$qsci_version"
+qsci_dsc="qscintilla2_$qsci_version.dsc"
+if [ -f "$qsci_source/src/qsciscintilla.cpp" ]; then
+    exit 0
 fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+if [ ! -f "$qsci_cache/$qsci_dsc" ]; then
+    # Source packages come from the same archive as the binary ones. apt reads a sources list
+    # and keeps its indexes in folders of this run's own, so nothing under /etc or /var
+    # changes and no root is needed.
+    apt_dir=$scratch/apt
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts"
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sources=$apt_dir/deb-src.sources
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$sources"
+    else
+        sources=$apt_dir/deb-src.list
+        grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' >"$sources"
+    fi
+    apt_options=(-o "Dir::Etc::SourceList=$sources" -o "Dir::Etc::SourceParts=$apt_dir/parts"
+                 -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
+    apt-get "${apt_options[@]}" update
+    mkdir -p "$scratch/download"
+    (cd "$scratch/download" &&
+        apt-get "${apt_options[@]}" source --download-only "qscintilla2=$qsci_version")
+    mkdir -p "$(dirname "$qsci_cache")"
+    rm -rf "$qsci_cache"
+    mv "$scratch/download" "$qsci_cache"
+fi
+# apt has checked the files against the archive's signed index when it fetched them.
+dpkg-source --no-check -x "$qsci_cache/$qsci_dsc" "$scratch/unpacked" >/dev/null
+rm -rf "$qsci_source"
+mv "$scratch/unpacked" "$qsci_source"

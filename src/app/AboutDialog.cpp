@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutDialog.h"
 
 #include "platform/Panel.h"
@@ -34,10 +35,17 @@ AboutDialog::AboutDialog(QWidget *parent)
     version->setObjectName(QStringLiteral("version"));
     version->setAlignment(Qt::AlignCenter);
 
+    // The licence the program is shipped under, which linking QScintilla requires.
+    auto *licence = new QLabel(tr("Licence: GNU GPL, version 3 or later"), inner);
+    licence->setObjectName(QStringLiteral("licence"));
+    licence->setAlignment(Qt::AlignCenter);
+    licence->setWordWrap(true);
+
     auto *innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(10, 16, 10, 16);
     innerLayout->addWidget(product);
     innerLayout->addWidget(version);
+    innerLayout->addWidget(licence);
 
     auto *bottom = new Panel(this);
     bottom->setObjectName(QStringLiteral("buttonPanel"));

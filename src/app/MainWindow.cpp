@@ -689,17 +689,17 @@ void MainWindow::arrangeMinimisedWindows()
 
 void MainWindow::showHelpContents()
 {
-    requestHelp(HelpCommand::Contents);
+    requestHelp(this, HelpCommand::Contents);
 }
 
 void MainWindow::searchHelp()
 {
-    requestHelp(HelpCommand::PartialKey, QString());
+    requestHelp(this, HelpCommand::PartialKey, QString());
 }
 
 void MainWindow::showHelpOnHelp()
 {
-    requestHelp(HelpCommand::HelpOnHelp);
+    requestHelp(this, HelpCommand::HelpOnHelp);
 }
 
 void MainWindow::showAbout()

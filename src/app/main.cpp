@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "help/Help.h"
 #include "pages/Recovery.h"
+#include "platform/FileNames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +22,7 @@ int main(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+        arguments.append(FileNames::decode(argv[i]));
     const QString program = QFileInfo(QFile::decodeName(argv[0])).fileName();
     const CommandLine::Parsed command = CommandLine::parse(arguments, program);
     if (command.action != CommandLine::Action::Run) {

@@ -40,7 +40,7 @@ QString findAgain(FindDialog &dialog, Memo &memo, SearchDirection direction)
 {
     if (dialog.findTextEdit->text().isEmpty())
         return findText(dialog, memo);
-    return findNext(memo, dialog.options(), direction).note;
+    return dialog.search(memo, direction).note;
 }
 
 void goToLine(GoToLineDialog &dialog, Memo &memo)

@@ -131,6 +131,16 @@ SearchOptions FindDialog::options() const
     return options;
 }
 
+SearchOutcome FindDialog::search(Memo &page, SearchDirection direction)
+{
+    SearchOptions search = options();
+    if (wrapOffered == direction)
+        search.wrapAround = true;
+    const SearchOutcome outcome = findNext(page, search, direction);
+    wrapOffered = outcome.endReached ? std::optional(direction) : std::nullopt;
+    return outcome;
+}
+
 void FindDialog::updateSearchButtons()
 {
     const bool any = !findTextEdit->text().isEmpty();
@@ -151,7 +161,7 @@ void FindDialog::findNextMatch()
 {
     if (!memo)
         return;
-    const SearchOutcome outcome = findNext(*memo, options(), SearchDirection::Forward);
+    const SearchOutcome outcome = search(*memo, SearchDirection::Forward);
     note(outcome.note);
     if (outcome.found && mode == Mode::Find)
         accept();
@@ -168,8 +178,10 @@ void FindDialog::replaceAllMatches()
     if (!memo)
         return;
     const SearchOptions search = options();
+    if (const QString error = patternError(search); !error.isEmpty())
+        return note(error);
     const qsizetype count
-        = memo->replaceAll(search.pattern, search.replacement, findFlags(search),
+        = memo->replaceAll(search.pattern, memoReplacement(search), findFlags(search),
                            [](qsizetype) { Platform::dispatchPendingMessages(); });
     note(replacedNote(count));
 }

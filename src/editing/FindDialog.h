@@ -3,6 +3,7 @@
 #include "editing/Search.h"
 
 #include <QDialog>
+#include <optional>
 
 class Memo;
 class QCheckBox;
@@ -25,6 +26,9 @@ public:
     // text when that is a short piece of one line.
     void prepare(Mode mode, Memo &memo);
     SearchOptions options() const;
+    // Finds the next match in memo with the form's options; after "no more matches" that
+    // way, the next search that way goes round the end of the page.
+    SearchOutcome search(Memo &memo, SearchDirection direction);
 
     QLineEdit *findTextEdit = nullptr;
     QLineEdit *replaceTextEdit = nullptr;
@@ -55,4 +59,5 @@ private:
     Mode mode = Mode::Find;
     Memo *memo = nullptr;
     QLabel *replaceLabel = nullptr;
+    std::optional<SearchDirection> wrapOffered;
 };

@@ -38,10 +38,12 @@ GoToLineDialog::GoToLineDialog(QWidget *parent) : QDialog(parent)
 
 void GoToLineDialog::prepare(qsizetype lineCount, qsizetype currentLine)
 {
-    // The spin box counts in int: a page of more lines is capped there.
+    // The spin box counts in int: a page of more lines is capped there. It takes any number,
+    // so a digit typed past the last line is never dropped (201 would be read as 20); a
+    // number past the end goes to the last line.
     const qsizetype intMax = std::numeric_limits<int>::max();
     const int last = int(std::clamp<qsizetype>(lineCount, 1, intMax));
-    lineSpin->setMaximum(last);
+    lineSpin->setMaximum(std::numeric_limits<int>::max());
     lineSpin->setValue(int(std::clamp<qsizetype>(currentLine, 1, last)));
     rangeLabel->setText(QStringLiteral("&Line number (1 - %1):").arg(last));
     lineSpin->selectAll();

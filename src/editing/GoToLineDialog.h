@@ -13,9 +13,9 @@ class GoToLineDialog : public QDialog
 public:
     explicit GoToLineDialog(QWidget *parent = nullptr);
 
-    // Sets the range to the page's lines and starts at the caret's line.
+    // Names the range of the page's lines and starts at the caret's line.
     void prepare(qsizetype lineCount, qsizetype currentLine);
-    // The chosen line, counted from 1.
+    // The chosen line, counted from 1; it may lie past the last line.
     qsizetype lineNumber() const;
 
     QSpinBox *lineSpin = nullptr;

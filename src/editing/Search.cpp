@@ -1,5 +1,8 @@
 #include "editing/Search.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 Memo::FindFlags findFlags(const SearchOptions &options)
 {
     Memo::FindFlags flags;
@@ -9,11 +12,57 @@ Memo::FindFlags findFlags(const SearchOptions &options)
     return flags;
 }
 
+QString patternError(const SearchOptions &options)
+{
+    if (!options.regularExpression)
+        return {};
+    const QRegularExpression expression(options.pattern);
+    if (expression.isValid())
+        return {};
+    return QCoreApplication::translate("Search", "Invalid regular expression: %1 at position %2.")
+        .arg(expression.errorString())
+        .arg(expression.patternErrorOffset() + 1);
+}
+
+QString memoReplacement(const SearchOptions &options)
+{
+    if (!options.regularExpression)
+        return options.replacement;
+    const QString &from = options.replacement;
+    QString result;
+    result.reserve(from.size());
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        const QChar next = i + 1 < from.size() ? from.at(i + 1) : QChar();
+        if (from.at(i) == u'\\' && !next.isNull()) {
+            result += from.at(i);
+            result += next;
+            ++i;
+        } else if (from.at(i) == u'$' && next == u'$') {
+            result += u'$';
+            ++i;
+        } else if (from.at(i) == u'$' && next == u'&') {
+            result += QStringLiteral("\\0");
+            ++i;
+        } else if (from.at(i) == u'$' && next >= u'1' && next <= u'9') {
+            result += u'\\';
+            result += next;
+            ++i;
+        } else {
+            result += from.at(i);
+        }
+    }
+    return result;
+}
+
 SearchOutcome findNext(Memo &memo, const SearchOptions &options, SearchDirection direction)
 {
     SearchOutcome outcome;
     if (options.pattern.isEmpty())
         return outcome;
+    if (const QString error = patternError(options); !error.isEmpty()) {
+        outcome.note = error;
+        return outcome;
+    }
     const Memo::FindFlags flags = findFlags(options);
     const bool forward = direction == SearchDirection::Forward;
     const qsizetype start = memo.selectionStart();
@@ -34,6 +83,12 @@ SearchOutcome findNext(Memo &memo, const SearchOptions &options, SearchDirection
         match = memo.find(options.pattern, flags, forward ? 0 : length, forward ? end : start);
         outcome.wrapped = match.has_value();
     }
+    if (!match && !options.wrapAround
+        && memo.find(options.pattern, flags, forward ? 0 : length, forward ? end : start)) {
+        outcome.endReached = true;
+        outcome.note = endReachedNote(direction);
+        return outcome;
+    }
     if (!match) {
         outcome.note = notFoundNote(options.pattern);
         return outcome;
@@ -49,7 +104,9 @@ SearchOutcome findNext(Memo &memo, const SearchOptions &options, SearchDirection
 
 SearchOutcome replaceNext(Memo &memo, const SearchOptions &options)
 {
-    memo.replaceSelection(options.pattern, options.replacement, findFlags(options));
+    if (const QString error = patternError(options); !error.isEmpty())
+        return { .note = error };
+    memo.replaceSelection(options.pattern, memoReplacement(options), findFlags(options));
     return findNext(memo, options, SearchDirection::Forward);
 }
 
@@ -63,6 +120,15 @@ QString wrappedNote(SearchDirection direction)
     return direction == SearchDirection::Forward
         ? QStringLiteral("Search went on from the top of the page.")
         : QStringLiteral("Search went on from the bottom of the page.");
+}
+
+QString endReachedNote(SearchDirection direction)
+{
+    return direction == SearchDirection::Forward
+        ? QCoreApplication::translate("Search",
+                                      "No more matches below; F3 again continues from the top")
+        : QCoreApplication::translate(
+            "Search", "No more matches above; Shift+F3 again continues from the bottom");
 }
 
 QString replacedNote(qsizetype count)

@@ -1,76 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/Help.h"
 
-#include "help/HelpViewer.h"
+#include "help/HelpService.h"
 
-#include <QPointer>
+#include <QWidget>
 
-namespace {
-
-QString helpFile;
-QPointer<QWidget> viewerOwner;
-
-// The one viewer of the run, made at the first request that finds a usable help file. It is
-// a window of its own beside its owner given at start-up (the frame), and goes with it.
-HelpViewer *viewerOnHelpFile()
+void setHelpFile(const QString &path, QWidget *frame)
 {
-    const std::optional<QString> text = readHelpText(helpFile);
-    if (!text)
-        return nullptr;
-    HelpFile file = parseHelpFile(*text);
-    if (file.topics.isEmpty())
-        return nullptr;
-    static QPointer<HelpViewer> viewer;
-    if (!viewer) {
-        viewer = new HelpViewer(viewerOwner);
-        if (viewerOwner)
-            QObject::connect(viewerOwner, &QObject::destroyed, viewer, [] { delete viewer; });
-    }
-    viewer->setHelpFile(std::move(file));
-    return viewer;
+    if (auto *service = frame->findChild<HelpService *>(QString(), Qt::FindDirectChildrenOnly))
+        service->setHelpFile(path);
+    else
+        new HelpService(path, frame);
 }
 
-} // namespace
-
-void setHelpFile(const QString &path, QWidget *owner)
+void requestHelp(const QWidget *from, HelpCommand command, int context)
 {
-    helpFile = path;
-    viewerOwner = owner;
+    if (HelpService *service = HelpService::of(from))
+        service->request(command, context);
 }
 
-void requestHelp(HelpCommand command, int context)
+void requestHelp(const QWidget *from, HelpCommand command, const QString &key)
 {
-    if (command == HelpCommand::PartialKey) {
-        requestHelp(command, QString());
-        return;
-    }
-    HelpViewer *viewer = viewerOnHelpFile();
-    if (!viewer)
-        return;
-    switch (command) {
-    case HelpCommand::Context:
-        viewer->showContext(context);
-        break;
-    case HelpCommand::Contents:
-        viewer->showContents();
-        break;
-    case HelpCommand::HelpOnHelp:
-        viewer->showHelpOnHelp();
-        break;
-    case HelpCommand::PartialKey:
-        break;
-    }
-    viewer->present();
-}
-
-void requestHelp(HelpCommand command, const QString &key)
-{
-    if (command != HelpCommand::PartialKey) {
-        requestHelp(command, 0);
-        return;
-    }
-    HelpViewer *viewer = viewerOnHelpFile();
-    if (!viewer)
-        return;
-    viewer->showSearch(key);
-    viewer->present();
+    if (HelpService *service = HelpService::of(from))
+        service->request(command, key);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -8,8 +9,9 @@ enum class HelpCommand { Context, Contents, HelpOnHelp, PartialKey };
 
 class QWidget;
 
-// The help file and the window that the viewer belongs to, set once at start-up.
-void setHelpFile(const QString &path, QWidget *owner);
+// The help file of a frame, set at start-up; the frame owns its help from then on.
+void setHelpFile(const QString &path, QWidget *frame);
 
-void requestHelp(HelpCommand command, int context = 0);
-void requestHelp(HelpCommand command, const QString &key);
+// A request from one of a frame's windows (a dialog, the frame itself) to that frame's help.
+void requestHelp(const QWidget *from, HelpCommand command, int context = 0);
+void requestHelp(const QWidget *from, HelpCommand command, const QString &key);

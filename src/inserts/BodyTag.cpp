@@ -1,6 +1,7 @@
 #include "inserts/BodyTag.h"
 
 #include "inserts/InsertTags.h"
+#include "platform/Utf16Index.h"
 
 #include <QLatin1StringView>
 #include <algorithm>
@@ -125,6 +126,13 @@ QColor hexToColour(const QString &text)
 
 QColor attributeColour(const QString &value)
 {
+    // The short form browsers accept, each digit standing for two.
+    if (value.size() == 4 && value.startsWith(u'#')) {
+        QString wide = QStringLiteral("#");
+        for (const QChar digit : QStringView(value).sliced(1))
+            wide += QString(2, digit);
+        return hexToColour(wide);
+    }
     if (value.startsWith(u'#'))
         return hexToColour(value);
     for (const NamedColour &named : NamedColours) {
@@ -185,24 +193,21 @@ std::optional<TagAttribute> findTagAttribute(const QString &tag, const QString &
 
 QString setBodyAttribute(const QString &tag, const QString &name, const QString &value)
 {
-    QString rest = tag;
+    const QString attribute = name + QStringLiteral("=\"") + value + u'"';
+    // A blank keeps what follows apart from the new attribute, unless it ends the tag.
+    const auto separated = [](QStringView rest) {
+        return rest.isEmpty() || isBlank(rest[0]) || rest[0] == u'>' || rest[0] == u'/'
+            ? QString()
+            : QStringLiteral(" ");
+    };
     if (const auto old = findTagAttribute(tag, name)) {
-        rest.remove(old->start, old->end - old->start);
-        // One blank next to it goes too, the one after it where there is one, else the one
-        // in front of its name; a line end counts as one blank.
-        const QStringView after = QStringView(rest).mid(old->start);
-        const QStringView before = QStringView(rest).first(old->start);
-        if (after.startsWith(u"\r\n"))
-            rest.remove(old->start, 2);
-        else if (!after.isEmpty() && isBlank(after[0]))
-            rest.remove(old->start, 1);
-        else if (before.endsWith(u"\r\n"))
-            rest.remove(old->start - 2, 2);
-        else if (!before.isEmpty() && isBlank(before.back()))
-            rest.remove(old->start - 1, 1);
+        const QStringView rest = QStringView(tag).sliced(old->end);
+        return tag.first(old->start) + attribute + separated(rest) + rest.toString();
     }
-    return BodyStart + u' ' + name + QStringLiteral("=\"") + value + u'"'
-        + rest.mid(BodyStart.size());
+    // "<BODY" keeps its own letter case, as every byte outside the attribute does.
+    const qsizetype nameEnd = qMin(BodyStart.size(), tag.size());
+    const QStringView rest = QStringView(tag).sliced(nameEnd);
+    return tag.first(nameEnd) + u' ' + attribute + separated(rest) + rest.toString();
 }
 
 BodySettings readBodySettings(const QString &tag)
@@ -222,20 +227,31 @@ BodySettings readBodySettings(const QString &tag)
     return settings;
 }
 
-QString rebuildBodyTag(const QString &tag, const BodySettings &settings)
+QString rebuildBodyTag(const QString &tag, const BodySettings &settings, const BodySettings &shown)
 {
     QString result = tag;
-    // Each attribute goes in front of those written before it, so the tag reads BACKGROUND,
-    // BGCOLOR, TEXT, LINK, VLINK, ALINK.
-    const auto unlessDefault = [&result](const char *name, const QColor &colour, QRgb standard) {
-        if (colour.rgb() != QColor::fromRgb(standard).rgb())
+    // A value the dialog could not read, which the user left as the dialog showed it, stays
+    // as the page has it.
+    const auto keptAsWritten
+        = [&tag](const char *name, const QColor &colour, const QColor &before) {
+              const auto attribute = findTagAttribute(tag, QString::fromLatin1(name));
+              return attribute && !attributeColour(attribute->value).isValid() && colour == before;
+          };
+    // Each new attribute goes in front of those written before it, so the new ones read
+    // BACKGROUND, BGCOLOR, TEXT, LINK, VLINK, ALINK; an old one is rewritten where it stands.
+    const auto unlessDefault = [&](const char *name, const QColor &colour, const QColor &before,
+                                   QRgb standard) {
+        if (colour.rgb() != QColor::fromRgb(standard).rgb() && !keptAsWritten(name, colour, before))
             result = setBodyAttribute(result, QString::fromLatin1(name), colourToHex(colour));
     };
-    unlessDefault("ALINK", settings.activeLink, 0xFF0000);
-    unlessDefault("VLINK", settings.visitedLink, 0x800080);
-    unlessDefault("LINK", settings.link, 0x0000FF);
-    unlessDefault("TEXT", settings.text, 0x000000);
-    result = setBodyAttribute(result, QStringLiteral("BGCOLOR"), colourToHex(settings.background));
+    unlessDefault("ALINK", settings.activeLink, shown.activeLink, 0xFF0000);
+    unlessDefault("VLINK", settings.visitedLink, shown.visitedLink, 0x800080);
+    unlessDefault("LINK", settings.link, shown.link, 0x0000FF);
+    unlessDefault("TEXT", settings.text, shown.text, 0x000000);
+    if (!keptAsWritten("BGCOLOR", settings.background, shown.background)) {
+        result
+            = setBodyAttribute(result, QStringLiteral("BGCOLOR"), colourToHex(settings.background));
+    }
     if (settings.backgroundImage && !settings.backgroundImage->isEmpty()) {
         result = setBodyAttribute(result, QStringLiteral("BACKGROUND"),
                                   quotedReference(*settings.backgroundImage));
@@ -260,13 +276,13 @@ BodyTagPlace findBodyTag(QByteArrayView document)
     }
     place.line = lineOfByte(document, start);
     const qsizetype lineStart = document.first(start).lastIndexOf('\n') + 1;
-    place.column = QString::fromUtf8(document.sliced(lineStart, start - lineStart)).size();
+    place.column = Utf16Index::decode(document.sliced(lineStart, start - lineStart)).size();
     const qsizetype close = document.indexOf('>', start);
     if (close < 0) {
         place.kind = BodyTagPlace::Kind::Unclosed;
         return place;
     }
     place.kind = BodyTagPlace::Kind::Found;
-    place.tag = QString::fromUtf8(document.sliced(start, close + 1 - start));
+    place.tag = Utf16Index::decode(document.sliced(start, close + 1 - start));
     return place;
 }

@@ -12,8 +12,9 @@
 QString colourToHex(const QColor &colour);
 // A text in the "#RRGGBB" form, digits in either case; any other text gives an invalid colour.
 QColor hexToColour(const QString &text);
-// An attribute's colour: the "#RRGGBB" form or one of the sixteen colour names of the
-// swatches (black, silver, ... in any case); anything else gives an invalid colour.
+// An attribute's colour: the "#RRGGBB" form, the short "#RGB" form (each digit doubled) or
+// one of the sixteen colour names of the swatches (black, silver, ... in any case); anything
+// else gives an invalid colour.
 QColor attributeColour(const QString &value);
 
 // One attribute in a tag text: its span (name, blanks, "=" and value) and its value without
@@ -29,9 +30,11 @@ struct TagAttribute
 // bare value.
 std::optional<TagAttribute> findTagAttribute(const QString &tag, const QString &name);
 
-// The tag with attribute name set to value: an old one of that name is removed with one
-// blank beside it (the one after it, else the one before), and the new one goes first, right
-// after "<BODY ".
+// The tag with attribute name set to value: an old one of that name is replaced where it
+// stands, the tag's blanks and line ends kept; a new one goes first, right after "<BODY "
+// (in the tag's own letter case).
+// A blank is added after it where the old one touched the next attribute; nothing outside
+// the attribute changes.
 QString setBodyAttribute(const QString &tag, const QString &name, const QString &value);
 
 // The attributes the colour dialog edits. Reading, an invalid colour or an empty optional is
@@ -49,8 +52,9 @@ struct BodySettings
 BodySettings readBodySettings(const QString &tag);
 // The tag rebuilt from settings: BGCOLOR always; TEXT and the link colours unless they are
 // the browsers' defaults; BACKGROUND when given and not empty. Attributes it does not write
-// stay as they were.
-QString rebuildBodyTag(const QString &tag, const BodySettings &settings);
+// stay as they were, and so does a colour value that could not be read where settings holds
+// what shown held (the dialog's colour as it opened, which the user did not change).
+QString rebuildBodyTag(const QString &tag, const BodySettings &settings, const BodySettings &shown);
 
 // Where the BODY tag of a page is, or where a new one goes.
 struct BodyTagPlace

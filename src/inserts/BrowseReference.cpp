@@ -2,30 +2,26 @@
 
 #include "pages/FilePaths.h"
 #include "pages/RelativeReference.h"
+#include "platform/ExistingFileDialog.h"
 #include "platform/Modal.h"
 
-#include <QFileDialog>
-
-QFileDialog *makePictureDialog(QWidget *owner, const QStringList &filters,
-                               const QString &pageFullPath)
+ExistingFileDialog *makePictureDialog(QWidget *owner, const QStringList &filters,
+                                      const QString &pageFullPath)
 {
-    auto *dialog = new QFileDialog(owner);
+    auto *dialog = new ExistingFileDialog(owner);
     dialog->setObjectName(QStringLiteral("OpenDialog"));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setWindowTitle(QStringLiteral("Open"));
     dialog->setNameFilters(filters);
     dialog->setDirectory(FilePaths::directoryForDialog(pageFullPath));
     return dialog;
 }
 
-std::optional<QString> browseReference(QFileDialog *dialog, const QString &pageFullPath)
+std::optional<QString> browseReference(ExistingFileDialog *dialog, const QString &pageFullPath)
 {
     if (Modal::exec(dialog) != QDialog::Accepted)
         return std::nullopt;
-    const QString chosen = dialog->selectedFiles().value(0);
+    const QString chosen = dialog->chosenFile();
     if (chosen.isEmpty())
         return std::nullopt;
     return relativeReference(pageFullPath, chosen);

@@ -3,14 +3,14 @@
 #include <QString>
 #include <optional>
 
-class QFileDialog;
+class ExistingFileDialog;
 class QWidget;
 
 // The file dialog of a Browse button that picks a picture, made at its first use; it starts
 // in the directory of the page whose full path is given.
-QFileDialog *makePictureDialog(QWidget *owner, const QStringList &filters,
-                               const QString &pageFullPath);
+ExistingFileDialog *makePictureDialog(QWidget *owner, const QStringList &filters,
+                                      const QString &pageFullPath);
 
 // Shows dialog and gives the chosen file as a reference relative to the page whose full path
 // is given (read before the dialog opens), or nothing when the user cancels.
-std::optional<QString> browseReference(QFileDialog *dialog, const QString &pageFullPath);
+std::optional<QString> browseReference(ExistingFileDialog *dialog, const QString &pageFullPath);

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -122,15 +123,24 @@ ImageDialog::ImageDialog(QWidget *parent) : QDialog(parent)
     // entries.
     alignmentList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     alignmentList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int rowHeight = alignmentList->sizeHintForRow(0);
-    alignmentList->setGeometry(10, 22, 110, rowHeight + 2 * alignmentList->frameWidth());
+    // As wide as its longest caption ("Absolute Bottom") beside the scroll bar, so no caption
+    // is cut; the group and the border group beside it share the row by what they hold.
+    const int frame = 2 * alignmentList->frameWidth();
+    const int listWidth = alignmentList->sizeHintForColumn(0) + frame
+        + alignmentList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, alignmentList);
+    alignmentList->setGeometry(10, 22, listWidth, alignmentList->sizeHintForRow(0) + frame);
     setFieldEnabled(alignmentList, false);
     connect(alignmentList, &QListWidget::currentRowChanged, this,
             &ImageDialog::followAlignmentList);
     infoButton = new QPushButton(QStringLiteral("Info..."), alignmentGroup);
     infoButton->setObjectName(QStringLiteral("infoButton"));
     infoButton->setAutoDefault(false);
-    infoButton->setGeometry(124, 20, 48, 26);
+    constexpr int infoWidth = 48;
+    infoButton->setGeometry(alignmentList->geometry().right() + 5, 20, infoWidth, 26);
+    const int groupWidth = infoButton->geometry().right() + 9;
+    alignmentGroup->setGeometry(CompactWidth - 8 - groupWidth, 212, groupWidth, 54);
+    borderGroup->resize(alignmentGroup->x() - 4 - borderGroup->x(), borderGroup->height());
+    borderSpin->resize(borderGroup->width() - 74, borderSpin->height());
     infoButton->setEnabled(false);
     connect(infoButton, &QPushButton::clicked, this, &ImageDialog::toggleAlignmentPictures);
     connect(alignmentCheck, &QCheckBox::toggled, this, &ImageDialog::enableAlignmentFields);
@@ -150,7 +160,7 @@ ImageDialog::ImageDialog(QWidget *parent) : QDialog(parent)
     }
 
     alignmentList->setCurrentRow(BottomIndex);
-    setFixedSize(CompactWidth, DialogHeight);
+    showAlignmentArea(false);
 }
 
 // The small check box in a group's caption line, right after the caption, that switches the
@@ -205,11 +215,13 @@ void ImageDialog::buildAlignmentArea()
     alignmentButtons[BottomIndex]->setChecked(true);
 }
 
-// The file name is what is asked for first.
+// The file name is what is asked for first; a restore after a minimise keeps the focus where
+// the user left it.
 void ImageDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    imageFileEdit->setFocus();
+    if (!event->spontaneous())
+        imageFileEdit->setFocus();
 }
 
 QString ImageDialog::imageTag() const
@@ -245,7 +257,18 @@ void ImageDialog::browseForImage()
 
 void ImageDialog::toggleAlignmentPictures()
 {
-    setFixedSize(width() == WideWidth ? CompactWidth : WideWidth, DialogHeight);
+    showAlignmentArea(width() != WideWidth);
+}
+
+// Compact, the area lies outside the window; hidden, its buttons are no Tab stops there.
+void ImageDialog::showAlignmentArea(bool wide)
+{
+    setFixedSize(wide ? WideWidth : CompactWidth, DialogHeight);
+    alignmentPicturesLabel->setVisible(wide);
+    for (QRadioButton *button : alignmentButtons)
+        button->setVisible(wide);
+    for (QToolButton *picture : alignmentPictures)
+        picture->setVisible(wide);
 }
 
 void ImageDialog::followAlignmentList()
@@ -293,7 +316,7 @@ void ImageDialog::chooseAlignment(int alignment)
 
 void ImageDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 14);
+    requestHelp(this, HelpCommand::Context, 14);
 }
 
 void insertImage(PageWindow &page, const PageCommand &command, Qt::MouseButton)

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
+class ExistingFileDialog;
 class QCheckBox;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,7 +33,7 @@ public:
     // The tag the fields describe; empty without a file name.
     QString imageTag() const;
     // The file dialog of Browse, made at its first use.
-    QFileDialog *openFileDialog() const { return openDialog; }
+    ExistingFileDialog *openFileDialog() const { return openDialog; }
 
     QGroupBox *fileNameGroup = nullptr;
     QLineEdit *imageFileEdit = nullptr;
@@ -81,9 +81,10 @@ private:
 
     QCheckBox *addGroupCheck(QGroupBox *group, const char *name);
     void buildAlignmentArea();
+    void showAlignmentArea(bool wide);
 
     QString pagePath;
-    QFileDialog *openDialog = nullptr;
+    ExistingFileDialog *openDialog = nullptr;
 };
 
 // Asks for an image and puts its IMG tag in front of the selection, which stays selected.

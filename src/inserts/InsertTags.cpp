@@ -5,7 +5,9 @@
 QString quotedReference(const QString &reference)
 {
     QString result = reference;
-    return result.replace(u'"', QStringLiteral("%22"));
+    return result.replace(u'"', QStringLiteral("%22"))
+        .replace(u'<', QStringLiteral("%3C"))
+        .replace(u'>', QStringLiteral("%3E"));
 }
 
 const QList<ImageAlignment> &imageAlignments()

@@ -8,7 +8,8 @@
 // with the spacing each attribute has always been written with.
 
 // A reference that stands between double quotes in an attribute: a double quote in it would
-// end the value, so it is written percent-encoded.
+// end the value, and "<" or ">" would end the tag for a reader that looks for the first ">",
+// so they are written percent-encoded.
 QString quotedReference(const QString &reference);
 
 // One image alignment: its caption in the dialog and the ALIGN value written for it (empty

@@ -15,12 +15,18 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFocusFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <functional>
 
 namespace {
@@ -33,7 +39,8 @@ constexpr QRgb SwatchColours[16] = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
 };
 
-// A panel that reports a click of the left mouse button released over it.
+// A panel that reports a click of the left mouse button released over it; one that takes
+// the keyboard focus reports the space bar as a click too, as a button does.
 class ClickPanel : public Panel
 {
 public:
@@ -48,6 +55,26 @@ protected:
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             onClick();
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Space && focusPolicy() != Qt::NoFocus)
+            onClick();
+        else
+            Panel::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        Panel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 
 private:
@@ -150,11 +177,18 @@ void PageColoursDialog::buildBars()
         bar.scroll->setSingleStep(1);
         bar.scroll->setPageStep(32);
         bar.scroll->setGeometry(164, y + 1, 156, 18);
+        // Arrows, Page Up and Down, Home and End move a bar that has the focus; Right and Up
+        // raise the value (a scroll bar's keys run the other way by default).
+        bar.scroll->setFocusPolicy(Qt::StrongFocus);
+        bar.scroll->setInvertedControls(false);
+        bar.scroll->installEventFilter(this);
         label->setBuddy(bar.scroll);
         connect(bar.scroll, &QScrollBar::valueChanged, this, &PageColoursDialog::mixFromBars);
         bar.number = makeValuePanel(this, bar.value, { 326, y, 38, 20 });
         y += 28;
     }
+    barFocus = new QFocusFrame(this);
+    barFocus->setObjectName(QStringLiteral("barFocus"));
     mixedColourPanel = new ClickPanel(this, [this] { applyMixedColour(); });
     mixedColourPanel->setObjectName(QStringLiteral("mixedColourPanel"));
     mixedColourPanel->setAccessibleLabel(QStringLiteral("Mixed colour"));
@@ -209,6 +243,7 @@ void PageColoursDialog::buildExamples()
         panel->setCaption(QString::fromLatin1(row.caption));
         panel->setProperty("tag", number);
         panel->setGeometry(row.geometry);
+        panel->setFocusPolicy(Qt::StrongFocus);
         QFont font = panel->font();
         font.setUnderline(row.underlined);
         font.setBold(number == Background);
@@ -308,11 +343,21 @@ bool PageColoursDialog::event(QEvent *event)
     return QDialog::event(event);
 }
 
+bool PageColoursDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        barFocus->setWidget(static_cast<QWidget *>(watched));
+    else if (event->type() == QEvent::FocusOut && barFocus->widget() == watched)
+        barFocus->setWidget(nullptr);
+    return QDialog::eventFilter(watched, event);
+}
+
 void PageColoursDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     showSelectedInBars();
-    okButton->setFocus();
+    if (!event->spontaneous())
+        okButton->setFocus();
 }
 
 // Each time the dialog opens or gets the focus back (from the file dialog, say), the bars
@@ -391,7 +436,7 @@ void PageColoursDialog::browseForImage()
 
 void PageColoursDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 14);
+    requestHelp(this, HelpCommand::Context, 14);
 }
 
 void changePageColours(PageWindow &page, const PageCommand &, Qt::MouseButton)
@@ -404,12 +449,13 @@ void changePageColours(PageWindow &page, const PageCommand &, Qt::MouseButton)
     if (place.kind == BodyTagPlace::Kind::Found)
         dialog.loadSettings(readBodySettings(tag));
     dialog.setPagePath(FileCommands::pageFullPath(page));
+    const BodySettings shown = dialog.settings();
     if (Modal::exec(&dialog) != QDialog::Accepted)
         return;
     // A tag that never ends cannot be rewritten without guessing where it should.
     if (place.kind == BodyTagPlace::Kind::Unclosed)
         return;
-    const QString rebuilt = rebuildBodyTag(tag, dialog.settings());
+    const QString rebuilt = rebuildBodyTag(tag, dialog.settings(), shown);
     qsizetype lastLine = place.line;
     if (place.kind == BodyTagPlace::Kind::Found) {
         memo.setSelectionStart(memo.lineIndex(place.line) + place.column);

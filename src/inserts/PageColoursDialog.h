@@ -5,8 +5,9 @@
 #include <QDialog>
 
 class Panel;
+class ExistingFileDialog;
 class QCheckBox;
-class QFileDialog;
+class QFocusFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +35,7 @@ public:
     int selectedExample() const { return selected; }
     QColor exampleColour(int example) const;
     QColor mixedColour() const;
-    QFileDialog *openFileDialog() const { return openDialog; }
+    ExistingFileDialog *openFileDialog() const { return openDialog; }
 
     // The frame of the sixteen swatches.
     Panel *swatchPanel = nullptr;
@@ -62,6 +63,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -83,9 +85,11 @@ private:
     void showInBars(const QColor &colour);
     void setExampleColour(int number, const QColor &colour);
 
+    // Drawn round the bar that has the keyboard focus, which the style does not mark.
+    QFocusFrame *barFocus = nullptr;
     int selected = Background;
     QString pagePath;
-    QFileDialog *openDialog = nullptr;
+    ExistingFileDialog *openDialog = nullptr;
 };
 
 // Reads the page's BODY tag into the colour dialog and writes the rebuilt tag back on OK;

@@ -124,7 +124,7 @@ void RuledLineDialog::limitPercentWidth()
 
 void RuledLineDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 14);
+    requestHelp(this, HelpCommand::Context, 14);
 }
 
 void insertRuledLine(PageWindow &page, const PageCommand &command, Qt::MouseButton button)

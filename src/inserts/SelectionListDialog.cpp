@@ -53,7 +53,8 @@ QHBoxLayout *SelectionListDialog::buildListControls(std::initializer_list<LineBu
     okButton = buttons.ok;
     cancelButton = buttons.cancel;
     helpButton = buttons.help;
-    connect(helpButton, &QPushButton::clicked, this, [] { requestHelp(HelpCommand::Context, 15); });
+    connect(helpButton, &QPushButton::clicked, this,
+            [this] { requestHelp(this, HelpCommand::Context, 15); });
     return row;
 }
 

@@ -11,6 +11,7 @@
 #include "pages/RelativeReference.h"
 #include "platform/DialogButtons.h"
 #include "platform/DialogSet.h"
+#include "platform/ExistingFileDialog.h"
 #include "platform/FieldColours.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,12 +157,9 @@ LinkType LinkEditorDialog::type() const
 
 void LinkEditorDialog::makeBrowseDialog(const QString &directory)
 {
-    browseDialog = new QFileDialog(this);
+    browseDialog = new ExistingFileDialog(this);
     browseDialog->setObjectName(QStringLiteral("browseDialog"));
-    browseDialog->setOption(QFileDialog::DontUseNativeDialog);
     browseDialog->setOption(QFileDialog::HideNameFilterDetails);
-    browseDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    browseDialog->setFileMode(QFileDialog::ExistingFile);
     browseDialog->setWindowTitle(QStringLiteral("Open"));
     const QStringList filters { QStringLiteral("All Files (*)"),
                                 QStringLiteral("HTML Pages (*.htm)"),
@@ -170,12 +169,14 @@ void LinkEditorDialog::makeBrowseDialog(const QString &directory)
     browseDialog->setDirectory(directory);
 }
 
-// Runs each time the dialog is shown, not when it gets the focus back from a dialog of its
-// own, which would wipe the address the user is completing.
+// Runs each time a command shows the dialog; not when it gets the focus back from a dialog
+// of its own or the help viewer, nor when the window system shows it again after a minimise
+// (a spontaneous show), which would wipe the address the user is completing.
 void LinkEditorDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    recomposeOnShow();
+    if (!event->spontaneous())
+        recomposeOnShow();
 }
 
 bool LinkEditorDialog::eventFilter(QObject *watched, QEvent *event)
@@ -288,7 +289,7 @@ void LinkEditorDialog::browseForFile()
         makeBrowseDialog(FilePaths::directoryForDialog(pagePath));
     if (Modal::exec(browseDialog) != QDialog::Accepted)
         return;
-    const QString chosen = browseDialog->selectedFiles().value(0);
+    const QString chosen = browseDialog->chosenFile();
     if (chosen.isEmpty())
         return;
     const LinkTarget target = linkEditorReference(pagePath, chosen);
@@ -308,7 +309,7 @@ void LinkEditorDialog::completeWebLink()
 
 void LinkEditorDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 13);
+    requestHelp(this, HelpCommand::Context, 13);
 }
 
 void LinkEditorDialog::recolourFields()

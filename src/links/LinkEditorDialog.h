@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <QPointer>
 
+class ExistingFileDialog;
 class QCheckBox;
 class QComboBox;
-class QFileDialog;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -47,7 +47,7 @@ public:
     QPushButton *helpButton = nullptr;
     // The file dialog of Browse, made on the first Browse (in the page's directory) and kept
     // for the run, with the folder and filter the user last chose.
-    QFileDialog *browseDialog = nullptr;
+    ExistingFileDialog *browseDialog = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

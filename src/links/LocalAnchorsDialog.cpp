@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 LocalAnchorsDialog::LocalAnchorsDialog(QWidget *parent) : QDialog(parent)
@@ -66,9 +67,13 @@ QString LocalAnchorsDialog::selectedAnchor() const
     return item && item->isSelected() ? item->text() : QString();
 }
 
+// Listed afresh when a command shows the dialog; shown again after a minimise (a spontaneous
+// show), it keeps the names added and deleted meanwhile.
 void LocalAnchorsDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
     listPageAnchors();
     anchorList->setFocus(Qt::OtherFocusReason);
 }

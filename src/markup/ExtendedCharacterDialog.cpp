@@ -177,7 +177,7 @@ void ExtendedCharacterDialog::takeChosenEntity()
 
 void ExtendedCharacterDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 17);
+    requestHelp(this, HelpCommand::Context, 17);
 }
 
 void insertExtendedCharacter(PageWindow &page, const PageCommand &command, Qt::MouseButton button)

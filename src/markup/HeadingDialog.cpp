@@ -48,7 +48,7 @@ int HeadingDialog::headingLevel() const
 
 void HeadingDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 10);
+    requestHelp(this, HelpCommand::Context, 10);
 }
 
 void createHeading(PageWindow &page, const PageCommand &command, Qt::MouseButton button)

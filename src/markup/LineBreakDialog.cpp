@@ -119,7 +119,7 @@ void LineBreakDialog::updateMarginsEnabled()
 
 void LineBreakDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 10);
+    requestHelp(this, HelpCommand::Context, 10);
 }
 
 void insertLineBreak(PageWindow &page, const PageCommand &command, Qt::MouseButton button)

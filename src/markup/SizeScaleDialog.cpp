@@ -115,5 +115,5 @@ void SizeScaleDialog::showEvent(QShowEvent *event)
 
 void SizeScaleDialog::showHelp()
 {
-    requestHelp(HelpCommand::Context, 15);
+    requestHelp(this, HelpCommand::Context, 15);
 }

@@ -5,6 +5,10 @@
 // temporary file that a crash could strand; QSaveFile does none of these.
 #include "pagefile/DurableFile.h"
 
+#include "pagefile/ContentDigest.h"
+#include "platform/FileNames.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -45,12 +49,13 @@ FileIdentity identityFrom(const struct stat &st)
     identity.inode = st.st_ino;
     identity.size = st.st_size;
     identity.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    identity.statusChangedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return identity;
 }
 
 QByteArray encodedName(const QString &path)
 {
-    return QFile::encodeName(path);
+    return FileNames::encode(path);
 }
 
 bool notRegular(TextFileError &error, const QString &fileName, mode_t mode)
@@ -89,7 +94,7 @@ bool resolveLinks(const QString &path, QString &target, TextFileError &error)
         file += name;
         struct stat st;
         if (::lstat(file.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            target = QFile::decodeName(file);
+            target = FileNames::decode(file);
             return true;
         }
         QByteArray link(PATH_MAX, Qt::Uninitialized);
@@ -121,7 +126,7 @@ public:
     // Closes now, giving the result of close().
     int close()
     {
-        const int result = ::close(fd);
+        const int result = DurableFile::hooks().close(fd);
         fd = -1;
         return result;
     }
@@ -226,7 +231,7 @@ int defaultFallocate(int fd, off_t offset, off_t length)
 
 DurableFile::Hooks defaultHooks()
 {
-    return { &::fsync, &::rename, &defaultFallocate, &::pwrite };
+    return { &::fsync, &::rename, &defaultFallocate, &::pwrite, &::close, &::unlink };
 }
 
 void syncDirectory(const QByteArray &directory)
@@ -413,7 +418,8 @@ struct Backup
 // The copy is written without a name and flushed; then its record names it, and only then
 // does it get that name. A crash therefore leaves either nothing, or a record whose copy
 // does not exist (dropped at the next start), or both, which the next start offers.
-bool makeBackup(const QByteArray &target, int fd, off_t size, Backup &backup)
+bool makeBackup(const QByteArray &target, int fd, off_t size, const QByteArray &newDigest,
+                Backup &backup)
 {
     const QByteArray folder = encodedName(DurableFile::recoveryFolder());
     QByteArray prefix = directoryOf(target) + "/." + baseNameOf(target) + ".kro-backup-";
@@ -453,7 +459,7 @@ bool makeBackup(const QByteArray &target, int fd, off_t size, Backup &backup)
     auto recordName = [&](const QByteArray &name) {
         if (!backup.recordFd.valid())
             return;
-        const QByteArray content = target + '\0' + name + '\0';
+        const QByteArray content = target + '\0' + name + '\0' + newDigest + '\0';
         if (::ftruncate(backup.recordFd.get(), 0) == 0 && writeAll(backup.recordFd.get(), content))
             DurableFile::hooks().fsync(backup.recordFd.get());
         syncDirectory(folder);
@@ -466,13 +472,41 @@ bool makeBackup(const QByteArray &target, int fd, off_t size, Backup &backup)
     return copy.close() == 0;
 }
 
+// The record goes only with its copy: a copy that cannot be removed stays named in its
+// record, for the next start to remove.
 void removeBackup(Backup &backup)
 {
-    if (!backup.copy.isEmpty())
-        ::unlink(backup.copy.constData());
-    if (!backup.record.isEmpty())
+    const bool copyGone = backup.copy.isEmpty()
+        || DurableFile::hooks().unlink(backup.copy.constData()) == 0 || errno == ENOENT;
+    if (copyGone && !backup.record.isEmpty())
         ::unlink(backup.record.constData());
     backup.recordFd.reset();
+}
+
+QByteArray contentDigest(QByteArrayView bytes)
+{
+    return ContentDigest::digestOf(bytes).toHex();
+}
+
+// Why no copy of the old content could be made, in the terms of the failure.
+QString backupFailure(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("DurableFile",
+                                           "There is no room for a copy of the old content");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QCoreApplication::translate(
+            "DurableFile",
+            "A copy of the old content may be written neither beside the file nor in the "
+            "recovery folder");
+    default:
+        return QCoreApplication::translate("DurableFile",
+                                           "The copy of the old content could not be written");
+    }
 }
 
 // Rewrites the file itself, for when it cannot be replaced. Its old content is first
@@ -493,11 +527,10 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
         return fail(error, target, errno,
                     QStringLiteral("The file could not be opened for writing"));
     Backup backup;
-    if (!makeBackup(name, fd.get(), st.st_size, backup)) {
+    if (!makeBackup(name, fd.get(), st.st_size, contentDigest(bytes), backup)) {
         const int code = errno;
         removeBackup(backup);
-        return fail(error, target, code,
-                    QStringLiteral("There is no room for a copy of the old content"));
+        return fail(error, target, code, backupFailure(code));
     }
     auto rewrite = [&](QByteArrayView content) -> QString {
         if (!content.isEmpty()) {
@@ -517,8 +550,9 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
     };
     const QString failedStep = rewrite(bytes);
     if (failedStep.isEmpty()) {
-        if (fd.close() != 0)
-            return fail(error, target, errno, QStringLiteral("The file could not be closed"));
+        // The new content is flushed to disk already: a failing close loses nothing, and
+        // the copy of the old content is no longer needed.
+        fd.close();
         removeBackup(backup);
         return true;
     }
@@ -535,7 +569,7 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
     backup.recordFd.reset();
     fail(error, target, code, failedStep);
     error.reason
-        += QStringLiteral("\nThe old content is kept in %1.").arg(QFile::decodeName(backup.copy));
+        += QStringLiteral("\nThe old content is kept in %1.").arg(FileNames::decode(backup.copy));
     return false;
 }
 
@@ -543,7 +577,7 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
 
 QString TextFileError::message(const QString &what) const
 {
-    return QStringLiteral("%1\n%2\n%3").arg(what, fileName, reason);
+    return QStringLiteral("%1\n%2\n%3").arg(what, FileNames::readable(fileName), reason);
 }
 
 namespace DurableFile {
@@ -559,13 +593,20 @@ void resetHooks()
     hooks() = defaultHooks();
 }
 
-QString recoveryFolder()
+QString recoveryFolder(TextFileError *whyNot)
 {
+    TextFileError unused;
+    TextFileError &error = whyNot ? *whyNot : unused;
     QByteArray state = qgetenv("XDG_STATE_HOME");
     if (!state.startsWith('/')) {
         const QByteArray home = qgetenv("HOME");
-        if (!home.startsWith('/'))
+        if (!home.startsWith('/')) {
+            error = { QString(),
+                      QCoreApplication::translate(
+                          "DurableFile", "Neither XDG_STATE_HOME nor HOME names a folder."),
+                      ENOENT };
             return {};
+        }
         state = home + "/.local/state";
     }
     // Each missing folder on the way is made for the user alone.
@@ -574,16 +615,47 @@ QString recoveryFolder()
         if (step.isEmpty())
             continue;
         path += '/' + step;
-        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+            fail(error, FileNames::decode(path), errno,
+                 QCoreApplication::translate("DurableFile", "The folder could not be made"));
             return {};
+        }
     }
+    const QString folder = FileNames::decode(path);
     struct stat st;
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    if (::lstat(path.constData(), &st) != 0) {
+        fail(error, folder, errno, {});
         return {};
-    if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        error = { folder, QCoreApplication::translate("DurableFile", "It is not a folder."),
+                  ENOTDIR };
         return {};
-    return QFile::decodeName(path);
+    }
+    if (st.st_uid != ::geteuid()) {
+        error = { folder, QCoreApplication::translate("DurableFile", "It belongs to another user."),
+                  EPERM };
+        return {};
+    }
+    if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0) {
+        fail(error, folder, errno,
+             QCoreApplication::translate("DurableFile", "It could not be made private"));
+        return {};
+    }
+    return folder;
 }
+
+namespace {
+
+// The whole content of a file, or nothing when it cannot be read.
+bool readWhole(const QByteArray &path, QByteArray &bytes)
+{
+    FileIdentity identity;
+    TextFileError error;
+    return DurableFile::read(FileNames::decode(path), bytes, identity, error);
+}
+
+} // namespace
 
 QList<LeftCopy> leftCopies()
 {
@@ -601,7 +673,7 @@ QList<LeftCopy> leftCopies()
         // A locked record belongs to a rewrite that is still running.
         if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
-        QByteArray content(2 * PATH_MAX + 2, Qt::Uninitialized);
+        QByteArray content(3 * PATH_MAX + 3, Qt::Uninitialized);
         const ssize_t got = ::read(fd.get(), content.data(), size_t(content.size()));
         const QList<QByteArray> parts = content.left(qMax<ssize_t>(got, 0)).split('\0');
         struct stat st;
@@ -609,17 +681,32 @@ QList<LeftCopy> leftCopies()
             ::unlink(record.constData());
             continue;
         }
-        found.append({ QFile::decodeName(parts.at(0)), QFile::decodeName(parts.at(1)),
-                       QFile::decodeName(record) });
+        LeftCopy left { FileNames::decode(parts.at(0)), FileNames::decode(parts.at(1)),
+                        FileNames::decode(record) };
+        // The file as the rewrite left it: the old content or the whole new one leaves
+        // nothing to offer.
+        const QByteArray newDigest = parts.size() > 2 ? parts.at(2) : QByteArray();
+        QByteArray now;
+        QByteArray old;
+        if (readWhole(parts.at(0), now) && readWhole(parts.at(1), old)) {
+            if (now == old || (!newDigest.isEmpty() && contentDigest(now) == newDigest)) {
+                discardLeftCopy(left);
+                continue;
+            }
+            left.targetDamaged = !newDigest.isEmpty();
+        }
+        found.append(left);
     }
     ::closedir(listing);
     return found;
 }
 
-void discardLeftCopy(const LeftCopy &left)
+bool discardLeftCopy(const LeftCopy &left)
 {
-    ::unlink(encodedName(left.copy).constData());
+    if (hooks().unlink(encodedName(left.copy).constData()) != 0 && errno != ENOENT)
+        return false;
     ::unlink(encodedName(left.record).constData());
+    return true;
 }
 
 FileIdentity identityOf(const QString &path)

@@ -18,8 +18,19 @@ struct FileIdentity
     quint64 inode = 0;
     qint64 size = 0;
     qint64 modifiedNs = 0;
+    // The inode's change time, which no program can put back; 0 where it is not known (the
+    // identity of a recovered page).
+    qint64 statusChangedNs = 0;
 
     bool operator==(const FileIdentity &) const = default;
+    // True when the file now, as given, is still in the state this identity records; the
+    // change time counts only where this identity knows it.
+    bool unchangedIn(const FileIdentity &now) const
+    {
+        return known && now.known && device == now.device && inode == now.inode && size == now.size
+            && modifiedNs == now.modifiedNs
+            && (statusChangedNs == 0 || statusChangedNs == now.statusChangedNs);
+    }
 };
 
 // A failed step, with the file it concerns and the system's reason.
@@ -61,8 +72,8 @@ bool write(const QString &path, QByteArrayView bytes, FileIdentity &identity, Te
 // The folder that keeps what must outlive a crash of the program: copies of files being
 // rewritten in place and the recovery files of modified pages. It is
 // $XDG_STATE_HOME/kro/recovery (~/.local/state/kro/recovery), made on first use and open to
-// the user alone; empty when it cannot be had.
-QString recoveryFolder();
+// the user alone; empty when it cannot be had, and whyNot, when given, then says why.
+QString recoveryFolder(TextFileError *whyNot = nullptr);
 
 // The old content of a file whose rewrite in place did not finish, kept in copy.
 struct LeftCopy
@@ -70,10 +81,18 @@ struct LeftCopy
     QString target;
     QString copy;
     QString record;
+    // The file holds neither the old content nor the whole of the new: the rewrite was cut
+    // short and the file is damaged. False when the file is missing or the record is of a
+    // version that did not note the new content.
+    bool targetDamaged = false;
 };
-// The copies that no running rewrite holds any longer.
+// The copies that no running rewrite holds any longer and that still hold something the
+// file lacks. Copies of rewrites that did finish (the file holds the whole new content, or
+// still the old) are removed on the way, and so are those whose removal failed before.
 QList<LeftCopy> leftCopies();
-void discardLeftCopy(const LeftCopy &left);
+// Removes the copy and then its record; a record whose copy cannot be removed stays, so a
+// later start tries again. False when the copy stays.
+bool discardLeftCopy(const LeftCopy &left);
 
 // The system calls whose failure is hard to provoke, replaceable by tests.
 struct Hooks
@@ -82,6 +101,8 @@ struct Hooks
     int (*rename)(const char *from, const char *to);
     int (*fallocate)(int fd, off_t offset, off_t length);
     ssize_t (*pwrite)(int fd, const void *buffer, size_t count, off_t offset);
+    int (*close)(int fd);
+    int (*unlink)(const char *path);
 };
 Hooks &hooks();
 void resetHooks();

@@ -6,24 +6,18 @@
 #include "pagefile/TextCodec.h"
 
 #include "platform/Ascii.h"
+#include "platform/FileNames.h"
 #include "platform/LineEnds.h"
+#include "platform/Utf16Index.h"
 
 #include <QChar>
 #include <QString>
 
-#include <algorithm>
-#include <iterator>
+#include <utility>
 
 namespace {
 
 constexpr char CtrlZ = 0x1a;
-
-// Windows-1252 at 0x80..0x9F; the five bytes it leaves undefined keep their C1 code points.
-constexpr char16_t Cp1252High[32] = {
-    0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178,
-};
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, nothing cut off.
 bool isValidUtf8(QByteArrayView bytes)
@@ -34,32 +28,9 @@ bool isValidUtf8(QByteArrayView bytes)
         p = skipAscii(p, end);
         if (p == end)
             break;
-        const unsigned char c = *p;
-        int length;
-        unsigned char low = 0x80, high = 0xbf;
-        if (c >= 0xc2 && c <= 0xdf) {
-            length = 2;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            length = 3;
-            if (c == 0xe0)
-                low = 0xa0;
-            else if (c == 0xed)
-                high = 0x9f;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            length = 4;
-            if (c == 0xf0)
-                low = 0x90;
-            else if (c == 0xf4)
-                high = 0x8f;
-        } else {
+        const int length = utf8SequenceLength(p, end);
+        if (length == 0)
             return false;
-        }
-        if (end - p < length || p[1] < low || p[1] > high)
-            return false;
-        for (int i = 2; i < length; ++i) {
-            if ((p[i] & 0xc0) != 0x80)
-                return false;
-        }
         p += length;
     }
     return true;
@@ -71,8 +42,7 @@ QByteArray windows1252AsUtf8(QByteArrayView bytes)
     QByteArray out(bytes.size() * 3, Qt::Uninitialized);
     char *o = out.data();
     for (const char byte : bytes) {
-        const auto c = static_cast<unsigned char>(byte);
-        const char16_t u = (c >= 0x80 && c < 0xa0) ? Cp1252High[c - 0x80] : char16_t(c);
+        const char16_t u = windows1252Character(static_cast<unsigned char>(byte));
         if (u < 0x80) {
             *o++ = char(u);
         } else if (u < 0x800) {
@@ -126,41 +96,6 @@ QByteArray utf8FromUtf16(QByteArrayView bytes, bool bigEndian)
     return out;
 }
 
-// The document's UTF-8 as UTF-16 code units: the three-byte form of a lone surrogate gives
-// its code unit back; a byte that starts no character becomes U+FFFD.
-QString utf16FromUtf8(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *o = reinterpret_cast<char16_t *>(text.data());
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *end = p + bytes.size();
-    auto continuation = [&](int k) { return end - p > k && (p[k] & 0xc0) == 0x80; };
-    while (p < end) {
-        const unsigned c = *p;
-        if (c < 0x80) {
-            *o++ = char16_t(c);
-            ++p;
-        } else if (c >= 0xc2 && c < 0xe0 && continuation(1)) {
-            *o++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
-            p += 2;
-        } else if (c >= 0xe0 && c < 0xf0 && continuation(1) && continuation(2)) {
-            *o++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
-            p += 3;
-        } else if (c >= 0xf0 && c < 0xf5 && continuation(1) && continuation(2) && continuation(3)) {
-            const char32_t u
-                = (c & 0x07) << 18 | (p[1] & 0x3f) << 12 | (p[2] & 0x3f) << 6 | (p[3] & 0x3f);
-            *o++ = QChar::highSurrogate(u);
-            *o++ = QChar::lowSurrogate(u);
-            p += 4;
-        } else {
-            *o++ = 0xfffd;
-            ++p;
-        }
-    }
-    text.truncate(o - reinterpret_cast<char16_t *>(text.data()));
-    return text;
-}
-
 LineEnding firstLineEnding(QByteArrayView text)
 {
     const char *d = text.data();
@@ -181,6 +116,16 @@ void appendReference(QByteArray &out, char32_t codePoint)
     out += ';';
 }
 
+// The byte 0x80..0x9F that stands for c in Windows-1252, or 0.
+char windows1252Byte(char16_t c)
+{
+    for (int byte = 0x80; byte < 0xa0; ++byte) {
+        if (windows1252Character(uchar(byte)) == c)
+            return char(byte);
+    }
+    return 0;
+}
+
 QByteArray toWindows1252(const QString &text)
 {
     QByteArray out;
@@ -193,9 +138,8 @@ QByteArray toWindows1252(const QString &text)
             out += char(c);
             continue;
         }
-        const auto *found = std::find(std::begin(Cp1252High), std::end(Cp1252High), c);
-        if (found != std::end(Cp1252High)) {
-            out += char(0x80 + (found - std::begin(Cp1252High)));
+        if (const char byte = windows1252Byte(c)) {
+            out += byte;
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate()) {
@@ -306,21 +250,24 @@ QByteArray decode(QByteArray bytes, TextFormat &format)
         }
     }
     format.lineEnding = firstLineEnding(text);
+    format.lineEnds = LineEndMap::of(text);
     return withCrLfLineEnds(std::move(text), FinalLineEnd::Added);
 }
 
-QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format)
+QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format, LineEndMap *followed)
 {
-    QByteArray text = withLineEnding(documentUtf8, format.lineEnding);
+    QByteArray text = format.lineEnds.isEmpty()
+        ? withLineEnding(documentUtf8, format.lineEnding)
+        : format.lineEnds.withLineEnds(documentUtf8, format.lineEnding, followed);
     switch (format.encoding) {
     case TextEncoding::Utf8:
         return format.byteOrderMark ? text.prepend("\xef\xbb\xbf") : text;
     case TextEncoding::Utf16LittleEndian:
     case TextEncoding::Utf16BigEndian:
-        return toUtf16(utf16FromUtf8(text), format.encoding == TextEncoding::Utf16BigEndian,
+        return toUtf16(Utf16Index::decode(text), format.encoding == TextEncoding::Utf16BigEndian,
                        format.byteOrderMark);
     case TextEncoding::Windows1252:
-        return toWindows1252(utf16FromUtf8(text));
+        return toWindows1252(Utf16Index::decode(text));
     }
     return text;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pagefile/ContentDigest.h"
 #include "pagefile/DurableFile.h"
 #include "pagefile/TextCodec.h"
 
@@ -12,4 +13,6 @@ struct TextFileFormat : TextFormat
 {
     QString identityPath;
     FileIdentity identity;
+    // The digest of the content read or written then; not known for a recovered page.
+    ContentDigest digest;
 };

@@ -1,6 +1,7 @@
 #include "pages/FileChannels.h"
 
 #include "pages/FilePaths.h"
+#include "platform/FileNames.h"
 #include "platform/Lifetime.h"
 #include "platform/Modal.h"
 #include "platform/PendingMessages.h"
@@ -8,7 +9,11 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace FileChannels {
 namespace {
@@ -24,7 +29,7 @@ QString keyOf(const QString &name)
 bool refuseIrregular(const QString &path, TextFileError &error)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+    if (::stat(FileNames::encode(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return false;
     error = { path,
               S_ISDIR(st.st_mode) ? QStringLiteral("It is a folder, not a file.")
@@ -33,21 +38,30 @@ bool refuseIrregular(const QString &path, TextFileError &error)
     return true;
 }
 
-bool openFailed(QFile &file, TextFileError &error)
+// Opens path's own bytes with the system's flags and hands the descriptor to file, which
+// closes it; Qt would take the name for text and open another file where it is not UTF-8.
+bool openByName(QFile &file, const QString &path, int flags, QIODevice::OpenMode mode,
+                TextFileError &error)
 {
-    error = { file.fileName(), file.errorString() + QLatin1Char('.'), EIO };
+    const int fd = ::open(FileNames::encode(path).constData(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0 && file.open(fd, mode, QFileDevice::AutoCloseHandle))
+        return true;
+    const int code = fd >= 0 ? EIO : errno;
+    if (fd >= 0)
+        ::close(fd);
+    error = { path, QString::fromLocal8Bit(std::strerror(code)) + QLatin1Char('.'), code };
     return false;
 }
 
 // Closing a file that was written can fail (the last data may not fit); the user hears of it.
-void closeReporting(QFile &file)
+void closeReporting(QFile &file, const QString &path)
 {
     if (!file.isOpen())
         return;
     const bool written = file.openMode() & QIODevice::WriteOnly;
     if (written && !file.flush()) {
         Modal::message(Modal::MessageKind::Error,
-                       QStringLiteral("%1\n%2").arg(file.fileName(), file.errorString()),
+                       QStringLiteral("%1\n%2").arg(FileNames::readable(path), file.errorString()),
                        QMessageBox::Ok);
     }
     file.close();
@@ -85,8 +99,8 @@ bool TextChannel::open(TextFileError &error)
     if (mode != ReadMode) {
         if (refuseIrregular(filePath, error))
             return false;
-        output.setFileName(FilePaths::fileSystemName(filePath));
-        return output.open(QIODevice::WriteOnly | QIODevice::Truncate) || openFailed(output, error);
+        return openByName(output, filePath, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly,
+                          error);
     }
     QByteArray bytes;
     bool created = false;
@@ -94,6 +108,7 @@ bool TextChannel::open(TextFileError &error)
                            &Platform::dispatchPendingMessages))
         return false;
     fileFormat.identityPath = filePath;
+    fileFormat.digest = ContentDigest::of(bytes);
     // A file made because none existed is empty and not open for reading.
     readable = !created;
     document = TextCodec::decode(std::move(bytes), fileFormat);
@@ -102,7 +117,7 @@ bool TextChannel::open(TextFileError &error)
 
 void TextChannel::closeAndDelete()
 {
-    closeReporting(output);
+    closeReporting(output, filePath);
     Channel::closeAndDelete();
 }
 
@@ -145,19 +160,16 @@ bool ByteChannel::open(TextFileError &error)
 {
     if (refuseIrregular(filePath, error))
         return false;
-    file.setFileName(FilePaths::fileSystemName(filePath));
-    const QIODevice::OpenMode access
-        = mode == ReadMode ? QIODevice::ReadOnly : QIODevice::ReadWrite;
-    if (file.open(access | QIODevice::ExistingOnly))
-        return true;
-    if (file.exists())
-        return openFailed(file, error);
-    return file.open(QIODevice::ReadWrite | QIODevice::NewOnly) || openFailed(file, error);
+    if (FilePaths::exists(filePath)) {
+        return mode == ReadMode ? openByName(file, filePath, O_RDONLY, QIODevice::ReadOnly, error)
+                                : openByName(file, filePath, O_RDWR, QIODevice::ReadWrite, error);
+    }
+    return openByName(file, filePath, O_RDWR | O_CREAT | O_EXCL, QIODevice::ReadWrite, error);
 }
 
 void ByteChannel::closeAndDelete()
 {
-    closeReporting(file);
+    closeReporting(file, filePath);
     Channel::closeAndDelete();
 }
 

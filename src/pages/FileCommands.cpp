@@ -6,6 +6,7 @@
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
 #include "pages/Recovery.h"
+#include "platform/FileNames.h"
 #include "platform/FormPrinter.h"
 #include "platform/LineEnds.h"
 #include "platform/Memo.h"
@@ -13,9 +14,10 @@
 #include "platform/PageSettings.h"
 #include "platform/PendingMessages.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,6 +51,22 @@ QString uncolouredNote(const PageSettings &settings, bool small)
     return QStringLiteral("This page is over %1 MB and shows its markup uncoloured (Edit, Colour "
                           "Markup).")
         .arg(english.toString(settings.colouringSizeLimit >> 20));
+}
+
+bool fitsInMemory(qint64 needed)
+{
+    const qint64 available = Memo::memoryAvailable();
+    return available < 0 || needed <= available;
+}
+
+QString tooLargeForMemory(const QString &path, qint64 size)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return path + u'\n'
+        + QCoreApplication::translate("FileCommands",
+                                      "This file (%1) is too large to open in the memory "
+                                      "available.")
+              .arg(english.formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat));
 }
 
 // Only one load runs at a time: every load reads through the one channel "SourceFile".
@@ -87,10 +105,13 @@ QString rememberedName(const QFileDialog *dialog)
 
 void prepareDialog(QFileDialog *dialog, const QString &path)
 {
-    const QString directory = FilePaths::directoryForDialog(path);
+    // The dialog lists no folder whose name is not UTF-8: it opens in the nearest one above.
+    QString directory = FilePaths::directoryForDialog(path);
+    while (FileNames::hasRawBytes(directory))
+        directory = FilePaths::directoryForDialog(directory);
     if (!directory.isEmpty())
         dialog->setDirectory(directory);
-    dialog->selectFile(FilePaths::namePart(path));
+    dialog->selectFile(FileNames::readable(FilePaths::namePart(path)));
 }
 
 // Shows dialog; gives the chosen file, or an empty text when it was cancelled.
@@ -98,7 +119,8 @@ QString chooseFile(QFileDialog *dialog)
 {
     if (Modal::exec(dialog) != QDialog::Accepted)
         return {};
-    QString chosen = dialog->selectedFiles().value(0);
+    // The dialog shows no name that is not UTF-8; typed as it shows elsewhere, it is found.
+    QString chosen = FilePaths::existingName(dialog->selectedFiles().value(0));
     dialog->setProperty(RememberedName, chosen);
     return chosen;
 }
@@ -107,7 +129,7 @@ QString chooseFile(QFileDialog *dialog)
 // the full path is in capitals, which the caption shows in small letters.
 QString captionFor(const QString &path)
 {
-    const QString name = FilePaths::namePart(path);
+    const QString name = FileNames::readable(FilePaths::namePart(path));
     return FilePaths::hostLetterCase() == FilePaths::LetterCase::Upper ? name.toLower() : name;
 }
 
@@ -117,7 +139,8 @@ bool confirmReplace(const QString &path)
         return true;
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
-        path + QStringLiteral("\nThis file already exists.\nReplace existing file?"),
+        FileNames::readable(path)
+            + QStringLiteral("\nThis file already exists.\nReplace existing file?"),
         QMessageBox::Yes | QMessageBox::Cancel);
     return answer == QMessageBox::Yes;
 }
@@ -126,16 +149,11 @@ bool confirmReplace(const QString &path)
 // or saved; a deleted file is simply written again.
 bool confirmChangedOnDisk(const PageWindow &page, const QString &path)
 {
-    const TextFileFormat &format = page.fileFormat;
-    if (!format.identity.known
-        || FilePaths::fullPath(format.identityPath) != FilePaths::fullPath(path))
-        return true;
-    const FileIdentity now = DurableFile::identityOf(path);
-    if (!now.known || now == format.identity)
+    if (!fileChangedOnDisk(page, path))
         return true;
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
-        path
+        FileNames::readable(path)
             + QStringLiteral("\nThis file has been changed by another program since "
                              "it was opened or last saved.\nReplace it with this page?"),
         QMessageBox::Yes | QMessageBox::Cancel);
@@ -183,6 +201,10 @@ bool loadInto(const QString &fileName, PageWindow &page)
     frame.showStatus(QStringLiteral("Loading File..."));
     Platform::dispatchPendingMessages();
 
+    // Refused before reading: the file, its text and the memo's copy of it would not fit.
+    const qint64 fileSize = QFileInfo(page.fileName).size();
+    if (!fitsInMemory(fileSize + fileSize + Memo::memoryNeeded(fileSize, 0)))
+        return failLoad(page, tooLargeForMemory(page.fileName, fileSize));
     TextFileError error;
     FileChannels::openChannel(page.fileName, SourceFile, FileChannels::TextKind,
                               FileChannels::ReadMode, &error);
@@ -200,6 +222,9 @@ bool loadInto(const QString &fileName, PageWindow &page)
     // A large page, or one with a very long line, opens uncoloured: colouring it would slow
     // every scroll and edit.
     const PageSettings &settings = frame.settings();
+    // Shown, its longest line is laid out whole (a tab stop of one column counts bytes).
+    if (!fitsInMemory(Memo::memoryNeeded(text.size(), widestLineColumns(text, 1))))
+        return failLoad(page, tooLargeForMemory(page.fileName, fileSize));
     const bool small = text.size() <= settings.colouringSizeLimit;
     const bool coloured
         = small && widestLineColumns(text, settings.tabWidth) <= settings.longLineLimit;
@@ -251,10 +276,12 @@ bool savePage(const QString &fileName, PageWindow &page)
         frame.showStatus(QString());
         return false;
     }
-    const QByteArray bytes = TextCodec::encode(page.memo->documentUtf8(), page.fileFormat);
-    FileIdentity written;
+    LineEndMap written;
+    const QByteArray bytes
+        = TextCodec::encode(page.memo->documentUtf8(), page.fileFormat, &written);
+    FileIdentity identity;
     TextFileError error;
-    if (!DurableFile::write(fileName, bytes, written, error)) {
+    if (!DurableFile::write(fileName, bytes, identity, error)) {
         Modal::message(Modal::MessageKind::Error,
                        error.message(QStringLiteral("This file could not be saved.")),
                        QMessageBox::Ok);
@@ -266,16 +293,40 @@ bool savePage(const QString &fileName, PageWindow &page)
     page.fileName = fileName;
     page.minutesSinceSave = 0;
     page.fileFormat.identityPath = fileName;
-    page.fileFormat.identity = written;
+    page.fileFormat.identity = identity;
+    page.fileFormat.digest = ContentDigest::of(bytes);
+    if (!page.fileFormat.lineEnds.isEmpty())
+        page.fileFormat.lineEnds = std::move(written);
     page.refreshStatus();
     frame.fileWatch().follow(page);
     return true;
 }
 
+bool fileChangedOnDisk(const PageWindow &page, const QString &path)
+{
+    const QString file = path.isEmpty() ? page.fileName : path;
+    const TextFileFormat &format = page.fileFormat;
+    if (!format.identity.known || file.isEmpty()
+        || FilePaths::fullPath(format.identityPath) != FilePaths::fullPath(file))
+        return false;
+    const FileIdentity now = DurableFile::identityOf(file);
+    if (!now.known || format.identity.unchangedIn(now))
+        return false;
+    if (!format.digest.known() || now.size != format.identity.size)
+        return true;
+    // Touched, its permissions changed, or rewritten with its size and time put back: only
+    // the content tells.
+    QByteArray bytes;
+    FileIdentity read;
+    TextFileError error;
+    return !DurableFile::read(file, bytes, read, error)
+        || ContentDigest::digestOf(bytes) != format.digest.value();
+}
+
 QString pageFullPath(const PageWindow &page)
 {
     if (page.fileName.isEmpty())
-        return QDir::currentPath() + FilePaths::separator(FilePaths::hostStyle());
+        return FilePaths::currentDirectory() + FilePaths::separator(FilePaths::hostStyle());
     return FilePaths::fullPath(page.fileName);
 }
 
@@ -331,7 +382,7 @@ void openFile(PageHost &frame)
     QString chosen = chooseFile(frame.openFileDialog());
     if (chosen.isEmpty())
         return;
-    if (!QFileInfo::exists(chosen) && FilePaths::extension(chosen).isEmpty()) {
+    if (!FilePaths::exists(chosen) && FilePaths::extension(chosen).isEmpty()) {
         chosen += QLatin1Char('.') + DefaultExtension;
         frame.openFileDialog()->setProperty(RememberedName, chosen);
     }
@@ -357,7 +408,7 @@ void openNamedFile(PageHost &frame, const QString &fileName)
     }
     if (!FilePaths::exists(fileName)
         && Modal::message(Modal::MessageKind::Confirmation,
-                          fileName
+                          FileNames::readable(fileName)
                               + QStringLiteral("\nThis file does not exist.\nCreate the file?"),
                           QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)

@@ -17,6 +17,11 @@ void loadPage(const QString &fileName, bool &ok, PageWindow &page);
 // when the write failed; the page then stays modified with its fileName.
 bool savePage(const QString &fileName, PageWindow &page);
 QString pageFullPath(const PageWindow &page);
+// True when the page's file (or path, when given, if it names the same file) holds other
+// content now than the page read from it or last wrote to it: another program changed it,
+// even if it put the size and modification time back. False when the file is unchanged,
+// only touched, missing, or the page has never read or written it.
+bool fileChangedOnDisk(const PageWindow &page, const QString &path = {});
 
 // Set the frame's Open and Save dialogs up (filters, default extension) once, as they are
 // made.

@@ -1,12 +1,16 @@
 #include "pages/FilePaths.h"
 
+#include "platform/FileNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace FilePaths {
 namespace {
@@ -92,9 +96,9 @@ QString windowsFullPath(QString name, const QString &currentDirectory)
 QString realDirectory(const QString &path)
 {
     char resolved[PATH_MAX];
-    if (!::realpath(QFile::encodeName(path).constData(), resolved))
+    if (!::realpath(FileNames::encode(path).constData(), resolved))
         return {};
-    return QFile::decodeName(resolved);
+    return FileNames::decode(resolved);
 }
 
 // A ".." step leads to the parent of the directory that the path so far really reaches, as
@@ -187,18 +191,13 @@ QString fullPath(const QString &name, const QString &currentDirectory, PathStyle
 
 QString fullPath(const QString &name)
 {
-    return fullPath(name, QDir::currentPath(), hostStyle(), hostLetterCase());
-}
-
-QString fileSystemName(const QString &path)
-{
-    return path.startsWith(u':') ? QStringLiteral("./") + path : path;
+    return fullPath(name, currentDirectory(), hostStyle(), hostLetterCase());
 }
 
 bool exists(const QString &path)
 {
     struct stat st;
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    return !path.isEmpty() && ::stat(FileNames::encode(path).constData(), &st) == 0;
 }
 
 bool sameFile(const QString &first, const QString &second)
@@ -206,9 +205,50 @@ bool sameFile(const QString &first, const QString &second)
     // One file reached by two spellings on a file system that ignores case, or by links.
     struct stat sa, sb;
     return !first.isEmpty() && !second.isEmpty()
-        && ::stat(QFile::encodeName(first).constData(), &sa) == 0
-        && ::stat(QFile::encodeName(second).constData(), &sb) == 0 && sa.st_dev == sb.st_dev
+        && ::stat(FileNames::encode(first).constData(), &sa) == 0
+        && ::stat(FileNames::encode(second).constData(), &sb) == 0 && sa.st_dev == sb.st_dev
         && sa.st_ino == sb.st_ino;
+}
+
+QString currentDirectory()
+{
+    char here[PATH_MAX];
+    return ::getcwd(here, sizeof here) ? FileNames::decode(here) : QDir::currentPath();
+}
+
+QString existingName(const QString &name)
+{
+    if (name.isEmpty() || exists(name) || !name.startsWith(u'/'))
+        return name;
+    // Each step that names nothing is looked for among the entries of the folder so far,
+    // by the name they show.
+    QString path;
+    const QStringList steps = name.split(u'/', Qt::SkipEmptyParts);
+    for (const QString &step : steps) {
+        const QString direct = path + u'/' + step;
+        if (exists(direct)) {
+            path = direct;
+            continue;
+        }
+        QString found;
+        int matches = 0;
+        if (DIR *listing = ::opendir(
+                FileNames::encode(path.isEmpty() ? QStringLiteral("/") : path).constData())) {
+            while (const dirent *entry = ::readdir(listing)) {
+                const QString entryName = FileNames::decode(entry->d_name);
+                if (FileNames::hasRawBytes(entryName) && FileNames::readable(entryName) == step) {
+                    found = entryName;
+                    ++matches;
+                }
+            }
+            ::closedir(listing);
+        }
+        // None, or two that look alike: the name stays as given.
+        if (matches != 1)
+            return name;
+        path += u'/' + found;
+    }
+    return path;
 }
 
 } // namespace FilePaths

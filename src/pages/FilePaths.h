@@ -32,9 +32,14 @@ QString fullPath(const QString &name, const QString &currentDirectory, PathStyle
 // The same against the process's current directory, in the host's style.
 QString fullPath(const QString &name);
 
-// path as Qt's file classes must be given it so that they take it for a file-system path:
-// a name starting with ":", Qt's prefix of resource paths, is spelt "./:name".
-QString fileSystemName(const QString &path);
+// The process's current directory, its name's bytes kept (FileNames).
+QString currentDirectory();
+
+// A full path as a user typed or chose it, for the entry it means: where a step of it names
+// nothing, the one entry of that folder whose name, not valid UTF-8, shows as that step
+// (FileNames::readable). A name that needs no such step, or matches none or several, is
+// given back as it is.
+QString existingName(const QString &name);
 
 // True when a file, folder or other entry of that name exists (links followed). The name
 // is a file-system path, never one of Qt's resource paths.

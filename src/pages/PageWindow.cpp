@@ -4,6 +4,7 @@
 #include "pages/Recovery.h"
 #include "pages/SaveReminderDialog.h"
 #include "platform/DialogSet.h"
+#include "platform/FileNames.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 #include "platform/PageSettings.h"
@@ -138,12 +139,9 @@ void PageWindow::runCommand(const PageCommand &command, Qt::MouseButton button)
     // of them waits until the command is done, so keystrokes caught in it cannot land
     // between an opening and a closing tag.
     ++commandsRunning;
-    {
-        // Whatever the command inserts and reselects is one undo step, so one undo puts back
-        // the page and the selection from before it.
-        Memo::UndoGroup step(*memo);
-        command.operation(*this, command, button);
-    }
+    // Whatever the command inserts and reselects is one undo step, so one undo puts back
+    // the page and the selection from before it; so does running out of memory on the way.
+    memo->editWhole([&] { command.operation(*this, command, button); });
     if (--commandsRunning == 0 && reminderDue) {
         reminderDue = false;
         showSaveReminder();
@@ -226,8 +224,8 @@ bool PageWindow::mayClose()
     if (memo->isModified()) {
         const auto answer
             = Modal::message(Modal::MessageKind::Confirmation,
-                             QStringLiteral("Do you wish to save changes to document \"") + fileName
-                                 + QLatin1Char('?'),
+                             QStringLiteral("Do you wish to save changes to document \"")
+                                 + FileNames::readable(fileName) + QLatin1Char('?'),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Yes) {
             // Saved through the frame's Save, which asks for a name when the page has none;

@@ -3,13 +3,13 @@
 #include "pages/FilePaths.h"
 #include "pages/PageHost.h"
 #include "pages/PageWindow.h"
+#include "platform/FileNames.h"
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <iterator>
@@ -27,14 +29,16 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace Recovery {
 namespace {
 
 // A write waits for this long a pause in the changes, and no longer than MaximumDelay
-// while they keep coming.
-constexpr int QuietDelayMs = 2000;
-constexpr qint64 MaximumDelayMs = 10000;
+// while they keep coming; either leaves the write itself time to end within a second of
+// the pause, or within five seconds of continuous typing.
+constexpr int QuietDelayMs = 500;
+constexpr qint64 MaximumDelayMs = 4000;
 
 // The header names the page's encoding ("utf-16le"). Files of the first form, left by an
 // older version, give the encoding's number instead, in the order of NumberedEncodings.
@@ -60,6 +64,8 @@ struct Job
     // On the page's last job: its lock, closed and removed once the file is gone.
     int lockFd = -1;
     QString lockPath;
+    // Told on the GUI thread when the write fails.
+    std::function<void(const TextFileError &)> failed;
 };
 
 // The one background writer. It keeps only the newest job of each page, and does each
@@ -123,6 +129,10 @@ public:
             thread.join();
     }
 
+    // The first failure of the run's recovery, which alone the user is told of. Only the
+    // GUI thread asks.
+    bool firstFailure() { return !std::exchange(failureReported, true); }
+
 private:
     Writer() = default;
 
@@ -139,10 +149,16 @@ private:
             pending.erase(next);
             busy = true;
             lock.unlock();
-            if (job.prepare >= 0)
+            if (job.prepare >= 0) {
                 job.content = readyMemory(job.prepare);
-            else
-                perform(job);
+            } else {
+                const TextFileError error = perform(job);
+                if (error.failed() && job.failed) {
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [failed = job.failed, error] { failed(error); }, Qt::QueuedConnection);
+                }
+            }
             lock.lock();
             busy = false;
             if (job.remove)
@@ -162,9 +178,10 @@ private:
         return memory;
     }
 
-    static void perform(const Job &job)
+    static TextFileError perform(const Job &job)
     {
-        const QByteArray name = QFile::encodeName(job.path);
+        TextFileError error;
+        const QByteArray name = FileNames::encode(job.path);
         if (job.remove) {
             ::unlink(name.constData());
         } else {
@@ -174,14 +191,15 @@ private:
                 = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (made >= 0)
                 ::close(made);
+            // A failed write leaves the older snapshot as it was.
             FileIdentity identity;
-            TextFileError error;
             DurableFile::write(job.path, job.content, identity, error);
         }
         if (job.lockFd >= 0) {
-            ::unlink(QFile::encodeName(job.lockPath).constData());
+            ::unlink(FileNames::encode(job.lockPath).constData());
             ::close(job.lockFd);
         }
+        return error;
     }
 
     std::mutex mutex;
@@ -191,6 +209,7 @@ private:
     std::map<QByteArray, QByteArray> spares;
     bool busy = false;
     bool stopping = false;
+    bool failureReported = false;
     std::thread thread;
 };
 
@@ -207,14 +226,14 @@ QByteArray header(const RecoveredPage &page)
 {
     const FileIdentity &identity = page.format.identity;
     const QList<QByteArray> fields = {
-        page.fileName.toUtf8(),
+        FileNames::encode(page.fileName),
         page.caption.toUtf8(),
         TextCodec::encodingName(page.format.encoding),
         QByteArray::number(int(page.format.byteOrderMark)),
         QByteArray::number(std::find(std::begin(StoredLineEndings), std::end(StoredLineEndings),
                                      page.format.lineEnding)
                            - std::begin(StoredLineEndings)),
-        page.format.identityPath.toUtf8(),
+        FileNames::encode(page.format.identityPath),
         QByteArray::number(int(identity.known)),
         QByteArray::number(identity.device),
         QByteArray::number(identity.inode),
@@ -229,40 +248,63 @@ QByteArray header(const RecoveredPage &page)
 
 constexpr int HeaderFields = 11;
 
-// One left recovery file, or one left copy of a rewrite in place, with what removes it.
+// One left recovery file, or one left copy of a rewrite in place: what it holds, how the
+// question names it, what removes it, and what lets go of it for a later start.
 struct Left
 {
     RecoveredPage page;
     QString description;
-    std::function<void()> remove;
+    // The files that discarding it deletes.
+    QStringList files;
+    std::function<bool()> remove;
+    std::function<void()> keep;
 };
 
 QString shownName(const RecoveredPage &page)
 {
-    return page.fileName.isEmpty() ? page.caption : page.fileName;
+    return page.fileName.isEmpty() ? page.caption : FileNames::readable(page.fileName);
+}
+
+// The names of the folder's entries that end with suffix, in order.
+QStringList namesEndingIn(const QString &folder, const QString &suffix)
+{
+    QStringList names;
+    if (DIR *listing = ::opendir(FileNames::encode(folder).constData())) {
+        while (const dirent *entry = ::readdir(listing)) {
+            const QString name = FileNames::decode(entry->d_name);
+            if (name.endsWith(suffix) && name.size() > suffix.size())
+                names.append(name);
+        }
+        ::closedir(listing);
+    }
+    names.sort();
+    return names;
 }
 
 // Files that name an encoding this version does not know stay, each with a line in kept.
 QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
 {
     QList<Left> found;
-    const QStringList names = QDir(folder).entryList({ QStringLiteral("*") + PageSuffix },
-                                                     QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = namesEndingIn(folder, PageSuffix);
     for (const QString &name : names) {
         const QString base = folder + u'/' + name.chopped(PageSuffix.size());
         const QString pagePath = base + PageSuffix;
         const QString lockPath = base + LockSuffix;
-        const int lockFd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        const int lockFd = ::open(FileNames::encode(lockPath).constData(), O_RDONLY | O_CLOEXEC);
         // A page of a running program holds its lock.
         if (lockFd >= 0 && ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
             ::close(lockFd);
             continue;
         }
-        auto remove = [pagePath, lockPath, lockFd] {
-            ::unlink(QFile::encodeName(pagePath).constData());
-            ::unlink(QFile::encodeName(lockPath).constData());
+        auto keep = [lockFd] {
             if (lockFd >= 0)
                 ::close(lockFd);
+        };
+        auto remove = [pagePath, lockPath, keep] {
+            const bool gone = ::unlink(FileNames::encode(pagePath).constData()) == 0;
+            ::unlink(FileNames::encode(lockPath).constData());
+            keep();
+            return gone;
         };
         QByteArray bytes;
         FileIdentity identity;
@@ -273,8 +315,7 @@ QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
             ? decodeRecovery(std::move(bytes), page, &encoding)
             : RecoveryContent::Damaged;
         if (content == RecoveryContent::UnknownEncoding) {
-            if (lockFd >= 0)
-                ::close(lockFd);
+            keep();
             kept.append(QStringLiteral("%1 (%2, encoding \"%3\")")
                             .arg(pagePath, shownName(page), QString::fromUtf8(encoding.left(40))));
             continue;
@@ -283,9 +324,33 @@ QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
             remove();
             continue;
         }
-        found.append({ page, shownName(page), remove });
+        found.append(
+            { page,
+              QCoreApplication::translate("Recovery", "unsaved changes to %1").arg(shownName(page)),
+              { pagePath },
+              remove,
+              keep });
     }
     return found;
+}
+
+// Lock files whose page left no recovery file (the program ended before its first
+// snapshot) and whose lock is free.
+void removeStaleLocks(const QString &folder)
+{
+    const QStringList names = namesEndingIn(folder, LockSuffix);
+    for (const QString &name : names) {
+        const QString base = folder + u'/' + name.chopped(LockSuffix.size());
+        if (FilePaths::exists(base + PageSuffix))
+            continue;
+        const QByteArray lockPath = FileNames::encode(base + LockSuffix);
+        const int lockFd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
+        if (lockFd < 0)
+            continue;
+        if (::flock(lockFd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(lockPath.constData());
+        ::close(lockFd);
+    }
 }
 
 QList<Left> leftCopies()
@@ -299,16 +364,25 @@ QList<Left> leftCopies()
             continue;
         RecoveredPage page;
         page.fileName = copy.target;
-        page.caption = FilePaths::namePart(copy.target);
+        page.caption = FileNames::readable(FilePaths::namePart(copy.target));
         page.document = TextCodec::decode(std::move(bytes), page.format);
-        found.append(
-            { page, copy.target + QStringLiteral(" (as it was before a save that did not finish)"),
-              [copy] { DurableFile::discardLeftCopy(copy); } });
+        QString description
+            = QCoreApplication::translate(
+                  "Recovery", "the content of %1 from before a save that did not finish")
+                  .arg(FileNames::readable(copy.target));
+        if (copy.targetDamaged)
+            description
+                += QCoreApplication::translate("Recovery", " \u2014 the file on disk is damaged");
+        found.append({ page,
+                       description,
+                       { copy.copy },
+                       [copy] { return DurableFile::discardLeftCopy(copy); },
+                       [] {} });
     }
     return found;
 }
 
-void openRecovered(PageHost &frame, const RecoveredPage &recovered)
+PageWindow *openRecovered(PageHost &frame, const RecoveredPage &recovered)
 {
     PageWindow *page = frame.newPage();
     page->memo->setDocumentUtf8(recovered.document);
@@ -323,6 +397,7 @@ void openRecovered(PageHost &frame, const RecoveredPage &recovered)
     page->refreshStatus();
     // Kept again at once, in a file of this run.
     page->recovery->writeNow();
+    return page;
 }
 
 void writeEveryPage(PageHost &frame)
@@ -361,13 +436,13 @@ PageRecovery::~PageRecovery()
     job.path = recoveryFile();
     job.remove = true;
     job.lockFd = lockFd;
-    job.lockPath = folder + u'/' + QFile::decodeName(id) + LockSuffix;
+    job.lockPath = folder + u'/' + FileNames::decode(id) + LockSuffix;
     Writer::instance().put(id, std::move(job));
 }
 
 QString PageRecovery::recoveryFile() const
 {
-    return id.isEmpty() ? QString() : folder + u'/' + QFile::decodeName(id) + PageSuffix;
+    return id.isEmpty() ? QString() : folder + u'/' + FileNames::decode(id) + PageSuffix;
 }
 
 void PageRecovery::changed()
@@ -417,14 +492,20 @@ void PageRecovery::ensureLock()
 {
     if (!id.isEmpty())
         return;
-    const QString made = DurableFile::recoveryFolder();
-    if (made.isEmpty())
+    TextFileError whyNot;
+    const QString made = DurableFile::recoveryFolder(&whyNot);
+    if (made.isEmpty()) {
+        reportFailure(whyNot);
         return;
+    }
     const QByteArray candidate = randomId();
-    const QByteArray lockPath = QFile::encodeName(made) + '/' + candidate + ".lock";
+    const QByteArray lockPath = FileNames::encode(made) + '/' + candidate + ".lock";
     const int fd = ::open(lockPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        reportFailure(
+            { FileNames::decode(lockPath), QString::fromLocal8Bit(std::strerror(errno)), errno });
         return;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         ::unlink(lockPath.constData());
@@ -459,7 +540,23 @@ void PageRecovery::writeNow()
     Job job;
     job.path = recoveryFile();
     job.content = std::move(content);
+    job.failed = [self = QPointer(this)](const TextFileError &error) {
+        if (self)
+            self->reportFailure(error);
+    };
     Writer::instance().put(id, std::move(job));
+}
+
+void PageRecovery::reportFailure(const TextFileError &error)
+{
+    if (!Writer::instance().firstFailure())
+        return;
+    page.host().showStatus(tr("Crash recovery is not keeping your changes: %1").arg(error.reason));
+    Modal::message(Modal::MessageKind::Warning,
+                   tr("Crash recovery cannot keep copies of your unsaved changes, so a crash would "
+                      "lose them: save your pages.\n%1\n%2\nCopies kept before stay as they were.")
+                       .arg(error.fileName, error.reason),
+                   QMessageBox::Ok);
 }
 
 QByteArray encodeRecovery(const RecoveredPage &page)
@@ -491,7 +588,7 @@ RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page, QByteArray
             return RecoveryContent::Damaged;
         encoding = NumberedEncodings[number];
     }
-    page.fileName = QString::fromUtf8(fields.at(0));
+    page.fileName = FileNames::decode(fields.at(0));
     page.caption = QString::fromUtf8(fields.at(1));
     if (!numbered && !TextCodec::encodingNamed(fields.at(2), encoding)) {
         if (unknownEncoding)
@@ -501,7 +598,7 @@ RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page, QByteArray
     page.format.encoding = encoding;
     page.format.byteOrderMark = fields.at(3).toInt() != 0;
     page.format.lineEnding = StoredLineEndings[lineEnding];
-    page.format.identityPath = QString::fromUtf8(fields.at(5));
+    page.format.identityPath = FileNames::decode(fields.at(5));
     page.format.identity.known = fields.at(6).toInt() != 0;
     page.format.identity.device = fields.at(7).toULongLong();
     page.format.identity.inode = fields.at(8).toULongLong();
@@ -517,11 +614,56 @@ void flush()
     Writer::instance().flush();
 }
 
+namespace {
+
+enum class LeftAnswer { Open, Later, Discard };
+
+// The question about what the last run left, asked again after a Discard that is not
+// confirmed. Escape and the close box decide later.
+LeftAnswer askAboutLeftPages(const QList<Left> &left)
+{
+    QStringList names;
+    QStringList files;
+    for (const Left &one : left) {
+        names.append(one.description);
+        for (const QString &file : one.files)
+            files.append(FileNames::readable(file));
+    }
+    for (;;) {
+        const auto answer = Modal::message(
+            Modal::MessageKind::Confirmation,
+            QStringLiteral("KRO did not end properly last time. These pages had changes that "
+                           "were not saved:\n")
+                + names.join(u'\n') + QStringLiteral("\nOpen them again?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+            { { QMessageBox::Yes, QCoreApplication::translate("Recovery", "Open Them") },
+              { QMessageBox::Cancel, QCoreApplication::translate("Recovery", "Decide Later") },
+              { QMessageBox::No, QCoreApplication::translate("Recovery", "Discard") } });
+        if (answer == QMessageBox::Yes)
+            return LeftAnswer::Open;
+        if (answer != QMessageBox::No)
+            return LeftAnswer::Later;
+        const auto confirmed = Modal::message(
+            Modal::MessageKind::Warning,
+            QCoreApplication::translate("Recovery",
+                                        "Discarding deletes these for good:\n%1\n\nThese "
+                                        "files are deleted:\n%2\n\nDelete them?")
+                .arg(names.join(u'\n'), files.join(u'\n')),
+            QMessageBox::Yes | QMessageBox::Cancel,
+            { { QMessageBox::Yes, QCoreApplication::translate("Recovery", "Discard") } });
+        if (confirmed == QMessageBox::Yes)
+            return LeftAnswer::Discard;
+    }
+}
+
+} // namespace
+
 void offerLeftPages(PageHost &frame)
 {
     const QString folder = DurableFile::recoveryFolder();
     if (folder.isEmpty())
         return;
+    removeStaleLocks(folder);
     QStringList kept;
     const QList<Left> left = leftRecoveryFiles(folder, kept) + leftCopies();
     if (!kept.isEmpty()) {
@@ -534,19 +676,29 @@ void offerLeftPages(PageHost &frame)
     }
     if (left.isEmpty())
         return;
-    QStringList names;
+    switch (askAboutLeftPages(left)) {
+    case LeftAnswer::Later:
+        for (const Left &one : left)
+            one.keep();
+        return;
+    case LeftAnswer::Discard:
+        for (const Left &one : left)
+            one.remove();
+        return;
+    case LeftAnswer::Open:
+        break;
+    }
+    QList<PageWindow *> opened;
     for (const Left &one : left)
-        names.append(one.description);
-    const auto answer = Modal::message(
-        Modal::MessageKind::Confirmation,
-        QStringLiteral("KRO did not end properly last time. These pages had changes that "
-                       "were not saved:\n")
-            + names.join(u'\n') + QStringLiteral("\nOpen them again?"),
-        QMessageBox::Yes | QMessageBox::No);
-    for (const Left &one : left) {
-        if (answer == QMessageBox::Yes)
-            openRecovered(frame, one.page);
-        one.remove();
+        opened.append(openRecovered(frame, one.page));
+    // What was left goes only once this run keeps the page itself.
+    flush();
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        const QString keptAgain = opened.at(i)->recovery->recoveryFile();
+        if (!keptAgain.isEmpty() && FilePaths::exists(keptAgain))
+            left.at(i).remove();
+        else
+            left.at(i).keep();
     }
 }
 
@@ -558,8 +710,8 @@ void installHandlers(PageHost &frame)
         action.sa_handler = &onSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &action, nullptr);
-        ::sigaction(SIGHUP, &action, nullptr);
+        for (const int number : { SIGTERM, SIGHUP, SIGINT })
+            ::sigaction(number, &action, nullptr);
         auto *notifier
             = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, frame.frameWindow());
         QObject::connect(notifier, &QSocketNotifier::activated, frame.frameWindow(), [&frame] {

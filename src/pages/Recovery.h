@@ -17,7 +17,9 @@ class PageWindow;
 // user alone. Each page holds a lock on its file for its whole life, so a file whose lock
 // is free was left by a program that no longer runs. The file goes when the page is saved
 // or closes (the user chose to save or to drop the changes, or the program ends normally).
-// SIGTERM, SIGHUP and the desktop session's logout write every modified page's file first.
+// SIGTERM, SIGHUP, SIGINT and the desktop session's logout write every modified page's file
+// first. When the folder cannot be had or a write fails, the user is told once a run, on the
+// status line and in a message; a failed write keeps the older file.
 namespace Recovery {
 
 // The recovery file of one page.
@@ -41,6 +43,8 @@ public:
 
 private:
     void ensureLock();
+    // Tells the user, once a run, that recovery cannot keep the pages' changes.
+    void reportFailure(const TextFileError &error);
     // Has the writer make the memory of the page's snapshots ready, while the page is
     // modified.
     void prepare();
@@ -78,13 +82,16 @@ RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page,
 void flush();
 
 // The pages left by a program that no longer runs, and the old content of files whose
-// rewrite did not finish, offered at start in one question. Yes opens each as a modified
-// page with its file name; No drops them. Either way their files go. A recovery file that
-// names an encoding this version does not know is not offered: a note names it, and it
-// stays for a version that knows the encoding.
+// rewrite did not finish, offered at start in one question that names what each holds.
+// "Open Them" opens each as a modified page with its file name, and its files go once this
+// run keeps the page in a recovery file of its own; "Decide Later" (Escape, the close box)
+// keeps everything for the next start; "Discard" deletes them after a second question that
+// names what goes. A recovery file that names an encoding this version does not know is not
+// offered: a note names it, and it stays for a version that knows the encoding. Lock files
+// left without a recovery file go.
 void offerLeftPages(PageHost &frame);
 
-// Writes every modified page's recovery file on SIGTERM, SIGHUP and at the session's
+// Writes every modified page's recovery file on SIGTERM, SIGHUP, SIGINT and at the session's
 // logout; the signals then end the program, keeping the files for the next start.
 void installHandlers(PageHost &frame);
 

@@ -54,7 +54,7 @@ void SaveReminderDialog::setMinutes(int minutes)
 
 QString SaveReminderDialog::takeCaughtText()
 {
-    const QString text = caughtText->text();
+    QString text = caughtText->text();
     caughtText->clear();
     return text;
 }

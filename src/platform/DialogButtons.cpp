@@ -44,6 +44,12 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QS
 
 QVBoxLayout *makeButtonColumn(const DialogButtons &buttons)
 {
+    // One height for the column, whichever button carries a picture.
+    int height = 0;
+    for (QPushButton *button : { buttons.ok, buttons.cancel, buttons.help })
+        height = qMax(height, button->sizeHint().height());
+    for (QPushButton *button : { buttons.ok, buttons.cancel, buttons.help })
+        button->setFixedHeight(height);
     auto *column = new QVBoxLayout;
     column->addWidget(buttons.ok);
     column->addWidget(buttons.cancel);

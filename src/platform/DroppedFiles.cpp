@@ -1,5 +1,7 @@
 #include "platform/DroppedFiles.h"
 
+#include "platform/FileNames.h"
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -10,8 +12,13 @@ QStringList droppedFiles(const QMimeData *data)
         return files;
     const QList<QUrl> urls = data->urls();
     for (const QUrl &url : urls) {
-        if (url.isLocalFile())
-            files.append(url.toLocalFile());
+        // The path's own bytes: toLocalFile would read them as UTF-8 and lose the others.
+        if (url.isLocalFile()) {
+            const QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+            const QByteArray path
+                = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+            files.append(FileNames::decode(host.isEmpty() ? path : "//" + host + path));
+        }
     }
     return files;
 }

@@ -3,6 +3,7 @@
 #include "platform/ColourContrast.h"
 #include "platform/DroppedFiles.h"
 #include "platform/LineEnds.h"
+#include "platform/Modal.h"
 #include "platform/PageSettings.h"
 
 #include <Qsci/qscicommand.h>
@@ -11,6 +12,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -19,10 +21,15 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
+#include <QFile>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <new>
 #include <string_view>
 
 using Sci = QsciScintillaBase;
@@ -30,11 +37,17 @@ using Sci = QsciScintillaBase;
 namespace {
 constexpr long Utf16LineIndex = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 
-// Text of document bytes, with NUL characters and a leading byte-order mark kept as text.
+// Text of document bytes, with NUL characters and a leading byte-order mark kept as text,
+// in exactly the code units the memo counts.
 QString textOf(QByteArrayView utf8)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(utf8);
+    return Utf16Index::decode(utf8);
+}
+
+// The document's bytes of a text: a lone surrogate keeps its code unit.
+QByteArray bytesOf(const QString &text)
+{
+    return Utf16Index::encode(text);
 }
 
 // A restrained palette: markup in the dark colours of the classic sixteen on a light page,
@@ -316,10 +329,17 @@ Memo::ChangeBatch::ChangeBatch(Memo &memo) : memo(memo)
     ++memo.batchDepth;
 }
 
+// A destructor must not throw, also while an edit that ran out of memory unwinds: the
+// change is then told with the next one.
 Memo::ChangeBatch::~ChangeBatch()
 {
-    if (--memo.batchDepth == 0)
+    if (--memo.batchDepth != 0)
+        return;
+    try {
         memo.flushChange();
+    } catch (const std::bad_alloc &) {
+        memo.changePending = true;
+    }
 }
 
 Memo::BulkEdit::BulkEdit(Memo &memo) : memo(memo)
@@ -335,9 +355,13 @@ Memo::BulkEdit::~BulkEdit()
     if (!memo.indexStale)
         return;
     memo.indexStale = false;
-    memo.settleIndex();
-    if (!memo.ownIndex.build(memo.documentUtf8()))
+    try {
+        memo.settleIndex();
+        if (!memo.ownIndex.build(memo.documentUtf8()))
+            memo.useControlIndex();
+    } catch (const std::bad_alloc &) {
         memo.useControlIndex();
+    }
 }
 
 Memo::UndoGroup::UndoGroup(Memo &memo) : memo(memo), batch(memo)
@@ -352,15 +376,127 @@ Memo::UndoGroup::UndoGroup(Memo &memo) : memo(memo), batch(memo)
 
 // A group that changed nothing leaves no step: an undo step of its own would undo nothing
 // and take the page away from its saved state.
+// Without memory for the step's selection the step is still one undo step, only without
+// the selection to restore.
 Memo::UndoGroup::~UndoGroup()
 {
-    if (--memo.undoGroupDepth == 0 && memo.undoGroupChanged) {
-        memo.groupSelection.anchorAfter = memo.control->SendScintilla(Sci::SCI_GETANCHOR);
-        memo.groupSelection.caretAfter = memo.control->SendScintilla(Sci::SCI_GETCURRENTPOS);
-        memo.stepSelections.push_back(memo.groupSelection);
-        memo.control->SendScintilla(Sci::SCI_ADDUNDOACTION, long(memo.stepSelections.size()), 0L);
-    }
+    try {
+        if (--memo.undoGroupDepth == 0 && memo.undoGroupChanged) {
+            memo.groupSelection.anchorAfter = memo.control->SendScintilla(Sci::SCI_GETANCHOR);
+            memo.groupSelection.caretAfter = memo.control->SendScintilla(Sci::SCI_GETCURRENTPOS);
+            memo.stepSelections.push_back(memo.groupSelection);
+            memo.control->SendScintilla(Sci::SCI_ADDUNDOACTION, long(memo.stepSelections.size()),
+                                        0L);
+        }
+    } catch (const std::bad_alloc &) { }
     memo.control->SendScintilla(Sci::SCI_ENDUNDOACTION);
+}
+
+bool Memo::editWhole(const std::function<void()> &edit)
+{
+    const std::size_t groups = stepSelections.size();
+    try {
+        UndoGroup step(*this);
+        edit();
+        return true;
+    } catch (const std::bad_alloc &) { }
+    survivingOutOfMemory([this, groups] {
+        if (stepSelections.size() > groups)
+            undo();
+    });
+    tellOutOfMemory();
+    return false;
+}
+
+void Memo::survivingOutOfMemory(const std::function<void()> &edit)
+{
+    try {
+        edit();
+    } catch (const std::bad_alloc &) {
+        tellOutOfMemory();
+    }
+}
+
+void Memo::tellOutOfMemory()
+{
+    try {
+        Modal::message(Modal::MessageKind::Error,
+                       tr("There is not enough memory for this change. The page is as it was."),
+                       QMessageBox::Ok);
+    } catch (const std::bad_alloc &) {
+        QApplication::beep();
+    }
+}
+
+namespace {
+
+// A field of /proc/meminfo in bytes; -1 without it.
+qint64 memInfoBytes(QByteArrayView field)
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray info = file.readAll();
+    for (const QByteArray &line : info.split('\n')) {
+        if (line.startsWith(field) && line.mid(field.size()).startsWith(':')) {
+            bool ok = false;
+            const qint64 kilobytes
+                = line.mid(field.size() + 1).simplified().split(' ').value(0).toLongLong(&ok);
+            return ok ? kilobytes * 1024 : -1;
+        }
+    }
+    return -1;
+}
+
+// The address space the process already takes, from /proc/self/statm.
+qint64 addressSpaceUsed()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const qint64 pages = file.readLine().split(' ').value(0).toLongLong(&ok);
+    return ok ? pages * sysconf(_SC_PAGESIZE) : -1;
+}
+
+} // namespace
+
+// The control keeps a style byte beside each byte of text, and grows each buffer by a new
+// copy while the old one is still there; its layout of a line takes a character, a style
+// and a position (eight bytes) for each byte, and a little more.
+qint64 Memo::memoryNeeded(qint64 documentBytes, qint64 longestLineBytes)
+{
+    constexpr qint64 PerTextByte = 4;
+    constexpr qint64 PerLaidOutByte = 12;
+    return documentBytes * PerTextByte + longestLineBytes * PerLaidOutByte;
+}
+
+qint64 Memo::memoryAvailable()
+{
+    qint64 available = memInfoBytes("MemAvailable");
+    rlimit limit {};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const qint64 used = addressSpaceUsed();
+        if (used >= 0) {
+            const qint64 room = qMax<qint64>(0, qint64(limit.rlim_cur) - used);
+            available = available < 0 ? room : qMin(available, room);
+        }
+    }
+    return available;
+}
+
+// Small edits are not measured: reading the machine's figures costs more than they do.
+void Memo::ensureRoomFor(qint64 insertedBytes) const
+{
+    constexpr qint64 MeasuredFrom = 1 << 16;
+    if (insertedBytes < MeasuredFrom)
+        return;
+    const qint64 length = control->SendScintilla(Sci::SCI_GETLENGTH);
+    const qint64 available = memoryAvailable();
+    // The text and its styles in new buffers beside the old ones, and its copy for undo.
+    const qint64 needed = 2 * (length + insertedBytes) + insertedBytes;
+    if (available >= 0 && needed > available)
+        throw std::bad_alloc();
 }
 
 bool Memo::canUndo() const
@@ -375,12 +511,12 @@ bool Memo::canRedo() const
 
 void Memo::undo()
 {
-    undoRedo(Sci::SCI_UNDO);
+    survivingOutOfMemory([this] { undoRedo(Sci::SCI_UNDO); });
 }
 
 void Memo::redo()
 {
-    undoRedo(Sci::SCI_REDO);
+    survivingOutOfMemory([this] { undoRedo(Sci::SCI_REDO); });
 }
 
 // The control leaves the caret where the step's last change was; a step of a group puts
@@ -416,7 +552,7 @@ Memo::Needle Memo::needleFor(const QString &pattern, FindFlags flags)
         && std::any_of(pattern.cbegin(), pattern.cend(),
                        [](QChar c) { return c.unicode() >= 0x80 && c.toLower() != c.toUpper(); });
     if (!foldOutsideAscii) {
-        needle.bytes = pattern.toUtf8();
+        needle.bytes = bytesOf(pattern);
         needle.plain = !(flags & FindFlag::RegularExpression);
         needle.checkWords = needle.plain && flags.testFlag(FindFlag::WholeWord);
         return needle;
@@ -434,7 +570,7 @@ Memo::Needle Memo::needleFor(const QString &pattern, FindFlags flags)
             expression += text;
         }
     }
-    needle.bytes = expression.toUtf8();
+    needle.bytes = bytesOf(expression);
     needle.flags |= Sci::SCFIND_REGEXP | Sci::SCFIND_CXX11REGEX;
     needle.checkWords = flags.testFlag(FindFlag::WholeWord);
     return needle;
@@ -552,7 +688,7 @@ bool Memo::replaceSelection(const QString &pattern, const QString &replacement, 
         || control->SendScintilla(Sci::SCI_GETTARGETEND) != end)
         return false;
     UndoGroup group(*this);
-    const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
+    const QByteArray with = withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
     control->SendScintilla(flags & FindFlag::RegularExpression ? Sci::SCI_REPLACETARGETRE
                                                                : Sci::SCI_REPLACETARGET,
                            long(with.size()), with.constData());
@@ -565,12 +701,20 @@ bool Memo::replaceSelection(const QString &pattern, const QString &replacement, 
 qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, FindFlags flags,
                            const std::function<void(qsizetype)> &progress)
 {
+    qsizetype replaced = 0;
+    if (!editWhole([&] { replaced = replaceEvery(pattern, replacement, flags, progress); }))
+        return 0;
+    return replaced;
+}
+
+qsizetype Memo::replaceEvery(const QString &pattern, const QString &replacement, FindFlags flags,
+                             const std::function<void(qsizetype)> &progress)
+{
     const Needle needle = needleFor(pattern, flags);
     if (needle.bytes.isEmpty())
         return 0;
-    UndoGroup group(*this);
     BulkEdit bulk(*this);
-    const QByteArray with = withCrLfLineEnds(replacement.toUtf8(), FinalLineEnd::AsIs);
+    const QByteArray with = withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
     if (needle.plain)
         return replacePlain(needle, with, progress);
     const int replaceMessage
@@ -784,7 +928,8 @@ QString Memo::selectedText() const
 void Memo::replaceSelectedText(const QString &text)
 {
     ChangeBatch batch(*this);
-    const QByteArray utf8 = withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs);
+    const QByteArray utf8 = withCrLfLineEnds(bytesOf(text), FinalLineEnd::AsIs);
+    ensureRoomFor(utf8.size());
     control->SendScintilla(Sci::SCI_SETTARGETRANGE,
                            control->SendScintilla(Sci::SCI_GETSELECTIONSTART),
                            control->SendScintilla(Sci::SCI_GETSELECTIONEND));
@@ -850,7 +995,8 @@ void Memo::replaceLine(qsizetype line, const QString &text)
     if (line < 0 || line >= lineCount())
         return;
     ChangeBatch batch(*this);
-    const QByteArray utf8 = withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs);
+    const QByteArray utf8 = withCrLfLineEnds(bytesOf(text), FinalLineEnd::AsIs);
+    ensureRoomFor(utf8.size());
     control->SendScintilla(Sci::SCI_SETTARGETRANGE, lineStartByte(line), lineEndByte(line));
     control->SendScintilla(Sci::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
 }
@@ -858,6 +1004,7 @@ void Memo::replaceLine(qsizetype line, const QString &text)
 // Through the target, which takes a length: a NUL character in the text is kept.
 void Memo::insertBytes(long bytePosition, const QByteArray &utf8)
 {
+    ensureRoomFor(utf8.size());
     control->SendScintilla(Sci::SCI_SETTARGETRANGE, bytePosition, bytePosition);
     control->SendScintilla(Sci::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
 }
@@ -870,7 +1017,7 @@ void Memo::insertLine(qsizetype line, const QString &text)
     }
     ChangeBatch batch(*this);
     insertBytes(lineStartByte(qMax<qsizetype>(0, line)),
-                withCrLfLineEnds((text + QStringLiteral("\r\n")).toUtf8(), FinalLineEnd::AsIs));
+                withCrLfLineEnds(bytesOf(text + QStringLiteral("\r\n")), FinalLineEnd::AsIs));
 }
 
 void Memo::appendLine(const QString &text)
@@ -881,7 +1028,8 @@ void Memo::appendLine(const QString &text)
     // The last line may still lack its line end when the text was set without one.
     if (lineCount() > 0 && lineStartByte(documentLines() - 1) != length)
         utf8 = "\r\n";
-    utf8 += withCrLfLineEnds((text + QStringLiteral("\r\n")).toUtf8(), FinalLineEnd::AsIs);
+    utf8 += withCrLfLineEnds(bytesOf(text + QStringLiteral("\r\n")), FinalLineEnd::AsIs);
+    ensureRoomFor(utf8.size());
     control->SendScintilla(Sci::SCI_APPENDTEXT, long(utf8.size()), utf8.constData());
 }
 
@@ -932,12 +1080,13 @@ QString Memo::memoText() const
 
 void Memo::setMemoText(const QString &text)
 {
-    setDocumentUtf8(withCrLfLineEnds(text.toUtf8(), FinalLineEnd::AsIs));
+    setDocumentUtf8(withCrLfLineEnds(bytesOf(text), FinalLineEnd::AsIs));
 }
 
 void Memo::setDocumentUtf8(const QByteArray &document)
 {
     ChangeBatch batch(*this);
+    ensureRoomFor(document.size() - control->SendScintilla(Sci::SCI_GETLENGTH));
     control->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0L);
     // The index is built anew for the whole text once it is in: in one pass, rather than
     // kept up to date line by line while the text goes in.
@@ -968,8 +1117,10 @@ void Memo::clearMemo()
 
 void Memo::cut()
 {
-    ChangeBatch batch(*this);
-    control->cut();
+    survivingOutOfMemory([this] {
+        ChangeBatch batch(*this);
+        control->cut();
+    });
 }
 
 void Memo::copy()
@@ -979,8 +1130,11 @@ void Memo::copy()
 
 void Memo::paste()
 {
-    ChangeBatch batch(*this);
-    control->paste();
+    survivingOutOfMemory([this] {
+        ChangeBatch batch(*this);
+        ensureRoomFor(QApplication::clipboard()->text().size() * 3);
+        control->paste();
+    });
 }
 
 QsciScintillaBase *Memo::scintilla() const
@@ -1042,15 +1196,19 @@ void Memo::keyReleaseEvent(QKeyEvent *event)
 void Memo::Control::keyPressEvent(QKeyEvent *event)
 {
     memo.wakeCaret();
-    ChangeBatch batch(memo);
-    QsciScintilla::keyPressEvent(event);
+    memo.survivingOutOfMemory([this, event] {
+        ChangeBatch batch(memo);
+        QsciScintilla::keyPressEvent(event);
+    });
 }
 
 void Memo::Control::inputMethodEvent(QInputMethodEvent *event)
 {
     memo.wakeCaret();
-    ChangeBatch batch(memo);
-    QsciScintilla::inputMethodEvent(event);
+    memo.survivingOutOfMemory([this, event] {
+        ChangeBatch batch(memo);
+        QsciScintilla::inputMethodEvent(event);
+    });
 }
 
 // Files dragged from a file manager are left to the frame, which opens them as pages; only
@@ -1081,8 +1239,10 @@ void Memo::Control::dropEvent(QDropEvent *event)
 {
     if (leftToFrame(event))
         return;
-    ChangeBatch batch(memo);
-    QsciScintilla::dropEvent(event);
+    memo.survivingOutOfMemory([this, event] {
+        ChangeBatch batch(memo);
+        QsciScintilla::dropEvent(event);
+    });
 }
 
 void Memo::Control::keyReleaseEvent(QKeyEvent *event)

@@ -104,9 +104,20 @@ public:
     // replacement; a regular expression's replacement may name its groups as \1 to \9.
     bool replaceSelection(const QString &pattern, const QString &replacement, FindFlags flags);
     // Replaces every match as one undo step and one change; progress runs now and then so the
-    // window can repaint. Returns the number of matches replaced.
+    // window can repaint. Returns the number of matches replaced; out of memory, none is.
     qsizetype replaceAll(const QString &pattern, const QString &replacement, FindFlags flags,
                          const std::function<void(qsizetype replaced)> &progress = {});
+
+    // Memory. The bytes the memo needs to hold a document of this many bytes whose longest
+    // line has that many: the text and its styles, room for the control's buffers to grow,
+    // and the layout of the longest line, which the control makes whole to show it.
+    static qint64 memoryNeeded(qint64 documentBytes, qint64 longestLineBytes);
+    // What the machine can still give the program: the memory available to new work, and
+    // the room left under the process's address-space limit. -1 where neither is known.
+    static qint64 memoryAvailable();
+    // Runs edit as one undo step, outside any other group. Where memory runs out on the way,
+    // what it changed is undone, the user is told, and false comes back: the page is as it was.
+    bool editWhole(const std::function<void()> &edit);
 
     // Markup colouring: tags, attributes, values, entities and comments in their own colours.
     // It changes neither the text nor any position.
@@ -188,6 +199,13 @@ private:
     QsciScintillaBase *scintilla() const;
     void forwardKey(QKeyEvent *event);
 
+    // An edit that inserts this many bytes is refused (std::bad_alloc, nothing changed) when
+    // there is clearly no memory for it: the control, out of memory halfway through an
+    // edit, would be left inconsistent.
+    void ensureRoomFor(qint64 insertedBytes) const;
+    // Runs an edit that comes from the user's input; out of memory, the user is told.
+    void survivingOutOfMemory(const std::function<void()> &edit);
+    static void tellOutOfMemory();
     long toByte(qsizetype position) const;
     qsizetype fromByte(long bytePosition) const;
     long lineStartByte(qsizetype line) const;
@@ -232,6 +250,8 @@ private:
         bool plain = false;
     };
     long searchBytes(const Needle &needle, long from, long to) const;
+    qsizetype replaceEvery(const QString &pattern, const QString &replacement, FindFlags flags,
+                           const std::function<void(qsizetype)> &progress);
     qsizetype replacePlain(const Needle &needle, const QByteArray &with,
                            const std::function<void(qsizetype)> &progress);
     static Needle needleFor(const QString &pattern, FindFlags flags);

@@ -1,11 +1,14 @@
 #include "platform/Modal.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <deque>
 
 namespace Modal {
@@ -40,19 +43,26 @@ QString captionOf(MessageKind kind)
     return {};
 }
 
-QMessageBox::Icon iconOf(MessageKind kind)
+QStyle::StandardPixmap standardPictureOf(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Warning:
-        return QMessageBox::Warning;
+        return QStyle::SP_MessageBoxWarning;
     case MessageKind::Error:
-        return QMessageBox::Critical;
+        return QStyle::SP_MessageBoxCritical;
     case MessageKind::Information:
-        return QMessageBox::Information;
+        return QStyle::SP_MessageBoxInformation;
     case MessageKind::Confirmation:
-        return QMessageBox::Question;
+        return QStyle::SP_MessageBoxQuestion;
     }
-    return QMessageBox::NoIcon;
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// A file name keeps to one line: no line is broken after a hyphen in it (a word joiner
+// after each, which is not shown).
+QString unbrokenAtHyphens(QString text)
+{
+    return text.replace(u'-', QStringLiteral("-\u2060"));
 }
 
 // Finds the button of a dialog that a user would press to accept or reject it. Buttons of a
@@ -95,9 +105,27 @@ QWidget *owner()
     return besideWindows().contains(active) ? nullptr : active;
 }
 
-} // namespace
+// The completion list of a dialog's field (the file dialog's file name, when Return picks a
+// name and accepts at once) is a window of its own and can outlive the dialog: it would take
+// the next click and the keys meant for the window beneath, so it closes with its dialog.
+void closeCompletionsOf(const QDialog *dialog)
+{
+    for (QCompleter *completer : dialog->findChildren<QCompleter *>()) {
+        if (QWidget *list = completer->popup(); list && list->isVisible())
+            list->hide();
+    }
+}
 
-int exec(QDialog *dialog)
+// The control that had the focus before the dialog opened gets it back, so its window takes
+// keys and clicks again as soon as it is active.
+void restoreFocus(const QPointer<QWidget> &focused)
+{
+    if (focused && focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
+// Shows the dialog for real, or, under test, to the next responder.
+int run(QDialog *dialog)
 {
     auto &s = state();
     // Modal to the window it belongs to, the frame, and not to the whole program: the help
@@ -127,6 +155,20 @@ int exec(QDialog *dialog)
     return dialog->result();
 }
 
+} // namespace
+
+int exec(QDialog *dialog)
+{
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const int result = run(dialog);
+    closeCompletionsOf(dialog);
+    if (state().active && active && active->isVisible())
+        QApplication::setActiveWindow(active);
+    restoreFocus(focused);
+    return result;
+}
+
 void keepBesideDialogs(QWidget *window)
 {
     besideWindows().removeAll(nullptr);
@@ -141,8 +183,15 @@ QMessageBox::StandardButton message(MessageKind kind, const QString &text,
     if (s.active)
         s.messages.append({ kind, text, buttons });
 
-    QMessageBox box(iconOf(kind), captionOf(kind), text, buttons, owner());
+    QWidget *parent = owner();
+    QMessageBox box(QMessageBox::NoIcon, captionOf(kind), unbrokenAtHyphens(text), buttons, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
+    // The style's own picture, drawn for the density of the screen the box comes up on.
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const qreal ratio = parent ? parent->devicePixelRatioF() : qApp->devicePixelRatio();
+    box.setIconPixmap(box.style()
+                          ->standardIcon(standardPictureOf(kind), nullptr, &box)
+                          .pixmap(QSize(side, side), ratio));
     for (const ButtonCaption &caption : captions) {
         if (auto *button = box.button(caption.button))
             button->setText(caption.caption);

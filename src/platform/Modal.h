@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QDialog;
 class QWidget;
@@ -31,7 +32,8 @@ struct ButtonCaption
 };
 
 // Asks a message box and returns the button chosen; closing the box without a choice gives
-// QMessageBox::Cancel when Cancel is offered, otherwise QMessageBox::NoButton.
+// QMessageBox::Cancel when Cancel is offered, otherwise QMessageBox::NoButton. captions
+// relabel buttons whose standard text would not say what they do.
 QMessageBox::StandardButton message(MessageKind kind, const QString &text,
                                     QMessageBox::StandardButtons buttons,
                                     const QList<ButtonCaption> &captions = {});

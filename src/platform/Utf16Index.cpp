@@ -1,3 +1,6 @@
+// The document's UTF-8 is decoded and encoded by hand rather than through QString::fromUtf8
+// and toUtf8: Qt turns a lone surrogate into replacement characters (three of them when
+// decoding), so a line read and written back would change and move every position after it.
 #include "platform/Utf16Index.h"
 
 #include "platform/Ascii.h"
@@ -115,4 +118,78 @@ qint64 Utf16Index::byteFromUtf16(qint64 utf16Position) const
     if (utf16Position < lastStart + unitsOf(last.length))
         return last.byte + last.length;
     return utf16Position + last.extra;
+}
+
+QString Utf16Index::decode(QByteArrayView document)
+{
+    QString text(document.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(text.data());
+    const auto *p = reinterpret_cast<const unsigned char *>(document.data());
+    const auto *end = p + document.size();
+    auto continuation = [&](int k) { return end - p > k && (p[k] & 0xc0) == 0x80; };
+    while (p < end) {
+        const unsigned c = *p;
+        if (c < 0x80) {
+            *o++ = char16_t(c);
+            ++p;
+        } else if (c >= 0xc2 && c < 0xe0 && continuation(1)) {
+            *o++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
+            p += 2;
+        } else if (c >= 0xe0 && c < 0xf0 && continuation(1) && continuation(2)) {
+            *o++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
+            p += 3;
+        } else if (c >= 0xf0 && c < 0xf5 && continuation(1) && continuation(2) && continuation(3)) {
+            const char32_t u
+                = (c & 0x07) << 18 | (p[1] & 0x3f) << 12 | (p[2] & 0x3f) << 6 | (p[3] & 0x3f);
+            *o++ = QChar::highSurrogate(u);
+            *o++ = QChar::lowSurrogate(u);
+            p += 4;
+        } else {
+            *o++ = 0xfffd;
+            ++p;
+        }
+    }
+    text.truncate(o - reinterpret_cast<char16_t *>(text.data()));
+    return text;
+}
+
+QByteArray Utf16Index::encode(QStringView text)
+{
+    // Sized exactly first: a large text must not cost three bytes a character on the way.
+    const qsizetype n = text.size();
+    qsizetype size = n;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80)
+            continue;
+        if (QChar::isHighSurrogate(u) && i + 1 < n && text[i + 1].isLowSurrogate())
+            ++i; // four bytes for two units
+        size += u < 0x800 ? 1 : 2;
+    }
+    QByteArray out(size, Qt::Uninitialized);
+    char *o = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x80) {
+            *o++ = char(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        if (c < 0x800) {
+            *o++ = char(0xc0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else if (c < 0x10000) {
+            *o++ = char(0xe0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else {
+            *o++ = char(0xf0 | (c >> 18));
+            *o++ = char(0x80 | ((c >> 12) & 0x3f));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        }
+    }
+    out.truncate(o - out.data());
+    return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <vector>
 
 // Maps byte positions of a UTF-8 document to UTF-16 positions and back. It keeps only the
@@ -22,6 +24,14 @@ public:
 
     qint64 utf16FromByte(qint64 bytePosition) const;
     qint64 byteFromUtf16(qint64 utf16Position) const;
+
+    // The document's bytes as UTF-16 code units, exactly as many as the index counts: the
+    // three-byte form of a lone surrogate gives its one code unit back, and a byte that
+    // starts no character becomes one U+FFFD.
+    static QString decode(QByteArrayView document);
+    // Text for the document: a surrogate without its partner keeps its code unit in the
+    // three-byte form, so that decoding gives the same units back.
+    static QByteArray encode(QStringView text);
 
     // More characters outside ASCII than this and the control's own index serves better.
     static constexpr std::size_t MaximumEntries = 1 << 18;

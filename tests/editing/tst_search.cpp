@@ -64,16 +64,12 @@ private Q_SLOTS:
                                            << "" << false << 16 << 3 << false;
         QTest::newRow("wraps to the top") << crlf << 17 << "two"
                                           << "" << false << 5 << 3 << true;
-        QTest::newRow("no wrapping") << crlf << 17 << "two"
-                                     << "n" << false << -1 << 0 << false;
         QTest::newRow("backward") << crlf << 16 << "two"
                                   << "" << true << 5 << 3 << false;
         QTest::newRow("backward wraps") << crlf << 2 << "two"
                                         << "" << true << 16 << 3 << true;
         QTest::newRow("ignoring case") << crlf << 0 << "THREE"
                                        << "" << false << 10 << 5 << false;
-        QTest::newRow("matching case") << crlf << 0 << "THREE"
-                                       << "c" << false << -1 << 0 << false;
         QTest::newRow("whole word") << "twofold two" << 0 << "two"
                                     << "w" << false << 8 << 3 << false;
         QTest::newRow("backward, whole word, past a longer word") << "two twofold" << 11 << "two"
@@ -93,8 +89,6 @@ private Q_SLOTS:
         QTest::newRow("regular expression, groups and classes")
             << QStringLiteral("a1 b22 c333") << 0 << "([a-z])\\d{3}"
             << "r" << false << 7 << 4 << false;
-        QTest::newRow("invalid regular expression") << crlf << 0 << "t("
-                                                    << "r" << false << -1 << 0 << false;
     }
     void findNextSelectsTheMatch()
     {
@@ -112,18 +106,102 @@ private Q_SLOTS:
         const SearchOutcome outcome
             = findNext(memo, optionsFor(pattern, flags),
                        backward ? SearchDirection::Backward : SearchDirection::Forward);
-        QCOMPARE(outcome.found, start >= 0);
+        QVERIFY(outcome.found);
         QCOMPARE(outcome.wrapped, wrapped);
-        if (start < 0) {
-            QCOMPARE(outcome.note, notFoundNote(pattern));
-            QCOMPARE(memo.selectionStart(), caret);
-            QCOMPARE(memo.selectionLength(), 0);
-            return;
-        }
         QCOMPARE(outcome.note.isEmpty(), !wrapped);
         QCOMPARE(memo.selectionStart(), start);
         QCOMPARE(memo.selectionLength(), length);
         QCOMPARE(memo.memoText(), text);
+    }
+
+    // What the status line says when nothing is selected; the caret stays.
+    void nothingFoundNotes_data()
+    {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("nowhere") << 0 << "THREE"
+                                 << "c" << false << "\"THREE\" was not found.";
+        QTest::newRow("only above, no wrapping")
+            << 17 << "two"
+            << "n" << false << "No more matches below; F3 again continues from the top";
+        QTest::newRow("only below, no wrapping")
+            << 2 << "two"
+            << "n" << true << "No more matches above; Shift+F3 again continues from the bottom";
+        QTest::newRow("unclosed group")
+            << 0 << "(foo"
+            << "r" << false
+            << "Invalid regular expression: missing closing parenthesis at position 5.";
+        QTest::newRow("unclosed class") << 0 << "["
+                                        << "r" << false
+                                        << "Invalid regular expression: missing terminating ] for "
+                                           "character class at position 2.";
+    }
+    void nothingFoundNotes()
+    {
+        QFETCH(int, caret);
+        QFETCH(QString, pattern);
+        QFETCH(QString, flags);
+        QFETCH(bool, backward);
+        QFETCH(QString, note);
+        Memo &memo = *page->memo;
+        memo.setMemoText(QStringLiteral("one\r\ntwo\r\nthree two"));
+        memo.setSelectionStart(caret);
+        const SearchOutcome outcome
+            = findNext(memo, optionsFor(pattern, flags),
+                       backward ? SearchDirection::Backward : SearchDirection::Forward);
+        QVERIFY(!outcome.found);
+        QCOMPARE(outcome.note, note);
+        QCOMPARE(memo.selectionStart(), caret);
+        QCOMPARE(memo.selectionLength(), 0);
+    }
+
+    // With wrapping off, F3 at the last match says so; F3 again goes on from the top.
+    void findAgainContinuesFromTheTop()
+    {
+        Memo &memo = *page->memo;
+        memo.setMemoText(QStringLiteral("two one two"));
+        auto &dialog = testDialog<FindDialog>();
+        dialog.findTextEdit->setText(QStringLiteral("two"));
+        dialog.wrapAroundBox->setChecked(false);
+        memo.setSelectionStart(8);
+        memo.setSelectionLength(3);
+        auto *findNextItem = PageFixture::frameControl<QAction>("EditFindNextItem");
+        auto *status = PageFixture::frameControl<Panel>("StatusLine");
+        findNextItem->trigger();
+        QCOMPARE(status->caption(), endReachedNote(SearchDirection::Forward));
+        QCOMPARE(memo.selectionStart(), 8);
+        findNextItem->trigger();
+        QCOMPARE(memo.selectionStart(), 0);
+        QCOMPARE(memo.selectionLength(), 3);
+        findNextItem->trigger();
+        QCOMPARE(memo.selectionStart(), 8);
+        dialog.wrapAroundBox->setChecked(true);
+    }
+
+    void memoReplacement_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("groups") << "<$1>$2"
+                                << "<\\1>\\2";
+        QTest::newRow("whole match") << "[$&]"
+                                     << "[\\0]";
+        QTest::newRow("dollar sign") << "$$1 $"
+                                     << "$1 $";
+        QTest::newRow("backslash form kept") << "\\1\\$1"
+                                             << "\\1\\$1";
+        QTest::newRow("no group number") << "$x$"
+                                         << "$x$";
+    }
+    void memoReplacement()
+    {
+        QFETCH(QString, replacement);
+        QFETCH(QString, read);
+        QCOMPARE(::memoReplacement(optionsFor("x", "r", replacement)), read);
+        QCOMPARE(::memoReplacement(optionsFor("x", "", replacement)), replacement);
     }
 
     void replaceAllIsOneStep_data()
@@ -299,25 +377,28 @@ private Q_SLOTS:
 
     void goToLine_data()
     {
-        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("caret");
-        QTest::newRow("first line") << 1 << 0;
-        QTest::newRow("after a line outside ASCII") << 3 << 9;
-        QTest::newRow("past the last line stops at it") << 9 << 9;
+        QTest::newRow("first line") << "1" << 0;
+        QTest::newRow("after a line outside ASCII") << "3" << 9;
+        // Every digit counts: 31 is not read as 3.
+        QTest::newRow("past the last line stops at it") << "31" << 9;
     }
     void goToLine()
     {
-        QFETCH(int, asked);
+        QFETCH(QString, typed);
         QFETCH(int, caret);
         Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("one\r\n€x\r\nthree"));
         memo.setSelectionStart(6);
-        Modal::respond([asked](QDialog *shown) {
-            QCOMPARE(shown, &testDialog<GoToLineDialog>());
-            QCOMPARE(testDialog<GoToLineDialog>().lineSpin->maximum(), 3);
-            QCOMPARE(testDialog<GoToLineDialog>().lineSpin->value(), 2);
-            testDialog<GoToLineDialog>().lineSpin->setValue(asked);
-            testDialog<GoToLineDialog>().okButton->click();
+        Modal::respond([typed](QDialog *shown) {
+            auto &dialog = testDialog<GoToLineDialog>();
+            QCOMPARE(shown, &dialog);
+            QCOMPARE(dialog.rangeLabel->text(), "&Line number (1 - 3):");
+            QCOMPARE(dialog.lineSpin->value(), 2);
+            QTest::keyClicks(dialog.lineSpin, typed);
+            QCOMPARE(dialog.lineSpin->text(), typed);
+            dialog.okButton->click();
         });
         PageFixture::frameControl<QAction>("goToLineItem")->trigger();
         QCOMPARE(memo.selectionStart(), caret);

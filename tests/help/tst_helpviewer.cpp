@@ -252,10 +252,10 @@ private Q_SLOTS:
         }
         setHelpFile(path, &testFrame());
         const auto messagesBefore = Modal::messages().size();
-        requestHelp(HelpCommand::Contents);
-        requestHelp(HelpCommand::Context, 10);
-        requestHelp(HelpCommand::HelpOnHelp);
-        requestHelp(HelpCommand::PartialKey, QStringLiteral("save"));
+        requestHelp(&testFrame(), HelpCommand::Contents);
+        requestHelp(&testFrame(), HelpCommand::Context, 10);
+        requestHelp(&testFrame(), HelpCommand::HelpOnHelp);
+        requestHelp(&testFrame(), HelpCommand::PartialKey, QStringLiteral("save"));
         QVERIFY(viewers().isEmpty());
         QCOMPARE(Modal::messages().size(), messagesBefore);
         QCOMPARE(Modal::unansweredDialogs(), 0);
@@ -265,8 +265,8 @@ private Q_SLOTS:
 
     void contentsOpensOneViewerBesideTheProgram()
     {
-        requestHelp(HelpCommand::Contents);
-        requestHelp(HelpCommand::Contents);
+        requestHelp(&testFrame(), HelpCommand::Contents);
+        requestHelp(&testFrame(), HelpCommand::Contents);
         HelpViewer *viewer = theViewer();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
@@ -283,12 +283,12 @@ private Q_SLOTS:
     // moved partly off the screen.
     void viewerComesBackWhole()
     {
-        requestHelp(HelpCommand::Contents);
+        requestHelp(&testFrame(), HelpCommand::Contents);
         HelpViewer *viewer = theViewer();
         QVERIFY(viewer);
         const QRect screen = viewer->screen()->availableGeometry();
         viewer->move(screen.right() - 50, screen.bottom() - 50);
-        requestHelp(HelpCommand::Context, 10);
+        requestHelp(&testFrame(), HelpCommand::Context, 10);
         QVERIFY(viewer->isVisible());
         QVERIFY(screen.contains(viewer->frameGeometry()));
     }
@@ -309,7 +309,7 @@ private Q_SLOTS:
         const HelpFile file = shippedHelp();
         if (expected.isEmpty())
             expected = file.topicForContext(context)->id;
-        requestHelp(HelpCommand::Context, context);
+        requestHelp(&testFrame(), HelpCommand::Context, context);
         HelpViewer *viewer = theViewer();
         QVERIFY(viewer && viewer->isVisible());
         QCOMPARE(viewer->currentTopic(), expected);
@@ -326,8 +326,8 @@ private Q_SLOTS:
     void searchOpensWithTheKey()
     {
         QFETCH(QString, key);
-        requestHelp(HelpCommand::Contents);
-        requestHelp(HelpCommand::PartialKey, key);
+        requestHelp(&testFrame(), HelpCommand::Contents);
+        requestHelp(&testFrame(), HelpCommand::PartialKey, key);
         HelpViewer *viewer = theViewer();
         QVERIFY(viewer);
         const HelpFile file = shippedHelp();
@@ -346,7 +346,7 @@ private Q_SLOTS:
 
     void choosingAKeywordShowsItsTopic()
     {
-        requestHelp(HelpCommand::PartialKey, QString());
+        requestHelp(&testFrame(), HelpCommand::PartialKey, QString());
         HelpViewer *viewer = theViewer();
         QVERIFY(viewer);
         const HelpFile file = shippedHelp();
@@ -365,7 +365,7 @@ private Q_SLOTS:
 
     void helpOnHelpIsTheViewersOwnPage()
     {
-        requestHelp(HelpCommand::HelpOnHelp);
+        requestHelp(&testFrame(), HelpCommand::HelpOnHelp);
         HelpViewer *viewer = theViewer();
         QVERIFY(viewer);
         QCOMPARE(viewer->currentTopic(), HelpViewer::HelpOnHelpId);

@@ -11,11 +11,14 @@
 #include "inserts/RuledLineDialog.h"
 #include "platform/Panel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -66,6 +69,11 @@ private Q_SLOTS:
     void activationShowsSelectedExample();
     void backgroundImage_data();
     void backgroundImage();
+    void tabStops_data();
+    void tabStops();
+    void barsTakeArrowKeys();
+    void browseGivesFocusBack_data();
+    void browseGivesFocusBack();
     void helpButtons_data();
     void helpButtons();
 
@@ -149,10 +157,29 @@ void ColoursTest::pageText_data()
         << Setter([](PageColoursDialog &) { click("swatch8"); })
         << "<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\">Hello\r\n</BODY>"
         << "<BODY BGCOLOR=\"#FFFFFF\">Hello";
-    QTest::newRow("lower-case attributes moved to the front")
+    QTest::newRow("lower-case attributes rewritten where they stand")
         << R"(<body text="#00ff00" id=x bgcolor="#ffffff">)" << none
-        << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#00FF00" id=x>)"
-        << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#00FF00" id=x>)";
+        << R"(<body TEXT="#00FF00" id=x BGCOLOR="#FFFFFF">)"
+        << R"(<body TEXT="#00FF00" id=x BGCOLOR="#FFFFFF">)";
+    QTest::newRow("a glued neighbour gets a blank")
+        << R"x(<BODY class=x BGCOLOR="#FFFFFF"onload="f()">)x" << none
+        << R"x(<BODY class=x BGCOLOR="#FFFFFF" onload="f()">)x"
+        << R"x(<BODY class=x BGCOLOR="#FFFFFF" onload="f()">)x";
+    QTest::newRow("short colour form read as the long one")
+        << R"(<BODY BGCOLOR="#FFF" TEXT=#0a0>)" << none
+        << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#00AA00">)"
+        << R"(<BODY BGCOLOR="#FFFFFF" TEXT="#00AA00">)";
+    QTest::newRow("unreadable values left alone unless changed")
+        << R"x(<BODY BGCOLOR="rgb(1,2,3)" TEXT=nonsense>)x" << Setter([](PageColoursDialog &) {
+               click("textExample");
+               click("swatch2");
+           })
+        << R"x(<BODY BGCOLOR="rgb(1,2,3)" TEXT="#FF0000">)x"
+        << R"x(<BODY BGCOLOR="rgb(1,2,3)" TEXT="#FF0000">)x";
+    QTest::newRow("a lone surrogate before the tag")
+        << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("<BODY>after") << none
+        << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">after")
+        << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">after");
     QTest::newRow("VLINK is not taken for LINK")
         << R"(  <BODY VLINK="#112233">)" << none << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)"
         << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)";
@@ -163,8 +190,8 @@ void ColoursTest::pageText_data()
                                       << R"(<BODY BGCOLOR="#C0C0C0" LINK="#FF0000">)";
     QTest::newRow("colour names and bare values")
         << "<BODY TEXT=navy BGCOLOR=Yellow LINK=nonsense>" << none
-        << R"(<BODY BGCOLOR="#FFFF00" TEXT="#000080" LINK=nonsense>)"
-        << R"(<BODY BGCOLOR="#FFFF00" TEXT="#000080" LINK=nonsense>)";
+        << R"(<BODY TEXT="#000080" BGCOLOR="#FFFF00" LINK=nonsense>)"
+        << R"(<BODY TEXT="#000080" BGCOLOR="#FFFF00" LINK=nonsense>)";
     QTest::newRow("new line after the title")
         << "<HTML>\r\n<TITLE>t</TITLE>\r\n<P>x" << none
         << "<HTML>\r\n<TITLE>t</TITLE>\r\n<BODY BGCOLOR=\"#C0C0C0\">\r\n<P>x"
@@ -176,13 +203,16 @@ void ColoursTest::pageText_data()
     QTest::newRow("new line before plain text")
         << "just text" << none << "<BODY BGCOLOR=\"#C0C0C0\">\r\njust text"
         << "<BODY BGCOLOR=\"#C0C0C0\">";
-    QTest::newRow("tag over two lines") << "a\r\n<BODY\r\nTEXT=red>Hi\r\nz" << none
-                                        << "a\r\n<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#FF0000\">Hi\r\nz"
-                                        << "<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#FF0000\">Hi";
-    QTest::newRow("tag over three lines keeps the others' lines")
-        << "<BODY ID=a\r\nTEXT=red\r\nCLASS=b>Hi" << none
-        << "<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#FF0000\" ID=a\r\nCLASS=b>Hi"
-        << "CLASS=b>Hi";
+    QTest::newRow("tag over two lines")
+        << "a\r\n<BODY\r\nTEXT=red>Hi\r\nz" << none
+        << "a\r\n<BODY BGCOLOR=\"#C0C0C0\"\r\nTEXT=\"#FF0000\">Hi\r\nz"
+        << "TEXT=\"#FF0000\">Hi";
+    QTest::newRow("tag over three lines keeps its lines")
+        << "<BODY ID=a\r\n      TEXT=red\r\n      LINK=\"#008000\"\r\n      >Hi" << none
+        << "<BODY BGCOLOR=\"#C0C0C0\" ID=a\r\n      TEXT=\"#FF0000\"\r\n      LINK=\"#008000\"\r\n "
+           "    "
+           " >Hi"
+        << "      >Hi";
     const QString tail(400, u'x');
     QTest::newRow("a long line keeps its tail")
         << "<BODY>" + tail << none << "<BODY BGCOLOR=\"#C0C0C0\">" + tail
@@ -318,7 +348,7 @@ void ColoursTest::backgroundImage_data()
 
     QTest::newRow("read from the tag and kept")
         << R"(<BODY BACKGROUND='old.gif'>)" << QString() << QString()
-        << R"(<BODY BACKGROUND="old.gif" BGCOLOR="#C0C0C0">)";
+        << R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND="old.gif">)";
     QTest::newRow("typed quote encoded")
         << "<BODY>"
         << R"(my "x".gif)" << QString()
@@ -328,6 +358,11 @@ void ColoursTest::backgroundImage_data()
         << "typed.gif"
         << "art/Back.JPG"
         << R"(<BODY BACKGROUND="art/Back.JPG" BGCOLOR="#C0C0C0">)";
+    QTest::newRow("browsed name with quotes, taken as it stands")
+        << "<BODY>"
+        << "typed.gif"
+        << R"(art/say "hi".gif)"
+        << R"(<BODY BACKGROUND="art/say%20%22hi%22.gif" BGCOLOR="#C0C0C0">)";
     QTest::newRow("browse cancelled keeps the field")
         << "<BODY>"
         << "typed.gif"
@@ -346,6 +381,8 @@ void ColoursTest::backgroundImage()
     QVERIFY(site.isValid());
     QVERIFY(QDir(site.path()).mkpath("art"));
     QFile(site.filePath("art/Back.JPG")).open(QIODevice::WriteOnly);
+    if (!chosen.isEmpty())
+        QFile(site.filePath(chosen)).open(QIODevice::WriteOnly);
     page = openPage(tag, 0, 0);
     page->fileName = site.filePath("index.htm");
     answerNext<PageColoursDialog>(
@@ -378,6 +415,128 @@ void ColoursTest::backgroundImage()
     QCOMPARE(Modal::pendingResponders(), 0);
     QCOMPARE(page->memo->memoText(), result);
     page->fileName.clear();
+}
+
+void ColoursTest::tabStops_data()
+{
+    QTest::addColumn<QDialog *>("dialog");
+    QTest::addColumn<QWidgetList>("reached");
+    auto &colours = testDialog<PageColoursDialog>();
+    auto &images = testDialog<ImageDialog>();
+    QTest::newRow("colours") << static_cast<QDialog *>(&colours)
+                             << QWidgetList { colours.redBar,      colours.greenBar,
+                                              colours.blueBar,     colours.backgroundExample,
+                                              colours.linkExample, colours.activeLinkExample,
+                                              colours.okButton };
+    QTest::newRow("images, compact") << static_cast<QDialog *>(&images)
+                                     << QWidgetList { images.imageFileEdit, images.browseButton,
+                                                      images.alignmentCheck, images.okButton };
+}
+
+// Tab reaches the controls a user sets without a mouse, and stops on none that is hidden or
+// lies outside the window.
+void ColoursTest::tabStops()
+{
+    QFETCH(QDialog *, dialog);
+    QFETCH(QWidgetList, reached);
+    answerNext<QDialog>(
+        [&reached](QDialog &open) {
+            QWidgetList chain;
+            QWidget *first = QApplication::focusWidget();
+            QVERIFY(first && first->window() == &open);
+            for (QWidget *at = first; chain.size() < 60;) {
+                chain << at;
+                QTest::keyClick(at, Qt::Key_Tab);
+                at = QApplication::focusWidget();
+                if (at == first)
+                    break;
+            }
+            for (QWidget *widget : reached)
+                QVERIFY2(chain.contains(widget), qPrintable(widget->objectName()));
+            for (QWidget *stop : chain) {
+                QVERIFY2(stop->isVisible(), qPrintable(stop->objectName()));
+                const QRect place(stop->mapTo(&open, QPoint(0, 0)), stop->size());
+                QVERIFY2(open.rect().contains(place), qPrintable(stop->objectName()));
+            }
+        },
+        Close::Cancel);
+    Modal::exec(dialog);
+}
+
+// The bars move with the keys once Tab has brought the focus to them, and the selected
+// example takes the colour; the space bar selects an example that has the focus.
+void ColoursTest::barsTakeArrowKeys()
+{
+    auto &d = testDialog<PageColoursDialog>();
+    answerNext<PageColoursDialog>(
+        [](PageColoursDialog &open) {
+            open.textExample->setFocus();
+            QTest::keyClick(open.textExample, Qt::Key_Space);
+            QCOMPARE(open.selectedExample(), int(PageColoursDialog::BodyText));
+            open.redBar->setFocus();
+            QTest::keyClick(open.redBar, Qt::Key_End);
+            QTest::keyClick(open.redBar, Qt::Key_Left);
+            QTest::keyClick(open.redBar, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), open.greenBar);
+            QTest::keyClick(open.greenBar, Qt::Key_Home);
+            QTest::keyClick(open.greenBar, Qt::Key_Right);
+            QCOMPARE(bars().mid(0, 2), QList<int>({ 254, 1 }));
+            QCOMPARE(open.exampleColour(PageColoursDialog::BodyText), QColor(254, 1, bars().at(2)));
+        },
+        Close::Cancel);
+    Modal::exec(&d);
+}
+
+void ColoursTest::browseGivesFocusBack_data()
+{
+    QTest::addColumn<QDialog *>("dialog");
+    QTest::addColumn<QPushButton *>("browseButton");
+    QTest::addColumn<QLineEdit *>("field");
+    auto &colours = testDialog<PageColoursDialog>();
+    auto &images = testDialog<ImageDialog>();
+    QTest::newRow("colours") << static_cast<QDialog *>(&colours) << colours.browseButton
+                             << colours.imageFileEdit;
+    QTest::newRow("images") << static_cast<QDialog *>(&images) << images.browseButton
+                            << images.imageFileEdit;
+}
+
+// A file name typed until the file dialog's completion list shows, then Return: the list
+// closes with the file dialog, and Browse has the focus again, so keys and the next click
+// reach the dialog.
+void ColoursTest::browseGivesFocusBack()
+{
+    QFETCH(QDialog *, dialog);
+    QFETCH(QPushButton *, browseButton);
+    QFETCH(QLineEdit *, field);
+    QTemporaryDir site;
+    QVERIFY(site.isValid());
+    const QString picture = site.filePath("pic.gif");
+    QFile(picture).open(QIODevice::WriteOnly);
+    QPointer<QWidget> completions;
+    answerNext<QDialog>(
+        [&](QDialog &) {
+            testDialog<PageColoursDialog>().backgroundImageCheck->setChecked(true);
+            browseButton->setFocus();
+            Modal::respond([&](QDialog *files) {
+                auto *name = files->findChild<QLineEdit *>("fileNameEdit");
+                QVERIFY(name && name->completer());
+                QTest::keyClicks(name, picture);
+                completions = name->completer()->popup();
+                completions->show();
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            browseButton->click();
+            QCOMPARE(field->text(), "pic.gif");
+            QVERIFY(completions && !completions->isVisible());
+            QCOMPARE(QApplication::focusWidget(), browseButton);
+        },
+        Close::Cancel);
+    if (auto *colours = qobject_cast<PageColoursDialog *>(dialog))
+        colours->setPagePath(site.filePath("index.htm"));
+    else
+        static_cast<ImageDialog *>(dialog)->setPagePath(site.filePath("index.htm"));
+    Modal::exec(dialog);
+    QCOMPARE(Modal::pendingResponders(), 0);
 }
 
 void ColoursTest::helpButtons_data()

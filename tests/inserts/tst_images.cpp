@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void checksEnableTheirFields();
     void listAndButtonsInStep();
     void infoSwitchesWidth();
+    void alignmentCaptionsFit();
     void browse_data();
     void browse();
 
@@ -236,6 +238,23 @@ void ImagesTest::infoSwitchesWidth()
                             Close::Cancel);
     releaseOverButton("imageButton", Qt::LeftButton);
     QCOMPARE(Modal::pendingResponders(), 0);
+}
+
+// Every caption of the one-row alignment list fits beside its scroll bar ("Absolute Bottom"
+// is the longest), and the alignment and border groups stay inside the compact window.
+void ImagesTest::alignmentCaptionsFit()
+{
+    auto &d = testDialog<ImageDialog>();
+    d.show();
+    for (int row = 0; row < d.alignmentList->count(); ++row)
+        QVERIFY2(d.alignmentList->viewport()->width()
+                     >= d.alignmentList->sizeHintForIndex(d.alignmentList->model()->index(row, 0))
+                            .width(),
+                 qPrintable(d.alignmentList->item(row)->text()));
+    QVERIFY(d.alignmentGroup->rect().contains(d.infoButton->geometry()));
+    QVERIFY(d.rect().contains(d.alignmentGroup->geometry()));
+    QVERIFY(!d.borderGroup->geometry().intersects(d.alignmentGroup->geometry()));
+    d.hide();
 }
 
 void ImagesTest::browse_data()

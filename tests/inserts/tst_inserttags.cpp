@@ -184,15 +184,15 @@ void InsertTagsTest::setBodyAttribute_data()
                                << "BGCOLOR"
                                << "#FFFFFF"
                                << R"(<BODY BGCOLOR="#FFFFFF">)";
-    QTest::newRow("lower-case tag") << "<body>"
-                                    << "BGCOLOR"
-                                    << "#FFFFFF"
-                                    << R"(<BODY BGCOLOR="#FFFFFF">)";
-    QTest::newRow("old one moved to the front")
+    QTest::newRow("lower-case tag keeps its case") << "<body>"
+                                                   << "BGCOLOR"
+                                                   << "#FFFFFF"
+                                                   << R"(<body BGCOLOR="#FFFFFF">)";
+    QTest::newRow("old one rewritten in its place")
         << R"x(<BODY onload="go()" bgcolor="#ffffff" id=x>)x"
         << "BGCOLOR"
         << "#000000"
-        << R"x(<BODY BGCOLOR="#000000" onload="go()" id=x>)x";
+        << R"x(<BODY onload="go()" BGCOLOR="#000000" id=x>)x";
     QTest::newRow("bare old value, neighbours kept") << "<BODY TEXT=red LINK=blue>"
                                                      << "TEXT"
                                                      << "#000080"
@@ -200,23 +200,29 @@ void InsertTagsTest::setBodyAttribute_data()
     QTest::newRow("single-quoted old value") << "<BODY ID='a' TEXT='b c'>"
                                              << "TEXT"
                                              << "#000000"
-                                             << R"(<BODY TEXT="#000000" ID='a'>)";
-    QTest::newRow("colour name replaced alone") << R"(<BODY BGCOLOR=navy TEXT="#FFFFFF">)"
-                                                << "BGCOLOR"
-                                                << "#C0C0C0"
-                                                << R"(<BODY BGCOLOR="#C0C0C0" TEXT="#FFFFFF">)";
-    QTest::newRow("last attribute takes the blank before it") << R"(<BODY ID=a BGCOLOR="#FFFFFF">)"
-                                                              << "BGCOLOR"
-                                                              << "#000000"
-                                                              << R"(<BODY BGCOLOR="#000000" ID=a>)";
+                                             << R"(<BODY ID='a' TEXT="#000000">)";
+    QTest::newRow("glued to the next attribute: a blank added")
+        << R"x(<BODY class=x BGCOLOR="#FFFFFF"onload="f()">)x"
+        << "BGCOLOR"
+        << "#010203"
+        << R"x(<BODY class=x BGCOLOR="#010203" onload="f()">)x";
+    QTest::newRow("new one before a glued neighbour") << "<BODYclass=x>"
+                                                      << "BGCOLOR"
+                                                      << "#010203"
+                                                      << R"(<BODY BGCOLOR="#010203" class=x>)";
     QTest::newRow("rewriting twice gives the same tag") << R"(<BODY BGCOLOR="#000000" ID=a>)"
                                                         << "BGCOLOR"
                                                         << "#000000"
                                                         << R"(<BODY BGCOLOR="#000000" ID=a>)";
-    QTest::newRow("tag over two lines") << "<BODY\r\nBGCOLOR=\"#FFFFFF\"\r\nTEXT=\"#000000\">"
-                                        << "BGCOLOR"
-                                        << "#808080"
-                                        << "<BODY BGCOLOR=\"#808080\"\r\nTEXT=\"#000000\">";
+    QTest::newRow("tag over lines keeps them")
+        << "<BODY\r\n  ID=a\r\n  BGCOLOR=\"#FFFFFF\"\r\n  TEXT=\"#000000\"\r\n  >"
+        << "BGCOLOR"
+        << "#808080"
+        << "<BODY\r\n  ID=a\r\n  BGCOLOR=\"#808080\"\r\n  TEXT=\"#000000\"\r\n  >";
+    QTest::newRow("new one in a tag over lines") << "<BODY\r\n  ID=a>"
+                                                 << "TEXT"
+                                                 << "#808080"
+                                                 << "<BODY TEXT=\"#808080\"\r\n  ID=a>";
 }
 
 void InsertTagsTest::setBodyAttribute()
@@ -244,44 +250,59 @@ void InsertTagsTest::rebuildBodyTag_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<BodySettings>("settings");
+    QTest::addColumn<BodySettings>("shown");
     QTest::addColumn<QString>("result");
 
+    const BodySettings start = startSettings();
     BodySettings white = startSettings();
     white.background = Qt::white;
     QTest::newRow("only the background chosen")
-        << "<BODY>" << white << R"(<BODY BGCOLOR="#FFFFFF">)";
+        << "<BODY>" << white << start << R"(<BODY BGCOLOR="#FFFFFF">)";
     BodySettings all = startSettings();
     all.text = QColor(1, 2, 3);
     all.link = QColor(4, 5, 6);
     all.visitedLink = QColor(7, 8, 9);
     all.activeLink = QColor(10, 11, 12);
     all.backgroundImage = "back.gif";
-    QTest::newRow("all, in their order, before the others")
-        << "<BODY ID=main>" << all
+    QTest::newRow("all new, in their order, before the others")
+        << "<BODY ID=main>" << all << start
         << R"(<BODY BACKGROUND="back.gif" BGCOLOR="#C0C0C0" TEXT="#010203" LINK="#040506" VLINK="#070809" ALINK="#0A0B0C" ID=main>)";
+    QTest::newRow("old ones rewritten where they stand")
+        << R"(<BODY ALINK=red ID=main text=x BGCOLOR="#FFFFFF">)" << all << start
+        << R"(<BODY BACKGROUND="back.gif" LINK="#040506" VLINK="#070809" ALINK="#0A0B0C" ID=main TEXT="#010203" BGCOLOR="#C0C0C0">)";
     QTest::newRow("defaults leave existing link colours alone")
-        << R"(<BODY LINK="#112233" VLINK="#445566" ALINK="#778899">)" << startSettings()
+        << R"(<BODY LINK="#112233" VLINK="#445566" ALINK="#778899">)" << start << start
         << R"(<BODY BGCOLOR="#C0C0C0" LINK="#112233" VLINK="#445566" ALINK="#778899">)";
     BodySettings noImage = startSettings();
     noImage.backgroundImage = QString();
     QTest::newRow("no image leaves BACKGROUND alone")
-        << R"(<BODY BACKGROUND="old.gif">)" << noImage
+        << R"(<BODY BACKGROUND="old.gif">)" << noImage << start
         << R"(<BODY BGCOLOR="#C0C0C0" BACKGROUND="old.gif">)";
     BodySettings quoted = startSettings();
-    quoted.backgroundImage = R"(my "best".gif)";
-    QTest::newRow("a typed quote in the image")
-        << "<BODY>" << quoted << R"(<BODY BACKGROUND="my %22best%22.gif" BGCOLOR="#C0C0C0">)";
+    quoted.backgroundImage = R"(my "best" <b>.gif)";
+    QTest::newRow("quotes and angle brackets in the image encoded")
+        << "<BODY>" << quoted << start
+        << R"(<BODY BACKGROUND="my %22best%22 %3Cb%3E.gif" BGCOLOR="#C0C0C0">)";
+    BodySettings red = startSettings();
+    red.text = Qt::red;
+    QTest::newRow("unreadable and unchanged: kept as written")
+        << R"x(<BODY BGCOLOR=transparent TEXT='rgb(0,0,0)'>)x" << start << start
+        << R"x(<BODY BGCOLOR=transparent TEXT='rgb(0,0,0)'>)x";
+    QTest::newRow("unreadable but changed: rewritten")
+        << R"x(<BODY BGCOLOR=transparent TEXT='rgb(0,0,0)'>)x" << red << start
+        << R"(<BODY BGCOLOR=transparent TEXT="#FF0000">)";
     const QString longValue = QString(400, u'a');
     QTest::newRow("a long tag is whole") << "<BODY ONLOAD=\"" + longValue
-            + "\">" << startSettings() << "<BODY BGCOLOR=\"#C0C0C0\" ONLOAD=\"" + longValue + "\">";
+            + "\">" << start << start << "<BODY BGCOLOR=\"#C0C0C0\" ONLOAD=\"" + longValue + "\">";
 }
 
 void InsertTagsTest::rebuildBodyTag()
 {
     QFETCH(QString, tag);
     QFETCH(BodySettings, settings);
+    QFETCH(BodySettings, shown);
     QFETCH(QString, result);
-    QCOMPARE(::rebuildBodyTag(tag, settings), result);
+    QCOMPARE(::rebuildBodyTag(tag, settings, shown), result);
 }
 
 void InsertTagsTest::findBodyTag_data()
@@ -296,6 +317,9 @@ void InsertTagsTest::findBodyTag_data()
     QTest::newRow("found, text after it")
         << QByteArray("<HTML>\r\n<TITLE>x</TITLE>\r\n  <body bgcolor=red>Hello\r\n")
         << int(Kind::Found) << qsizetype(2) << qsizetype(2) << "<body bgcolor=red>";
+    QTest::newRow("a lone surrogate is one column")
+        << QByteArray("x\xed\xa0\x80<BODY>") << int(Kind::Found) << qsizetype(0) << qsizetype(2)
+        << "<BODY>";
     QTest::newRow("column counts characters, not bytes")
         << QByteArray("\xc3\xa9\xc3\xa9<BODY>") << int(Kind::Found) << qsizetype(0) << qsizetype(2)
         << "<BODY>";

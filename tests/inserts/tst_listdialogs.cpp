@@ -78,6 +78,7 @@ private Q_SLOTS:
     void cleanup();
 
     void nestedListFromToolbar();
+    void listAfterLoneSurrogate();
     void cancelAndEmptyListLeavePage_data();
     void cancelAndEmptyListLeavePage();
     void midLineSelection();
@@ -175,6 +176,20 @@ void ListDialogsTest::nestedListFromToolbar()
 
     page->memo->undo();
     QCOMPARE(page->memo->memoText(), before);
+}
+
+// A lone surrogate kept from a UTF-16 file is one position: the dialog gets the selected
+// text, and the text before the selection is written back whole.
+void ListDialogsTest::listAfterLoneSurrogate()
+{
+    const QString lone(QChar(0xD800));
+    page = newPage("a" + lone + "bcd");
+    page->memo->setSelectionStart(4);
+    page->memo->setSelectionLength(1);
+    answerNext<ItemListDialog>(
+        [](ItemListDialog &dialog) { QCOMPARE(dialog.lineList->texts(), QStringList({ "d" })); });
+    page->runCommand(command("createItemListItem"));
+    QCOMPARE(page->memo->memoText(), "<UL>\r\n     <LI>d\r\n</UL>\r\na" + lone + "bc");
 }
 
 void ListDialogsTest::cancelAndEmptyListLeavePage_data()

@@ -9,6 +9,7 @@
 #include "platform/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void insertFromPopup();
     void percentCapsWidth_data();
     void percentCapsWidth();
+    void buttonsOfOneHeight();
 
 private:
     PageWindow *page = nullptr;
@@ -165,4 +167,14 @@ void RulesTest::percentCapsWidth()
 }
 
 KRO_TEST(RulesTest)
+// The Help button carries a picture; the column's buttons still stand at one height.
+void RulesTest::buttonsOfOneHeight()
+{
+    auto &d = testDialog<RuledLineDialog>();
+    d.show();
+    QCOMPARE(d.cancelButton->height(), d.okButton->height());
+    QCOMPARE(d.helpButton->height(), d.okButton->height());
+    d.hide();
+}
+
 #include "tst_rules.moc"

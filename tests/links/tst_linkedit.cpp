@@ -7,6 +7,7 @@
 #include "links/History.h"
 #include "links/LinkEditorDialog.h"
 #include "links/LocalAnchorsDialog.h"
+#include "links/NewAnchorDialog.h"
 #include "links/OtherServiceDialog.h"
 #include "platform/RadioGroup.h"
 
@@ -101,6 +102,24 @@ void chooseFileNext(const QString &path, const std::function<void()> &meanwhile 
     });
 }
 
+QStringList listed(const QListWidget &list)
+{
+    QStringList names;
+    for (int row = 0; row < list.count(); ++row)
+        names << list.item(row)->text();
+    return names;
+}
+
+// The window system hides and shows a dialog again as the user minimises and restores it.
+void minimiseAndRestore(QDialog &dialog)
+{
+    dialog.showMinimized();
+    QCoreApplication::processEvents();
+    dialog.showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.isVisible());
+}
+
 void touch(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -135,6 +154,7 @@ private Q_SLOTS:
     void browseCancelled();
     void fileAgainAfterEmail();
     void typedAddressLastsUntilRecomposed();
+    void restoreKeepsWhatWasTyped();
     void pathFinishedOnlyWhenLeft();
     void helpButton();
 
@@ -346,6 +366,9 @@ void LinkEditTest::localAnchor_data()
         = QStringLiteral("<A NAME = \"a\">A</A> <A NAME = \"Tom &amp; &quot;J&quot;\">T</A>\r\n");
     QTest::newRow("picked") << anchors << 1 << true << "#Tom & \"J\""
                             << "<A HREF=\"#Tom &amp; &quot;J&quot;\">";
+    QTest::newRow("other references decoded, written back once")
+        << QStringLiteral("<A NAME = \"&lt;b&gt; &#38;\">x</A>\r\n") << 0 << true << "#<b> &"
+        << "<A HREF=\"#<b> &amp;\">";
     QTest::newRow("cancelled") << anchors << 1 << false << "#"
                                << "<A HREF=\"#\">";
     QTest::newRow("no anchors") << "plain\r\n"
@@ -483,6 +506,7 @@ void LinkEditTest::browse()
     touch(page->fileName);
     touch(root + "/site/img/My Logo#1.GIF");
     touch(root + "/site/a/Sub/Page.htm");
+    touch(root + "/site/a/Sub/say \"hi\".htm");
 
     answerNext<LinkEditorDialog>(
         [root](LinkEditorDialog &d) {
@@ -501,6 +525,12 @@ void LinkEditTest::browse()
             });
             d.browseButton->click();
             QCOMPARE(fullAddress(), "Sub/Page.htm");
+            // A name with quotes, typed, is the file it names, not a list of names.
+            chooseFileNext(root + "/site/a/Sub/say \"hi\".htm");
+            d.browseButton->click();
+            QCOMPARE(fullAddress(), "Sub/say%20%22hi%22.htm");
+            chooseFileNext(root + "/site/a/Sub/Page.htm");
+            d.browseButton->click();
         },
         Close::Ok);
     page->runCommand(PageFixture::command("makeLinkItem"));
@@ -574,6 +604,38 @@ void LinkEditTest::typedAddressLastsUntilRecomposed()
     editor().fullAddressCombo->setEditText("custom");
     type(editor().fileNameEdit, "l");
     QCOMPARE(fullAddress(), "http://a.html");
+}
+
+// A dialog minimised and restored is the same dialog: what the user typed or added stays.
+void LinkEditTest::restoreKeepsWhatWasTyped()
+{
+    page->memo->setMemoText("<A NAME = \"a\">one two three");
+    page->memo->setSelectionStart(18);
+    page->memo->setSelectionLength(3);
+    answerNext<LinkEditorDialog>(
+        [](LinkEditorDialog &d) {
+            answerNext<LocalAnchorsDialog>(
+                [](LocalAnchorsDialog &anchors) {
+                    answerNext<NewAnchorDialog>(
+                        [](NewAnchorDialog &added) { QTest::keyClicks(added.nameEdit, "b"); },
+                        Close::Ok);
+                    anchors.addButton->click();
+                    minimiseAndRestore(anchors);
+                    QCOMPARE(listed(*anchors.anchorList), QStringList({ "a", "b" }));
+                    QCOMPARE(anchors.selectedAnchor(), "b");
+                },
+                Close::Ok);
+            chooseType(LinkType::LocalAnchor);
+            QCOMPARE(fullAddress(), "#b");
+            chooseType(LinkType::WWW);
+            d.fullAddressCombo->setEditText("http://www.b.COM/t2.htm");
+            minimiseAndRestore(d);
+            QCOMPARE(fullAddress(), "http://www.b.COM/t2.htm");
+        },
+        Close::Ok);
+    page->runCommand(PageFixture::command("makeLinkItem"));
+    QCOMPARE(page->memo->memoText(),
+             "<A NAME = \"a\">one <A HREF=\"http://www.b.COM/t2.html\">two</A> three");
 }
 
 // The path is finished ("/" added) when the focus moves on within the dialog, not when the

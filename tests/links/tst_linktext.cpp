@@ -4,6 +4,7 @@
 #include "links/History.h"
 #include "links/LinkAddress.h"
 #include "markup/Wrap.h"
+#include "platform/Utf16Index.h"
 
 #include <QTest>
 
@@ -50,6 +51,11 @@ void LinkTextTest::findAnchors_data()
         << QStringList {};
     QTest::newRow("escaping undone") << "<A NAME = \"Tom &amp; &quot;J&quot;\">\r\n"
                                      << QStringList { "Tom & \"J\"" };
+    QTest::newRow("every reference decoded, as a browser reads it")
+        << "<A NAME = \"&lt;b&gt; &#38;\">\r\n"
+        << QStringList { "<b> &" };
+    QTest::newRow("a lone surrogate kept") << "<A NAME = \"a" + QString(QChar(0xDC00)) + "\">\r\n"
+                                           << QStringList { "a" + QString(QChar(0xDC00)) };
     QTest::newRow("letters outside ASCII") << "<A NAME = \"caf\u00e9 \u20ac\">\r\n"
                                            << QStringList { "caf\u00e9 \u20ac" };
     QTest::newRow("empty name not listed") << "<A NAME = \"\">a</A> <A NAME = \"b\">\r\n"
@@ -68,7 +74,7 @@ void LinkTextTest::findAnchors_data()
 void LinkTextTest::findAnchors()
 {
     QFETCH(QString, text);
-    QTEST(::findAnchors(text.toUtf8()), "names");
+    QTEST(::findAnchors(Utf16Index::encode(text)), "names");
 }
 
 // One long line of many anchors, then many anchor starts without an end, is read in one
@@ -96,10 +102,15 @@ void LinkTextTest::unescape_data()
                           << "a & \"b\"";
     QTest::newRow("escaped escape") << "&amp;quot;"
                                     << "&quot;";
-    QTest::newRow("other entities stay") << "&lt;&#34;&AMP;"
-                                         << "&lt;&#34;&AMP;";
-    QTest::newRow("unfinished") << "&amp &quot"
-                                << "&amp &quot";
+    QTest::newRow("every reference decoded")
+        << "&lt;b&gt; &#38;&#x41;&#X62;&eacute;&nbsp;" << QStringLiteral("<b> &Ab\u00e9\u00a0");
+    QTest::newRow("numeric without ;") << "&#38x"
+                                       << "&x";
+    QTest::newRow("beyond Unicode, zero and surrogates")
+        << "&#x110000;&#0;&#xD800;" << QStringLiteral("\ufffd\ufffd\ufffd");
+    QTest::newRow("astral character") << "&#128512;" << QStringLiteral("\U0001F600");
+    QTest::newRow("unknown or unfinished stay") << "&nosuch; &amp &quot &#; &;"
+                                                << "&nosuch; &amp &quot &#; &;";
 }
 
 // Undoing the escaping gives back exactly the name that was escaped.

@@ -123,6 +123,10 @@ void StripTagsTest::stripsSelection_data()
         << QString(300, u'x') + "<B>b</B>" + QString(100, u'z') + "<I>i</I>" << 0 << 307
         << QString(300, u'x') + "b</B>" + QString(100, u'z') + "<I>i</I>"
         << QString(300, u'x') + "b</B";
+    const QString lone(QChar(0xD800));
+    QTest::newRow("lone surrogate before the tags") << "a" + lone + "<B>bc</B>d\r\n"
+                                                    << 0 << 12 << "a" + lone + "bcd\r\n"
+                                                    << "a" + lone + "bcd";
     QTest::newRow("not Latin-1") << "<B>\u00e9t\u00e9</B> \U0001F600<I>x</I>" << 0 << 22
                                  << "\u00e9t\u00e9 \U0001F600x"
                                  << "\u00e9t\u00e9 \U0001F600x";

@@ -94,6 +94,10 @@ void WrapTest::wrapSelection_data()
     QTest::newRow("whole text") << "abc" << 0 << 3 << "<I>"
                                 << "</I>"
                                 << "<I>abc</I>";
+    QTest::newRow("after a lone surrogate")
+        << "a" + QString(QChar(0xD800)) + "bcd" << 4 << 1 << "<B>"
+        << "</B>"
+        << "a" + QString(QChar(0xD800)) + "bc<B>d</B>";
     // Each line end inside the selection counts two.
     QTest::newRow("several lines") << "ab\r\ncd\r\nef" << 1 << 8 << "<PRE>"
                                    << "</PRE>"

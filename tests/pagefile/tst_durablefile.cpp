@@ -99,6 +99,26 @@ struct LinkedPage
     const QByteArray old = QByteArray(3000, 'o');
 };
 
+// The rewritten file is the one with a further hard link: its close fails, not the copy's.
+int failingCloseOfLinked(int fd)
+{
+    struct stat st;
+    const bool linked = ::fstat(fd, &st) == 0 && st.st_nlink > 1;
+    const int result = ::close(fd);
+    return linked ? (errno = EIO, -1) : result;
+}
+int failingUnlink(const char *)
+{
+    errno = EIO;
+    return -1;
+}
+int injectedError = 0;
+ssize_t failingWrite(int, const void *, size_t, off_t)
+{
+    errno = injectedError;
+    return -1;
+}
+
 QStringList recoveryEntries()
 {
     return QDir(DurableFile::recoveryFolder()).entryList(QDir::Files | QDir::Hidden);
@@ -112,6 +132,11 @@ class DurableFileTest : public QObject
 
 private Q_SLOTS:
     void cleanup() { DurableFile::resetHooks(); }
+
+    void finishedRewriteLeavesNoCopy_data();
+    void finishedRewriteLeavesNoCopy();
+    void failedCopySaysWhy_data();
+    void failedCopySaysWhy();
 
     void readRefusesWhatIsNoRegularFile_data();
     void readRefusesWhatIsNoRegularFile();
@@ -384,7 +409,69 @@ void DurableFileTest::killedRewriteInPlaceLeavesCopy()
     QCOMPARE(left.size(), 1);
     QCOMPARE(left.at(0).target, path);
     QCOMPARE(contents(left.at(0).copy), old);
+    QVERIFY(left.at(0).targetDamaged);
     DurableFile::discardLeftCopy(left.at(0));
+    QCOMPARE(othersIn(page.here.path(), QStringLiteral("one.htm")),
+             QStringList { QStringLiteral("two.htm") });
+    QCOMPARE(recoveryEntries(), QStringList());
+}
+
+// A rewrite whose new content reached the disk is a save, whatever the last steps say: a
+// failing close, or a copy of the old content that cannot be removed yet, which the next
+// start removes without offering it.
+void DurableFileTest::finishedRewriteLeavesNoCopy_data()
+{
+    QTest::addColumn<bool>("closeFails");
+    QTest::newRow("close fails") << true;
+    QTest::newRow("copy cannot be removed") << false;
+}
+
+void DurableFileTest::finishedRewriteLeavesNoCopy()
+{
+    QFETCH(bool, closeFails);
+    const LinkedPage page;
+    if (closeFails)
+        DurableFile::hooks().close = &failingCloseOfLinked;
+    else
+        DurableFile::hooks().unlink = &failingUnlink;
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY2(DurableFile::write(page.path, "new", identity, error), qPrintable(error.reason));
+    DurableFile::resetHooks();
+    QCOMPARE(contents(page.path), QByteArray("new"));
+    QCOMPARE(DurableFile::leftCopies().size(), 0);
+    QCOMPARE(othersIn(page.here.path(), QStringLiteral("one.htm")),
+             QStringList { QStringLiteral("two.htm") });
+    QCOMPARE(recoveryEntries(), QStringList());
+}
+
+void DurableFileTest::failedCopySaysWhy_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("reason");
+    const QString noRoom = QStringLiteral("There is no room for a copy of the old content");
+    QTest::newRow("disk full") << ENOSPC << noRoom;
+    QTest::newRow("quota") << EDQUOT << noRoom;
+    QTest::newRow("input/output error")
+        << EIO << QStringLiteral("The copy of the old content could not be written");
+    QTest::newRow("refused") << EACCES
+                             << QStringLiteral("A copy of the old content may be written neither "
+                                               "beside the file nor in the recovery folder");
+}
+
+void DurableFileTest::failedCopySaysWhy()
+{
+    QFETCH(int, code);
+    QFETCH(QString, reason);
+    const LinkedPage page;
+    injectedError = code;
+    DurableFile::hooks().pwrite = &failingWrite;
+    FileIdentity identity;
+    TextFileError error;
+    QVERIFY(!DurableFile::write(page.path, "new", identity, error));
+    QCOMPARE(error.code, code);
+    QVERIFY2(error.reason.startsWith(reason + u':'), qPrintable(error.reason));
+    QCOMPARE(contents(page.path), page.old);
     QCOMPARE(othersIn(page.here.path(), QStringLiteral("one.htm")),
              QStringList { QStringLiteral("two.htm") });
     QCOMPARE(recoveryEntries(), QStringList());

@@ -44,8 +44,8 @@ void TextCodecTest::roundTrip_data()
                                  << LineEnding::Lf << QStringLiteral("a\r\nb\r\n");
     QTest::newRow("CR stays CR") << QByteArray("a\rb\r") << QByteArray("a\rb\r") << utf8
                                  << LineEnding::Cr << QStringLiteral("a\r\nb\r\n");
-    QTest::newRow("mixed take the first")
-        << QByteArray("a\nb\r\nc\rd\n") << QByteArray("a\nb\nc\nd\n") << utf8 << LineEnding::Lf
+    QTest::newRow("mixed each keep their own")
+        << QByteArray("a\nb\r\nc\rd\n") << QByteArray("a\nb\r\nc\rd\n") << utf8 << LineEnding::Lf
         << QStringLiteral("a\r\nb\r\nc\r\nd\r\n");
     QTest::newRow("final line end added") << QByteArray("a\nb") << QByteArray("a\nb\n") << utf8
                                           << LineEnding::Lf << QStringLiteral("a\r\nb\r\n");

@@ -3,8 +3,10 @@
 #include "TestMain.h"
 
 #include "pagefile/DurableFile.h"
+#include "pagefile/TextCodec.h"
 #include "pages/FileChannels.h"
 #include "pages/FileCommands.h"
+#include "platform/FileNames.h"
 #include "platform/PageSettings.h"
 #include "platform/Panel.h"
 
@@ -21,7 +23,10 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +72,8 @@ private Q_SLOTS:
     void unchangedPageSavesEveryByte_data();
     void unchangedPageSavesEveryByte();
     void colonNamedFileOpensAndSaves();
+    void namesNotUtf8OpenAndSaveTheirFile_data();
+    void namesNotUtf8OpenAndSaveTheirFile();
     void openRefusesTheSameFileTwice();
     void openReportsWhatCannotBeRead();
     void openAddsTheExtensionOnlyToAMissingName_data();
@@ -76,7 +83,11 @@ private Q_SLOTS:
     void saveCopyAsThenSaveWritesTheCopy();
     void saveAllAsksForNeverSavedPage();
     void saveAllGoesOnPastACancelledPage();
+    void mixedLineEndsKeptAfterAnEdit_data();
+    void mixedLineEndsKeptAfterAnEdit();
     void changedOnDiskAsksFirst();
+    void changedOnDiskGoesByContent_data();
+    void changedOnDiskGoesByContent();
     void failedSaveKeepsPageModified();
     void printsTheFrameToPdf();
     void printSetupChoosesWhereTheNextPrintGoes();
@@ -205,8 +216,8 @@ void FileCommandsTest::loadAndSaveKeepTheFile()
     QVERIFY(!memo.isModified());
 }
 
-// Real files through the page: read, shown, saved unchanged. Every byte comes back; mixed
-// line ends all take the first one's convention.
+// Real files through the page: read, shown, saved unchanged. Every byte comes back, each
+// line with its own end.
 void FileCommandsTest::unchangedPageSavesEveryByte_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -216,10 +227,10 @@ void FileCommandsTest::unchangedPageSavesEveryByte_data()
     QTest::newRow("CR LF") << QByteArray("<P>one\r\ntwo\r\n") << QByteArray() << 2;
     QTest::newRow("LF") << QByteArray("<P>one\ntwo\n") << QByteArray() << 2;
     QTest::newRow("CR") << QByteArray("<P>one\rtwo\r") << QByteArray() << 2;
-    QTest::newRow("mixed, LF first")
-        << QByteArray("a\nb\r\nc\rd\n") << QByteArray("a\nb\nc\nd\n") << 4;
-    QTest::newRow("mixed, CR LF first")
-        << QByteArray("a\r\nb\nc\rd\r\n") << QByteArray("a\r\nb\r\nc\r\nd\r\n") << 4;
+    QTest::newRow("mixed, LF first") << QByteArray("a\nb\r\nc\rd\n") << QByteArray() << 4;
+    QTest::newRow("mixed, CR LF first") << QByteArray("a\r\nb\nc\rd\r\n") << QByteArray() << 4;
+    QTest::newRow("mixed, no final line end")
+        << QByteArray("a\r\nb\nc") << QByteArray("a\r\nb\nc\r\n") << 3;
     QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac\r\n") << QByteArray() << 1;
     QTest::newRow("UTF-8 with mark")
         << QByteArray("\xef\xbb\xbf\xc3\xa9t\xc3\xa9\n") << QByteArray() << 1;
@@ -256,6 +267,130 @@ void FileCommandsTest::unchangedPageSavesEveryByte()
     QCOMPARE(contents(path), saved.isEmpty() ? bytes : saved);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"round"),
              QStringList { QStringLiteral("round.htm") });
+}
+
+// A file whose lines end differently, edited in the middle and saved: each untouched line
+// keeps its own end, a line split in two gives both parts its end, a joined line keeps the
+// end it was left with. The file reads back as the page's text.
+void FileCommandsTest::mixedLineEndsKeptAfterAnEdit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QByteArray>("saved");
+    // Positions in "a\r\nbb\r\nc\r\nd\r\n", as the page holds the file.
+    const QByteArray mixed("a\r\nbb\nc\r\nd\n");
+    QTest::newRow("a line edited") << mixed << 7 << 1 << "C" << QByteArray("a\r\nbb\nC\r\nd\n");
+    QTest::newRow("a line split") << mixed << 4 << 0 << "\r\n" << QByteArray("a\r\nb\nb\nc\r\nd\n");
+    QTest::newRow("a line added after a line")
+        << mixed << 5 << 0 << "\r\nnew" << QByteArray("a\r\nbb\nnew\nc\r\nd\n");
+    QTest::newRow("the first line split") << mixed << 0 << 0 << "x\r\n"
+                                          << QByteArray("x\r\na\r\nbb\nc\r\nd\n");
+    QTest::newRow("lines joined") << mixed << 5 << 2 << "" << QByteArray("a\r\nbbc\r\nd\n");
+    QTest::newRow("a line removed") << mixed << 3 << 4 << "" << QByteArray("a\r\nc\r\nd\n");
+    QTest::newRow("the unended last line edited")
+        << QByteArray("a\r\nb\nc") << 6 << 1 << "C" << QByteArray("a\r\nb\nC\r\n");
+    QTest::newRow("a line emptied after a CR")
+        << QByteArray("a\rb\nc\r\n") << 3 << 1 << "" << QByteArray("a\r\rc\r\n");
+}
+
+void FileCommandsTest::mixedLineEndsKeptAfterAnEdit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, replacement);
+    QFETCH(QByteArray, saved);
+    const QString path = file(QStringLiteral("mixed.htm"), bytes);
+    PageWindow *page = load(path);
+    QVERIFY(page);
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
+    page->memo->setSelectionStart(start);
+    page->memo->setSelectionLength(length);
+    page->memo->replaceSelectedText(replacement);
+    QVERIFY(FileCommands::saveFile(testFrame()));
+    QCOMPARE(contents(path), saved);
+    TextFormat format;
+    QCOMPARE(TextCodec::decode(contents(path), format), page->memo->documentUtf8().toByteArray());
+
+    // Saved again after a second edit, the map follows the first.
+    page->memo->setSelectionStart(0);
+    page->memo->replaceSelectedText(QStringLiteral("z"));
+    QVERIFY(FileCommands::saveFile(testFrame()));
+    QCOMPARE(contents(path), "z" + saved);
+}
+
+// A name that is not valid UTF-8, of the file or of its folder: the command line, the Open
+// dialog (the name typed as the title shows it) and Save reach that very file, and no other
+// file is made beside it.
+void FileCommandsTest::namesNotUtf8OpenAndSaveTheirFile_data()
+{
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("file name") << QByteArray() << QByteArray("caf\xe9.htm");
+    QTest::newRow("folder name") << QByteArray("d\xe9j\xe0") << QByteArray("page.htm");
+}
+
+void FileCommandsTest::namesNotUtf8OpenAndSaveTheirFile()
+{
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, name);
+    const QTemporaryDir here;
+    const QByteArray top = QFile::encodeName(here.path());
+    const QByteArray where = folder.isEmpty() ? top : top + '/' + folder;
+    if (!folder.isEmpty())
+        QCOMPARE(::mkdir(where.constData(), 0700), 0);
+    const QByteArray bytes = where + '/' + name;
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "old\r\n", 5), ssize_t(5));
+    ::close(fd);
+    const auto entries = [&] {
+        QList<QByteArray> names;
+        DIR *listing = ::opendir(where.constData());
+        while (const dirent *entry = ::readdir(listing)) {
+            if (qstrcmp(entry->d_name, ".") && qstrcmp(entry->d_name, ".."))
+                names.append(entry->d_name);
+        }
+        ::closedir(listing);
+        return names;
+    };
+    const auto onDisk = [&] {
+        QFile file;
+        const int in = ::open(bytes.constData(), O_RDONLY);
+        return in >= 0 && file.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+            ? file.readAll()
+            : QByteArray();
+    };
+
+    FileCommands::firstPaint(testFrame(), { FileNames::decode(bytes) });
+    QCOMPARE(testFrame().pageCount(), 1);
+    PageWindow *page = testFrame().pages().at(0);
+    QCOMPARE(page->caption(), FileNames::readable(FileNames::decode(name)));
+    QCOMPARE(page->memo->documentUtf8(), QByteArrayView("old\r\n"));
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
+    page->memo->replaceSelectedText(QStringLiteral("new "));
+    QVERIFY(FileCommands::saveFile(testFrame()));
+    QCOMPARE(onDisk(), QByteArray("new old\r\n"));
+    QCOMPARE(entries(), QList<QByteArray> { name });
+    PageFixture::closeAllPages();
+
+    // Typed into the Open dialog as the page's title shows it.
+    const QString typed
+        = FileNames::readable(FileNames::decode(folder.isEmpty() ? name : folder + '/' + name));
+    Modal::respond([&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        files->setDirectory(here.path());
+        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        dialog->accept();
+    });
+    FileCommands::openFile(testFrame());
+    QCOMPARE(testFrame().pageCount(), 1);
+    QCOMPARE(testFrame().pages().at(0)->memo->documentUtf8(), QByteArrayView("new old\r\n"));
+    QCOMPARE(entries(), QList<QByteArray> { name });
+    QCOMPARE(Modal::unansweredDialogs(), 0);
 }
 
 // ":" starts Qt's resource paths; a file of that name is still a file in the folder.
@@ -440,6 +575,57 @@ void FileCommandsTest::changedOnDiskAsksFirst()
     QVERIFY(FileCommands::saveFile(testFrame()));
     QCOMPARE(Modal::messages().size(), asked);
     QCOMPARE(contents(path), QByteArray("again edited mine\r\n"));
+}
+
+// What another program did to the file, and whether Save asks before replacing it: a
+// rewrite is noticed even with the file's size and modification time put back; a file only
+// touched, or given other permissions, still holds what the page read.
+void FileCommandsTest::changedOnDiskGoesByContent_data()
+{
+    QTest::addColumn<QByteArray>("theirs");
+    QTest::addColumn<bool>("timePutBack");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("rewritten, size and time put back") << QByteArray("your\r\n") << true << true;
+    QTest::newRow("rewritten, a large page") << QByteArray(3 << 20, 'y') + "\r\n" << true << true;
+    QTest::newRow("touched") << QByteArray("mine\r\n") << false << false;
+    QTest::newRow("permissions changed") << QByteArray() << true << false;
+}
+
+void FileCommandsTest::changedOnDiskGoesByContent()
+{
+    QFETCH(QByteArray, theirs);
+    QFETCH(bool, timePutBack);
+    QFETCH(bool, changed);
+    const QByteArray mine = theirs.size() > 100 ? QByteArray(3 << 20, 'm') + "\r\n" : "mine\r\n";
+    const QString path = file(QStringLiteral("shared.htm"), mine);
+    PageWindow *page = load(path);
+    QVERIFY(page);
+    testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+    QTest::qWait(10);
+    if (theirs.isEmpty()) {
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0604), 0);
+    } else {
+        QFile rewritten(path);
+        QVERIFY(rewritten.open(QIODevice::ReadWrite));
+        QCOMPARE(rewritten.write(theirs), theirs.size());
+        rewritten.close();
+    }
+    if (timePutBack) {
+        const timespec times[2] = { before.st_atim, before.st_mtim };
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    QCOMPARE(FileCommands::fileChangedOnDisk(*page), changed);
+
+    page->memo->replaceSelectedText(QStringLiteral("edited "));
+    if (changed)
+        Modal::respond(Modal::answer(QMessageBox::Cancel));
+    QCOMPARE(FileCommands::saveFile(testFrame()), !changed);
+    QCOMPARE(Modal::messages().size(), changed ? 1 : 0);
+    QCOMPARE(contents(path), changed ? theirs : "edited " + mine);
+    if (!changed)
+        QVERIFY(!FileCommands::fileChangedOnDisk(*page));
 }
 
 void FileCommandsTest::failedSaveKeepsPageModified()

@@ -115,7 +115,6 @@ void FilePathsTest::colonNameIsAFile()
     out.close();
     QVERIFY(FilePaths::exists(path));
     QVERIFY(FilePaths::sameFile(path, dir.path() + QStringLiteral("/./:page.htm")));
-    QCOMPARE(FilePaths::fileSystemName(QStringLiteral(":page.htm")), QStringLiteral("./:page.htm"));
 }
 
 KRO_TEST(FilePathsTest)

@@ -6,18 +6,23 @@
 #include "pagefile/TextCodec.h"
 #include "pages/FileCommands.h"
 #include "pages/Recovery.h"
+#include "platform/Panel.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(TextEncoding)
 Q_DECLARE_METATYPE(LineEnding)
+Q_DECLARE_METATYPE(QList<Modal::Responder>)
 
 namespace {
 
@@ -42,6 +47,20 @@ QByteArray recoveryFile(const QByteArray &magic, const QByteArray &encoding,
     for (const QByteArray &field : fields)
         out += field + '\0';
     return out + "text\r\n";
+}
+
+ssize_t noRoom(int, const void *, size_t, off_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+// The frame's status line: the panel whose caption starts so.
+bool statusShows(const QString &start)
+{
+    const QList<Panel *> panels = testFrame().findChildren<Panel *>();
+    return std::any_of(panels.begin(), panels.end(),
+                       [&](const Panel *panel) { return panel->caption().startsWith(start); });
 }
 
 QStringList folderEntries()
@@ -74,7 +93,10 @@ private Q_SLOTS:
     void modifiedPageIsKeptUntilSavedOrDropped();
     void loadedPageKeepsNothing();
     void leftPagesOpenModifiedWithTheirFile();
-    void declinedLeftPagesGo();
+    void leftPagesStayUntilDiscardIsConfirmed_data();
+    void leftPagesStayUntilDiscardIsConfirmed();
+    void staleLocksGo();
+    void failingRecoveryIsToldOnce();
 
 private:
     QTemporaryDir dir;
@@ -83,7 +105,8 @@ private:
 void RecoveryTest::recoveryFileHoldsThePage()
 {
     Recovery::RecoveredPage page;
-    page.fileName = QStringLiteral("/web/caf\u00e9.htm");
+    // A name that is not UTF-8 keeps its bytes (FileNames).
+    page.fileName = QStringLiteral("/web/caf\u00e9/d") + QChar(0xdce9) + QStringLiteral(".htm");
     page.caption = QStringLiteral("caf\u00e9.htm");
     page.format.encoding = TextEncoding::Utf16BigEndian;
     page.format.byteOrderMark = true;
@@ -312,17 +335,20 @@ void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
     const QString halfWritten = dir.filePath(QStringLiteral("half.htm"));
     put(halfWritten, "newnewold");
     put(dir.filePath(QStringLiteral(".half.htm.kro-backup-abc123")), "oldoldold\r\n");
+    // The record notes the digest of the new content, which the file does not hold whole.
     put(folder + QStringLiteral("/rewrite-abc123"),
         QFile::encodeName(halfWritten) + '\0'
-            + QFile::encodeName(dir.filePath(QStringLiteral(".half.htm.kro-backup-abc123")))
-            + '\0');
+            + QFile::encodeName(dir.filePath(QStringLiteral(".half.htm.kro-backup-abc123"))) + '\0'
+            + QCryptographicHash::hash("newnewnew", QCryptographicHash::Sha256).toHex() + '\0');
 
     Modal::respond(Modal::answer(QMessageBox::Yes));
     Recovery::offerLeftPages(testFrame());
     QCOMPARE(Modal::messages().size(), 1);
     const QString question = Modal::messages().at(0).text;
-    QVERIFY(question.contains(path));
-    QVERIFY(question.contains(halfWritten));
+    QVERIFY(question.contains(QStringLiteral("unsaved changes to ") + path));
+    QVERIFY(question.contains(QStringLiteral("the content of %1 from before a save that did not "
+                                             "finish \u2014 the file on disk is damaged")
+                                  .arg(halfWritten)));
     QVERIFY(!question.contains(QStringLiteral("page-2")));
     QCOMPARE(testFrame().pageCount(), 2);
 
@@ -351,19 +377,109 @@ void RecoveryTest::leftPagesOpenModifiedWithTheirFile()
     QCOMPARE(contents(path), QByteArray("typed before the crash\n"));
 }
 
-void RecoveryTest::declinedLeftPagesGo()
+// Only a confirmed Discard deletes what was left; every other way out of the question
+// keeps it, to be asked about again at the next start.
+void RecoveryTest::leftPagesStayUntilDiscardIsConfirmed_data()
 {
+    QTest::addColumn<QList<Modal::Responder>>("answers");
+    QTest::addColumn<bool>("deleted");
+    const Modal::Responder closeBox = [](QDialog *dialog) { dialog->close(); };
+    QTest::newRow("decide later") << QList { Modal::answer(QMessageBox::Cancel) } << false;
+    QTest::newRow("escape") << QList { Modal::reject() } << false;
+    QTest::newRow("close box") << QList { closeBox } << false;
+    QTest::newRow("discard, not confirmed, decide later")
+        << QList { Modal::answer(QMessageBox::No), Modal::answer(QMessageBox::Cancel),
+                   Modal::reject() }
+        << false;
+    QTest::newRow("discard, confirmed")
+        << QList { Modal::answer(QMessageBox::No), Modal::answer(QMessageBox::Yes) } << true;
+}
+
+void RecoveryTest::leftPagesStayUntilDiscardIsConfirmed()
+{
+    QFETCH(QList<Modal::Responder>, answers);
+    QFETCH(bool, deleted);
     Recovery::RecoveredPage left;
     left.caption = QStringLiteral("New Page");
     left.document = "never saved\r\n";
     const QString file = DurableFile::recoveryFolder() + QStringLiteral("/page-3-gone.page");
     put(file, Recovery::encodeRecovery(left));
-    Modal::respond(Modal::answer(QMessageBox::No));
+    put(DurableFile::recoveryFolder() + QStringLiteral("/page-3-gone.lock"), QByteArray());
+    for (const Modal::Responder &answer : answers)
+        Modal::respond(answer);
     Recovery::offerLeftPages(testFrame());
-    QCOMPARE(Modal::messages().size(), 1);
-    QVERIFY(Modal::messages().at(0).text.contains(QStringLiteral("New Page")));
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(Modal::unansweredDialogs(), 0);
+    const Modal::MessageRecord question = Modal::messages().at(0);
+    QVERIFY(question.text.contains(QStringLiteral("unsaved changes to New Page")));
+    if (Modal::messages().size() > 1)
+        QVERIFY(Modal::messages().at(1).text.contains(file));
     QCOMPARE(testFrame().pageCount(), 0);
-    QVERIFY(!QFile::exists(file));
+    QCOMPARE(QFile::exists(file), !deleted);
+    if (deleted)
+        return;
+    // Kept whole, and asked about again.
+    QCOMPARE(contents(file), Recovery::encodeRecovery(left));
+    Modal::resetForTest();
+    Modal::respond(Modal::answer(QMessageBox::Yes));
+    Recovery::offerLeftPages(testFrame());
+    QCOMPARE(testFrame().pageCount(), 1);
+    QCOMPARE(testFrame().pages().at(0)->memo->documentUtf8(), QByteArrayView("never saved\r\n"));
+}
+
+// A page killed before its first snapshot leaves a lock of its own; the next start removes
+// it, but not the lock of a page still running.
+void RecoveryTest::staleLocksGo()
+{
+    const QString folder = DurableFile::recoveryFolder();
+    put(folder + QStringLiteral("/page-6-gone.lock"), QByteArray());
+    put(folder + QStringLiteral("/page-7-live.lock"), QByteArray());
+    QFile live(folder + QStringLiteral("/page-7-live.lock"));
+    QVERIFY(live.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(live.handle(), LOCK_EX), 0);
+    Recovery::offerLeftPages(testFrame());
+    QCOMPARE(Modal::messages().size(), 0);
+    QCOMPARE(folderEntries(), QStringList { QStringLiteral("page-7-live.lock") });
+}
+
+// A snapshot that cannot be written (the disk is full) keeps the older one and is told of on
+// the status line and in one message; later failures of the run, a folder that cannot be
+// had among them, are not told again.
+void RecoveryTest::failingRecoveryIsToldOnce()
+{
+    PageWindow *page = PageFixture::newPage(QStringLiteral("old\r\n"));
+    QTest::keyClicks(page->memo, QStringLiteral("a"));
+    page->recovery->writeNow();
+    Recovery::flush();
+    const QString kept = page->recovery->recoveryFile();
+    const QByteArray older = contents(kept);
+    QVERIFY(older.endsWith("aold\r\n"));
+
+    Modal::respond(Modal::answer(QMessageBox::Ok));
+    DurableFile::hooks().pwrite = &noRoom;
+    QTest::keyClicks(page->memo, QStringLiteral("b"));
+    page->recovery->writeNow();
+    Recovery::flush();
+    DurableFile::resetHooks();
+    QTRY_COMPARE(Modal::messages().size(), 1);
+    QCOMPARE(Modal::messages().at(0).kind, Modal::MessageKind::Warning);
+    QVERIFY(Modal::messages().at(0).text.contains(kept));
+    QVERIFY(statusShows(QStringLiteral("Crash recovery is not keeping your changes")));
+    QCOMPARE(contents(kept), older);
+
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    const QString notAFolder = dir.filePath(QStringLiteral("state"));
+    QVERIFY(QDir().mkpath(notAFolder));
+    put(notAFolder + QStringLiteral("/kro"), "a file where the folder should be");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(notAFolder));
+    PageWindow *other = PageFixture::newPage(QStringLiteral("other\r\n"));
+    QTest::keyClicks(other->memo, QStringLiteral("c"));
+    other->recovery->writeNow();
+    qputenv("XDG_STATE_HOME", state);
+    QVERIFY(other->recovery->recoveryFile().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(Modal::messages().size(), 1);
+    QCOMPARE(Modal::unansweredDialogs(), 0);
 }
 
 KRO_TEST(RecoveryTest)

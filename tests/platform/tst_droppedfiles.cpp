@@ -23,6 +23,11 @@ private Q_SLOTS:
         QTest::newRow("remote addresses left out")
             << QList<QUrl> { QUrl("https://example.com/x.htm"), QUrl::fromLocalFile("/tmp/c.htm") }
             << QStringList { "/tmp/c.htm" };
+        QTest::newRow("names not UTF-8 keep their bytes")
+            << QList<QUrl> { QUrl(QStringLiteral("file:///tmp/caf%E9.htm")),
+                             QUrl::fromLocalFile(QStringLiteral("/tmp/caf\u00e9.htm")) }
+            << QStringList { QStringLiteral("/tmp/caf") + QChar(0xdce9) + QStringLiteral(".htm"),
+                             QStringLiteral("/tmp/caf\u00e9.htm") };
         QTest::newRow("remote only") << QList<QUrl> { QUrl("ftp://host/x.htm") } << QStringList();
         QTest::newRow("text only") << QList<QUrl>() << QStringList();
     }

@@ -37,6 +37,11 @@ private Q_SLOTS:
         QTest::newRow("lone CR stored as CR LF") << "ab\rcd" << 1 << 4;
         QTest::newRow("accented and euro") << QStringLiteral("é€\r\nx") << 1 << 4;
         QTest::newRow("surrogate pair counts two") << QStringLiteral("😀a\r\nx") << 1 << 5;
+        QTest::newRow("lone high surrogate counts one")
+            << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("ab\r\nx") << 1 << 6;
+        QTest::newRow("lone low surrogate counts one")
+            << QChar(0xDC00) + QStringLiteral("\r\n") + QChar(0xDBFF) + QStringLiteral("\r\nx") << 2
+            << 6;
     }
     void positionsCountCrLfAsTwo()
     {
@@ -51,6 +56,34 @@ private Q_SLOTS:
         QCOMPARE(memo->selectionStart(), lineStart);
         memo->setSelectionLength(1);
         QCOMPARE(memo->selectedText(), memo->lineText(line).left(1));
+    }
+
+    // A line read and written back is the same text, and as long as the memo counts it:
+    // a lone surrogate (kept from a malformed UTF-16 file) is one code unit in both.
+    void lineTextMatchesPositions_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("lone high surrogate") << QByteArray("a\xed\xa0\x80" "bcd\r\nz\r\n");
+        QTest::newRow("lone low surrogate at the end") << QByteArray("<P>\xed\xbf\xbf\r\n");
+        QTest::newRow("pair and lone ones")
+            << QByteArray("\xf0\x9f\x98\x80\xed\xb0\x80\xe2\x82\xac\r\n");
+    }
+    void lineTextMatchesPositions()
+    {
+        QFETCH(QByteArray, document);
+        memo->setDocumentUtf8(document);
+        for (qsizetype line = 0; line < memo->lineCount(); ++line) {
+            const QString text = memo->lineText(line);
+            QCOMPARE(text.size(), memo->lineIndex(line + 1) - memo->lineIndex(line) - 2);
+            memo->replaceLine(line, text);
+        }
+        QCOMPARE(memo->documentUtf8(), QByteArrayView(document));
+        memo->setSelectionStart(0);
+        memo->setSelectionLength(memo->textLength());
+        const QString all = memo->selectedText();
+        QCOMPARE(all.size(), memo->textLength());
+        memo->replaceSelectedText(all);
+        QCOMPARE(memo->documentUtf8(), QByteArrayView(document));
     }
 
     void selectionRoundTripsThroughNonAscii()

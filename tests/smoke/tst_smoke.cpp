@@ -409,7 +409,7 @@ private Q_SLOTS:
 
     void helpViewer()
     {
-        requestHelp(HelpCommand::Contents);
+        requestHelp(&testFrame(), HelpCommand::Contents);
         HelpViewer *viewer = nullptr;
         for (auto *window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QLatin1String("helpViewer") && window->isVisible())
@@ -418,7 +418,7 @@ private Q_SLOTS:
         QVERIFY(viewer);
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         save(viewer->grab().toImage(), QStringLiteral("help-contents"));
-        requestHelp(HelpCommand::Context, 10);
+        requestHelp(&testFrame(), HelpCommand::Context, 10);
         // The viewer shows the topic that the Headings and Line Break dialogs ask for.
         const std::optional<QString> help = readHelpText(qEnvironmentVariable("KRO_HELP_FILE"));
         QVERIFY(help);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QFuture>
+
+// The digest of a file's content as it was read or written, so that a file another program
+// rewrote is noticed even where its size and modification time were put back. A large
+// content is digested on a worker thread, so neither a load nor a save waits for it.
+class ContentDigest
+{
+public:
+    // No content known.
+    ContentDigest() = default;
+    // The digest of bytes, which the worker shares until it is done.
+    static ContentDigest of(const QByteArray &bytes);
+    // The digest of bytes, worked out now.
+    static QByteArray digestOf(QByteArrayView bytes);
+
+    bool known() const { return future.isValid(); }
+    // The digest; waits for the worker when it is not done yet.
+    QByteArray value() const;
+
+private:
+    QFuture<QByteArray> future;
+};
