@@ -6,7 +6,64 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+// The recovery file's inode: each write replaces the file, so a new one means a new snapshot.
+ino_t snapshotInode(const PageWindow &page)
+{
+    struct stat st;
+    const QString file = page.recovery->recoveryFile();
+    return !file.isEmpty() && ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Lets the event loop run, as between a user's keys, until the clock reaches until.
+void idleUntil(const QElapsedTimer &clock, qint64 until)
+{
+    while (clock.elapsed() < until)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Six seconds of typing, a key every 50 ms, then none: the slowest key (the snapshots taken
+// meanwhile included), when the first snapshot was written after the first key, and how long
+// after the last key its snapshot was written.
+void continuousTyping(PageWindow &page, const char *file)
+{
+    Memo &memo = *page.memo;
+    memo.setSelectionStart(memo.textLength() / 3);
+    QElapsedTimer clock;
+    clock.start();
+    double slowest = 0;
+    qint64 slowestAt = 0;
+    qint64 firstWritten = -1;
+    const ino_t before = snapshotInode(page);
+    for (qint64 next = 0; next < 6000; next += 50) {
+        idleUntil(clock, next);
+        QElapsedTimer key;
+        key.start();
+        millisecondsPerKey(memo, Qt::Key_D, QStringLiteral("d"), 1);
+        if (double(key.nsecsElapsed()) / 1e6 > slowest) {
+            slowest = double(key.nsecsElapsed()) / 1e6;
+            slowestAt = next;
+        }
+        if (firstWritten < 0 && snapshotInode(page) != before)
+            firstWritten = clock.elapsed();
+    }
+    const qint64 lastKey = clock.elapsed();
+    const ino_t typed = snapshotInode(page);
+    while (snapshotInode(page) == typed && clock.elapsed() < lastKey + 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("%s: continuous typing, slowest key %.1f ms (%lld ms in); first snapshot written "
+                "%lld ms after the first key; the last key's %lld ms after it\n",
+                file, slowest, static_cast<long long>(slowestAt),
+                static_cast<long long>(firstWritten),
+                static_cast<long long>(clock.elapsed() - lastKey));
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -14,6 +71,7 @@ int main(int argc, char **argv)
     QTemporaryDir state;
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     return measurePages(argc, argv, [](PageWindow &page, const char *file, double) {
+        continuousTyping(page, file);
         Memo &memo = *page.memo;
         memo.setSelectionStart(memo.textLength());
         const double typing = millisecondsPerKey(memo, Qt::Key_A, QStringLiteral("a"), 200);

@@ -16,12 +16,16 @@ fail() {
     exit 1
 }
 
+# What building and checking take (lintian among them), as for the tests.
+bash "$top/scripts/setup.sh"
+
 # Optimised and hardened, without the tests, and with CMake's default generator, while the
 # tests' build uses Ninja: both stay working.
 # shellcheck disable=SC2086
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF ${CMAKE_ARGS:-} \
     >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# Make, unlike Ninja, builds one file at a time unless told.
+CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} cmake --build "$build"
 built=$(find "$build" -path "$build/CMakeFiles" -prune -o -type f -perm -u+x -print |
     sed "s|^$build/||")
 [ "$built" = kro ] || fail "a build without tests made more programs than kro: $built"

@@ -103,11 +103,26 @@ void EditingItems::redo()
     });
 }
 
+FindDialog &EditingItems::findDialog()
+{
+    auto &dialog = frame.dialogs().get<FindDialog>();
+    connect(&dialog, &FindDialog::noted, this, &EditingItems::showSearchNote, Qt::UniqueConnection);
+    return dialog;
+}
+
+void EditingItems::showSearchNote(const QString &note)
+{
+    frame.showStatus(note);
+    if (PageWindow *page = frame.activePage(); page && page->isOpen()) {
+        page->refreshStatus();
+        frame.updateEditMenus();
+        updateItems();
+    }
+}
+
 void EditingItems::find()
 {
-    onPage([this](PageWindow &page) {
-        return Editing::findText(frame.dialogs().get<FindDialog>(), *page.memo);
-    });
+    onPage([this](PageWindow &page) { return Editing::findText(findDialog(), *page.memo); });
 }
 
 void EditingItems::findNext()
@@ -128,9 +143,7 @@ void EditingItems::findPrevious()
 
 void EditingItems::replace()
 {
-    onPage([this](PageWindow &page) {
-        return Editing::replaceText(frame.dialogs().get<FindDialog>(), *page.memo);
-    });
+    onPage([this](PageWindow &page) { return Editing::replaceText(findDialog(), *page.memo); });
 }
 
 void EditingItems::goToLine()

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,7 +137,7 @@ SearchOutcome FindDialog::search(Memo &page, SearchDirection direction)
     SearchOptions search = options();
     if (wrapOffered == direction)
         search.wrapAround = true;
-    const SearchOutcome outcome = findNext(page, search, direction);
+    SearchOutcome outcome = findNext(page, search, direction);
     wrapOffered = outcome.endReached ? std::optional(direction) : std::nullopt;
     return outcome;
 }
@@ -155,16 +156,28 @@ void FindDialog::note(const QString &text)
     Q_EMIT noted(text);
 }
 
-// Find closes on a match so the page can be read and Find Next go on from it; Replace stays
-// open for the next replacement.
+// The form stays open on a match, so Return goes on to the next one instead of reaching the
+// page with the match selected.
+void FindDialog::findMatch(SearchDirection direction)
+{
+    if (memo && !findTextEdit->text().isEmpty())
+        note(search(*memo, direction).note);
+}
+
 void FindDialog::findNextMatch()
 {
-    if (!memo)
+    findMatch(SearchDirection::Forward);
+}
+
+// Return finds the next match (the default button), Shift+Return the previous one.
+void FindDialog::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        findMatch(SearchDirection::Backward);
         return;
-    const SearchOutcome outcome = search(*memo, SearchDirection::Forward);
-    note(outcome.note);
-    if (outcome.found && mode == Mode::Find)
-        accept();
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FindDialog::replaceMatch()

@@ -43,13 +43,16 @@ public:
     QLabel *noteLabel = nullptr;
 
 Q_SIGNALS:
-    // A note for the status line: what was found, replaced or not found.
+    // A note for the status line after each search or replacement: what was found, replaced
+    // or not found, empty for a plain match.
     void noted(const QString &note);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void findMatch(SearchDirection direction);
     void findNextMatch();
     void replaceMatch();
     void replaceAllMatches();

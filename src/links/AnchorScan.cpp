@@ -1,3 +1,6 @@
+// Character references are decoded here rather than by an HTML parser: the name is one
+// attribute value of a fixed form, whose numeric references take a few lines; the named ones
+// come from the table of Qt's own HTML reader.
 #include "links/AnchorScan.h"
 
 #include "markup/Wrap.h"

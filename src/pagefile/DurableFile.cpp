@@ -621,7 +621,7 @@ QString recoveryFolder(TextFileError *whyNot)
             return {};
         }
     }
-    const QString folder = FileNames::decode(path);
+    QString folder = FileNames::decode(path);
     struct stat st;
     if (::lstat(path.constData(), &st) != 0) {
         fail(error, folder, errno, {});

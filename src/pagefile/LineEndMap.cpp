@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Written by hand: neither Qt nor the edit control keeps a file's own line end for each line
+// through edits; the control holds one convention for the whole document.
 #include "pagefile/LineEndMap.h"
 
 #include <QHashFunctions>

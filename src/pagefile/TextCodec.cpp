@@ -13,6 +13,8 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -270,6 +272,20 @@ QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format, LineEnd
         return toWindows1252(Utf16Index::decode(text));
     }
     return text;
+}
+
+qsizetype longestLine(QByteArrayView documentUtf8)
+{
+    const char *p = documentUtf8.data();
+    const char *end = p + documentUtf8.size();
+    qsizetype longest = 0;
+    while (p < end) {
+        const auto *lf = static_cast<const char *>(std::memchr(p, '\n', end - p));
+        const char *lineEnd = lf ? lf : end;
+        longest = std::max<qsizetype>(longest, lineEnd - p - (lf && lf > p && lf[-1] == '\r'));
+        p = lineEnd + 1;
+    }
+    return longest;
 }
 
 QByteArray encodingName(TextEncoding encoding)

@@ -38,6 +38,10 @@ QByteArray decode(QByteArray bytes, TextFormat &format);
 QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format,
                   LineEndMap *followed = nullptr);
 
+// The length in bytes of the longest line of document text (CR LF line ends), line end
+// left out.
+qsizetype longestLine(QByteArrayView documentUtf8);
+
 // The encoding's name as files that store it write it ("utf-8", "utf-16le", "utf-16be",
 // "windows-1252"): stable whatever the order of the enumeration.
 QByteArray encodingName(TextEncoding encoding);

@@ -218,6 +218,18 @@ bool loadInto(const QString &fileName, PageWindow &page)
     QByteArray text = channel->takeDocument();
     page.fileFormat = channel->format();
     FileChannels::closeChannel(SourceFile);
+    if (const qsizetype longest = TextCodec::longestLine(text); longest > LongestLineLimit) {
+        return failLoad(
+            page,
+            QCoreApplication::translate(
+                "FileCommands",
+                "%1\nThis file has a line of %2 MB. KRO shows lines of up to %3 MB: break the "
+                "line into shorter ones (another tool can wrap it, or format the page) and open "
+                "it again.")
+                .arg(FileNames::readable(page.fileName))
+                .arg(double(longest) / (1 << 20), 0, 'f', 1)
+                .arg(LongestLineLimit >> 20));
+    }
 
     // A large page, or one with a very long line, opens uncoloured: colouring it would slow
     // every scroll and edit.

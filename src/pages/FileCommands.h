@@ -10,6 +10,11 @@ class PageHost;
 // Reading pages from files and writing them back; the frame's file commands.
 namespace FileCommands {
 
+// The edit control lays a line out whole: past this many bytes, opening and every keystroke
+// in the line take too long to bear (bench/RESULTS.md), so a file with a longer line is
+// refused, with a message, before it is shown.
+inline constexpr qsizetype LongestLineLimit = qsizetype(32) << 20;
+
 // Reads fileName into page; ok is true when the file was shown in it. A file that cannot
 // be shown leaves no page: the page is closed.
 void loadPage(const QString &fileName, bool &ok, PageWindow &page);

@@ -27,7 +27,7 @@ void ExistingFileDialog::accept()
         const QFileInfo named(directory().filePath(typed));
         if (named.isFile()) {
             typedFile = named.absoluteFilePath();
-            QDialog::accept();
+            done(QDialog::Accepted);
             return;
         }
     }

@@ -394,16 +394,18 @@ Memo::UndoGroup::~UndoGroup()
 
 bool Memo::editWhole(const std::function<void()> &edit)
 {
-    const std::size_t groups = stepSelections.size();
     try {
         UndoGroup step(*this);
         edit();
         return true;
     } catch (const std::bad_alloc &) { }
-    survivingOutOfMemory([this, groups] {
-        if (stepSelections.size() > groups)
-            undo();
-    });
+    // The group has ended as one undo step of what the edit changed: undoing it puts the
+    // page back.
+    if (undoGroupChanged) {
+        try {
+            undoRedo(Sci::SCI_UNDO);
+        } catch (const std::bad_alloc &) { }
+    }
     tellOutOfMemory();
     return false;
 }

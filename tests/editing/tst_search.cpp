@@ -8,6 +8,7 @@
 #include "platform/Panel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,8 +169,8 @@ private Q_SLOTS:
         dialog.wrapAroundBox->setChecked(false);
         memo.setSelectionStart(8);
         memo.setSelectionLength(3);
-        auto *findNextItem = PageFixture::frameControl<QAction>("EditFindNextItem");
-        auto *status = PageFixture::frameControl<Panel>("StatusLine");
+        auto *findNextItem = PageFixture::frameControl<QAction>("findNextItem");
+        auto *status = PageFixture::frameControl<Panel>("statusLine");
         findNextItem->trigger();
         QCOMPARE(status->caption(), endReachedNote(SearchDirection::Forward));
         QCOMPARE(memo.selectionStart(), 8);
@@ -319,11 +320,24 @@ private Q_SLOTS:
         Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("alpha beta\r\ngamma beta"));
         memo.setSelectionStart(0);
-        Modal::respond([](QDialog *shown) {
-            QCOMPARE(shown, &testDialog<FindDialog>());
-            QVERIFY(!testDialog<FindDialog>().replaceTextEdit->isVisible());
-            testDialog<FindDialog>().findTextEdit->setText(QStringLiteral("beta"));
-            testDialog<FindDialog>().findNextButton->click();
+        Modal::respond([&memo](QDialog *shown) {
+            auto &dialog = testDialog<FindDialog>();
+            QCOMPARE(shown, &dialog);
+            QVERIFY(!dialog.replaceTextEdit->isVisible());
+            dialog.findTextEdit->setText(QStringLiteral("beta"));
+            // Return finds the next match and the form stays open with the focus in it;
+            // the caret's place on the status line follows each match.
+            QTest::keyClick(dialog.findTextEdit, Qt::Key_Return);
+            QTest::keyClick(dialog.findTextEdit, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(QApplication::focusWidget(), dialog.findTextEdit);
+            QCOMPARE(memo.selectionStart(), 18);
+            QCOMPARE(PageFixture::frameControl<Panel>("caretPositionPanel")->caption(),
+                     QStringLiteral("2:11"));
+            QTest::keyClick(dialog.findTextEdit, Qt::Key_Return, Qt::ShiftModifier);
+            QCOMPARE(memo.selectionStart(), 6);
+            QCOMPARE(memo.memoText(), QStringLiteral("alpha beta\r\ngamma beta"));
+            dialog.cancelButton->click();
         });
         PageFixture::frameControl<QAction>("findItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);

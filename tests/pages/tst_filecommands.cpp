@@ -85,6 +85,7 @@ private Q_SLOTS:
     void saveAllGoesOnPastACancelledPage();
     void mixedLineEndsKeptAfterAnEdit_data();
     void mixedLineEndsKeptAfterAnEdit();
+    void overlongLineIsRefused();
     void changedOnDiskAsksFirst();
     void changedOnDiskGoesByContent_data();
     void changedOnDiskGoesByContent();
@@ -626,6 +627,26 @@ void FileCommandsTest::changedOnDiskGoesByContent()
     QCOMPARE(contents(path), changed ? theirs : "edited " + mine);
     if (!changed)
         QVERIFY(!FileCommands::fileChangedOnDisk(*page));
+}
+
+// A line longer than the control can show is refused before it is loaded, saying so; a
+// line at the limit opens.
+void FileCommandsTest::overlongLineIsRefused()
+{
+    const QString path
+        = file(QStringLiteral("minified.htm"), QByteArray(FileCommands::LongestLineLimit + 1, 'x'));
+    const auto pages = testFrame().pageCount();
+    Modal::respond(Modal::answer(QMessageBox::Ok));
+    QVERIFY(!load(path));
+    QCOMPARE(testFrame().pageCount(), pages);
+    QCOMPARE(Modal::messages().size(), 1);
+    QCOMPARE(Modal::messages().at(0).kind, Modal::MessageKind::Error);
+    QVERIFY(Modal::messages().at(0).text.contains(path));
+    QCOMPARE(contents(path).size(), FileCommands::LongestLineLimit + 1);
+
+    file(QStringLiteral("minified.htm"), QByteArray(1000, 'y') + "\r\n");
+    QVERIFY(load(path));
+    QCOMPARE(Modal::messages().size(), 1);
 }
 
 void FileCommandsTest::failedSaveKeepsPageModified()

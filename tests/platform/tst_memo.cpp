@@ -63,7 +63,8 @@ private Q_SLOTS:
     void lineTextMatchesPositions_data()
     {
         QTest::addColumn<QByteArray>("document");
-        QTest::newRow("lone high surrogate") << QByteArray("a\xed\xa0\x80" "bcd\r\nz\r\n");
+        QTest::newRow("lone high surrogate") << QByteArray("a\xed\xa0\x80"
+                                                           "bcd\r\nz\r\n");
         QTest::newRow("lone low surrogate at the end") << QByteArray("<P>\xed\xbf\xbf\r\n");
         QTest::newRow("pair and lone ones")
             << QByteArray("\xf0\x9f\x98\x80\xed\xb0\x80\xe2\x82\xac\r\n");
