@@ -9,6 +9,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -77,19 +78,24 @@ void InstanceService::open(const QStringList &files, const QString &workingDirec
             return;
         }
     }
-    const QStringList paths = requestedFiles(files, workingDirectory);
-    QTimer::singleShot(0, this, [this, paths] { openNow(paths); });
+    waiting.append(requestedFiles(files, workingDirectory));
+    QTimer::singleShot(0, this, &InstanceService::openWaiting);
 }
 
 // As on the program's own command line, a name that names no file is skipped; an open file
-// comes to the front with Open's note.
-void InstanceService::openNow(const QStringList &paths)
+// comes to the front with Open's note. Files that come while a note is up wait their turn,
+// so notes never pile up.
+void InstanceService::openWaiting()
 {
+    if (opening)
+        return;
+    const QScopedValueRollback busy(opening, true);
     if (window.isMinimized())
         window.showNormal();
     window.raise();
     window.activateWindow();
-    for (const QString &path : paths) {
+    while (!waiting.isEmpty()) {
+        const QString path = waiting.takeFirst();
         if (FilePaths::exists(path))
             FileCommands::openNamedFile(frame, path);
     }

@@ -42,8 +42,10 @@ public Q_SLOTS:
     void open(const QStringList &files, const QString &workingDirectory);
 
 private:
-    void openNow(const QStringList &paths);
+    void openWaiting();
 
     PageHost &frame;
     QWidget &window;
+    QStringList waiting;
+    bool opening = false;
 };

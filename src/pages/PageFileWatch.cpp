@@ -196,6 +196,7 @@ void PageFileWatch::reload(PageWindow &page)
         return;
     }
     TextFileFormat format;
+    format.digest = ContentDigest::of(bytes);
     QByteArray document = TextCodec::decode(std::move(bytes), format);
     format.identityPath = path;
     format.identity = identity;

@@ -1,3 +1,4 @@
+#include "Palettes.h"
 #include "TestMain.h"
 
 #include "PageFixture.h"
@@ -126,6 +127,32 @@ private Q_SLOTS:
         save(popup, QStringLiteral("popup"));
         QVERIFY(page->popupMenu->actions().constFirst()->isVisible());
         page->popupMenu->close();
+    }
+
+    // Under a dark palette: the page, its markup, the status line, the panels and the
+    // pictures turn dark with it; the black line under the toolbar stays black.
+    void darkPalette()
+    {
+        const Palettes::Scope scope(Palettes::dark());
+        PageWindow *page = newPage(QStringLiteral(
+            "<HTML>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n<!-- the first page -->\r\n"
+            "<P CLASS=x>caf&eacute; <B>bold</B> and <I>italic</I>\r\n</BODY>\r\n</HTML>\r\n"));
+        testFrame().showStatus(QStringLiteral("Reloaded: index.htm, changed by another program"));
+        testFrame().toggleExtraPanel();
+        QTest::qWait(100);
+        const QImage frame = onScreen(&testFrame());
+        save(frame, QStringLiteral("dark-frame-with-page-and-extra-panel"));
+        testFrame().toggleExtraPanel();
+        const QPoint line = testFrame().centralWidget()->mapTo(&testFrame(), QPoint(300, 34));
+        QCOMPARE(colourAt(frame, line), QColor(Qt::black));
+        const QPoint paper = page->memo->textArea()->mapTo(
+            &testFrame(), page->memo->textArea()->rect().bottomRight() - QPoint(20, 20));
+        QCOMPARE(colourAt(frame, paper), Palettes::dark().color(QPalette::Base));
+        const QPoint status
+            = PageFixture::frameControl<Panel>("statusLine")->mapTo(&testFrame(), QPoint(400, 10));
+        QCOMPARE(colourAt(frame, status), Palettes::dark().color(QPalette::Window));
+        page->memo->setModified(false);
+        testFrame().showStatus(QString());
     }
 
     void aboutBox()
