@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare edit control that page loading is measured against: reads a file and hands its
 // bytes to a plain QsciScintilla in an MDI child, with undo collection off while loading.
 #include <Qsci/qsciscintilla.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times opening the local anchors dialog on a large page: the scan of the page for its
 // anchors, filling the list, and the whole opening as the user sees it (shown, laid out and
 // painted, until the event loop is idle again).

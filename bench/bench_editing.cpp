@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the editing commands on large pages: Find Next of a word near the end, Replace All
 // of a common word and its undo on the 50 MB page; opening and typing in the 1 MB page with
 // and without markup colouring, each key and each load painted as the user would see it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the List Creation and Definition List dialogs on a 100,000-line selection in a large
 // page and writes the lists with OK. Reports how long the dialog took to open filled, how
 // long OK took to write the list, and the longest stretch in which no timer could fire while

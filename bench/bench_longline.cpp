@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a page that is one very long line, as minified HTML is: opening it until it is drawn,
 // keystrokes at its start, middle and end and the End and Home keys, each until the page is
 // drawn again, and the processor time the page takes while nobody touches it. "--font FAMILY"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strips the tags from a 5 MB selection of typical markup in a 50 MB page, and compares the
 // time with writing the same lines back into the memo unchanged. A selection of a fifth of
 // the size and a page of a fifth of the size show what the time grows with.

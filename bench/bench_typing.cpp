@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times typing and caret moves at the end of a large page: each keystroke goes through the
 // page's whole change handling (status line, save timer, recovery), as when the user types;
 // then typing in the middle with the repaint that follows each key, uncoloured and coloured.

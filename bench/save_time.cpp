@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times saving a loaded page: the page's file is read through loadPage, then written back
 // with the frame's Save, which encodes, flushes and replaces the file.
 #include "PageBench.h"

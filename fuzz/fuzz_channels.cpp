@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file channels against a model of the registry: channels opened, read line by line and
 // closed by name, two of them possibly under one name (cut to twelve characters), over page
 // files of any content.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a help file: parsing and showing every topic end, the links of the shown
 // topics lead to topics that exist, and no text of the file comes through as markup.
 #include "Check.h"

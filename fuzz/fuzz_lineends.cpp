@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line ends against a plain model: every lone CR, lone LF and CR LF becomes CR LF.
 #include "Check.h"
 #include "platform/LineEnds.h"

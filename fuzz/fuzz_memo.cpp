@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo's edit operations against a plain string model: the caret moves, selections and
 // replacements that the page's commands make, with text holding characters outside ASCII
 // and line ends of every kind.

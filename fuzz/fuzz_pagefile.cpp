@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a page file, in whatever charset it declares: the text saved from it reads
 // back as the same text, and saving that again writes the same bytes.
 #include "Check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any name as a path in either style: expanding gives a full path that expanding again
 // leaves as it is, and the name and directory parts put together give the path back.
 #include "Check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strip tags and attribute escaping, against what they promise.
 #include "Check.h"
 #include "markup/StripTags.h"

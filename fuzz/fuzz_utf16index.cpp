@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UTF-16 index of a page against counting by hand, after it was built and after edits
 // told to it: every character boundary maps to its UTF-16 position and back.
 #include "Check.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer harnesses with clang and runs them all at once for SECONDS seconds
 # each (30 unless given), starting from the seeds in corpus/. Fails on any finding; the
 # input that broke a harness is kept as build-fuzz/findings/<harness>-crash-*.

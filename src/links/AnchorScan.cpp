@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character references are decoded here rather than by an HTML parser: the name is one
 // attribute value of a fixed form, whose numeric references take a few lines; the named ones
 // come from the table of Qt's own HTML reader.

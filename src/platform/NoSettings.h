@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The program keeps nothing between runs. Qt's own dialogs do keep things: the file dialog

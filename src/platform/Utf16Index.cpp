@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's UTF-8 is decoded and encoded by hand rather than through QString::fromUtf8
 // and toUtf8: Qt turns a lone surrogate into replacement characters (three of them when
 // decoding), so a line read and written back would change and move every position after it.
