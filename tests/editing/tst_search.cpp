@@ -374,16 +374,22 @@ private Q_SLOTS:
         QCOMPARE(memo.selectionStart(), 6);
         QCOMPARE(memo.memoText(), QStringLiteral("alpha beta\r\ngamma beta"));
 
-        QTest::keyClick(bar.matchCaseBox, Qt::Key_Escape);
+        // Return on a focused button presses that button.
+        bar.findPreviousButton->setFocus();
+        QTest::keyClick(bar.findPreviousButton, Qt::Key_Return);
+        QCOMPARE(memo.selectionStart(), 18);
+        QCOMPARE(QApplication::focusWidget(), bar.findPreviousButton);
+
+        QTest::keyClick(bar.findPreviousButton, Qt::Key_Escape);
         QVERIFY(bar.isHidden());
         QCOMPARE(QApplication::focusWidget(), memo.focusProxy());
         QCOMPARE(testFrame().mdiArea()->geometry().bottom() + 1, status->y());
         QCOMPARE(memo.selectedText(), QStringLiteral("beta"));
 
         PageFixture::frameControl<QAction>("findNextItem")->trigger();
-        QCOMPARE(memo.selectionStart(), 18);
-        PageFixture::frameControl<QAction>("findPreviousItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);
+        PageFixture::frameControl<QAction>("findPreviousItem")->trigger();
+        QCOMPARE(memo.selectionStart(), 18);
         QVERIFY(bar.isHidden());
 
         // Opened again on its own match, the bar keeps an expression that is not the match.
@@ -454,6 +460,14 @@ private Q_SLOTS:
         bar.replaceAllButton->click();
         QVERIFY(statusCaption().startsWith(QStringLiteral("Invalid regular expression: ")));
         QCOMPARE(page->memo->memoText(), QStringLiteral("<STRONG>x</b> <b>y</b>"));
+
+        // Find takes the replace row away and the pages get its room.
+        const int replaceHeight = bar.height();
+        PageFixture::frameControl<QAction>("findItem")->trigger();
+        QVERIFY(!bar.replaceTextEdit->isVisible());
+        QVERIFY(bar.height() < replaceHeight);
+        QCOMPARE(testFrame().mdiArea()->geometry().bottom() + 1, bar.y());
+        QCOMPARE(bar.geometry().bottom() + 1, PageFixture::frameControl<Panel>("statusLine")->y());
 
         PageFixture::closeAllPages();
         QVERIFY(bar.isHidden());
