@@ -89,6 +89,14 @@ SearchBar::SearchBar(std::function<Memo *()> activeMemo, QWidget *parent)
     layout->addWidget(replaceAllButton, 1, 3);
     layout->addLayout(options, 2, 1, 1, 4);
     layout->setColumnStretch(1, 1);
+    // Tab goes from field to field first, then to the buttons and the options.
+    QWidget *previous = findTextEdit;
+    for (QWidget *next : std::initializer_list<QWidget *> {
+             replaceTextEdit, findNextButton, findPreviousButton, replaceButton, replaceAllButton,
+             matchCaseBox, wholeWordBox, regularExpressionBox, wrapAroundBox, closeButton }) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     updateButtons();
     hide();
 }

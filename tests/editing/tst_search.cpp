@@ -432,6 +432,8 @@ private Q_SLOTS:
         PageFixture::frameControl<QAction>("replaceItem")->trigger();
         QVERIFY(bar.replaceAllButton->isVisible());
         QCOMPARE(QApplication::focusWidget(), bar.findTextEdit);
+        QTest::keyClick(bar.findTextEdit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bar.replaceTextEdit);
         bar.findTextEdit->setText(QStringLiteral("<(/?)b>"));
         bar.replaceTextEdit->setText(QStringLiteral("<$1STRONG>"));
         bar.regularExpressionBox->setChecked(true);
