@@ -3,8 +3,8 @@
 
 #include "app/MainWindow.h"
 #include "editing/EditCommands.h"
-#include "editing/FindDialog.h"
 #include "editing/GoToLineDialog.h"
+#include "editing/SearchBar.h"
 #include "pages/PageWindow.h"
 #include "platform/DialogSet.h"
 #include "platform/Memo.h"
@@ -56,12 +56,16 @@ EditingItems::EditingItems(MainWindow &frame, QMenu &editMenu) : QObject(&frame)
                          &EditingItems::switchColouring);
     colourItem->setCheckable(true);
 
+    connect(frame.searchBar(), &SearchBar::noted, this, &EditingItems::showSearchNote);
     connect(frame.mdiArea(), &QMdiArea::subWindowActivated, this, &EditingItems::pageActivated);
     updateItems();
 }
 
 void EditingItems::pageActivated()
 {
+    // With the last page gone there is nothing left to search.
+    if (frame.pageCount() == 0 && !frame.searchBar()->isHidden())
+        frame.searchBar()->closeBar();
     if (PageWindow *page = frame.activePage())
         connect(page->memo, &Memo::changed, this, &EditingItems::updateItems, Qt::UniqueConnection);
     updateItems();
@@ -104,13 +108,6 @@ void EditingItems::redo()
     });
 }
 
-FindDialog &EditingItems::findDialog()
-{
-    auto &dialog = frame.dialogs().get<FindDialog>();
-    connect(&dialog, &FindDialog::noted, this, &EditingItems::showSearchNote, Qt::UniqueConnection);
-    return dialog;
-}
-
 void EditingItems::showSearchNote(const QString &note)
 {
     frame.showStatus(note);
@@ -123,28 +120,22 @@ void EditingItems::showSearchNote(const QString &note)
 
 void EditingItems::find()
 {
-    onPage([this](PageWindow &page) { return Editing::findText(findDialog(), *page.memo); });
+    frame.searchBar()->open(SearchBar::Mode::Find);
 }
 
 void EditingItems::findNext()
 {
-    onPage([this](PageWindow &page) {
-        return Editing::findAgain(frame.dialogs().get<FindDialog>(), *page.memo,
-                                  SearchDirection::Forward);
-    });
+    frame.searchBar()->findAgain(SearchDirection::Forward);
 }
 
 void EditingItems::findPrevious()
 {
-    onPage([this](PageWindow &page) {
-        return Editing::findAgain(frame.dialogs().get<FindDialog>(), *page.memo,
-                                  SearchDirection::Backward);
-    });
+    frame.searchBar()->findAgain(SearchDirection::Backward);
 }
 
 void EditingItems::replace()
 {
-    onPage([this](PageWindow &page) { return Editing::replaceText(findDialog(), *page.memo); });
+    frame.searchBar()->open(SearchBar::Mode::Replace);
 }
 
 void EditingItems::goToLine()

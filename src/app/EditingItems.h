@@ -6,7 +6,6 @@
 #include <QObject>
 #include <functional>
 
-class FindDialog;
 class QAction;
 class QMenu;
 class PageWindow;
@@ -43,9 +42,8 @@ private:
     void goToLine();
     void switchColouring();
     void pageActivated();
-    // The status line follows each search of the open find form.
+    // The status line follows each search of the search bar.
     void showSearchNote(const QString &note);
-    FindDialog &findDialog();
     // Runs a command on the active page, then shows its note and the page's new state.
     void onPage(const std::function<QString(PageWindow &)> &command);
 

@@ -3,7 +3,6 @@
 
 #include "app/AboutDialog.h"
 #include "app/MoreWindowsDialog.h"
-#include "editing/FindDialog.h"
 #include "editing/GoToLineDialog.h"
 #include "inserts/DefinitionListDialog.h"
 #include "inserts/ImageDialog.h"
@@ -46,6 +45,5 @@ FrameDialogs::FrameDialogs(QWidget *frame)
     make<SaveReminderDialog>(frame);
     make<PageColoursDialog>(frame);
     make<MoreWindowsDialog>(frame);
-    make<FindDialog>(frame);
     make<GoToLineDialog>(frame);
 }

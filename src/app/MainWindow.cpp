@@ -13,6 +13,7 @@
 #include "app/SiteItems.h"
 #include "app/WindowArrangement.h"
 #include "app/WritingItems.h"
+#include "editing/SearchBar.h"
 #include "help/Help.h"
 #include "pages/FileCommands.h"
 #include "pages/NewPageDialog.h"
@@ -81,6 +82,13 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
     toolbarLine->setColor(Qt::black);
 
     createToolbar();
+    findBar = new SearchBar(
+        [this] {
+            PageWindow *page = activePage();
+            return page ? page->memo : nullptr;
+        },
+        client);
+    connect(findBar, &SearchBar::shapeChanged, this, &MainWindow::layoutClientArea);
     createStatusLine();
     createExtraPanel();
     createMenus();
@@ -797,8 +805,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Lays the client regions out: toolbar, black line, page area and status line from top to
-// bottom, with the extra panel flush with the right edge.
+// Lays the client regions out: toolbar, black line, page area, the search bar while it is open
+// and the status line from top to bottom, with the extra panel flush with the right edge.
 void MainWindow::layoutClientArea()
 {
     QWidget *client = centralWidget();
@@ -807,8 +815,11 @@ void MainWindow::layoutClientArea()
     toolbar->setGeometry(0, 0, width, ToolbarHeight);
     toolbarLine->setGeometry(0, ToolbarHeight, width, 2);
     const int pagesTop = ToolbarHeight + 2;
-    pageArea->setGeometry(0, pagesTop, width, qMax(0, height - pagesTop - StatusLineHeight));
-    statusLine->setGeometry(0, height - StatusLineHeight, width, StatusLineHeight);
+    const int statusTop = height - StatusLineHeight;
+    const int barHeight = findBar->isHidden() ? 0 : findBar->sizeHint().height();
+    findBar->setGeometry(0, statusTop - barHeight, width, barHeight);
+    pageArea->setGeometry(0, pagesTop, width, qMax(0, statusTop - barHeight - pagesTop));
+    statusLine->setGeometry(0, statusTop, width, StatusLineHeight);
 
     const int right = statusLine->width() - 2;
     caretPositionPanel->setGeometry(right - StatusPanelWidth, 2, StatusPanelWidth,

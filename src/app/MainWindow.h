@@ -15,6 +15,7 @@ class QFileDialog;
 class QMdiArea;
 class QMdiSubWindow;
 class QPrinter;
+class SearchBar;
 class SpeedButton;
 class PageWindow;
 
@@ -49,6 +50,7 @@ public:
     QPrinter *printer() override;
 
     int pageCount() const;
+    SearchBar *searchBar() const { return findBar; }
     // Opens a page for each of these that names an existing file, at the first paint.
     void setCommandLineFiles(const QStringList &files) { commandLineFiles = files; }
     PageWindow *newPage() override;
@@ -125,6 +127,8 @@ private:
     PageFileWatch *pageFileWatch = nullptr;
     Panel *toolbar = nullptr;
     Panel *statusLine = nullptr;
+    // Find and Replace, between the pages and the status line while it is open.
+    SearchBar *findBar = nullptr;
     Panel *modifiedPanel = nullptr;
     Panel *caretPositionPanel = nullptr;
     Panel *extraPanel = nullptr;

@@ -3,9 +3,9 @@
 #include "TestMain.h"
 
 #include "editing/EditCommands.h"
-#include "editing/FindDialog.h"
 #include "editing/GoToLineDialog.h"
 #include "editing/Search.h"
+#include "editing/SearchBar.h"
 #include "platform/Panel.h"
 
 #include <QAction>
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -33,6 +34,16 @@ SearchOptions optionsFor(const QString &pattern, const QString &flags,
     return options;
 }
 
+SearchBar &searchBar()
+{
+    return *testFrame().searchBar();
+}
+
+QString statusCaption()
+{
+    return PageFixture::frameControl<Panel>("statusLine")->caption();
+}
+
 } // namespace
 
 // Search and replace work on the control's bytes; the positions they give are the page's,
@@ -42,10 +53,22 @@ class SearchTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { page = PageFixture::newPage(QString()); }
+    void init()
+    {
+        testFrame().show();
+        testFrame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&testFrame()));
+        page = PageFixture::newPage(QString());
+    }
     void cleanup()
     {
-        testDialog<FindDialog>().findTextEdit->clear();
+        searchBar().closeBar();
+        searchBar().findTextEdit->clear();
+        searchBar().replaceTextEdit->clear();
+        for (auto *box : { searchBar().matchCaseBox, searchBar().wholeWordBox,
+                           searchBar().regularExpressionBox })
+            box->setChecked(false);
+        searchBar().wrapAroundBox->setChecked(true);
         PageFixture::closeAllPages();
     }
 
@@ -165,9 +188,8 @@ private Q_SLOTS:
     {
         Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("two one two"));
-        auto &dialog = testDialog<FindDialog>();
-        dialog.findTextEdit->setText(QStringLiteral("two"));
-        dialog.wrapAroundBox->setChecked(false);
+        searchBar().findTextEdit->setText(QStringLiteral("two"));
+        searchBar().wrapAroundBox->setChecked(false);
         memo.setSelectionStart(8);
         memo.setSelectionLength(3);
         auto *findNextItem = PageFixture::frameControl<QAction>("findNextItem");
@@ -180,7 +202,6 @@ private Q_SLOTS:
         QCOMPARE(memo.selectionLength(), 3);
         findNextItem->trigger();
         QCOMPARE(memo.selectionStart(), 8);
-        dialog.wrapAroundBox->setChecked(true);
     }
 
     void memoReplacement_data()
@@ -313,81 +334,146 @@ private Q_SLOTS:
         QCOMPARE(memo.selectionLength(), 2);
     }
 
-    // Through the frame's items and the real dialog: what was found shows selected, a
-    // search that finds nothing says so in the status line without a message box, and Find
-    // Next goes on with the dialog's search after it has closed.
-    void findThroughTheEditMenu()
+    // Through the frame's items and the real bar: Find opens it with the focus in the find
+    // field, Return and Shift+Return go from match to match with the focus staying there and
+    // the status line following, Esc gives the focus back to the page, and Find Next goes on
+    // with the bar's search while it is closed.
+    void findThroughTheSearchBar()
     {
         Memo &memo = *page->memo;
         memo.setMemoText(QStringLiteral("alpha beta\r\ngamma beta"));
         memo.setSelectionStart(0);
-        Modal::respond([&memo](QDialog *shown) {
-            auto &dialog = testDialog<FindDialog>();
-            QCOMPARE(shown, &dialog);
-            QVERIFY(!dialog.replaceTextEdit->isVisible());
-            dialog.findTextEdit->setText(QStringLiteral("beta"));
-            // Return finds the next match and the form stays open with the focus in it;
-            // the caret's place on the status line follows each match.
-            QTest::keyClick(dialog.findTextEdit, Qt::Key_Return);
-            QTest::keyClick(dialog.findTextEdit, Qt::Key_Return);
-            QVERIFY(dialog.isVisible());
-            QCOMPARE(QApplication::focusWidget(), dialog.findTextEdit);
-            QCOMPARE(memo.selectionStart(), 18);
-            QCOMPARE(PageFixture::frameControl<Panel>("caretPositionPanel")->caption(),
-                     QStringLiteral("2:11"));
-            QTest::keyClick(dialog.findTextEdit, Qt::Key_Return, Qt::ShiftModifier);
-            QCOMPARE(memo.selectionStart(), 6);
-            QCOMPARE(memo.memoText(), QStringLiteral("alpha beta\r\ngamma beta"));
-            dialog.cancelButton->click();
-        });
+        SearchBar &bar = searchBar();
         PageFixture::frameControl<QAction>("findItem")->trigger();
-        QCOMPARE(memo.selectionStart(), 6);
+        QVERIFY(bar.isVisible());
+        QVERIFY(!bar.replaceTextEdit->isVisible());
+        QCOMPARE(QApplication::focusWidget(), bar.findTextEdit);
+        // The bar lies between the pages and the status line, which keep their heights.
+        auto *status = PageFixture::frameControl<Panel>("statusLine");
+        QCOMPARE(bar.geometry().bottom() + 1, status->y());
+        QCOMPARE(testFrame().mdiArea()->geometry().bottom() + 1, bar.y());
+        QCOMPARE(status->height(), 22);
+
+        QTest::keyClicks(bar.findTextEdit, QStringLiteral("beta"));
+        QTest::keyClick(bar.findTextEdit, Qt::Key_Return);
+        QTest::keyClick(bar.findTextEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), bar.findTextEdit);
+        QCOMPARE(memo.selectionStart(), 18);
         QCOMPARE(memo.selectedText(), QStringLiteral("beta"));
+        QVERIFY(statusCaption().isEmpty());
         QCOMPARE(PageFixture::frameControl<Panel>("caretPositionPanel")->caption(),
-                 QStringLiteral("1:11"));
+                 QStringLiteral("2:11"));
+        QTest::keyClick(bar.findTextEdit, Qt::Key_Return);
+        QCOMPARE(memo.selectionStart(), 6);
+        QCOMPARE(statusCaption(), wrappedNote(SearchDirection::Forward));
+        QTest::keyClick(bar.findTextEdit, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+        QCOMPARE(memo.selectionStart(), 18);
+        QCOMPARE(statusCaption(), wrappedNote(SearchDirection::Backward));
+        // Return on a check box finds too; nothing typed reaches the page.
+        bar.matchCaseBox->setFocus();
+        QTest::keyClick(bar.matchCaseBox, Qt::Key_Return);
+        QCOMPARE(memo.selectionStart(), 6);
+        QCOMPARE(memo.memoText(), QStringLiteral("alpha beta\r\ngamma beta"));
+
+        // Return on a focused button presses that button.
+        bar.findPreviousButton->setFocus();
+        QTest::keyClick(bar.findPreviousButton, Qt::Key_Return);
+        QCOMPARE(memo.selectionStart(), 18);
+        QCOMPARE(QApplication::focusWidget(), bar.findPreviousButton);
+
+        QTest::keyClick(bar.findPreviousButton, Qt::Key_Escape);
+        QVERIFY(bar.isHidden());
+        QCOMPARE(QApplication::focusWidget(), memo.focusProxy());
+        QCOMPARE(testFrame().mdiArea()->geometry().bottom() + 1, status->y());
+        QCOMPARE(memo.selectedText(), QStringLiteral("beta"));
 
         PageFixture::frameControl<QAction>("findNextItem")->trigger();
-        QCOMPARE(memo.selectionStart(), 18);
-        PageFixture::frameControl<QAction>("findNextItem")->trigger();
         QCOMPARE(memo.selectionStart(), 6);
-        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(),
-                 wrappedNote(SearchDirection::Forward));
         PageFixture::frameControl<QAction>("findPreviousItem")->trigger();
         QCOMPARE(memo.selectionStart(), 18);
+        QVERIFY(bar.isHidden());
 
-        Modal::respond([](QDialog *) {
-            testDialog<FindDialog>().findTextEdit->setText(QStringLiteral("delta"));
-            testDialog<FindDialog>().findNextButton->click();
-            QVERIFY(testDialog<FindDialog>().isVisible());
-            QCOMPARE(testDialog<FindDialog>().noteLabel->text(),
-                     notFoundNote(QStringLiteral("delta")));
-            testDialog<FindDialog>().cancelButton->click();
-        });
+        // Opened again on its own match, the bar keeps an expression that is not the match.
+        bar.regularExpressionBox->setChecked(true);
+        bar.findTextEdit->setText(QStringLiteral("b[a-z]+"));
         PageFixture::frameControl<QAction>("findItem")->trigger();
-        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(),
-                 notFoundNote(QStringLiteral("delta")));
+        QCOMPARE(bar.findTextEdit->text(), QStringLiteral("b[a-z]+"));
+        memo.setSelectionStart(0);
+        memo.setSelectionLength(5);
+        PageFixture::frameControl<QAction>("findItem")->trigger();
+        QCOMPARE(bar.findTextEdit->text(), QStringLiteral("alpha"));
+        QCOMPARE(bar.findTextEdit->selectedText(), QStringLiteral("alpha"));
+
+        bar.findTextEdit->setText(QStringLiteral("delta"));
+        bar.findNextButton->click();
+        QVERIFY(bar.isVisible());
+        QCOMPARE(statusCaption(), notFoundNote(QStringLiteral("delta")));
+        bar.closeButton->click();
+        QVERIFY(bar.isHidden());
         QVERIFY(Modal::messages().isEmpty());
     }
 
-    void replaceAllThroughTheDialog()
+    // F3 with nothing to find opens the bar instead of searching.
+    void findNextWithNothingToFindOpensTheBar()
     {
-        Memo &memo = *page->memo;
-        memo.setMemoText(QStringLiteral("<b>x</b> <b>y</b>"));
-        Modal::respond([](QDialog *) {
-            QVERIFY(testDialog<FindDialog>().replaceAllButton->isVisible());
-            testDialog<FindDialog>().findTextEdit->setText(QStringLiteral("<(/?)b>"));
-            testDialog<FindDialog>().replaceTextEdit->setText(QStringLiteral("<\\1STRONG>"));
-            testDialog<FindDialog>().regularExpressionBox->setChecked(true);
-            testDialog<FindDialog>().replaceAllButton->click();
-            QCOMPARE(testDialog<FindDialog>().noteLabel->text(), replacedNote(4));
-            testDialog<FindDialog>().cancelButton->click();
-        });
+        page->memo->setMemoText(QStringLiteral("one two"));
+        PageFixture::frameControl<QAction>("findNextItem")->trigger();
+        QVERIFY(searchBar().isVisible());
+        QCOMPARE(QApplication::focusWidget(), searchBar().findTextEdit);
+        QCOMPARE(page->memo->selectionLength(), 0);
+    }
+
+    // The bar is not modal: it acts on whichever page is active when it is used, also for
+    // Replace All, and goes with the last page.
+    void theBarActsOnTheActivePage()
+    {
+        page->memo->setMemoText(QStringLiteral("<b>x</b> <b>y</b>"));
+        PageWindow *other = PageFixture::newPage(QStringLiteral("<b>z</b>"));
+        SearchBar &bar = searchBar();
         PageFixture::frameControl<QAction>("replaceItem")->trigger();
-        testDialog<FindDialog>().regularExpressionBox->setChecked(false);
-        QCOMPARE(memo.memoText(), QStringLiteral("<STRONG>x</STRONG> <STRONG>y</STRONG>"));
-        QCOMPARE(PageFixture::frameControl<Panel>("statusLine")->caption(), replacedNote(4));
+        QVERIFY(bar.replaceAllButton->isVisible());
+        QCOMPARE(QApplication::focusWidget(), bar.findTextEdit);
+        QTest::keyClick(bar.findTextEdit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bar.replaceTextEdit);
+        bar.findTextEdit->setText(QStringLiteral("<(/?)b>"));
+        bar.replaceTextEdit->setText(QStringLiteral("<$1STRONG>"));
+        bar.regularExpressionBox->setChecked(true);
+        bar.replaceAllButton->click();
+        QCOMPARE(other->memo->memoText(), QStringLiteral("<STRONG>z</STRONG>"));
+        QCOMPARE(statusCaption(), replacedNote(2));
+
+        testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
+        QVERIFY(bar.isVisible());
+        bar.replaceAllButton->click();
+        QCOMPARE(page->memo->memoText(), QStringLiteral("<STRONG>x</STRONG> <STRONG>y</STRONG>"));
+        QCOMPARE(statusCaption(), replacedNote(4));
         PageFixture::frameControl<QAction>("undoItem")->trigger();
-        QCOMPARE(memo.memoText(), QStringLiteral("<b>x</b> <b>y</b>"));
+        QCOMPARE(page->memo->memoText(), QStringLiteral("<b>x</b> <b>y</b>"));
+        QCOMPARE(other->memo->memoText(), QStringLiteral("<STRONG>z</STRONG>"));
+
+        // Replace puts the replacement for the selected match and selects the next one.
+        page->memo->setSelectionStart(0);
+        bar.findNextButton->click();
+        QCOMPARE(page->memo->selectedText(), QStringLiteral("<b>"));
+        bar.replaceButton->click();
+        QCOMPARE(page->memo->memoText(), QStringLiteral("<STRONG>x</b> <b>y</b>"));
+        QCOMPARE(page->memo->selectedText(), QStringLiteral("</b>"));
+
+        bar.findTextEdit->setText(QStringLiteral("(b"));
+        bar.replaceAllButton->click();
+        QVERIFY(statusCaption().startsWith(QStringLiteral("Invalid regular expression: ")));
+        QCOMPARE(page->memo->memoText(), QStringLiteral("<STRONG>x</b> <b>y</b>"));
+
+        // Find takes the replace row away and the pages get its room.
+        const int replaceHeight = bar.height();
+        PageFixture::frameControl<QAction>("findItem")->trigger();
+        QVERIFY(!bar.replaceTextEdit->isVisible());
+        QVERIFY(bar.height() < replaceHeight);
+        QCOMPARE(testFrame().mdiArea()->geometry().bottom() + 1, bar.y());
+        QCOMPARE(bar.geometry().bottom() + 1, PageFixture::frameControl<Panel>("statusLine")->y());
+
+        PageFixture::closeAllPages();
+        QVERIFY(bar.isHidden());
     }
 
     void goToLine_data()

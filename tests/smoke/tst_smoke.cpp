@@ -4,6 +4,7 @@
 
 #include "PageFixture.h"
 #include "app/AboutDialog.h"
+#include "editing/SearchBar.h"
 #include "help/Help.h"
 #include "help/HelpFile.h"
 #include "help/HelpViewer.h"
@@ -271,18 +272,40 @@ private Q_SLOTS:
         QVERIFY(distinctColours(shot) > 8);
     }
 
-    // The find, replace and go-to-line forms, the Edit menu, and a page with its markup
-    // coloured.
-    void editing_data()
+    // The search bar for Find and for Replace, under a page with a match found, and the frame
+    // around it.
+    void searchBar_data()
     {
         QTest::addColumn<QString>("item");
         QTest::newRow("find") << "findItem";
         QTest::newRow("replace") << "replaceItem";
-        QTest::newRow("go to line") << "goToLineItem";
     }
-    void editing()
+    void searchBar()
     {
         QFETCH(QString, item);
+        PageWindow *page = newPage(QStringLiteral(
+            "<HTML>\r\n<BODY>\r\n<P>Caf&eacute; &amp; <B>cr&egrave;me</B><BR>\r\n</BODY>\r\n"
+            "</HTML>\r\n"));
+        page->memo->setSelectionStart(0);
+        SearchBar *bar = testFrame().searchBar();
+        PageFixture::frameControl<QAction>(item.toLatin1().constData())->trigger();
+        QTest::keyClicks(bar->findTextEdit, QStringLiteral("&egrave;"));
+        QTest::keyClick(bar->findTextEdit, Qt::Key_Return);
+        QTest::qWait(50);
+        const QImage shot = bar->grab().toImage();
+        save(shot, item);
+        save(onScreen(&testFrame()), QStringLiteral("frame-") + item);
+        QVERIFY(distinctColours(shot) > 4);
+        QCOMPARE(page->memo->selectedText(), QStringLiteral("&egrave;"));
+        QTest::keyClick(bar->findTextEdit, Qt::Key_Escape);
+        QVERIFY(bar->isHidden());
+        bar->findTextEdit->clear();
+        closeAllPages();
+    }
+
+    // The go-to-line form, the Edit menu, and a page with its markup coloured.
+    void editing()
+    {
         PageWindow *page = newPage(QStringLiteral(
             "<HTML>\r\n<HEAD><TITLE>Caf&eacute;</TITLE></HEAD>\r\n<!-- the menu -->\r\n"
             "<BODY BGCOLOR=\"#FFFFFF\" TEXT=#000000>\r\n<H1 ALIGN=\"CENTER\">Hello</H1>\r\n"
@@ -295,8 +318,8 @@ private Q_SLOTS:
             shot = shown->grab().toImage();
             shown->reject();
         });
-        PageFixture::frameControl<QAction>(item.toLatin1().constData())->trigger();
-        save(shot, item);
+        PageFixture::frameControl<QAction>("goToLineItem")->trigger();
+        save(shot, QStringLiteral("goToLineItem"));
         QVERIFY(distinctColours(shot) > 4);
 
         QTest::qWait(50);
@@ -416,7 +439,8 @@ private Q_SLOTS:
             if (window->objectName() == QLatin1String("helpViewer") && window->isVisible())
                 viewer = qobject_cast<HelpViewer *>(window);
         }
-        QVERIFY(viewer);
+        if (!viewer)
+            QFAIL("The help viewer did not open.");
         QVERIFY(QTest::qWaitForWindowExposed(viewer));
         save(viewer->grab().toImage(), QStringLiteral("help-contents"));
         requestHelp(&testFrame(), HelpCommand::Context, 10);
