@@ -38,8 +38,9 @@ void PageFileWatch::follow(PageWindow &page)
     const QString path = FilePaths::fullPath(page.fileName);
     if (!pages.contains(&page)) {
         connect(&page, &PageWindow::closed, this, [this, &page] { forget(&page); });
-        connect(&page, &QObject::destroyed, this,
-                [this](QObject *gone) { forget(static_cast<PageWindow *>(gone)); });
+        // By the time destroyed is sent the page is only a QObject: the pointer is a key here,
+        // never cast back.
+        connect(&page, &QObject::destroyed, this, [this, key = &page] { forget(key); });
     }
     Watched &watched = pages[&page];
     if (watched.path != path) {
