@@ -60,6 +60,20 @@ void searchBench(MainWindow &frame, const char *path)
         std::printf("find next near the end (%s): %.1f ms, found %d\n",
                     matchCase ? "match case" : "any case", msSince(clock), outcome.found);
     }
+    // A regular expression runs one line at a time, or over the whole text when it can
+    // match a line end.
+    for (const bool acrossLines : { false, true }) {
+        memo.setSelectionStart(0);
+        SearchOptions options;
+        options.pattern
+            = acrossLines ? QStringLiteral("needle\\w+\\s") : QStringLiteral("needle\\w+ ");
+        options.regularExpression = true;
+        QElapsedTimer clock;
+        clock.start();
+        const SearchOutcome outcome = findNext(memo, options, SearchDirection::Forward);
+        std::printf("find next near the end (expression %s): %.1f ms, found %d\n",
+                    acrossLines ? "across lines" : "in a line", msSince(clock), outcome.found);
+    }
 
     SearchOptions common;
     common.pattern = QStringLiteral("li");

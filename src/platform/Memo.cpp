@@ -684,6 +684,32 @@ QRegularExpression crossLineExpression(const QString &pattern, Memo::FindFlags f
 {
     return CrossLineSearch::expressionFor(pattern, flags.testFlag(Memo::FindFlag::MatchCase));
 }
+
+// The replacement as the control takes it. The control would put the line ends that a
+// regular expression's \n and \r stand for into the text as they are; written out here, they
+// are stored as CR LF, as every line end of the document is.
+QByteArray replacementBytes(const QString &replacement, Memo::FindFlags flags)
+{
+    if (!flags.testFlag(Memo::FindFlag::RegularExpression))
+        return withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
+    QString text;
+    text.reserve(replacement.size());
+    for (qsizetype i = 0; i < replacement.size(); ++i) {
+        const QChar next = i + 1 < replacement.size() ? replacement.at(i + 1) : QChar();
+        if (replacement.at(i) != u'\\' || next.isNull()) {
+            text += replacement.at(i);
+            continue;
+        }
+        if (next == u'n')
+            text += u'\n';
+        else if (next == u'r')
+            text += u'\r';
+        else
+            text += QStringView(replacement).sliced(i, 2);
+        ++i;
+    }
+    return withCrLfLineEnds(bytesOf(text), FinalLineEnd::AsIs);
+}
 } // namespace
 
 std::optional<Memo::Match> Memo::findAcrossLines(const QRegularExpression &expression,
@@ -751,7 +777,7 @@ bool Memo::replaceSelection(const QString &pattern, const QString &replacement, 
         || control->SendScintilla(Sci::SCI_GETTARGETEND) != end)
         return false;
     UndoGroup group(*this);
-    const QByteArray with = withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
+    const QByteArray with = replacementBytes(replacement, flags);
     control->SendScintilla(flags & FindFlag::RegularExpression ? Sci::SCI_REPLACETARGETRE
                                                                : Sci::SCI_REPLACETARGET,
                            long(with.size()), with.constData());
@@ -779,7 +805,7 @@ qsizetype Memo::replaceEvery(const QString &pattern, const QString &replacement,
     if (needle.bytes.isEmpty())
         return 0;
     BulkEdit bulk(*this);
-    const QByteArray with = withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
+    const QByteArray with = replacementBytes(replacement, flags);
     if (needle.plain)
         return replacePlain(needle, with, progress);
     const int replaceMessage

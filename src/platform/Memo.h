@@ -98,8 +98,9 @@ public:
         qsizetype length = 0;
     };
     // The first match from from towards to; the search runs backwards when to is before from.
-    // Regular expressions are ECMAScript's; one that can match a line end runs over the whole
-    // text and may span lines. Nothing is found for an invalid expression.
+    // Regular expressions are ECMAScript's, run one line at a time; one that can match a line
+    // end runs over the whole text, through QRegularExpression, and may span lines (^ and $
+    // still stand at every line's start and end). Nothing is found for an invalid expression.
     std::optional<Match> find(const QString &pattern, FindFlags flags, qsizetype from,
                               qsizetype to) const;
     // Replaces the selection when it is exactly one match, the caret standing after the

@@ -404,7 +404,9 @@ QByteArray FileSearch::replaceAll(QByteArrayView document, qsizetype &count) con
     qsizetype copied = 0;
     for (const Span &span : found) {
         out += document.sliced(copied, span.start - copied);
-        out += crossLine ? span.with : substitute(document, span);
+        // The line ends of \n and \r are stored as CR LF, as the memo stores them.
+        out += crossLine ? span.with
+                         : withCrLfLineEnds(substitute(document, span), FinalLineEnd::AsIs);
         copied = span.end;
     }
     out += document.sliced(copied);

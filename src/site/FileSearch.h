@@ -30,7 +30,8 @@ struct FileMatch
 // no edit control may live. It finds what the memo's search finds in the same text: plain
 // text folding the case of A to Z, other letters through a class of their cases; regular
 // expressions ECMAScript's, one line at a time, as the control runs them, or over the whole
-// text when they can match a line end; whole words between changes of character class.
+// text as the memo runs those that can match a line end; whole words between changes of
+// character class.
 class FileSearch
 {
 public:

@@ -272,6 +272,11 @@ private Q_SLOTS:
             << ";\\n\\n"
             << "r"
             << "x;\r\n\r\ny" << 1;
+        QTest::newRow("a line end escape in the replacement, stored as CR LF") << "x;y"
+                                                                               << ";"
+                                                                               << "\\n"
+                                                                               << "r"
+                                                                               << "x\r\ny" << 1;
         QTest::newRow("nothing found") << "abc"
                                        << "z"
                                        << "y"

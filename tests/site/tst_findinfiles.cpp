@@ -98,6 +98,9 @@ private Q_SLOTS:
         QTest::newRow("spaces across a line end") << page << "t.\\s*<"
                                                   << "r"
                                                   << "";
+        QTest::newRow("a line end escape in the replacement") << page << "a(t)"
+                                                              << "r"
+                                                              << "\\1\\n";
         QTest::newRow("across two lines") << page << "y\\r\\n(<p>)"
                                           << "r"
                                           << "\\1 \\n";
