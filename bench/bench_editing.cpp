@@ -98,6 +98,21 @@ void searchBench(MainWindow &frame, const char *path)
     clock.start();
     memo.undo();
     std::printf("undo of replace all: %.0f ms\n", msSince(clock));
+
+    // Lines joined: every list item moves up to the end of the line before it.
+    SearchOptions joining;
+    joining.pattern = QStringLiteral("\\r\\n\\s*<li>");
+    joining.replacement = QStringLiteral(" <li>");
+    joining.regularExpression = true;
+    clock.start();
+    const qsizetype joined
+        = memo.replaceAll(joining.pattern, joining.replacement, findFlags(joining),
+                          [](qsizetype) { Platform::dispatchPendingMessages(); });
+    std::printf("replace all across lines: %lld replacements in %.0f ms\n", qlonglong(joined),
+                msSince(clock));
+    clock.start();
+    memo.undo();
+    std::printf("undo of replace all across lines: %.0f ms\n", msSince(clock));
     close(page);
 }
 
