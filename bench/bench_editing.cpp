@@ -61,6 +61,20 @@ void searchBench(MainWindow &frame, const char *path)
         std::printf("find next near the end (%s): %.1f ms, found %d\n",
                     matchCase ? "match case" : "any case", msSince(clock), outcome.found);
     }
+    // A regular expression runs one line at a time, or over the whole text when it can
+    // match a line end.
+    for (const bool acrossLines : { false, true }) {
+        memo.setSelectionStart(0);
+        SearchOptions options;
+        options.pattern
+            = acrossLines ? QStringLiteral("needle\\w+\\s") : QStringLiteral("needle\\w+ ");
+        options.regularExpression = true;
+        QElapsedTimer clock;
+        clock.start();
+        const SearchOutcome outcome = findNext(memo, options, SearchDirection::Forward);
+        std::printf("find next near the end (expression %s): %.1f ms, found %d\n",
+                    acrossLines ? "across lines" : "in a line", msSince(clock), outcome.found);
+    }
 
     SearchOptions common;
     common.pattern = QStringLiteral("li");
@@ -85,6 +99,21 @@ void searchBench(MainWindow &frame, const char *path)
     clock.start();
     memo.undo();
     std::printf("undo of replace all: %.0f ms\n", msSince(clock));
+
+    // Lines joined: every list item moves up to the end of the line before it.
+    SearchOptions joining;
+    joining.pattern = QStringLiteral("\\r\\n\\s*<li>");
+    joining.replacement = QStringLiteral(" <li>");
+    joining.regularExpression = true;
+    clock.start();
+    const qsizetype joined
+        = memo.replaceAll(joining.pattern, joining.replacement, findFlags(joining),
+                          [](qsizetype) { Platform::dispatchPendingMessages(); });
+    std::printf("replace all across lines: %lld replacements in %.0f ms\n", qlonglong(joined),
+                msSince(clock));
+    clock.start();
+    memo.undo();
+    std::printf("undo of replace all across lines: %.0f ms\n", msSince(clock));
     close(page);
 }
 

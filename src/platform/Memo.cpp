@@ -2,6 +2,7 @@
 #include "platform/Memo.h"
 
 #include "platform/ColourContrast.h"
+#include "platform/CrossLineSearch.h"
 #include "platform/DroppedFiles.h"
 #include "platform/LineEnds.h"
 #include "platform/Modal.h"
@@ -673,9 +674,74 @@ long Memo::searchTarget(const Needle &needle, long from, long to) const
     }
 }
 
+namespace {
+bool searchesAcrossLines(const QString &pattern, Memo::FindFlags flags)
+{
+    return flags.testFlag(Memo::FindFlag::RegularExpression)
+        && CrossLineSearch::mayMatchLineEnd(pattern);
+}
+
+QRegularExpression crossLineExpression(const QString &pattern, Memo::FindFlags flags)
+{
+    return CrossLineSearch::expressionFor(pattern, flags.testFlag(Memo::FindFlag::MatchCase));
+}
+
+// The replacement as the control takes it. The control would put the line ends that a
+// regular expression's \n and \r stand for into the text as they are; written out here, they
+// are stored as CR LF, as every line end of the document is.
+QByteArray replacementBytes(const QString &replacement, Memo::FindFlags flags)
+{
+    if (!flags.testFlag(Memo::FindFlag::RegularExpression))
+        return withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
+    QString text;
+    text.reserve(replacement.size());
+    for (qsizetype i = 0; i < replacement.size(); ++i) {
+        const QChar next = i + 1 < replacement.size() ? replacement.at(i + 1) : QChar();
+        if (replacement.at(i) != u'\\' || next.isNull()) {
+            text += replacement.at(i);
+            continue;
+        }
+        if (next == u'n')
+            text += u'\n';
+        else if (next == u'r')
+            text += u'\r';
+        else
+            text += QStringView(replacement).sliced(i, 2);
+        ++i;
+    }
+    return withCrLfLineEnds(bytesOf(text), FinalLineEnd::AsIs);
+}
+} // namespace
+
+std::optional<Memo::Match> Memo::findAcrossLines(const QRegularExpression &expression,
+                                                 qsizetype from, qsizetype to) const
+{
+    if (!expression.isValid())
+        return std::nullopt;
+    const QString text = CrossLineSearch::subjectOf(documentUtf8());
+    if (from <= to) {
+        const QRegularExpressionMatch match = expression.match(text, from);
+        if (!match.hasMatch() || match.capturedEnd() > to)
+            return std::nullopt;
+        return Match { match.capturedStart(), match.capturedLength() };
+    }
+    // Backwards the matches are those a search forwards meets, the last one first.
+    std::optional<Match> last;
+    QRegularExpressionMatchIterator matches = expression.globalMatch(text, to);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (match.capturedStart() >= from || match.capturedEnd() > from)
+            break;
+        last = Match { match.capturedStart(), match.capturedLength() };
+    }
+    return last;
+}
+
 std::optional<Memo::Match> Memo::find(const QString &pattern, FindFlags flags, qsizetype from,
                                       qsizetype to) const
 {
+    if (searchesAcrossLines(pattern, flags))
+        return findAcrossLines(crossLineExpression(pattern, flags), from, to);
     const Needle needle = needleFor(pattern, flags);
     if (needle.bytes.isEmpty())
         return std::nullopt;
@@ -688,6 +754,21 @@ std::optional<Memo::Match> Memo::find(const QString &pattern, FindFlags flags, q
 
 bool Memo::replaceSelection(const QString &pattern, const QString &replacement, FindFlags flags)
 {
+    if (searchesAcrossLines(pattern, flags)) {
+        const QRegularExpression expression = crossLineExpression(pattern, flags);
+        const qsizetype start = selectionStart();
+        const qsizetype length = selectionLength();
+        if (!expression.isValid() || length == 0)
+            return false;
+        const QRegularExpressionMatch match = expression.match(
+            CrossLineSearch::subjectOf(documentUtf8()), start, QRegularExpression::NormalMatch,
+            QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!match.hasMatch() || match.capturedLength() != length)
+            return false;
+        UndoGroup group(*this);
+        replaceSelectedText(CrossLineSearch::substitute(match, replacement));
+        return true;
+    }
     const Needle needle = needleFor(pattern, flags);
     const long start = control->SendScintilla(Sci::SCI_GETSELECTIONSTART);
     const long end = control->SendScintilla(Sci::SCI_GETSELECTIONEND);
@@ -697,7 +778,7 @@ bool Memo::replaceSelection(const QString &pattern, const QString &replacement, 
         || control->SendScintilla(Sci::SCI_GETTARGETEND) != end)
         return false;
     UndoGroup group(*this);
-    const QByteArray with = withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
+    const QByteArray with = replacementBytes(replacement, flags);
     control->SendScintilla(flags & FindFlag::RegularExpression ? Sci::SCI_REPLACETARGETRE
                                                                : Sci::SCI_REPLACETARGET,
                            long(with.size()), with.constData());
@@ -719,11 +800,13 @@ qsizetype Memo::replaceAll(const QString &pattern, const QString &replacement, F
 qsizetype Memo::replaceEvery(const QString &pattern, const QString &replacement, FindFlags flags,
                              const std::function<void(qsizetype)> &progress)
 {
+    if (searchesAcrossLines(pattern, flags))
+        return replaceAcrossLines(crossLineExpression(pattern, flags), replacement, progress);
     const Needle needle = needleFor(pattern, flags);
     if (needle.bytes.isEmpty())
         return 0;
     BulkEdit bulk(*this);
-    const QByteArray with = withCrLfLineEnds(bytesOf(replacement), FinalLineEnd::AsIs);
+    const QByteArray with = replacementBytes(replacement, flags);
     if (needle.plain)
         return replacePlain(needle, with, progress);
     const int replaceMessage
@@ -743,6 +826,41 @@ qsizetype Memo::replaceEvery(const QString &pattern, const QString &replacement,
                 break;
             from = control->SendScintilla(Sci::SCI_POSITIONAFTER, from);
         }
+        if (progress && replaced % 256 == 0)
+            progress(replaced);
+    }
+    return replaced;
+}
+
+// Every match is found before the first edit, and the edits run from the last match to the
+// first, so that the positions still to be replaced do not move.
+qsizetype Memo::replaceAcrossLines(const QRegularExpression &expression, const QString &replacement,
+                                   const std::function<void(qsizetype)> &progress)
+{
+    if (!expression.isValid())
+        return 0;
+    struct Edit
+    {
+        long start;
+        long end;
+        QByteArray with;
+    };
+    std::vector<Edit> edits;
+    QRegularExpressionMatchIterator matches
+        = expression.globalMatch(CrossLineSearch::subjectOf(documentUtf8()));
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        edits.push_back({ toByte(match.capturedStart()), toByte(match.capturedEnd()),
+                          withCrLfLineEnds(bytesOf(CrossLineSearch::substitute(match, replacement)),
+                                           FinalLineEnd::AsIs) });
+    }
+    BulkEdit bulk(*this);
+    qsizetype replaced = 0;
+    for (auto edit = edits.crbegin(); edit != edits.crend(); ++edit) {
+        control->SendScintilla(Sci::SCI_SETTARGETRANGE, edit->start, edit->end);
+        control->SendScintilla(Sci::SCI_REPLACETARGET, long(edit->with.size()),
+                               edit->with.constData());
+        ++replaced;
         if (progress && replaced % 256 == 0)
             progress(replaced);
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QMenu;
+class QRegularExpression;
 class QsciScintillaBase;
 struct PageSettings;
 
@@ -98,7 +99,9 @@ public:
         qsizetype length = 0;
     };
     // The first match from from towards to; the search runs backwards when to is before from.
-    // Regular expressions are ECMAScript's. Nothing is found for an invalid expression.
+    // Regular expressions are ECMAScript's, run one line at a time; one that can match a line
+    // end runs over the whole text, through QRegularExpression, and may span lines (^ and $
+    // still stand at every line's start and end). Nothing is found for an invalid expression.
     std::optional<Match> find(const QString &pattern, FindFlags flags, qsizetype from,
                               qsizetype to) const;
     // Replaces the selection when it is exactly one match, the caret standing after the
@@ -293,6 +296,13 @@ private:
     qsizetype replacePlain(const Needle &needle, const QByteArray &with,
                            const std::function<void(qsizetype)> &progress);
     static Needle needleFor(const QString &pattern, FindFlags flags);
+    // The search of a regular expression that can match a line end, over the whole text,
+    // in the memo's positions: the first match from from on that ends by to, or backwards
+    // the last of the matches from to on that ends by from.
+    std::optional<Match> findAcrossLines(const QRegularExpression &expression, qsizetype from,
+                                         qsizetype to) const;
+    qsizetype replaceAcrossLines(const QRegularExpression &expression, const QString &replacement,
+                                 const std::function<void(qsizetype)> &progress);
     // The first match in the byte range (backwards when to is before from), left as the
     // target; -1 when there is none.
     long searchTarget(const Needle &needle, long from, long to) const;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "site/FileSearch.h"
 
+#include "platform/CrossLineSearch.h"
 #include "platform/LineEnds.h"
+#include "platform/Utf16Index.h"
 
 #include <algorithm>
 #include <functional>
@@ -91,6 +93,44 @@ int utf16Length(QByteArrayView text)
     return units;
 }
 
+// Byte offsets of UTF-16 positions of the decoded document, asked in ascending order: each
+// character counts as the memo decodes it, a byte that starts none as one unit.
+class ByteWalk
+{
+public:
+    explicit ByteWalk(QByteArrayView text) : text(text) { }
+    qsizetype byteOf(qsizetype position)
+    {
+        while (unit < position && byte < text.size()) {
+            const qsizetype length = characterLength();
+            unit += length == 4 ? 2 : 1;
+            byte += length;
+        }
+        return byte;
+    }
+
+private:
+    qsizetype characterLength() const
+    {
+        const auto lead = static_cast<unsigned char>(text[byte]);
+        const int length = lead < 0x80    ? 1
+            : lead >= 0xc2 && lead < 0xe0 ? 2
+            : lead >= 0xe0 && lead < 0xf0 ? 3
+            : lead >= 0xf0 && lead < 0xf5 ? 4
+                                          : 1;
+        for (int k = 1; k < length; ++k) {
+            if (byte + k >= text.size()
+                || (static_cast<unsigned char>(text[byte + k]) & 0xc0) != 0x80)
+                return 1;
+        }
+        return length;
+    }
+
+    QByteArrayView text;
+    qsizetype byte = 0;
+    qsizetype unit = 0;
+};
+
 } // namespace
 
 FileSearch::FileSearch(const SearchOptions &options)
@@ -105,6 +145,14 @@ FileSearch::FileSearch(const SearchOptions &options)
     const bool foldOutsideAscii = !options.matchCase && !options.regularExpression
         && std::any_of(pattern.cbegin(), pattern.cend(),
                        [](QChar c) { return c.unicode() >= 0x80 && c.toLower() != c.toUpper(); });
+    if (options.regularExpression && CrossLineSearch::mayMatchLineEnd(pattern)) {
+        crossLine = true;
+        plain = false;
+        crossLineExpression = CrossLineSearch::expressionFor(pattern, matchCase);
+        crossLineReplacement = options.replacement;
+        usable = crossLineExpression.isValid();
+        return;
+    }
     QString source;
     if (!options.regularExpression && !foldOutsideAscii) {
         needle = pattern.toUtf8();
@@ -155,7 +203,7 @@ void FileSearch::plainSpans(QByteArrayView document, std::vector<Span> &out) con
         const qsizetype start = at - text.begin();
         const qsizetype end = start + needle.size();
         if (!checkWords || (isWordStart(document, start) && isWordEnd(document, end))) {
-            out.push_back({ start, end, {} });
+            out.push_back({ start, end, {}, {} });
             from = text.begin() + end;
         } else {
             from = text.begin() + nextCharacter(document, start);
@@ -191,7 +239,7 @@ void FileSearch::expressionSpans(QByteArrayView document, bool withGroups,
                && std::regex_search(from, line.cend(), match, expression, flags)) {
             const auto first = std::size_t(match[0].first - line.cbegin());
             const auto last = std::size_t(match[0].second - line.cbegin());
-            Span span { offsets[first], offsets[last], {} };
+            Span span { offsets[first], offsets[last], {}, {} };
             const bool words = !checkWords
                 || (isWordStart(document, span.start) && isWordEnd(document, span.end));
             if (words) {
@@ -220,6 +268,26 @@ void FileSearch::expressionSpans(QByteArrayView document, bool withGroups,
     }
 }
 
+void FileSearch::crossLineSpans(QByteArrayView document, bool withReplacements,
+                                std::vector<Span> &out) const
+{
+    ByteWalk bytes(document);
+    QRegularExpressionMatchIterator matches
+        = crossLineExpression.globalMatch(CrossLineSearch::subjectOf(document));
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        Span span {
+            bytes.byteOf(match.capturedStart()), bytes.byteOf(match.capturedEnd()), {}, {}
+        };
+        if (withReplacements) {
+            span.with = withCrLfLineEnds(
+                Utf16Index::encode(CrossLineSearch::substitute(match, crossLineReplacement)),
+                FinalLineEnd::AsIs);
+        }
+        out.push_back(std::move(span));
+    }
+}
+
 std::vector<FileSearch::Span> FileSearch::spans(QByteArrayView document, bool withGroups) const
 {
     std::vector<Span> out;
@@ -227,6 +295,8 @@ std::vector<FileSearch::Span> FileSearch::spans(QByteArrayView document, bool wi
         return out;
     if (plain)
         plainSpans(document, out);
+    else if (crossLine)
+        crossLineSpans(document, withGroups, out);
     else
         expressionSpans(document, withGroups, out);
     return out;
@@ -261,7 +331,8 @@ QList<FileMatch> FileSearch::findAll(QByteArrayView document, qsizetype limit,
         match.line = line;
         match.column = utf16Length(document.sliced(lineStart, span.start - lineStart)) + 1;
         const qsizetype end = std::min(span.end, lineEnd);
-        match.length = utf16Length(document.sliced(span.start, end - span.start));
+        // The whole match, which opening the result selects; the list marks its first line.
+        match.length = utf16Length(document.sliced(span.start, span.end - span.start));
         qsizetype shownStart = lineStart;
         qsizetype shownEnd = lineEnd;
         if (span.start - shownStart > Around) {
@@ -333,7 +404,9 @@ QByteArray FileSearch::replaceAll(QByteArrayView document, qsizetype &count) con
     qsizetype copied = 0;
     for (const Span &span : found) {
         out += document.sliced(copied, span.start - copied);
-        out += substitute(document, span);
+        // The line ends of \n and \r are stored as CR LF, as the memo stores them.
+        out += crossLine ? span.with
+                         : withCrLfLineEnds(substitute(document, span), FinalLineEnd::AsIs);
         copied = span.end;
     }
     out += document.sliced(copied);

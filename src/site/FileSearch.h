@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 
 #include <regex>
@@ -28,8 +29,9 @@ struct FileMatch
 // in CR LF) that is not in a memo: the files of a folder, searched on worker threads, where
 // no edit control may live. It finds what the memo's search finds in the same text: plain
 // text folding the case of A to Z, other letters through a class of their cases; regular
-// expressions ECMAScript's, one line at a time, as the control runs them; whole words
-// between changes of character class.
+// expressions ECMAScript's, one line at a time, as the control runs them, or over the whole
+// text as the memo runs those that can match a line end; whole words between changes of
+// character class.
 class FileSearch
 {
 public:
@@ -52,16 +54,23 @@ private:
         qsizetype end;
         // A regular expression's groups, as byte ranges; -1 for a group that took no part.
         std::vector<std::pair<qsizetype, qsizetype>> groups;
+        // The replacement of a match across lines, made as it is found.
+        QByteArray with;
     };
     // Every match in order, none overlapping.
     std::vector<Span> spans(QByteArrayView document, bool withGroups) const;
     void plainSpans(QByteArrayView document, std::vector<Span> &out) const;
     void expressionSpans(QByteArrayView document, bool withGroups, std::vector<Span> &out) const;
+    void crossLineSpans(QByteArrayView document, bool withReplacements,
+                        std::vector<Span> &out) const;
     QByteArray substitute(QByteArrayView document, const Span &span) const;
 
     QByteArray needle;
     QByteArray replacement;
     std::wregex expression;
+    QRegularExpression crossLineExpression;
+    QString crossLineReplacement;
+    bool crossLine = false;
     bool plain = true;
     bool matchCase = false;
     bool checkWords = false;

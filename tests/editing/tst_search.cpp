@@ -114,6 +114,13 @@ private Q_SLOTS:
         QTest::newRow("regular expression, groups and classes")
             << QStringLiteral("a1 b22 c333") << 0 << "([a-z])\\d{3}"
             << "r" << false << 7 << 4 << false;
+        QTest::newRow("regular expression across lines") << crlf << 0 << "two\\r\\nthree"
+                                                         << "r" << false << 5 << 10 << false;
+        QTest::newRow("regular expression across lines, backward")
+            << crlf << 19 << "\\r\\n\\w"
+            << "r" << true << 8 << 3 << false;
+        QTest::newRow("regular expression across lines, wraps") << crlf << 12 << "one\\r\\n"
+                                                                << "r" << false << 0 << 5 << true;
     }
     void findNextSelectsTheMatch()
     {
@@ -266,6 +273,32 @@ private Q_SLOTS:
                                                           << "-"
                                                           << "r"
                                                           << "-a-b-" << 3;
+        QTest::newRow("line ends joined") << "a\r\nb\r\nc"
+                                          << "\\r\\n"
+                                          << " "
+                                          << "r"
+                                          << "a b c" << 2;
+        QTest::newRow("groups across three lines") << "<p>\r\nx\r\n</p>\r\n<p>\r\ny\r\n</p>"
+                                                   << "<p>\\s*(\\w)\\s*</p>"
+                                                   << "<p>\\1</p>"
+                                                   << "r"
+                                                   << "<p>x</p>\r\n<p>y</p>" << 2;
+        QTest::newRow("line ends at the start and the end of the text") << "\r\na\r\n"
+                                                                        << "^\\r\\n|\\r\\n$"
+                                                                        << ""
+                                                                        << "r"
+                                                                        << "a" << 2;
+        QTest::newRow("a line end of the replacement across lines, stored as CR LF")
+            << "x;\r\ny"
+            << ";\\r?\\n"
+            << ";\\n\\n"
+            << "r"
+            << "x;\r\n\r\ny" << 1;
+        QTest::newRow("a line end escape in the replacement, stored as CR LF") << "x;y"
+                                                                               << ";"
+                                                                               << "\\n"
+                                                                               << "r"
+                                                                               << "x\r\ny" << 1;
         QTest::newRow("nothing found") << "abc"
                                        << "z"
                                        << "y"

@@ -95,9 +95,24 @@ private Q_SLOTS:
         QTest::newRow("empty matches") << page << "^"
                                        << "r"
                                        << "> ";
-        QTest::newRow("line ends are not matched") << page << "t.\\s*<"
-                                                   << "r"
-                                                   << "";
+        QTest::newRow("spaces across a line end") << page << "t.\\s*<"
+                                                  << "r"
+                                                  << "";
+        QTest::newRow("a line end escape in the replacement") << page << "a(t)"
+                                                              << "r"
+                                                              << "\\1\\n";
+        QTest::newRow("across two lines") << page << "y\\r\\n(<p>)"
+                                          << "r"
+                                          << "\\1 \\n";
+        QTest::newRow("across three lines, any case") << page << "P>\\r?\\n[\\s\\S]*?</p>$"
+                                                      << "r"
+                                                      << "-";
+        QTest::newRow("a line end at the end of the text") << page << "\\r\\n$"
+                                                           << "r"
+                                                           << "";
+        QTest::newRow("outside ASCII before a line end")
+            << page << QString::fromUtf8("caf\xc3\xa9s<[^>]+>\\s") << "r"
+            << "$";
     }
     void findsWhatTheMemoFinds()
     {
