@@ -4,6 +4,7 @@
 
 #include "PageFixture.h"
 #include "app/AboutDialog.h"
+#include "check/CheckPanel.h"
 #include "editing/SearchBar.h"
 #include "help/Help.h"
 #include "help/HelpFile.h"
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -155,6 +157,37 @@ private Q_SLOTS:
         QCOMPARE(colourAt(frame, status), Palettes::dark().color(QPalette::Window));
         page->memo->setModified(false);
         testFrame().showStatus(QString());
+    }
+
+    // A checked page with its margin signs and underlines, the "Check Page" list and the
+    // page's outline, in a light and a dark palette.
+    void checkedPage_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void checkedPage()
+    {
+        QFETCH(bool, dark);
+        const Palettes::Scope scope(dark ? Palettes::dark() : Palettes::light());
+        PageWindow *page = newPage(QStringLiteral(
+            "<HTML><HEAD><TITLE>Checked</TITLE></HEAD>\r\n<BODY>\r\n<H1>First</H1>\r\n"
+            "<P>a <B>bold</P>\r\n<BLINKY>x</BLINKY>\r\n<H2><A NAME=\"two\">Second</A></H2>\r\n"
+            "<IMG SRC=\"x.gif\">\r\n</BODY></HTML>\r\n"));
+        auto *panel = PageFixture::frameControl<CheckPanel>("checkPanel");
+        QSignalSpy finished(panel, &CheckPanel::checkFinished);
+        PageFixture::frameControl<QAction>("checkPageItem")->trigger();
+        QVERIFY(finished.wait(60000));
+        auto *outline = PageFixture::frameControl<QAction>("pageOutlineItem");
+        if (!outline->isChecked())
+            outline->trigger();
+        QTest::qWait(500);
+        QVERIFY(page->memo->problemMarkCount() > 0);
+        save(onScreen(&testFrame()),
+             dark ? QStringLiteral("dark-checked-page") : QStringLiteral("checked-page"));
+        outline->trigger();
+        page->memo->setModified(false);
     }
 
     void aboutBox()
