@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop entry's Exec line is split here by the rules of the Desktop Entry
-// Specification: QProcess::splitCommand follows other quoting rules, and no Qt or Debian
+// The desktop entry's Exec line is split here by the quoting rules desktop entries use for
+// Exec: QProcess::splitCommand follows other quoting rules, and no Qt or Debian
 // library used here reads desktop entries (QDesktopServices would open the page in the
 // handler of HTML files, which is KRO).
 #include "preview/BrowserCommand.h"
