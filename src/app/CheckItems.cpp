@@ -30,7 +30,7 @@ QMenu &toolsMenu(MainWindow &frame)
 CheckItems::CheckItems(MainWindow &frame) : QObject(&frame)
 {
     panel = new CheckPanel(frame, &frame);
-    frame.addDockWidget(Qt::BottomDockWidgetArea, panel);
+    frame.dockHost().addDockWidget(Qt::BottomDockWidgetArea, panel);
     panel->hide();
 
     QMenu &tools = toolsMenu(frame);

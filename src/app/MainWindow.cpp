@@ -71,7 +71,11 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
     client->installEventFilter(this);
     setCentralWidget(client);
 
-    pageArea = new QMdiArea(client);
+    pageDocks = new QMainWindow(client);
+    pageDocks->setObjectName(QStringLiteral("pageDocks"));
+    pageDocks->setWindowFlags(Qt::Widget);
+    pageArea = new QMdiArea(pageDocks);
+    pageDocks->setCentralWidget(pageArea);
     pageArea->setObjectName(QStringLiteral("pageArea"));
     pageArea->setBackground(palette().brush(QPalette::Dark));
     pageArea->setActivationOrder(QMdiArea::CreationOrder);
@@ -805,8 +809,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Lays the client regions out: toolbar, black line, page area, the search bar while it is open
-// and the status line from top to bottom, with the extra panel flush with the right edge.
+// Lays the client regions out: toolbar, black line, page area with its docks, the search bar
+// while it is open and the status line from top to bottom, with the extra panel flush with the
+// right edge.
 void MainWindow::layoutClientArea()
 {
     QWidget *client = centralWidget();
@@ -818,7 +823,7 @@ void MainWindow::layoutClientArea()
     const int statusTop = height - StatusLineHeight;
     const int barHeight = findBar->isHidden() ? 0 : findBar->sizeHint().height();
     findBar->setGeometry(0, statusTop - barHeight, width, barHeight);
-    pageArea->setGeometry(0, pagesTop, width, qMax(0, statusTop - barHeight - pagesTop));
+    pageDocks->setGeometry(0, pagesTop, width, qMax(0, statusTop - barHeight - pagesTop));
     statusLine->setGeometry(0, statusTop, width, StatusLineHeight);
 
     const int right = statusLine->width() - 2;

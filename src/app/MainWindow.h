@@ -32,6 +32,9 @@ public:
 
     // PageHost
     QMdiArea *mdiArea() const override { return pageArea; }
+    // Holds the docked tool windows around the page area, between the toolbar and the
+    // search bar and status line, so that a dock never narrows the toolbar.
+    QMainWindow &dockHost() const { return *pageDocks; }
     QWidget *frameWindow() override { return this; }
     QWidget *printArea() override { return centralWidget(); }
     const CommandTable &commands() const override { return table; }
@@ -147,6 +150,7 @@ private:
     ControlGroup selectionGroup;
     ControlGroup pasteItem;
     QMdiArea *pageArea = nullptr;
+    QMainWindow *pageDocks = nullptr;
     QFileDialog *openDialog = nullptr;
     QFileDialog *saveDialog = nullptr;
     QPrinter *pagePrinter = nullptr;

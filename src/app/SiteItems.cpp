@@ -50,11 +50,11 @@ SiteItems::SiteItems(MainWindow &frame) : QObject(&frame), frame(frame)
     findInFilesDock = new FindInFilesDock(frame, &frame);
     for (QDockWidget *dock : { static_cast<QDockWidget *>(linkCheckDock),
                                static_cast<QDockWidget *>(findInFilesDock) }) {
-        frame.addDockWidget(Qt::BottomDockWidgetArea, dock);
+        frame.dockHost().addDockWidget(Qt::BottomDockWidgetArea, dock);
         dock->hide();
     }
     // One over the other, as tabs, so that showing both does not widen the frame.
-    frame.tabifyDockWidget(linkCheckDock, findInFilesDock);
+    frame.dockHost().tabifyDockWidget(linkCheckDock, findInFilesDock);
     findInFilesDialog = new FindInFilesDialog(&frame);
 }
 

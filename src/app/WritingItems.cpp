@@ -67,7 +67,7 @@ WritingItems::WritingItems(MainWindow &frame) : QObject(&frame), frame(frame)
     outlineDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     outline = new PageOutline(outlineDock);
     outlineDock->setWidget(outline);
-    frame.addDockWidget(Qt::RightDockWidgetArea, outlineDock);
+    frame.dockHost().addDockWidget(Qt::RightDockWidgetArea, outlineDock);
     outlineDock->hide();
     pageOutlineItem = outlineDock->toggleViewAction();
     pageOutlineItem->setText(tr("Page &Outline"));

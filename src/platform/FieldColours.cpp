@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QWidget>
 
 namespace {
@@ -32,10 +33,33 @@ FieldLook lookOf(bool enabled)
              ColourContrast::readableOn(desktop.color(QPalette::Disabled, QPalette::Text), face,
                                         ColourContrast::GraphicMinimum) };
 }
+// Recolours its field when the desktop's palette changes while the program runs: the face set
+// by applyFieldColour is the field's own, so Qt would keep the old one.
+class PaletteFollower : public QObject
+{
+public:
+    explicit PaletteFollower(QWidget *field) : QObject(field)
+    {
+        setObjectName(Name);
+        field->installEventFilter(this);
+    }
+
+    static constexpr const char *Name = "fieldPaletteFollower";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            applyFieldColour(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
 } // namespace
 
 void applyFieldColour(QWidget *field)
 {
+    if (!field->findChild<PaletteFollower *>(PaletteFollower::Name, Qt::FindDirectChildrenOnly))
+        new PaletteFollower(field);
     const FieldLook look = lookOf(field->isEnabled());
     const QColor &colour = look.face;
     QPalette palette = field->palette();

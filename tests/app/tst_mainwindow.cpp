@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -203,6 +204,28 @@ private Q_SLOTS:
                      + 25 + 5,
                  toolbar);
         testFrame().resize(before);
+    }
+
+    // Docked tool windows sit between the toolbar and the status line; at the frame's start
+    // width a dock at the side leaves the toolbar whole.
+    void docksLieBetweenToolbarAndStatusLine()
+    {
+        QWidget *client = testFrame().centralWidget();
+        const int pagesTop = PageFixture::frameControl<Panel>("toolbarLine")->geometry().bottom();
+        const int statusTop = PageFixture::frameControl<Panel>("statusLine")->y();
+        const QList<QDockWidget *> docks = testFrame().findChildren<QDockWidget *>();
+        QVERIFY(!docks.isEmpty());
+        for (QDockWidget *dock : docks) {
+            dock->show();
+            QCoreApplication::processEvents();
+            const QRect place(dock->mapTo(client, QPoint()), dock->size());
+            const bool between = place.top() > pagesTop && place.bottom() < statusTop;
+            const int toolbarWidth = PageFixture::frameControl<Panel>("toolbar")->width();
+            dock->hide();
+            QCoreApplication::processEvents();
+            QVERIFY2(between, qPrintable(dock->objectName()));
+            QCOMPARE(toolbarWidth, client->width());
+        }
     }
 
     void hintsGoToTheStatusLine()

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -37,6 +38,13 @@ SearchOptions optionsFor(const QString &pattern, const QString &flags,
 SearchBar &searchBar()
 {
     return *testFrame().searchBar();
+}
+
+// Where the page area ends, in the frame's client area that the bar and status line share.
+int pagesEnd()
+{
+    const QMdiArea &pages = *testFrame().mdiArea();
+    return pages.mapTo(testFrame().centralWidget(), QPoint(0, pages.height())).y();
 }
 
 QString statusCaption()
@@ -384,7 +392,7 @@ private Q_SLOTS:
         // The bar lies between the pages and the status line, which keep their heights.
         auto *status = PageFixture::frameControl<Panel>("statusLine");
         QCOMPARE(bar.geometry().bottom() + 1, status->y());
-        QCOMPARE(testFrame().mdiArea()->geometry().bottom() + 1, bar.y());
+        QCOMPARE(pagesEnd(), bar.y());
         QCOMPARE(status->height(), 22);
 
         QTest::keyClicks(bar.findTextEdit, QStringLiteral("beta"));
@@ -417,7 +425,7 @@ private Q_SLOTS:
         QTest::keyClick(bar.findPreviousButton, Qt::Key_Escape);
         QVERIFY(bar.isHidden());
         QCOMPARE(QApplication::focusWidget(), memo.focusProxy());
-        QCOMPARE(testFrame().mdiArea()->geometry().bottom() + 1, status->y());
+        QCOMPARE(pagesEnd(), status->y());
         QCOMPARE(memo.selectedText(), QStringLiteral("beta"));
 
         PageFixture::frameControl<QAction>("findNextItem")->trigger();
@@ -502,7 +510,7 @@ private Q_SLOTS:
         PageFixture::frameControl<QAction>("findItem")->trigger();
         QVERIFY(!bar.replaceTextEdit->isVisible());
         QVERIFY(bar.height() < replaceHeight);
-        QCOMPARE(testFrame().mdiArea()->geometry().bottom() + 1, bar.y());
+        QCOMPARE(pagesEnd(), bar.y());
         QCOMPARE(bar.geometry().bottom() + 1, PageFixture::frameControl<Panel>("statusLine")->y());
 
         PageFixture::closeAllPages();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Palettes.h"
 #include "TestMain.h"
 
 #include "platform/FieldColours.h"
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void clickOnChosenItemIsReported();
     void choosingNoItem();
     void fieldColourFollowsEnabledState();
+    void fieldColourFollowsPaletteChange();
 };
 
 // The reason for the component: a click on the item already chosen still reaches the
@@ -64,6 +66,27 @@ void RadioGroupTest::fieldColourFollowsEnabledState()
     QCOMPARE(field.palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
     setFieldEnabled(&field, true);
     QCOMPARE(field.palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// A desktop switched to a dark theme while a dialog exists: its fields take the dark faces,
+// and the light ones again when it switches back.
+void RadioGroupTest::fieldColourFollowsPaletteChange()
+{
+    const Palettes::Scope light(Palettes::light());
+    QWidget enabledField;
+    QWidget disabledField;
+    applyFieldColour(&enabledField);
+    setFieldEnabled(&disabledField, false);
+    {
+        const Palettes::Scope dark(Palettes::dark());
+        QCOMPARE(enabledField.palette().color(QPalette::Base),
+                 Palettes::dark().color(QPalette::Base));
+        QCOMPARE(disabledField.palette().color(QPalette::Base),
+                 Palettes::dark().color(QPalette::Button));
+    }
+    QCOMPARE(enabledField.palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(disabledField.palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(enabledField.findChildren<QObject *>().size(), 1);
 }
 
 KRO_TEST(RadioGroupTest)
