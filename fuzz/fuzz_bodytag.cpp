@@ -4,21 +4,16 @@
 // tag is found where it was and reads back the colours written, and every attribute the
 // rebuild does not write is byte for byte as it was, in its order.
 #include "Check.h"
+#include "MemoHarness.h"
 #include "inserts/BodyTag.h"
 #include "pagefile/TextCodec.h"
 #include "platform/Ascii.h"
-#include "platform/Memo.h"
-#include "platform/PageSettings.h"
 #include "platform/Utf16Index.h"
 
-#include <QApplication>
 #include <array>
 #include <cstdlib>
 
 namespace {
-
-QApplication *application = nullptr;
-Memo *memo = nullptr;
 
 const std::array<QRgb, 8> Colours { 0xC0C0C0, 0xFF0000, 0x0000FF, 0x800080,
                                     0x000000, 0xFFFFFF, 0x123456, 0x00AA00 };
@@ -87,14 +82,6 @@ QStringList othersOf(const QString &tag)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    application = new QApplication(*argc, *argv);
-    memo = new Memo(PageSettings());
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 {

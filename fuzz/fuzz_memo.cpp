@@ -3,17 +3,12 @@
 // replacements that the page's commands make, with text holding characters outside ASCII
 // and line ends of every kind.
 #include "Check.h"
-#include "platform/Memo.h"
-#include "platform/PageSettings.h"
+#include "MemoHarness.h"
 
-#include <QApplication>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-QApplication *application = nullptr;
-Memo *memo = nullptr;
 
 // The positions a command may give: any but the one between CR and LF.
 std::vector<qsizetype> legalPositions(const QString &text)
@@ -33,14 +28,6 @@ const QString Pieces[]
         QStringLiteral("\r"),     QStringLiteral(" ") };
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    application = new QApplication(*argc, *argv);
-    memo = new Memo(PageSettings());
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 {

@@ -3,29 +3,12 @@
 // text cut at its line ends: the same pieces, each without its leading blanks and tabs,
 // empty ones left out. Putting lines in place of the selection then keeps the text before it.
 #include "Check.h"
+#include "MemoHarness.h"
 #include "inserts/SelectionLines.h"
 #include "pagefile/TextCodec.h"
-#include "platform/Memo.h"
-#include "platform/PageSettings.h"
 #include "platform/Utf16Index.h"
 
-#include <QApplication>
 #include <cstdlib>
-
-namespace {
-
-QApplication *application = nullptr;
-Memo *memo = nullptr;
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    application = new QApplication(*argc, *argv);
-    memo = new Memo(PageSettings());
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 {
