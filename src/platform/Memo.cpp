@@ -278,19 +278,20 @@ void Memo::onModified(int modificationType, long position, long length, long tok
     if (!(modificationType & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
         return;
     settleIndex();
+    // Bytes inserted, or deleted when negative, and the text's length once they are.
+    const long change = modificationType & Sci::SC_MOD_BEFOREDELETE ? -length : length;
+    const long lengthAfter = control->SendScintilla(Sci::SCI_GETLENGTH) + change;
     constexpr int BulkEditsKeptUp = 256;
     if (ownIndexInUse && bulkDepth > 0 && (indexStale || ++bulkEdits > BulkEditsKeptUp)) {
         indexStale = true;
     } else if (ownIndexInUse) {
-        const long signedLength = modificationType & Sci::SC_MOD_BEFOREDELETE ? -length : length;
         pendingChangeAt = position;
-        pendingChangeLength = signedLength;
-        pendingDocumentLength = control->SendScintilla(Sci::SCI_GETLENGTH) + signedLength;
+        pendingChangeLength = change;
+        pendingDocumentLength = lengthAfter;
     }
     noteGroupChange();
     if (undoGroupDepth > 0)
-        groupChangeLength = control->SendScintilla(Sci::SCI_GETLENGTH)
-            + (modificationType & Sci::SC_MOD_BEFOREDELETE ? -length : length);
+        groupChangeLength = lengthAfter;
     changePending = true;
     if (batchDepth == 0 && !flushQueued) {
         flushQueued = true;
