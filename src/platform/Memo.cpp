@@ -278,24 +278,35 @@ void Memo::onModified(int modificationType, long position, long length, long tok
     if (!(modificationType & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
         return;
     settleIndex();
+    // Bytes inserted, or deleted when negative, and the text's length once they are.
+    const long change = modificationType & Sci::SC_MOD_BEFOREDELETE ? -length : length;
+    const long lengthAfter = control->SendScintilla(Sci::SCI_GETLENGTH) + change;
     constexpr int BulkEditsKeptUp = 256;
     if (ownIndexInUse && bulkDepth > 0 && (indexStale || ++bulkEdits > BulkEditsKeptUp)) {
         indexStale = true;
     } else if (ownIndexInUse) {
-        if (modificationType & Sci::SC_MOD_BEFOREDELETE) {
-            ownIndex.deleted(position, length);
-        } else {
-            pendingInsertAt = position;
-            pendingInsertLength = length;
-        }
+        pendingChangeAt = position;
+        pendingChangeLength = change;
+        pendingDocumentLength = lengthAfter;
     }
+    noteGroupChange();
     if (undoGroupDepth > 0)
-        undoGroupChanged = true;
+        groupChangeLength = lengthAfter;
     changePending = true;
     if (batchDepth == 0 && !flushQueued) {
         flushQueued = true;
         QMetaObject::invokeMethod(this, &Memo::flushChange, Qt::QueuedConnection);
     }
+}
+
+// An announced change counts for its group once it is made: one the control could not make
+// for want of memory left the text as it was, and undoing the group would undo the step
+// before it.
+void Memo::noteGroupChange()
+{
+    if (groupChangeLength >= 0 && control->SendScintilla(Sci::SCI_GETLENGTH) == groupChangeLength)
+        undoGroupChanged = true;
+    groupChangeLength = -1;
 }
 
 void Memo::flushChange()
@@ -388,6 +399,7 @@ Memo::UndoGroup::UndoGroup(Memo &memo) : memo(memo), batch(memo)
 // the selection to restore.
 Memo::UndoGroup::~UndoGroup()
 {
+    memo.noteGroupChange();
     try {
         if (--memo.undoGroupDepth == 0 && memo.undoGroupChanged) {
             memo.groupSelection.anchorAfter = memo.control->SendScintilla(Sci::SCI_GETANCHOR);
@@ -945,21 +957,28 @@ void Memo::setColouring(bool on)
     control->viewport()->update();
 }
 
-// The control tells of an insertion before its text is in place: the index takes the text
-// at the next notification or query, when it is.
+// The control tells of a change before it makes it: the index follows at the next
+// notification or query, when an insertion's text is in place. A change the control could
+// not make for want of memory left the text as it was, and the index too.
 void Memo::settleIndex() const
 {
-    if (pendingInsertLength == 0 || indexStale)
+    if (pendingChangeLength == 0 || indexStale)
         return;
-    const QByteArrayView text = rangeUtf8(pendingInsertAt, pendingInsertAt + pendingInsertLength);
-    const long at = pendingInsertAt;
-    pendingInsertLength = 0;
-    if (!ownIndex.inserted(at, text))
-        const_cast<Memo *>(this)->useControlIndex();
+    const long at = pendingChangeAt;
+    const long length = pendingChangeLength;
+    if (control->SendScintilla(Sci::SCI_GETLENGTH) == pendingDocumentLength) {
+        // Without memory for the index the change stays pending, and the query fails.
+        if (length < 0)
+            ownIndex.deleted(at, -length);
+        else if (!ownIndex.inserted(at, rangeUtf8(at, at + length)))
+            const_cast<Memo *>(this)->useControlIndex();
+    }
+    pendingChangeLength = 0;
 }
 
 // A page has few characters outside ASCII: our own index of them serves, built in one fast
-// pass. A page full of them uses the control's UTF-16 line index instead.
+// pass. A page full of them uses the control's UTF-16 line index instead, which counts code
+// units as ours does: every edit would shift hundreds of thousands of our entries.
 void Memo::useControlIndex()
 {
     ownIndexInUse = false;
@@ -1222,7 +1241,7 @@ void Memo::setDocumentUtf8(const QByteArray &document)
     else
         control->SendScintilla(Sci::SCI_RELEASELINECHARACTERINDEX, Utf16LineIndex);
     ownIndexInUse = false;
-    pendingInsertLength = 0;
+    pendingChangeLength = 0;
     control->SendScintilla(Sci::SCI_CLEARALL);
     control->SendScintilla(Sci::SCI_APPENDTEXT, long(document.size()), document.constData());
     scrollColumns = 0;

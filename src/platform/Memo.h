@@ -256,6 +256,7 @@ private:
     void insertBytes(long bytePosition, const QByteArray &utf8);
     void onModified(int modificationType, long position, long length, long token);
     void settleIndex() const;
+    void noteGroupChange();
     void useControlIndex();
     void flushChange();
     void widenScrollTo(qsizetype columns);
@@ -331,6 +332,9 @@ private:
     long plainLexer = 0;
     int undoGroupDepth = 0;
     bool undoGroupChanged = false;
+    // The text's length once the change the control announced inside a group is made; -1
+    // when none is pending.
+    long groupChangeLength = -1;
     StepSelection groupSelection {};
     std::vector<StepSelection> stepSelections;
     std::optional<std::pair<long, long>> restoreSelection;
@@ -342,8 +346,11 @@ private:
     // The index is brought up to date lazily, by queries too.
     mutable Utf16Index ownIndex;
     mutable bool ownIndexInUse = true;
-    mutable long pendingInsertAt = 0;
-    mutable long pendingInsertLength = 0;
+    // The change the control has announced: bytes inserted (a positive length) or deleted
+    // (a negative one) at a byte position, and the text's length once it is made.
+    mutable long pendingChangeAt = 0;
+    mutable long pendingChangeLength = 0;
+    mutable long pendingDocumentLength = 0;
     int bulkDepth = 0;
     int bulkEdits = 0;
     bool indexStale = false;

@@ -11,9 +11,23 @@
 
 namespace {
 
-int lengthOf(unsigned char lead)
+// The bytes of the character at p: a lead byte with all its continuation bytes, whatever it
+// encodes (the kept code unit of a lone surrogate among them), or else the one byte. The edit
+// control counts positions and code units by the same rule.
+int lengthAt(const unsigned char *p, const unsigned char *end)
 {
-    return lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+    const unsigned c = *p;
+    const int length = c >= 0xc2 && c < 0xe0 ? 2
+        : c >= 0xe0 && c < 0xf0              ? 3
+        : c >= 0xf0 && c < 0xf5              ? 4
+                                             : 1;
+    if (end - p < length)
+        return 1;
+    for (int k = 1; k < length; ++k) {
+        if ((p[k] & 0xc0) != 0x80)
+            return 1;
+    }
+    return length;
 }
 
 // Two-, three- and four-byte characters are one, one and two UTF-16 code units.
@@ -34,13 +48,13 @@ void Utf16Index::collect(QByteArrayView text, qint64 offset, qint64 extraBefore,
         p = skipAscii(p, end);
         if (p == end)
             break;
-        if (*p >= 0xc0) {
-            const int length = lengthOf(*p);
+        const int length = lengthAt(p, end);
+        if (length > 1) {
             extra += length - unitsOf(length);
             into.push_back({ offset + (p - reinterpret_cast<const unsigned char *>(text.data())),
                              extra, length });
         }
-        ++p;
+        p += length;
     }
 }
 
@@ -62,13 +76,17 @@ void Utf16Index::clear()
 
 bool Utf16Index::inserted(qint64 bytePosition, QByteArrayView text)
 {
-    const auto at = std::lower_bound(entries.begin(), entries.end(), bytePosition,
-                                     [](const Entry &e, qint64 b) { return e.byte < b; });
-    const std::size_t index = std::size_t(at - entries.begin());
+    const std::size_t index
+        = std::size_t(std::lower_bound(entries.begin(), entries.end(), bytePosition,
+                                       [](const Entry &e, qint64 b) { return e.byte < b; })
+                      - entries.begin());
     std::vector<Entry> added;
     collect(text, bytePosition, extraBefore(index), added);
+    // Room first, growing as the vector would: without the memory the index stays as it was.
+    if (entries.capacity() < entries.size() + added.size())
+        entries.reserve(std::max(entries.size() + added.size(), 2 * entries.capacity()));
     const qint64 addedExtra = added.empty() ? 0 : added.back().extra - extraBefore(index);
-    for (auto it = at; it != entries.end(); ++it) {
+    for (auto it = entries.begin() + qsizetype(index); it != entries.end(); ++it) {
         it->byte += text.size();
         it->extra += addedExtra;
     }
@@ -127,28 +145,24 @@ QString Utf16Index::decode(QByteArrayView document)
     char16_t *o = reinterpret_cast<char16_t *>(text.data());
     const auto *p = reinterpret_cast<const unsigned char *>(document.data());
     const auto *end = p + document.size();
-    auto continuation = [&](int k) { return end - p > k && (p[k] & 0xc0) == 0x80; };
     while (p < end) {
         const unsigned c = *p;
+        const int length = c < 0x80 ? 1 : lengthAt(p, end);
         if (c < 0x80) {
             *o++ = char16_t(c);
-            ++p;
-        } else if (c >= 0xc2 && c < 0xe0 && continuation(1)) {
+        } else if (length == 2) {
             *o++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
-            p += 2;
-        } else if (c >= 0xe0 && c < 0xf0 && continuation(1) && continuation(2)) {
+        } else if (length == 3) {
             *o++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
-            p += 3;
-        } else if (c >= 0xf0 && c < 0xf5 && continuation(1) && continuation(2) && continuation(3)) {
+        } else if (length == 4) {
             const char32_t u
                 = (c & 0x07) << 18 | (p[1] & 0x3f) << 12 | (p[2] & 0x3f) << 6 | (p[3] & 0x3f);
             *o++ = QChar::highSurrogate(u);
             *o++ = QChar::lowSurrogate(u);
-            p += 4;
         } else {
             *o++ = 0xfffd;
-            ++p;
         }
+        p += length;
     }
     text.truncate(o - reinterpret_cast<char16_t *>(text.data()));
     return text;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "LargePage.h"
 #include "PageFixture.h"
 #include "TestMain.h"
 
@@ -177,10 +178,14 @@ void ColoursTest::pageText_data()
            })
         << R"x(<BODY BGCOLOR="rgb(1,2,3)" TEXT="#FF0000">)x"
         << R"x(<BODY BGCOLOR="rgb(1,2,3)" TEXT="#FF0000">)x";
+    const QString lone(QChar(0xD800));
+    const QString loneBefore = "x" + lone + "<BODY>after";
+    const QString loneAfter = "x" + lone + "<BODY BGCOLOR=\"#C0C0C0\">after";
     QTest::newRow("a lone surrogate before the tag")
-        << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("<BODY>after") << none
-        << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">after")
-        << QStringLiteral("x") + QChar(0xD800) + QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">after");
+        << loneBefore << none << loneAfter << loneAfter;
+    for (const auto &[name, before, after] : LargePage::placements())
+        QTest::addRow("a lone surrogate before the tag, %s", name)
+            << before + loneBefore + after << none << before + loneAfter + after << loneAfter;
     QTest::newRow("VLINK is not taken for LINK")
         << R"(  <BODY VLINK="#112233">)" << none << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)"
         << R"(  <BODY BGCOLOR="#C0C0C0" VLINK="#112233">)";

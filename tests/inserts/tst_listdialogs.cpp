@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestMain.h"
 
+#include "LargePage.h"
 #include "PageFixture.h"
 #include "help/HelpViewer.h"
 #include "inserts/DefinitionListDialog.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void cleanup();
 
     void nestedListFromToolbar();
+    void listAfterLoneSurrogate_data();
     void listAfterLoneSurrogate();
     void cancelAndEmptyListLeavePage_data();
     void cancelAndEmptyListLeavePage();
@@ -179,18 +181,30 @@ void ListDialogsTest::nestedListFromToolbar()
     QCOMPARE(page->memo->memoText(), before);
 }
 
+void ListDialogsTest::listAfterLoneSurrogate_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a small page") << QString() << QString();
+    for (const auto &[name, before, after] : LargePage::placements())
+        QTest::newRow(name) << before << after;
+}
+
 // A lone surrogate kept from a UTF-16 file is one position: the dialog gets the selected
 // text, and the text before the selection is written back whole.
 void ListDialogsTest::listAfterLoneSurrogate()
 {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
     const QString lone(QChar(0xD800));
-    page = newPage("a" + lone + "bcd");
-    page->memo->setSelectionStart(4);
+    page = newPage(before + "a" + lone + "bcd" + after);
+    page->memo->setSelectionStart(before.size() + 4);
     page->memo->setSelectionLength(1);
     answerNext<ItemListDialog>(
         [](ItemListDialog &dialog) { QCOMPARE(dialog.lineList->texts(), QStringList({ "d" })); });
     page->runCommand(command("createItemListItem"));
-    QCOMPARE(page->memo->memoText(), "<UL>\r\n     <LI>d\r\n</UL>\r\na" + lone + "bc");
+    QCOMPARE(page->memo->memoText(),
+             before + "<UL>\r\n     <LI>d\r\n</UL>\r\na" + lone + "bc" + after);
 }
 
 void ListDialogsTest::cancelAndEmptyListLeavePage_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../markup/SelectionFixture.h"
 #include "../markup/ToolbarFixture.h"
+#include "LargePage.h"
 #include "PageFixture.h"
 #include "TestMain.h"
 
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void makeAnchor_data();
     void makeAnchor();
     void makeAnchorWithoutSelection();
+    void makeAnchorAfterLoneSurrogate_data();
+    void makeAnchorAfterLoneSurrogate();
     void nameHistory();
     void collectsPageAnchors();
     void addAndDelete();
@@ -133,6 +136,31 @@ void AnchorsTest::makeAnchorWithoutSelection()
     page->runCommand(PageFixture::command("makeAnchorItem"));
     QCOMPARE(unanswered.count(), 0);
     QCOMPARE(page->memo->memoText(), "one two three");
+}
+
+void AnchorsTest::makeAnchorAfterLoneSurrogate_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a small page") << QString() << QString();
+    for (const auto &[name, before, after] : LargePage::placements())
+        QTest::newRow(name) << before << after;
+}
+
+// A lone surrogate kept from a UTF-16 file is one position: the anchor goes round exactly the
+// selected text.
+void AnchorsTest::makeAnchorAfterLoneSurrogate()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const QString lone(QChar(0xDC00));
+    page->memo->setMemoText(before + "x" + lone + " two" + after);
+    page->memo->setSelectionStart(before.size() + 3);
+    page->memo->setSelectionLength(3);
+    nameNext("n", Close::Ok);
+    releaseOverButton("makeAnchorButton", Qt::LeftButton);
+    QCOMPARE(page->memo->memoText(), before + "x" + lone + " <A NAME = \"n\">two</A>" + after);
+    QCOMPARE(page->memo->selectedText(), "two");
 }
 
 // Each name given with OK is kept once, as typed, in the order first given; the same name

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "LargePage.h"
 #include "PageFixture.h"
 #include "SelectionFixture.h"
 #include "TestMain.h"
@@ -125,9 +126,14 @@ void StripTagsTest::stripsSelection_data()
         << QString(300, u'x') + "b</B>" + QString(100, u'z') + "<I>i</I>"
         << QString(300, u'x') + "b</B";
     const QString lone(QChar(0xD800));
-    QTest::newRow("lone surrogate before the tags") << "a" + lone + "<B>bc</B>d\r\n"
-                                                    << 0 << 12 << "a" + lone + "bcd\r\n"
-                                                    << "a" + lone + "bcd";
+    const QString loneBefore = "a" + lone + "<B>bc</B>d\r\n";
+    const QString loneAfter = "a" + lone + "bcd\r\n";
+    QTest::newRow("lone surrogate before the tags")
+        << loneBefore << 0 << 12 << loneAfter << "a" + lone + "bcd";
+    for (const auto &[name, before, after] : LargePage::placements())
+        QTest::addRow("lone surrogate before the tags, %s", name)
+            << before + loneBefore + after << int(before.size()) << 12 << before + loneAfter + after
+            << "a" + lone + "bcd";
     QTest::newRow("not Latin-1") << "<B>\u00e9t\u00e9</B> \U0001F600<I>x</I>" << 0 << 22
                                  << "\u00e9t\u00e9 \U0001F600x"
                                  << "\u00e9t\u00e9 \U0001F600x";

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "LargePage.h"
 #include "PageFixture.h"
 #include "SelectionFixture.h"
 #include "TestMain.h"
@@ -95,10 +96,14 @@ void WrapTest::wrapSelection_data()
     QTest::newRow("whole text") << "abc" << 0 << 3 << "<I>"
                                 << "</I>"
                                 << "<I>abc</I>";
-    QTest::newRow("after a lone surrogate")
-        << "a" + QString(QChar(0xD800)) + "bcd" << 4 << 1 << "<B>"
-        << "</B>"
-        << "a" + QString(QChar(0xD800)) + "bc<B>d</B>";
+    const QString lone(QChar(0xD800));
+    QTest::newRow("after a lone surrogate") << "a" + lone + "bcd" << 4 << 1 << "<B>"
+                                            << "</B>"
+                                            << "a" + lone + "bc<B>d</B>";
+    for (const auto &[name, before, after] : LargePage::placements())
+        QTest::addRow("after a lone surrogate, %s", name)
+            << before + "a" + lone + "bcd" + after << int(before.size()) + 4 << 1 << "<B>"
+            << "</B>" << before + "a" + lone + "bc<B>d</B>" + after;
     // Each line end inside the selection counts two.
     QTest::newRow("several lines") << "ab\r\ncd\r\nef" << 1 << 8 << "<PRE>"
                                    << "</PRE>"

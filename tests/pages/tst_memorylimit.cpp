@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FailingAllocations.h"
+#include "LargePage.h"
 #include "PageFixture.h"
 #include "TestMain.h"
 
@@ -35,6 +37,8 @@ class MemoryLimitTest : public QObject
 
 private Q_SLOTS:
     void underAddressSpaceLimit();
+    void survivesFailureInsideControl_data();
+    void survivesFailureInsideControl();
 
 private:
     void refusesTooLargeFile(qint64 room);
@@ -118,6 +122,75 @@ void MemoryLimitTest::survivesEditWithoutMemory(qint64 room)
     memo.setSelectionStart(6);
     memo.replaceSelectedText(QStringLiteral("!"));
     QCOMPARE(memo.memoText(), QStringLiteral("before!\r\nafter"));
+    memo.setModified(false);
+    closeAllPages();
+}
+
+void MemoryLimitTest::survivesFailureInsideControl_data()
+{
+    QTest::addColumn<QString>("padding");
+    QTest::newRow("a small page") << QString();
+    // Positions counted by the control's own index, which the edit must keep too.
+    QTest::newRow("a large page") << LargePage::padding();
+}
+
+// Each allocation of an edit in turn fails, inside the control or in the memo: the page is
+// as it was, typing works again, and the step before the failed edit is still the one to
+// undo. An edit of many lines with characters outside ASCII and lone surrogates makes every
+// part of the control's bookkeeping grow.
+void MemoryLimitTest::survivesFailureInsideControl()
+{
+    if (qEnvironmentVariableIsSet(UnderLimit))
+        QSKIP("run once, in the test's own process");
+    QFETCH(QString, padding);
+    const QString start = padding + QStringLiteral("one\r\ntwo");
+    auto *page = newPage(start);
+    Memo &memo = *page->memo;
+    memo.setSelectionStart(start.size());
+    QTest::keyClick(&memo, Qt::Key_X);
+    const QString before = memo.memoText();
+    QCOMPARE(before, start + QStringLiteral("x"));
+    const QString inserted
+        = (QStringLiteral("\u00e9<B>") + QChar(0xD800) + QStringLiteral("\r\n")).repeated(4000);
+    const qsizetype at = padding.size() + 2;
+    // Large enough for the buffers, the lines and the undo copy; Qt's own are smaller.
+    constexpr std::size_t Counted = 4096;
+    for (int skipped = 0;; ++skipped) {
+        memo.setSelectionStart(at);
+        Modal::respond(Modal::answer(QMessageBox::Ok));
+        bool done = false;
+        bool failed = false;
+        {
+            const FailingAllocations failing(skipped, Counted);
+            done = memo.editWhole([&] { memo.replaceSelectedText(inserted); });
+            failed = failing.failed();
+        }
+        const QString context = QStringLiteral("allocation %1").arg(skipped);
+        if (done) {
+            // Made whole, the failure (if any) caught where it did no harm.
+            Modal::resetForTest();
+            QVERIFY2(memo.memoText() == QString(before).insert(at, inserted), qPrintable(context));
+            if (!failed)
+                break;
+            memo.undo();
+            QVERIFY2(memo.memoText() == before, qPrintable(context));
+            continue;
+        }
+        QVERIFY(failed);
+        QVERIFY2(memo.memoText() == before, qPrintable(context));
+        QCOMPARE(Modal::messages().size(), 1);
+        Modal::resetForTest();
+        memo.setSelectionStart(at);
+        QTest::keyClick(&memo, Qt::Key_Y);
+        QCOMPARE(memo.memoText(), QString(before).insert(at, u'y'));
+        QCOMPARE(memo.selectionStart(), at + 1);
+        memo.undo();
+        QCOMPARE(memo.memoText(), before);
+    }
+    memo.undo();
+    QCOMPARE(memo.memoText(), before);
+    memo.undo();
+    QCOMPARE(memo.memoText(), start);
     memo.setModified(false);
     closeAllPages();
 }

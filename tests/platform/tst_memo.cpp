@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "LargePage.h"
 #include "TestMain.h"
 
 #include "platform/Memo.h"
@@ -69,6 +70,9 @@ private Q_SLOTS:
         QTest::newRow("lone low surrogate at the end") << QByteArray("<P>\xed\xbf\xbf\r\n");
         QTest::newRow("pair and lone ones")
             << QByteArray("\xf0\x9f\x98\x80\xed\xb0\x80\xe2\x82\xac\r\n");
+        QTest::newRow("lone ones on a large page") << Utf16Index::encode(LargePage::padding())
+                + "a\xed\xa0\x80"
+                  "bcd\r\n";
     }
     void lineTextMatchesPositions()
     {
@@ -100,6 +104,33 @@ private Q_SLOTS:
         QCOMPARE(memo->selectionLength(), 0);
     }
 
+    // The caret steps over a lone surrogate as over one character, and deleting takes it
+    // whole: no key leaves part of its bytes.
+    void caretTakesLoneSurrogateWhole_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("text");
+        const QString lone(QChar(0xD800));
+        QTest::newRow("right") << int(Qt::Key_Right) << 1 << 2 << "a" + lone + "b";
+        QTest::newRow("left") << int(Qt::Key_Left) << 2 << 1 << "a" + lone + "b";
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 2 << 1 << QStringLiteral("ab");
+        QTest::newRow("delete") << int(Qt::Key_Delete) << 1 << 1 << QStringLiteral("ab");
+    }
+    void caretTakesLoneSurrogateWhole()
+    {
+        QFETCH(int, key);
+        QFETCH(int, start);
+        QFETCH(int, caret);
+        QFETCH(QString, text);
+        memo->setMemoText("a" + QString(QChar(0xD800)) + "b");
+        memo->setSelectionStart(start);
+        QTest::keyClick(memo->scintilla(), Qt::Key(key));
+        QCOMPARE(memo->selectionStart(), caret);
+        QCOMPARE(memo->memoText(), text);
+    }
+
     // Edits of every kind, undo included, keep the positions equal to the control's own
     // UTF-16 line index, whichever index the memo uses.
     void positionsFollowEdits_data()
@@ -117,7 +148,9 @@ private Q_SLOTS:
         memo->scintilla()->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
                                          long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
         QRandomGenerator random(42);
-        const QString pieces[] = { "a", "é", "€", "😀", "\r\n", "<B>", "ü\r\nx" };
+        const QString pieces[] = { "a",      "é",           "€",
+                                   "😀",      "\r\n",        "<B>",
+                                   "ü\r\nx", QChar(0xD800), QChar(0xDC00) + QStringLiteral("x") };
         for (int step = 0; step < 150; ++step) {
             const qsizetype length = memo->textLength();
             qsizetype at = random.bounded(int(length) + 1);
