@@ -19,6 +19,13 @@ ContentDigest ContentDigest::of(const QByteArray &bytes)
     return digest;
 }
 
+ContentDigest ContentDigest::recorded(const QByteArray &value)
+{
+    ContentDigest digest;
+    digest.future = QtFuture::makeReadyFuture(value);
+    return digest;
+}
+
 QByteArray ContentDigest::digestOf(QByteArrayView bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);

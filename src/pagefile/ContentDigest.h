@@ -14,6 +14,8 @@ public:
     ContentDigest() = default;
     // The digest of bytes, which the worker shares until it is done.
     static ContentDigest of(const QByteArray &bytes);
+    // A digest worked out before, as value() gave it (kept in a recovery file).
+    static ContentDigest recorded(const QByteArray &value);
     // The digest of bytes, worked out now.
     static QByteArray digestOf(QByteArrayView bytes);
 
