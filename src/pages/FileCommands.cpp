@@ -344,12 +344,9 @@ bool fileChangedOnDisk(const PageWindow &page, const QString &path)
     if (!format.digest.known() || now.size != format.identity.size)
         return true;
     // Touched, its permissions changed, or rewritten with its size and time put back: only
-    // the content tells.
-    QByteArray bytes;
-    FileIdentity read;
-    TextFileError error;
-    return !DurableFile::read(file, bytes, read, error)
-        || ContentDigest::digestOf(bytes) != format.digest.value();
+    // the content tells. An unreadable file counts as changed.
+    const QByteArray onDisk = ContentDigest::ofFile(file, now.size).value();
+    return onDisk.isEmpty() || onDisk != format.digest.value();
 }
 
 QString pageFullPath(const PageWindow &page)
