@@ -12,11 +12,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +57,12 @@ QByteArray recoveryFile(int form, const QByteArray &encoding, const QByteArray &
     out += document;
     return form >= 3 ? out + QByteArray(2, '\0') : out;
 }
+
+// Set in the copy of this test that signalsKeepModifiedPages runs: the folder it keeps its
+// recovery files in.
+const char *const SignalledChild = "KRO_SIGNALLED_CHILD";
+const QByteArray ChildReady = "KRO child ready";
+const QByteArray SignalledText = "kept by the signal\r\n";
 
 ssize_t noRoom(int, const void *, size_t, off_t)
 {
@@ -106,6 +115,8 @@ private Q_SLOTS:
     void leftPagesStayUntilDiscardIsConfirmed();
     void staleLocksGo();
     void failingRecoveryIsToldOnce();
+    void signalsKeepModifiedPages_data();
+    void signalsKeepModifiedPages();
 
 private:
     QTemporaryDir dir;
@@ -572,6 +583,65 @@ void RecoveryTest::failingRecoveryIsToldOnce()
     QCoreApplication::processEvents();
     QCOMPARE(Modal::messages().size(), 1);
     QCOMPARE(Modal::unansweredDialogs(), 0);
+}
+
+// The terminal's Ctrl+C, the system's request to end and a lost terminal: the program, run as
+// a child, writes its modified page's recovery file and ends with the signal's status, and the
+// next start offers the page.
+void RecoveryTest::signalsKeepModifiedPages_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void RecoveryTest::signalsKeepModifiedPages()
+{
+    QFETCH(int, number);
+    if (const QByteArray folder = qgetenv(SignalledChild); !folder.isEmpty()) {
+        qputenv("XDG_STATE_HOME", folder);
+        Recovery::installHandlers(testFrame());
+        PageWindow *page = PageFixture::newPage(QString::fromUtf8(SignalledText));
+        // Modified with no snapshot due: only the signal writes one.
+        page->recovery->discard();
+        page->memo->setModified(true);
+        std::puts(ChildReady.constData());
+        std::fflush(stdout);
+        QTest::qWait(60000);
+        QFAIL("the signal did not end the program");
+    }
+    QTemporaryDir state;
+    // The child's own temporary folders go inside, as it does not end normally.
+    QVERIFY(QDir(state.path()).mkdir(QStringLiteral("tmp")));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(SignalledChild), state.path());
+    environment.insert(QStringLiteral("TMPDIR"), state.filePath(QStringLiteral("tmp")));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("-class"), QStringLiteral("RecoveryTest"),
+                  QStringLiteral("signalsKeepModifiedPages:")
+                      + QString::fromLatin1(QTest::currentDataTag()) });
+    QByteArray output;
+    while (!output.contains(ChildReady) && child.waitForReadyRead(30000))
+        output += child.readAllStandardOutput();
+    QVERIFY2(output.contains(ChildReady), (output + child.readAllStandardError()).constData());
+    QCOMPARE(::kill(pid_t(child.processId()), number), 0);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 128 + number);
+
+    const QByteArray ownState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const QStringList left
+        = QDir(DurableFile::recoveryFolder()).entryList({ QStringLiteral("*.page") });
+    QCOMPARE(left.size(), 1);
+    Modal::respond(Modal::answer(QMessageBox::Yes));
+    Recovery::offerLeftPages(testFrame());
+    qputenv("XDG_STATE_HOME", ownState);
+    QCOMPARE(testFrame().pageCount(), 1);
+    QCOMPARE(testFrame().pages().at(0)->memo->documentUtf8(), QByteArrayView(SignalledText));
 }
 
 KRO_TEST(RecoveryTest)
