@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagefile/ContentDigest.h"
 
+#include "pagefile/DurableFile.h"
+
 #include <QCryptographicHash>
+#include <QObject>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 // Below this a worker costs more than the digest.
 constexpr qsizetype WorkerFrom = qsizetype(1) << 20;
+
+QByteArray digestOfFile(const QString &path)
+{
+    QByteArray bytes;
+    FileIdentity identity;
+    TextFileError error;
+    return DurableFile::read(path, bytes, identity, error) ? ContentDigest::digestOf(bytes)
+                                                           : QByteArray();
+}
 } // namespace
 
 ContentDigest ContentDigest::of(const QByteArray &bytes)
@@ -19,6 +31,23 @@ ContentDigest ContentDigest::of(const QByteArray &bytes)
     return digest;
 }
 
+ContentDigest ContentDigest::ofFile(const QString &path, qint64 size)
+{
+    ContentDigest digest;
+    if (size < WorkerFrom)
+        digest.future = QtFuture::makeReadyFuture(digestOfFile(path));
+    else
+        digest.future = QtConcurrent::run([path] { return digestOfFile(path); });
+    return digest;
+}
+
+ContentDigest ContentDigest::recorded(const QByteArray &value)
+{
+    ContentDigest digest;
+    digest.future = QtFuture::makeReadyFuture(value);
+    return digest;
+}
+
 QByteArray ContentDigest::digestOf(QByteArrayView bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
@@ -27,4 +56,14 @@ QByteArray ContentDigest::digestOf(QByteArrayView bytes)
 QByteArray ContentDigest::value() const
 {
     return known() ? future.result() : QByteArray();
+}
+
+void ContentDigest::whenKnown(QObject *context, std::function<void(const QByteArray &)> done) const
+{
+    if (future.isFinished()) {
+        done(value());
+        return;
+    }
+    QFuture<QByteArray> pending = future;
+    pending.then(context, [done = std::move(done)](const QByteArray &digest) { done(digest); });
 }

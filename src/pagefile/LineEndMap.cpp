@@ -94,8 +94,8 @@ LineEndMap LineEndMap::of(QByteArrayView fileText)
     return map;
 }
 
-QByteArray LineEndMap::withLineEnds(QByteArrayView document, LineEnding fallback,
-                                    LineEndMap *followed) const
+// The document's lines, each with the hash of its text.
+struct LineEndMap::DocumentLines
 {
     struct Line
     {
@@ -104,11 +104,21 @@ QByteArray LineEndMap::withLineEnds(QByteArrayView document, LineEnding fallback
         bool ended;
     };
     QList<Line> lines;
-    QList<size_t> lineHashes;
-    forEachLine(document, true, [&](const char *start, qsizetype length, char end) {
-        lines.append({ start, length, end != Unended });
-        lineHashes.append(hashOf(start, length));
-    });
+    QList<size_t> hashes;
+
+    explicit DocumentLines(QByteArrayView document)
+    {
+        forEachLine(document, true, [&](const char *start, qsizetype length, char end) {
+            lines.append({ start, length, end != Unended });
+            hashes.append(hashOf(start, length));
+        });
+    }
+};
+
+QByteArray LineEndMap::endsFor(const DocumentLines &document, LineEnding fallback) const
+{
+    const QList<DocumentLines::Line> &lines = document.lines;
+    const QList<size_t> &lineHashes = document.hashes;
     const qsizetype known = ends.size();
     const qsizetype count = lines.size();
     qsizetype head = 0;
@@ -132,38 +142,80 @@ QByteArray LineEndMap::withLineEnds(QByteArrayView document, LineEnding fallback
             return ends.at(head - 1);
         return known > 0 ? ends.at(0) : char(fallback);
     };
-    QByteArray out;
-    out.reserve(document.size());
-    LineEndMap next;
+    QByteArray given;
+    given.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
-        const Line &line = lines.at(i);
-        out.append(line.start, line.length);
-        if (!line.ended) {
-            next.ends += Unended;
+        if (!lines.at(i).ended) {
+            given += Unended;
             continue;
         }
         char end = endOf(i);
         if (end == Unended)
             end = char(fallback);
         // An empty line ended by LF after a CR would read back as one CR LF, one line less.
-        if (end == char(LineEnding::Lf) && line.length == 0 && out.endsWith('\r'))
+        if (end == char(LineEnding::Lf) && lines.at(i).length == 0 && i > 0
+            && given.back() == char(LineEnding::Cr))
             end = char(LineEnding::Cr);
-        switch (LineEnding(end)) {
-        case LineEnding::CrLf:
+        given += end;
+    }
+    return given;
+}
+
+QByteArray LineEndMap::withLineEnds(QByteArrayView document, LineEnding fallback,
+                                    LineEndMap *followed) const
+{
+    DocumentLines lines(document);
+    QByteArray given = endsFor(lines, fallback);
+    QByteArray out;
+    out.reserve(document.size());
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const DocumentLines::Line &line = lines.lines.at(i);
+        out.append(line.start, line.length);
+        switch (given.at(i)) {
+        case char(LineEnding::CrLf):
             out += "\r\n";
             break;
-        case LineEnding::Lf:
+        case char(LineEnding::Lf):
             out += '\n';
             break;
-        case LineEnding::Cr:
+        case char(LineEnding::Cr):
             out += '\r';
             break;
+        default:
+            break;
         }
-        next.ends += end;
     }
     if (followed) {
-        next.hashes = std::move(lineHashes);
-        *followed = std::move(next);
+        followed->ends = std::move(given);
+        followed->hashes = std::move(lines.hashes);
     }
     return out;
+}
+
+QList<LineEnding> LineEndMap::endsOf(QByteArrayView document, LineEnding fallback) const
+{
+    const QByteArray given = endsFor(DocumentLines(document), fallback);
+    QList<LineEnding> out;
+    out.reserve(given.size());
+    for (const char end : given) {
+        if (end != Unended)
+            out.append(LineEnding(end));
+    }
+    return out;
+}
+
+LineEndMap LineEndMap::following(QByteArrayView document, const QList<LineEnding> &lineEnds)
+{
+    DocumentLines lines(document);
+    const bool lastUnended = !lines.lines.isEmpty() && !lines.lines.back().ended;
+    if (lineEnds.size() != lines.lines.size() - (lastUnended ? 1 : 0))
+        return {};
+    LineEndMap map;
+    map.ends.reserve(lines.lines.size());
+    for (const LineEnding end : lineEnds)
+        map.ends += char(end);
+    if (lastUnended)
+        map.ends += Unended;
+    map.hashes = std::move(lines.hashes);
+    return map;
 }

@@ -28,7 +28,18 @@ public:
     QByteArray withLineEnds(QByteArrayView document, LineEnding fallback,
                             LineEndMap *followed = nullptr) const;
 
+    // The end withLineEnds gives each line of the document that ends, in order: what a store
+    // keeps of the map of a page whose text it keeps.
+    QList<LineEnding> endsOf(QByteArrayView document, LineEnding fallback) const;
+    // The map that gives each line of the document the end lineEnds holds for it, as endsOf
+    // gave them; empty when their number is not the document's.
+    static LineEndMap following(QByteArrayView document, const QList<LineEnding> &lineEnds);
+
 private:
+    struct DocumentLines;
+    // One byte a line of the document: the end withLineEnds gives it, or Unended.
+    QByteArray endsFor(const DocumentLines &document, LineEnding fallback) const;
+
     // One byte a line: a LineEnding, or Unended.
     QByteArray ends;
     QList<size_t> hashes;

@@ -13,6 +13,6 @@ struct TextFileFormat : TextFormat
 {
     QString identityPath;
     FileIdentity identity;
-    // The digest of the content read or written then; not known for a recovered page.
+    // The digest of the content read or written then.
     ContentDigest digest;
 };

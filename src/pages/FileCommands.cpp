@@ -120,8 +120,22 @@ QString chooseFile(QFileDialog *dialog)
 {
     if (Modal::exec(dialog) != QDialog::Accepted)
         return {};
-    // The dialog shows no name that is not UTF-8; typed as it shows elsewhere, it is found.
+    // The dialog lists no name that is not UTF-8 (Qt skips them); typed as it shows here or
+    // in other programs, it is found.
     QString chosen = FilePaths::existingName(dialog->selectedFiles().value(0));
+    // U+FFFD stands for bytes a program could not read: left in a name that names nothing,
+    // it cannot tell which file was meant, and must not make another beside it.
+    if (chosen.contains(QChar::ReplacementCharacter) && !FilePaths::exists(chosen)) {
+        Modal::message(Modal::MessageKind::Error,
+                       FileNames::readable(chosen)
+                           + QCoreApplication::translate(
+                               "FileCommands",
+                               "\nThis name holds \uFFFD in place of characters that could not "
+                               "be read, so it names no file here, or several. Nothing was "
+                               "opened or saved: type the name as the page's title shows it."),
+                       QMessageBox::Ok);
+        return {};
+    }
     dialog->setProperty(RememberedName, chosen);
     return chosen;
 }
@@ -344,12 +358,9 @@ bool fileChangedOnDisk(const PageWindow &page, const QString &path)
     if (!format.digest.known() || now.size != format.identity.size)
         return true;
     // Touched, its permissions changed, or rewritten with its size and time put back: only
-    // the content tells.
-    QByteArray bytes;
-    FileIdentity read;
-    TextFileError error;
-    return !DurableFile::read(file, bytes, read, error)
-        || ContentDigest::digestOf(bytes) != format.digest.value();
+    // the content tells. An unreadable file counts as changed.
+    const QByteArray onDisk = ContentDigest::ofFile(file, now.size).value();
+    return onDisk.isEmpty() || onDisk != format.digest.value();
 }
 
 QString pageFullPath(const PageWindow &page)

@@ -222,8 +222,9 @@ QString existingName(const QString &name)
     if (name.isEmpty() || exists(name) || !name.startsWith(u'/'))
         return name;
     // Each step that names nothing is looked for among the entries of the folder so far,
-    // by the name they show.
+    // by the names they show.
     QString path;
+    bool found = false;
     const QStringList steps = name.split(u'/', Qt::SkipEmptyParts);
     for (const QString &step : steps) {
         const QString direct = path + u'/' + step;
@@ -231,25 +232,29 @@ QString existingName(const QString &name)
             path = direct;
             continue;
         }
-        QString found;
+        QString match;
         int matches = 0;
         if (DIR *listing = ::opendir(
                 FileNames::encode(path.isEmpty() ? QStringLiteral("/") : path).constData())) {
             while (const dirent *entry = ::readdir(listing)) {
                 const QString entryName = FileNames::decode(entry->d_name);
-                if (FileNames::hasRawBytes(entryName) && FileNames::readable(entryName) == step) {
-                    found = entryName;
+                if (FileNames::hasRawBytes(entryName)
+                    && (FileNames::readable(entryName) == step
+                        || FileNames::lossy(entryName) == step)) {
+                    match = entryName;
                     ++matches;
                 }
             }
             ::closedir(listing);
         }
-        // None, or two that look alike: the name stays as given.
-        if (matches != 1)
+        // Two that look alike: the name stays as given.
+        if (matches > 1)
             return name;
-        path += u'/' + found;
+        // None: a new entry, to be made in the folder found so far.
+        found = found || matches == 1;
+        path += u'/' + (matches == 1 ? match : step);
     }
-    return path;
+    return found ? path : name;
 }
 
 } // namespace FilePaths

@@ -37,9 +37,10 @@ QString fullPath(const QString &name);
 QString currentDirectory();
 
 // A full path as a user typed or chose it, for the entry it means: where a step of it names
-// nothing, the one entry of that folder whose name, not valid UTF-8, shows as that step
-// (FileNames::readable). A name that needs no such step, or matches none or several, is
-// given back as it is.
+// nothing, the one entry of that folder whose name, not valid UTF-8, shows as that step,
+// here (FileNames::readable) or in other programs (FileNames::lossy); a step that matches
+// none stays as it is, for an entry to be made. A name that needs no such step, or whose
+// step matches several entries, is given back as it is.
 QString existingName(const QString &name);
 
 // True when a file, folder or other entry of that name exists (links followed). The name

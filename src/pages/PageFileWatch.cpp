@@ -44,11 +44,12 @@ void PageFileWatch::follow(PageWindow &page)
     }
     Watched &watched = pages[&page];
     if (watched.path != path) {
-        watched = { path, QFileInfo(path).absolutePath(), {}, false, {} };
+        watched = { path, QFileInfo(path).absolutePath(), {}, false, {}, {}, false, false };
         lockFile(watched);
     } else {
         watched.kept = {};
         watched.gone = false;
+        watched.digested = {};
     }
     updateWatches();
 }
@@ -167,6 +168,18 @@ void PageFileWatch::check(PageWindow &page, Watched &watched)
     watched.gone = false;
     if (now == recorded || now == watched.kept)
         return;
+    if (page.fileFormat.digest.known() && now.size == recorded.size) {
+        if (!(watched.digested == now)) {
+            digestFile(page, watched, now);
+            return;
+        }
+        if (watched.sameContent) {
+            // Touched, or written again with the same bytes: nothing another program did
+            // needs the user.
+            page.fileFormat.identity = now;
+            return;
+        }
+    }
     if (page.memo->isModified()) {
         host.mdiArea()->setActiveSubWindow(page.subWindow());
         const auto answer
@@ -182,6 +195,26 @@ void PageFileWatch::check(PageWindow &page, Watched &watched)
         }
     }
     reload(page);
+}
+
+void PageFileWatch::digestFile(PageWindow &page, Watched &watched, const FileIdentity &now)
+{
+    if (watched.digesting)
+        return;
+    watched.digesting = true;
+    ContentDigest::ofFile(watched.path, now.size)
+        .whenKnown(this, [this, key = QPointer(&page), now](const QByteArray &onDisk) {
+            if (!key || !pages.contains(key))
+                return;
+            Watched &looked = pages[key];
+            looked.digesting = false;
+            looked.digested = now;
+            looked.sameContent = !onDisk.isEmpty() && onDisk == key->fileFormat.digest.value();
+            // Checked in the state the file and the page are in by now.
+            if (!due.contains(key))
+                due.append(key);
+            checkDuePages();
+        });
 }
 
 // Reads the file into the page as Open would, in place: the caret stays on its line and

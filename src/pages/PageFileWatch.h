@@ -18,6 +18,9 @@ class PageWindow;
 // Notices another program changing the files of the open pages, as the system reports it (no
 // polling). A page without changes reads its file again at once, keeping its caret line and
 // view; a page with changes asks once for each new state of the file whether to reload it.
+// A file whose size is as it was is looked at for its content: one only touched, or
+// rewritten with the same bytes, is neither reloaded nor asked about (its page takes its new
+// state quietly); a large one is digested on a worker thread.
 // A file deleted or moved away leaves its page as it is, modified, with a note. The pages'
 // own saves record the file they wrote, so they never count as another program's.
 //
@@ -52,6 +55,11 @@ private:
         FileIdentity kept;
         bool gone = false;
         std::shared_ptr<QLockFile> lock;
+        // The state of the file whose content was last looked at, and whether it held what
+        // the page read or wrote; a worker may be looking now.
+        FileIdentity digested;
+        bool sameContent = false;
+        bool digesting = false;
     };
 
     void forget(PageWindow *page);
@@ -60,6 +68,8 @@ private:
     void noteChange(const QString &path);
     void checkDuePages();
     void check(PageWindow &page, Watched &watched);
+    // Looks at the content of the file in the state now; the page is checked again then.
+    void digestFile(PageWindow &page, Watched &watched, const FileIdentity &now);
     void reload(PageWindow &page);
 
     PageHost &host;

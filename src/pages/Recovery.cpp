@@ -41,18 +41,105 @@ namespace {
 constexpr int QuietDelayMs = 500;
 constexpr qint64 MaximumDelayMs = 4000;
 
-// The header names the page's encoding ("utf-16le"). Files of the first form, left by an
-// older version, give the encoding's number instead, in the order of NumberedEncodings.
-const QByteArray Magic = "KRO recovery 2\n";
-const QByteArray NumberedMagic = "KRO recovery 1\n";
+// The file starts with the form's number. The second form names the page's encoding
+// ("utf-16le"); the first, left by an older version, gives its number instead, in the order
+// of NumberedEncodings. From the third form on the header ends with the document's length,
+// and the document is followed by the digest of the content the page last read or wrote
+// and, for a file whose lines do not all end alike, the end of each line of the document.
+const QByteArray MagicStart = "KRO recovery ";
+constexpr int NumberedForm = 1;
+constexpr int LengthForm = 3;
+constexpr int CurrentForm = LengthForm;
 constexpr TextEncoding NumberedEncodings[]
     = { TextEncoding::Utf8, TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian,
         TextEncoding::Windows1252 };
-// Line ends go by number in both forms; the numbers are these, whatever the enumeration's
+// Line ends go by number in every form; the numbers are these, whatever the enumeration's
 // order.
 constexpr LineEnding StoredLineEndings[] = { LineEnding::CrLf, LineEnding::Lf, LineEnding::Cr };
+// The document's length is written with this many digits before the document is there, and
+// filled in once it is.
+constexpr qsizetype LengthDigits = 20;
 const QString PageSuffix = QStringLiteral(".page");
 const QString LockSuffix = QStringLiteral(".lock");
+
+qsizetype storedNumber(LineEnding ending)
+{
+    return std::find(std::begin(StoredLineEndings), std::end(StoredLineEndings), ending)
+        - std::begin(StoredLineEndings);
+}
+
+// The header of the present form; the document follows it, then finishSnapshot completes
+// the file.
+QByteArray header(const RecoveredPage &page)
+{
+    const FileIdentity &identity = page.format.identity;
+    const QList<QByteArray> fields = {
+        FileNames::encode(page.fileName),
+        page.caption.toUtf8(),
+        TextCodec::encodingName(page.format),
+        QByteArray::number(int(page.format.byteOrderMark)),
+        QByteArray::number(storedNumber(page.format.lineEnding)),
+        FileNames::encode(page.format.identityPath),
+        QByteArray::number(int(identity.known)),
+        QByteArray::number(identity.device),
+        QByteArray::number(identity.inode),
+        QByteArray::number(identity.size),
+        QByteArray::number(identity.modifiedNs),
+        QByteArray(LengthDigits, '0'),
+    };
+    QByteArray out = MagicStart + QByteArray::number(CurrentForm) + '\n';
+    for (const QByteArray &field : fields)
+        out += field + '\0';
+    return out;
+}
+
+// Fills in the length of the document that starts at documentAt and ends content, and adds
+// what follows it. Done by the writer: the digest may still be being worked out, and the
+// line ends take a look at every line.
+void finishSnapshot(QByteArray &content, qsizetype documentAt, const TextFileFormat &format)
+{
+    const QByteArray length
+        = QByteArray::number(content.size() - documentAt).rightJustified(LengthDigits, '0');
+    std::copy(length.begin(), length.end(), content.begin() + documentAt - LengthDigits - 1);
+    QByteArray lineEnds;
+    if (!format.lineEnds.isEmpty()) {
+        const QList<LineEnding> ends
+            = format.lineEnds.endsOf(QByteArrayView(content).sliced(documentAt), format.lineEnding);
+        lineEnds.reserve(ends.size());
+        for (const LineEnding end : ends)
+            lineEnds += char('0' + storedNumber(end));
+    }
+    content += format.digest.value().toHex() + '\0';
+    content += lineEnds + '\0';
+}
+
+// The header's fields in the form given.
+constexpr int HeaderFields = 11;
+int headerFields(int form)
+{
+    return form >= LengthForm ? HeaderFields + 1 : HeaderFields;
+}
+
+// What follows the document: the digest and the line ends. Either may be missing from a file
+// cut short; the page then has none, as when they were not known.
+void readTrailer(QByteArrayView trailer, RecoveredPage &page)
+{
+    const QList<QByteArray> fields = trailer.toByteArray().split('\0');
+    const QByteArray digest = QByteArray::fromHex(fields.value(0));
+    if (digest.size() == ContentDigest::digestOf({}).size())
+        page.format.digest = ContentDigest::recorded(digest);
+    const QByteArray stored = fields.value(1);
+    if (stored.isEmpty())
+        return;
+    QList<LineEnding> ends;
+    ends.reserve(stored.size());
+    for (const char number : stored) {
+        if (number < '0' || number >= char('0' + std::size(StoredLineEndings)))
+            return;
+        ends.append(StoredLineEndings[number - '0']);
+    }
+    page.format.lineEnds = LineEndMap::following(page.document, ends);
+}
 
 // One piece of work for a page's recovery file: its new content, or its removal.
 struct Job
@@ -62,6 +149,10 @@ struct Job
     bool remove = false;
     // Instead of a write: the memory of a snapshot this large is made ready.
     qsizetype prepare = -1;
+    // Where the snapshot's document starts in content, and the page's format, from which
+    // the writer completes the file (finishSnapshot).
+    qsizetype documentAt = -1;
+    TextFileFormat format;
     // On the page's last job: its lock, closed and removed once the file is gone.
     int lockFd = -1;
     QString lockPath;
@@ -153,6 +244,8 @@ private:
             if (job.prepare >= 0) {
                 job.content = readyMemory(job.prepare);
             } else {
+                if (job.documentAt >= 0)
+                    finishSnapshot(job.content, job.documentAt, job.format);
                 const TextFileError error = perform(job);
                 if (error.failed() && job.failed) {
                     QMetaObject::invokeMethod(
@@ -223,32 +316,6 @@ QByteArray randomId()
     return id;
 }
 
-QByteArray header(const RecoveredPage &page)
-{
-    const FileIdentity &identity = page.format.identity;
-    const QList<QByteArray> fields = {
-        FileNames::encode(page.fileName),
-        page.caption.toUtf8(),
-        TextCodec::encodingName(page.format),
-        QByteArray::number(int(page.format.byteOrderMark)),
-        QByteArray::number(std::find(std::begin(StoredLineEndings), std::end(StoredLineEndings),
-                                     page.format.lineEnding)
-                           - std::begin(StoredLineEndings)),
-        FileNames::encode(page.format.identityPath),
-        QByteArray::number(int(identity.known)),
-        QByteArray::number(identity.device),
-        QByteArray::number(identity.inode),
-        QByteArray::number(identity.size),
-        QByteArray::number(identity.modifiedNs),
-    };
-    QByteArray out = Magic;
-    for (const QByteArray &field : fields)
-        out += field + '\0';
-    return out;
-}
-
-constexpr int HeaderFields = 11;
-
 // One left recovery file, or one left copy of a rewrite in place: what it holds, how the
 // question names it, what removes it, and what lets go of it for a later start.
 struct Left
@@ -317,8 +384,14 @@ QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
             : RecoveryContent::Damaged;
         if (content == RecoveryContent::UnknownEncoding) {
             keep();
-            kept.append(QStringLiteral("%1 (%2, encoding \"%3\")")
+            kept.append(QCoreApplication::translate("Recovery", "%1 (%2, encoding \"%3\")")
                             .arg(pagePath, shownName(page), QString::fromUtf8(encoding.left(40))));
+            continue;
+        }
+        if (content == RecoveryContent::UnknownForm) {
+            keep();
+            kept.append(QCoreApplication::translate("Recovery", "%1 (written by a later version)")
+                            .arg(pagePath));
             continue;
         }
         if (content != RecoveryContent::Page) {
@@ -537,10 +610,12 @@ void PageRecovery::writeNow()
     QByteArray content = Writer::instance().takeSpare(id);
     content.truncate(0);
     content.append(header(snapshot));
-    page.memo->appendDocumentTo(content);
     Job job;
+    job.documentAt = content.size();
+    page.memo->appendDocumentTo(content);
     job.path = recoveryFile();
     job.content = std::move(content);
+    job.format = std::move(snapshot.format);
     job.failed = [self = QPointer(this)](const TextFileError &error) {
         if (self)
             self->reportFailure(error);
@@ -562,17 +637,28 @@ void PageRecovery::reportFailure(const TextFileError &error)
 
 QByteArray encodeRecovery(const RecoveredPage &page)
 {
-    return header(page) + page.document;
+    QByteArray out = header(page);
+    const qsizetype documentAt = out.size();
+    out += page.document;
+    finishSnapshot(out, documentAt, page.format);
+    return out;
 }
 
 RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page, QByteArray *unknownEncoding)
 {
-    const bool numbered = bytes.startsWith(NumberedMagic);
-    if (!numbered && !bytes.startsWith(Magic))
+    if (!bytes.startsWith(MagicStart))
         return RecoveryContent::Damaged;
+    qsizetype at = bytes.indexOf('\n', MagicStart.size());
+    bool numberRead = false;
+    const int form
+        = at < 0 ? 0 : bytes.mid(MagicStart.size(), at - MagicStart.size()).toInt(&numberRead);
+    if (!numberRead || form < NumberedForm)
+        return RecoveryContent::Damaged;
+    if (form > CurrentForm)
+        return RecoveryContent::UnknownForm;
+    ++at;
     QList<QByteArray> fields;
-    qsizetype at = (numbered ? NumberedMagic : Magic).size();
-    for (int i = 0; i < HeaderFields; ++i) {
+    for (int i = 0; i < headerFields(form); ++i) {
         const qsizetype end = bytes.indexOf('\0', at);
         if (end < 0)
             return RecoveryContent::Damaged;
@@ -582,6 +668,14 @@ RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page, QByteArray
     const int lineEnding = fields.at(4).toInt();
     if (lineEnding < 0 || lineEnding >= int(std::size(StoredLineEndings)))
         return RecoveryContent::Damaged;
+    qsizetype documentLength = bytes.size() - at;
+    if (form >= LengthForm) {
+        bool lengthRead = false;
+        documentLength = fields.at(HeaderFields).toLongLong(&lengthRead);
+        if (!lengthRead || documentLength < 0 || documentLength > bytes.size() - at)
+            return RecoveryContent::Damaged;
+    }
+    const bool numbered = form == NumberedForm;
     if (numbered) {
         const int number = fields.at(2).toInt();
         if (number < 0 || number >= int(std::size(NumberedEncodings)))
@@ -603,8 +697,11 @@ RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page, QByteArray
     page.format.identity.inode = fields.at(8).toULongLong();
     page.format.identity.size = fields.at(9).toLongLong();
     page.format.identity.modifiedNs = fields.at(10).toLongLong();
+    const QByteArray trailer = bytes.sliced(at + documentLength);
+    bytes.truncate(at + documentLength);
     bytes.remove(0, at);
     page.document = std::move(bytes);
+    readTrailer(trailer, page);
     return RecoveryContent::Page;
 }
 
@@ -667,10 +764,12 @@ void offerLeftPages(PageHost &frame)
     const QList<Left> left = leftRecoveryFiles(folder, kept) + leftCopies();
     if (!kept.isEmpty()) {
         Modal::message(Modal::MessageKind::Warning,
-                       QStringLiteral("These recovery files name an encoding that this version "
-                                      "of KRO does not know, so their pages are not offered. "
-                                      "The files are kept:\n")
-                           + kept.join(u'\n'),
+                       QCoreApplication::translate(
+                           "Recovery",
+                           "These recovery files were written by a later version of KRO or "
+                           "name an encoding that this version does not know, so their pages "
+                           "are not offered. The files are kept:\n%1")
+                           .arg(kept.join(u'\n')),
                        QMessageBox::Ok);
     }
     if (left.isEmpty())

@@ -71,10 +71,11 @@ struct RecoveredPage
 };
 
 // What a recovery file's bytes were found to hold.
-enum class RecoveryContent { Page, Damaged, UnknownEncoding };
+enum class RecoveryContent { Page, Damaged, UnknownEncoding, UnknownForm };
 
-// The file's bytes for a page, and back. A file that names an encoding this version does
-// not know gives the page's file name and caption, and the name in unknownEncoding.
+// The file's bytes for a page, and back: the format with its line-end map and digest. A file
+// that names an encoding this version does not know gives the page's file name and caption,
+// and the name in unknownEncoding; one written in a later form of the file, nothing.
 QByteArray encodeRecovery(const RecoveredPage &page);
 RecoveryContent decodeRecovery(QByteArray bytes, RecoveredPage &page,
                                QByteArray *unknownEncoding = nullptr);
@@ -87,9 +88,9 @@ void flush();
 // "Open Them" opens each as a modified page with its file name, and its files go once this
 // run keeps the page in a recovery file of its own; "Decide Later" (Escape, the close box)
 // keeps everything for the next start; "Discard" deletes them after a second question that
-// names what goes. A recovery file that names an encoding this version does not know is not
-// offered: a note names it, and it stays for a version that knows the encoding. Lock files
-// left without a recovery file go.
+// names what goes. A recovery file of a later form, or that names an encoding this version
+// does not know, is not offered: a note names it, and it stays for a version that knows it. Lock
+// files left without a recovery file go.
 void offerLeftPages(PageHost &frame);
 
 // Writes every modified page's recovery file on SIGTERM, SIGHUP, SIGINT and at the session's

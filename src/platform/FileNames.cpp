@@ -7,6 +7,7 @@
 #include "platform/Ascii.h"
 
 #include <QChar>
+#include <QFile>
 
 namespace {
 
@@ -124,6 +125,11 @@ QString readable(const QString &name)
             shown[i] = QChar(windows1252Character(uchar(name.at(i).unicode() - RawByteBase)));
     }
     return shown;
+}
+
+QString lossy(const QString &name)
+{
+    return QFile::decodeName(encode(name));
 }
 
 } // namespace FileNames

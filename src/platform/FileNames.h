@@ -30,4 +30,9 @@ bool hasRawBytes(const QString &name);
 // character, as names from older systems mostly mean it.
 QString readable(const QString &name);
 
+// The name as Qt's own decoding of its bytes gives it, and with it file dialogs and other
+// programs: each byte that is not valid UTF-8 as U+FFFD, so that several names may look
+// alike and none of them can be reached by it.
+QString lossy(const QString &name);
+
 } // namespace FileNames

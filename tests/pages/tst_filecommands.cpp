@@ -23,6 +23,7 @@
 #include <QTest>
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -54,6 +55,24 @@ int failingSync(int)
     return -1;
 }
 
+// A file and its content by the bytes of its name, which QFile would take as UTF-8.
+void putRaw(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+QByteArray rawContents(const QByteArray &path)
+{
+    QFile file;
+    const int in = ::open(path.constData(), O_RDONLY);
+    return in >= 0 && file.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+        ? file.readAll()
+        : QByteArray();
+}
+
 } // namespace
 
 class FileCommandsTest : public QObject
@@ -75,6 +94,8 @@ private Q_SLOTS:
     void colonNamedFileOpensAndSaves();
     void namesNotUtf8OpenAndSaveTheirFile_data();
     void namesNotUtf8OpenAndSaveTheirFile();
+    void namesAsOtherProgramsShowThem_data();
+    void namesAsOtherProgramsShowThem();
     void openRefusesTheSameFileTwice();
     void openReportsWhatCannotBeRead();
     void openAddsTheExtensionOnlyToAMissingName_data();
@@ -344,10 +365,7 @@ void FileCommandsTest::namesNotUtf8OpenAndSaveTheirFile()
     if (!folder.isEmpty())
         QCOMPARE(::mkdir(where.constData(), 0700), 0);
     const QByteArray bytes = where + '/' + name;
-    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, "old\r\n", 5), ssize_t(5));
-    ::close(fd);
+    putRaw(bytes, "old\r\n");
     const auto entries = [&] {
         QList<QByteArray> names;
         DIR *listing = ::opendir(where.constData());
@@ -358,13 +376,6 @@ void FileCommandsTest::namesNotUtf8OpenAndSaveTheirFile()
         ::closedir(listing);
         return names;
     };
-    const auto onDisk = [&] {
-        QFile file;
-        const int in = ::open(bytes.constData(), O_RDONLY);
-        return in >= 0 && file.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
-            ? file.readAll()
-            : QByteArray();
-    };
 
     FileCommands::firstPaint(testFrame(), { FileNames::decode(bytes) });
     QCOMPARE(testFrame().pageCount(), 1);
@@ -374,7 +385,7 @@ void FileCommandsTest::namesNotUtf8OpenAndSaveTheirFile()
     testFrame().mdiArea()->setActiveSubWindow(page->subWindow());
     page->memo->replaceSelectedText(QStringLiteral("new "));
     QVERIFY(FileCommands::saveFile(testFrame()));
-    QCOMPARE(onDisk(), QByteArray("new old\r\n"));
+    QCOMPARE(rawContents(bytes), QByteArray("new old\r\n"));
     QCOMPARE(entries(), QList<QByteArray> { name });
     PageFixture::closeAllPages();
 
@@ -393,6 +404,98 @@ void FileCommandsTest::namesNotUtf8OpenAndSaveTheirFile()
     QCOMPARE(testFrame().pages().at(0)->memo->documentUtf8(), QByteArrayView("new old\r\n"));
     QCOMPARE(entries(), QList<QByteArray> { name });
     QCOMPARE(Modal::unansweredDialogs(), 0);
+}
+
+// The file dialogs list no name that is not UTF-8, and other programs show such a name with
+// U+FFFD for each byte they cannot read. Typed so, the name reaches the one entry that shows
+// so, for Open and for Save As, and a new file is made in the folder it names; where it could
+// be several entries or none, it is refused, and no file is opened or made.
+void FileCommandsTest::namesAsOtherProgramsShowThem_data()
+{
+    QTest::addColumn<QList<QByteArray>>("files");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QByteArray>("reached");
+    const QByteArray cafe("caf\xe9.htm");
+    const QByteArray inFolder("d\xe9j\xe0/page.htm");
+    QTest::newRow("open a file") << QList { cafe } << cafe << false << cafe;
+    QTest::newRow("open a file in a folder") << QList { inFolder } << inFolder << false << inFolder;
+    QTest::newRow("save over a file") << QList { cafe } << cafe << true << cafe;
+    QTest::newRow("save a new file in a folder")
+        << QList { inFolder } << QByteArray("d\xe9j\xe0/new.htm") << true
+        << QByteArray("d\xe9j\xe0/new.htm");
+    const QList<QByteArray> alike { cafe, QByteArray("caf\xe8.htm") };
+    QTest::newRow("open one of two alike") << alike << cafe << false << QByteArray();
+    QTest::newRow("save one of two alike") << alike << cafe << true << QByteArray();
+    QTest::newRow("save where none is") << QList<QByteArray>() << cafe << true << QByteArray();
+}
+
+void FileCommandsTest::namesAsOtherProgramsShowThem()
+{
+    QFETCH(QList<QByteArray>, files);
+    QFETCH(QByteArray, typed);
+    QFETCH(bool, save);
+    QFETCH(QByteArray, reached);
+    const QTemporaryDir here;
+    const QByteArray top = QFile::encodeName(here.path());
+    const auto entries = [&] {
+        QList<QByteArray> names;
+        for (const QByteArray &folder : { QByteArray(), QByteArray("/d\xe9j\xe0") }) {
+            if (DIR *listing = ::opendir((top + folder).constData())) {
+                while (const dirent *entry = ::readdir(listing)) {
+                    if (qstrcmp(entry->d_name, ".") && qstrcmp(entry->d_name, ".."))
+                        names.append(folder.mid(1) + (folder.isEmpty() ? "" : "/") + entry->d_name);
+                }
+                ::closedir(listing);
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    for (const QByteArray &name : files) {
+        if (name.contains('/'))
+            QCOMPARE(::mkdir((top + '/' + name.left(name.indexOf('/'))).constData(), 0700), 0);
+        putRaw(top + '/' + name, "old\r\n");
+    }
+    const QList<QByteArray> before = entries();
+    if (save) {
+        PageWindow *page = PageFixture::newPage(QStringLiteral("mine\r\n"));
+        page->memo->setModified(true);
+    }
+    const QString shown = QFile::decodeName(typed);
+    QVERIFY(shown.contains(QChar::ReplacementCharacter));
+    Modal::respond([&](QDialog *dialog) {
+        auto *chooser = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(chooser);
+        chooser->setDirectory(here.path());
+        chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(shown);
+        dialog->accept();
+    });
+    if (!reached.isEmpty() && save && files.contains(reached))
+        Modal::respond(Modal::answer(QMessageBox::Yes)); // replace it
+    if (reached.isEmpty())
+        Modal::respond(Modal::answer(QMessageBox::Ok));
+    if (save)
+        QCOMPARE(FileCommands::saveFileAs(testFrame()), !reached.isEmpty());
+    else
+        FileCommands::openFile(testFrame());
+    QCOMPARE(Modal::pendingResponders(), 0);
+    QCOMPARE(Modal::unansweredDialogs(), 0);
+    if (reached.isEmpty()) {
+        QVERIFY(Modal::messages().last().text.contains(QChar::ReplacementCharacter));
+        QCOMPARE(testFrame().pageCount(), save ? 1 : 0);
+        QCOMPARE(entries(), before);
+        return;
+    }
+    QCOMPARE(testFrame().pageCount(), 1);
+    QCOMPARE(testFrame().pages().at(0)->fileName, FileNames::decode(top + '/' + reached));
+    QCOMPARE(rawContents(top + '/' + reached), QByteArray(save ? "mine\r\n" : "old\r\n"));
+    QList<QByteArray> after = before;
+    if (!after.contains(reached)) {
+        after.append(reached);
+        std::sort(after.begin(), after.end());
+    }
+    QCOMPARE(entries(), after);
 }
 
 // ":" starts Qt's resource paths; a file of that name is still a file in the folder.

@@ -3,6 +3,7 @@
 #include "PageFixture.h"
 #include "TestMain.h"
 
+#include "pagefile/DurableFile.h"
 #include "pages/FileCommands.h"
 #include "pages/PageFileWatch.h"
 #include "platform/Panel.h"
@@ -181,6 +182,70 @@ private Q_SLOTS:
         QCOMPARE(Modal::messages().size(), 2);
         QVERIFY(Modal::messages().last().text.contains(QStringLiteral("changed by another")));
         QCOMPARE(FileFixture::contents(path), QByteArray("<P>theirs\r\n"));
+    }
+
+    // A file of the size the page read is looked at for its content: touched, it is neither
+    // reloaded nor asked about, and its new state is the page's; rewritten with other bytes,
+    // it is. A large one is looked at on a worker thread.
+    void sameSizeIsDecidedByContent_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("sameBytes");
+        QTest::addColumn<bool>("modified");
+        const QByteArray small = "<P>one\r\n";
+        // Above what ContentDigest digests on the GUI thread.
+        const QByteArray large = numberedLines(100000, "line");
+        QTest::newRow("touched") << small << true << false;
+        QTest::newRow("touched, modified page") << small << true << true;
+        QTest::newRow("touched, large") << large << true << false;
+        QTest::newRow("other bytes") << small << false << false;
+        QTest::newRow("other bytes, modified page") << small << false << true;
+        QTest::newRow("other bytes, large") << large << false << false;
+    }
+    void sameSizeIsDecidedByContent()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, sameBytes);
+        QFETCH(bool, modified);
+        PageWindow *page = openPage(bytes);
+        QVERIFY(page);
+        if (modified)
+            page->memo->appendLine(QStringLiteral("mine"));
+        const QString text = page->memo->memoText();
+        QSignalSpy changes(page->memo, &Memo::changed);
+        Modal::respond(Modal::answer(QMessageBox::Cancel));
+
+        QByteArray written = bytes;
+        if (!sameBytes)
+            written[4] = 'X';
+        // Written in place a little later, so that the file's time changes as well.
+        QTest::qWait(10);
+        writeAsAnotherProgram(path, written, Writer::InPlace);
+        const FileIdentity after = DurableFile::identityOf(path);
+        QCOMPARE(after.size, page->fileFormat.identity.size);
+        if (sameBytes) {
+            QTRY_COMPARE_WITH_TIMEOUT(page->fileFormat.identity, after, Patience);
+            settle();
+            QCOMPARE(changes.count(), 0);
+            QCOMPARE(page->memo->memoText(), text);
+            QCOMPARE(page->memo->isModified(), modified);
+            QVERIFY(Modal::messages().isEmpty());
+            QCOMPARE(Modal::pendingResponders(), 1);
+            Modal::resetForTest();
+            // Nor does Save take the touch for a change.
+            page->memo->appendLine(QStringLiteral("saved"));
+            QVERIFY(FileCommands::saveFile(testFrame()));
+            QVERIFY(Modal::messages().isEmpty());
+            return;
+        }
+        if (modified) {
+            QTRY_COMPARE_WITH_TIMEOUT(Modal::messages().size(), 1, Patience);
+            QVERIFY(Modal::messages().first().text.contains(QStringLiteral("another program")));
+            QCOMPARE(page->memo->memoText(), text);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(page->memo->memoText().toUtf8(), written, Patience);
+        QVERIFY(Modal::messages().isEmpty());
     }
 
     void fileGoneKeepsThePage_data()

@@ -12,11 +12,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +27,7 @@
 Q_DECLARE_METATYPE(TextEncoding)
 Q_DECLARE_METATYPE(LineEnding)
 Q_DECLARE_METATYPE(QList<Modal::Responder>)
+Q_DECLARE_METATYPE(Recovery::RecoveryContent)
 
 namespace {
 
@@ -37,18 +41,28 @@ template<std::size_t N> QByteArray bytes(const char (&text)[N])
     return QByteArray(text, qsizetype(N - 1));
 }
 
-// A recovery file's header, field by field, and a document.
-QByteArray recoveryFile(const QByteArray &magic, const QByteArray &encoding,
-                        const QByteArray &lineEnding)
+// A recovery file of the form given, field by field, around the document "text\r\n"; from
+// the third form on, the document's length in the header and an empty digest and line-end
+// map after it.
+QByteArray recoveryFile(int form, const QByteArray &encoding, const QByteArray &lineEnding)
 {
-    const QList<QByteArray> fields = { "/web/a.htm", "a.htm",      encoding, "1",
-                                       lineEnding,   "/web/a.htm", "1",      "7",
-                                       "8",          "9",          "10" };
-    QByteArray out = magic;
+    QList<QByteArray> fields = { "/web/a.htm", "a.htm", encoding, "1", lineEnding, "/web/a.htm",
+                                 "1",          "7",     "8",      "9", "10" };
+    const QByteArray document = "text\r\n";
+    if (form >= 3)
+        fields.append(QByteArray::number(document.size()).rightJustified(20, '0'));
+    QByteArray out = "KRO recovery " + QByteArray::number(form) + '\n';
     for (const QByteArray &field : fields)
         out += field + '\0';
-    return out + "text\r\n";
+    out += document;
+    return form >= 3 ? out + QByteArray(2, '\0') : out;
 }
+
+// Set in the copy of this test that signalsKeepModifiedPages runs: the folder it keeps its
+// recovery files in.
+const char *const SignalledChild = "KRO_SIGNALLED_CHILD";
+const QByteArray ChildReady = "KRO child ready";
+const QByteArray SignalledText = "kept by the signal\r\n";
 
 ssize_t noRoom(int, const void *, size_t, off_t)
 {
@@ -90,7 +104,10 @@ private Q_SLOTS:
     void storedFormIsRead_data();
     void storedFormIsRead();
     void unknownEncodingIsReported();
-    void leftPageOfUnknownEncodingIsKept();
+    void leftPageOfUnknownFormIsKept_data();
+    void leftPageOfUnknownFormIsKept();
+    void recoveredPageKeepsItsLineEnds_data();
+    void recoveredPageKeepsItsLineEnds();
     void modifiedPageIsKeptUntilSavedOrDropped();
     void loadedPageKeepsNothing();
     void leftPagesOpenModifiedWithTheirFile();
@@ -98,6 +115,8 @@ private Q_SLOTS:
     void leftPagesStayUntilDiscardIsConfirmed();
     void staleLocksGo();
     void failingRecoveryIsToldOnce();
+    void signalsKeepModifiedPages_data();
+    void signalsKeepModifiedPages();
 
 private:
     QTemporaryDir dir;
@@ -109,12 +128,15 @@ void RecoveryTest::recoveryFileHoldsThePage()
     // A name that is not UTF-8 keeps its bytes (FileNames).
     page.fileName = QStringLiteral("/web/caf\u00e9/d") + QChar(0xdce9) + QStringLiteral(".htm");
     page.caption = QStringLiteral("caf\u00e9.htm");
-    page.format.encoding = TextEncoding::Utf16BigEndian;
-    page.format.byteOrderMark = true;
-    page.format.lineEnding = LineEnding::Lf;
     page.format.identityPath = page.fileName;
     page.format.identity = { true, 7, 123456789012, 42, 1700000000123456789 };
-    page.document = QByteArray("a\0b\r\n\xc3\xa9\r\n", 8);
+    // Lines that end differently, and the digest of what was read.
+    const QByteArray file("a\0b\n\xc3\xa9\r\nc\r", 10);
+    page.document = TextCodec::decode(file, page.format);
+    QVERIFY(!page.format.lineEnds.isEmpty());
+    page.format.encoding = TextEncoding::Utf16BigEndian;
+    page.format.byteOrderMark = true;
+    page.format.digest = ContentDigest::of(file);
     Recovery::RecoveredPage back;
     QCOMPARE(Recovery::decodeRecovery(Recovery::encodeRecovery(page), back),
              Recovery::RecoveryContent::Page);
@@ -125,7 +147,10 @@ void RecoveryTest::recoveryFileHoldsThePage()
     QCOMPARE(back.format.lineEnding, page.format.lineEnding);
     QCOMPARE(back.format.identityPath, page.format.identityPath);
     QCOMPARE(back.format.identity, page.format.identity);
+    QCOMPARE(back.format.digest.value(), page.format.digest.value());
     QCOMPARE(back.document, page.document);
+    QCOMPARE(TextCodec::encode(back.document, back.format),
+             TextCodec::encode(page.document, page.format));
 }
 
 void RecoveryTest::damagedRecoveryFileIsRefused_data()
@@ -143,6 +168,9 @@ void RecoveryTest::damagedRecoveryFileIsRefused_data()
                                                            "0\0"
                                                            "0\0"
                                                            "0\0");
+    QTest::newRow("no form number") << bytes("KRO recovery x\n");
+    QTest::newRow("document longer than the file")
+        << recoveryFile(3, "utf-8", "0").replace("00000000000000000006", "00000000000000000099");
 }
 
 void RecoveryTest::damagedRecoveryFileIsRefused()
@@ -152,35 +180,42 @@ void RecoveryTest::damagedRecoveryFileIsRefused()
     QCOMPARE(Recovery::decodeRecovery(bytes, page), Recovery::RecoveryContent::Damaged);
 }
 
-// Files of the first form, left by an older version, number the encoding; the present form
-// names it. Both read back the same page, and the named form is what is written.
+// Files of the first form, left by an older version, number the encoding; the later forms
+// name it, and the third gives the document's length. Each reads back the same page, and the
+// third form is what is written.
 void RecoveryTest::storedFormIsRead_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<LineEnding>("lineEnding");
     QTest::addColumn<bool>("written");
-    const QByteArray numbered = "KRO recovery 1\n";
-    const QByteArray named = "KRO recovery 2\n";
     QTest::newRow("numbered UTF-8, CR LF")
-        << recoveryFile(numbered, "0", "0") << TextEncoding::Utf8 << LineEnding::CrLf << false;
+        << recoveryFile(1, "0", "0") << TextEncoding::Utf8 << LineEnding::CrLf << false;
     QTest::newRow("numbered UTF-16 LE, LF")
-        << recoveryFile(numbered, "1", "1") << TextEncoding::Utf16LittleEndian << LineEnding::Lf
-        << false;
+        << recoveryFile(1, "1", "1") << TextEncoding::Utf16LittleEndian << LineEnding::Lf << false;
     QTest::newRow("numbered UTF-16 BE, CR")
-        << recoveryFile(numbered, "2", "2") << TextEncoding::Utf16BigEndian << LineEnding::Cr
-        << false;
+        << recoveryFile(1, "2", "2") << TextEncoding::Utf16BigEndian << LineEnding::Cr << false;
     QTest::newRow("numbered Windows-1252")
-        << recoveryFile(numbered, "3", "0") << TextEncoding::Windows1252 << LineEnding::CrLf
+        << recoveryFile(1, "3", "0") << TextEncoding::Windows1252 << LineEnding::CrLf << false;
+    QTest::newRow("named UTF-8") << recoveryFile(2, "utf-8", "0") << TextEncoding::Utf8
+                                 << LineEnding::CrLf << false;
+    QTest::newRow("named Windows-1252") << recoveryFile(2, "windows-1252", "1")
+                                        << TextEncoding::Windows1252 << LineEnding::Lf << false;
+    QTest::newRow("with length, UTF-8")
+        << recoveryFile(3, "utf-8", "0") << TextEncoding::Utf8 << LineEnding::CrLf << true;
+    QTest::newRow("with length, UTF-16 LE")
+        << recoveryFile(3, "utf-16le", "1") << TextEncoding::Utf16LittleEndian << LineEnding::Lf
+        << true;
+    QTest::newRow("with length, UTF-16 BE")
+        << recoveryFile(3, "utf-16be", "2") << TextEncoding::Utf16BigEndian << LineEnding::Cr
+        << true;
+    QTest::newRow("with length, Windows-1252")
+        << recoveryFile(3, "windows-1252", "1") << TextEncoding::Windows1252 << LineEnding::Lf
+        << true;
+    // Cut short after the document: the page is there, without digest or map.
+    QTest::newRow("with length, cut after the document")
+        << recoveryFile(3, "utf-8", "0").chopped(2) << TextEncoding::Utf8 << LineEnding::CrLf
         << false;
-    QTest::newRow("named UTF-8") << recoveryFile(named, "utf-8", "0") << TextEncoding::Utf8
-                                 << LineEnding::CrLf << true;
-    QTest::newRow("named UTF-16 LE") << recoveryFile(named, "utf-16le", "1")
-                                     << TextEncoding::Utf16LittleEndian << LineEnding::Lf << true;
-    QTest::newRow("named UTF-16 BE") << recoveryFile(named, "utf-16be", "2")
-                                     << TextEncoding::Utf16BigEndian << LineEnding::Cr << true;
-    QTest::newRow("named Windows-1252") << recoveryFile(named, "windows-1252", "1")
-                                        << TextEncoding::Windows1252 << LineEnding::Lf << true;
 }
 
 void RecoveryTest::storedFormIsRead()
@@ -199,6 +234,8 @@ void RecoveryTest::storedFormIsRead()
     QCOMPARE(page.format.identityPath, QStringLiteral("/web/a.htm"));
     QCOMPARE(page.format.identity, (FileIdentity { true, 7, 8, 9, 10 }));
     QCOMPARE(page.document, QByteArray("text\r\n"));
+    QVERIFY(page.format.lineEnds.isEmpty());
+    QVERIFY(!page.format.digest.known());
     if (written)
         QCOMPARE(Recovery::encodeRecovery(page), file);
 }
@@ -207,7 +244,7 @@ void RecoveryTest::unknownEncodingIsReported()
 {
     Recovery::RecoveredPage page;
     QByteArray name;
-    QCOMPARE(Recovery::decodeRecovery(recoveryFile("KRO recovery 2\n", "utf-7", "0"), page, &name),
+    QCOMPARE(Recovery::decodeRecovery(recoveryFile(3, "utf-7", "0"), page, &name),
              Recovery::RecoveryContent::UnknownEncoding);
     QCOMPARE(name, QByteArray("utf-7"));
     QCOMPARE(page.fileName, QStringLiteral("/web/a.htm"));
@@ -215,15 +252,26 @@ void RecoveryTest::unknownEncodingIsReported()
     QVERIFY(page.document.isEmpty());
 }
 
-// A left page whose encoding this version does not know is not offered, since saving it in
-// a guessed encoding would damage the file; a note says why, and its recovery file stays.
-// The other left pages are offered as ever.
-void RecoveryTest::leftPageOfUnknownEncodingIsKept()
+// A left page whose encoding this version does not know, or whose file a later version
+// wrote, is not offered, since saving it in a guessed form would damage the file; a note says
+// why, and its recovery file stays. The other left pages are offered as ever.
+void RecoveryTest::leftPageOfUnknownFormIsKept_data()
 {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("noted");
+    QTest::newRow("unknown encoding")
+        << recoveryFile(3, "utf-7", "0") << "(/web/a.htm, encoding \"utf-7\")";
+    QTest::newRow("later form") << QByteArray("KRO recovery 4\nwhat a later version keeps")
+                                << "(written by a later version)";
+}
+
+void RecoveryTest::leftPageOfUnknownFormIsKept()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, noted);
     const QString folder = DurableFile::recoveryFolder();
     const QString unknown = folder + QStringLiteral("/page-4-gone.page");
-    const QByteArray unknownFile = recoveryFile("KRO recovery 2\n", "utf-7", "0");
-    put(unknown, unknownFile);
+    put(unknown, file);
     put(folder + QStringLiteral("/page-4-gone.lock"), QByteArray());
     Recovery::RecoveredPage known;
     known.caption = QStringLiteral("New Page");
@@ -236,15 +284,67 @@ void RecoveryTest::leftPageOfUnknownEncodingIsKept()
     QCOMPARE(Modal::messages().size(), 2);
     const Modal::MessageRecord note = Modal::messages().at(0);
     QCOMPARE(note.kind, Modal::MessageKind::Warning);
-    QVERIFY(note.text.contains(unknown));
-    QVERIFY(note.text.contains(QStringLiteral("\"utf-7\"")));
+    QVERIFY(note.text.contains(unknown + u' ' + noted));
     QVERIFY(!note.text.contains(QStringLiteral("New Page")));
     QVERIFY(!Modal::messages().at(1).text.contains(QStringLiteral("a.htm")));
     QCOMPARE(testFrame().pageCount(), 1);
     QCOMPARE(testFrame().pages().at(0)->memo->documentUtf8(), QByteArrayView("never saved\r\n"));
-    QCOMPARE(contents(unknown), unknownFile);
+    QCOMPARE(contents(unknown), file);
     QVERIFY(QFile::exists(folder + QStringLiteral("/page-4-gone.lock")));
     QVERIFY(!QFile::exists(folder + QStringLiteral("/page-5-gone.page")));
+}
+
+// A file whose lines end differently, edited, kept by recovery, and opened again after the
+// program was killed: Save writes each untouched line with its own end, as it would have
+// before the crash.
+void RecoveryTest::recoveredPageKeepsItsLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("saved");
+    // Positions in "a\r\nbb\r\nc\r\nd\r\n", as the page holds the file.
+    const QByteArray mixed("a\r\nbb\nc\r\nd\n");
+    QTest::newRow("a line edited") << mixed << 7 << "C" << QByteArray("a\r\nbb\nCc\r\nd\n");
+    QTest::newRow("a line split") << mixed << 4 << "\r\n" << QByteArray("a\r\nb\nb\nc\r\nd\n");
+    QTest::newRow("the unended last line edited")
+        << QByteArray("a\r\nb\nc") << 6 << "C" << QByteArray("a\r\nb\nCc\r\n");
+}
+
+void RecoveryTest::recoveredPageKeepsItsLineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, start);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+    const QString path = dir.filePath(QStringLiteral("mixed.htm"));
+    put(path, bytes);
+    PageWindow *page = testFrame().newPage();
+    bool ok = false;
+    FileCommands::loadPage(path, ok, *page);
+    QVERIFY(ok);
+    page->memo->setSelectionStart(start);
+    page->memo->replaceSelectedText(typed);
+    page->recovery->writeNow();
+    Recovery::flush();
+    // What the killed program leaves: its recovery file, with its lock free.
+    const QByteArray left = contents(page->recovery->recoveryFile());
+    page->memo->setModified(false);
+    PageFixture::closeAllPages();
+    Recovery::flush();
+    const QString folder = DurableFile::recoveryFolder();
+    put(folder + QStringLiteral("/page-8-gone.page"), left);
+    put(folder + QStringLiteral("/page-8-gone.lock"), QByteArray());
+
+    Modal::respond(Modal::answer(QMessageBox::Yes));
+    Recovery::offerLeftPages(testFrame());
+    QCOMPARE(testFrame().pageCount(), 1);
+    PageWindow *recovered = testFrame().pages().at(0);
+    QCOMPARE(recovered->fileName, path);
+    testFrame().mdiArea()->setActiveSubWindow(recovered->subWindow());
+    QVERIFY(FileCommands::saveFile(testFrame()));
+    QCOMPARE(Modal::unansweredDialogs(), 0);
+    QCOMPARE(contents(path), saved);
 }
 
 // Typing writes the recovery file once the changes pause; Save removes it, and so does
@@ -454,7 +554,9 @@ void RecoveryTest::failingRecoveryIsToldOnce()
     Recovery::flush();
     const QString kept = page->recovery->recoveryFile();
     const QByteArray older = contents(kept);
-    QVERIFY(older.endsWith("aold\r\n"));
+    Recovery::RecoveredPage back;
+    QCOMPARE(Recovery::decodeRecovery(older, back), Recovery::RecoveryContent::Page);
+    QCOMPARE(back.document, QByteArray("aold\r\n"));
 
     Modal::respond(Modal::answer(QMessageBox::Ok));
     DurableFile::hooks().pwrite = &noRoom;
@@ -481,6 +583,65 @@ void RecoveryTest::failingRecoveryIsToldOnce()
     QCoreApplication::processEvents();
     QCOMPARE(Modal::messages().size(), 1);
     QCOMPARE(Modal::unansweredDialogs(), 0);
+}
+
+// The terminal's Ctrl+C, the system's request to end and a lost terminal: the program, run as
+// a child, writes its modified page's recovery file and ends with the signal's status, and the
+// next start offers the page.
+void RecoveryTest::signalsKeepModifiedPages_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void RecoveryTest::signalsKeepModifiedPages()
+{
+    QFETCH(int, number);
+    if (const QByteArray folder = qgetenv(SignalledChild); !folder.isEmpty()) {
+        qputenv("XDG_STATE_HOME", folder);
+        Recovery::installHandlers(testFrame());
+        PageWindow *page = PageFixture::newPage(QString::fromUtf8(SignalledText));
+        // Modified with no snapshot due: only the signal writes one.
+        page->recovery->discard();
+        page->memo->setModified(true);
+        std::puts(ChildReady.constData());
+        std::fflush(stdout);
+        QTest::qWait(60000);
+        QFAIL("the signal did not end the program");
+    }
+    QTemporaryDir state;
+    // The child's own temporary folders go inside, as it does not end normally.
+    QVERIFY(QDir(state.path()).mkdir(QStringLiteral("tmp")));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(SignalledChild), state.path());
+    environment.insert(QStringLiteral("TMPDIR"), state.filePath(QStringLiteral("tmp")));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("-class"), QStringLiteral("RecoveryTest"),
+                  QStringLiteral("signalsKeepModifiedPages:")
+                      + QString::fromLatin1(QTest::currentDataTag()) });
+    QByteArray output;
+    while (!output.contains(ChildReady) && child.waitForReadyRead(30000))
+        output += child.readAllStandardOutput();
+    QVERIFY2(output.contains(ChildReady), (output + child.readAllStandardError()).constData());
+    QCOMPARE(::kill(pid_t(child.processId()), number), 0);
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 128 + number);
+
+    const QByteArray ownState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const QStringList left
+        = QDir(DurableFile::recoveryFolder()).entryList({ QStringLiteral("*.page") });
+    QCOMPARE(left.size(), 1);
+    Modal::respond(Modal::answer(QMessageBox::Yes));
+    Recovery::offerLeftPages(testFrame());
+    qputenv("XDG_STATE_HOME", ownState);
+    QCOMPARE(testFrame().pageCount(), 1);
+    QCOMPARE(testFrame().pages().at(0)->memo->documentUtf8(), QByteArrayView(SignalledText));
 }
 
 KRO_TEST(RecoveryTest)
