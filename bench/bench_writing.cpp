@@ -4,6 +4,7 @@
 // completing "</" at the page's end, and the Page Outline's reading of the page: how long until
 // it shows, and the longest the GUI thread was kept from its events meanwhile.
 #include "PageBench.h"
+#include "writing/OutlineModel.h"
 #include "writing/PageOutline.h"
 #include "writing/TagAssistant.h"
 #include "writing/WritingOptions.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <cstdio>
 
 namespace {
@@ -63,7 +65,8 @@ int main(int argc, char **argv)
     return measurePages(argc, argv, [](PageWindow &page, const char *file, double) {
         Memo &memo = *page.memo;
         QCoreApplication::processEvents();
-        const qsizetype middle = memo.textLength() / 2;
+        // A line's start in the middle, where the typed letters stay text.
+        const qsizetype middle = memo.lineIndex(memo.lineCount() / 2);
         // Rounds with and without the tag help in turn; the best of each.
         WritingOptions options;
         double marked[2] = { 1e9, 1e9 }, bare[2] = { 1e9, 1e9 };
@@ -95,7 +98,15 @@ int main(int argc, char **argv)
         const QString completed = memo.lineText(memo.lineFromChar(memo.selectionStart()));
 
         PageOutline outline;
+        outline.resize(300, 600);
+        outline.show();
         const auto [first, firstGap] = outlineTimes(outline, memo, false);
+        // The last heading selected, which each update finds again and shows.
+        const QModelIndex headings = outline.model()->index(0, 0);
+        const QModelIndex top = outline.model()->index(0, 0, headings);
+        const int last = outline.model()->rowCount(top) - 1;
+        outline.view()->setCurrentIndex(outline.model()->index(qMax(last, 0), 0, top));
+        QCoreApplication::processEvents();
         const auto [again, againGap] = outlineTimes(outline, memo, true);
         std::printf("%s: typing at the end %.3f ms/key with tag marks, %.3f without (+%.3f); in "
                     "the middle %.3f, %.3f (+%.3f); caret through tags %.3f ms/key; \"</\" at "
