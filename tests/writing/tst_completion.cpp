@@ -64,12 +64,7 @@ class CompletionTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        testFrame().show();
-        testFrame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&testFrame()));
-    }
+    void init() { QVERIFY(activateFrame()); }
     void cleanup()
     {
         setSwitches(true, false);
