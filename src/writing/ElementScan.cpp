@@ -3,8 +3,6 @@
 
 #include "writing/ElementRules.h"
 
-#include <QHash>
-
 #include <vector>
 
 namespace ElementScan {
@@ -137,11 +135,13 @@ std::optional<Tag> startOf(QByteArrayView text, const Tag &end)
 
 // End tags met on the way back are counted by name, so that a stray one (a typo being
 // typed, an end tag left over) hides only the elements of its own name.
-std::optional<Tag> innermostOpen(QByteArrayView text, qsizetype position)
+std::optional<Tag> innermostOpen(QByteArrayView text, qsizetype position,
+                                 QHash<QByteArray, int> *endedBefore)
 {
     if (const std::optional<Tag> raw = TagScan::rawTextAround(text, position))
         return raw;
-    QHash<QByteArray, int> ended;
+    QHash<QByteArray, int> counted;
+    QHash<QByteArray, int> &ended = endedBefore ? *endedBefore : counted;
     TagScan::BackwardTags tags(text, position);
     while (const std::optional<Tag> tag = tags.next()) {
         if (tag->isEnd()) {

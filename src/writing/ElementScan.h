@@ -3,6 +3,8 @@
 
 #include "writing/TagScan.h"
 
+#include <QHash>
+
 #include <optional>
 
 // Elements of a page's text found from one tag or position, with the end tags a browser
@@ -41,6 +43,9 @@ std::optional<Tag> startOf(QByteArrayView text, const Tag &end);
 // The start tag of the innermost element open at position: the nearest start tag before it
 // whose end tag is not between, and that no tag between ends the way a browser ends it; none
 // when nothing is open. Inside the raw text of SCRIPT, STYLE and the like, that element.
-std::optional<Tag> innermostOpen(QByteArrayView text, qsizetype position);
+// With ended, the search can go on before text: the end tags that closed nothing in it are
+// counted there by lowercase name.
+std::optional<Tag> innermostOpen(QByteArrayView text, qsizetype position,
+                                 QHash<QByteArray, int> *ended = nullptr);
 
 } // namespace ElementScan

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writing/OutlineModel.h"
 
+#include <QThreadPool>
+
 OutlineModel::OutlineModel(QObject *parent) : QAbstractItemModel(parent)
 {
     tree = OutlineTree::build({});
 }
 
+// The old tree of a large page holds tens of thousands of strings: freeing them takes longer
+// than the GUI may stall, so it is done on a worker thread.
 void OutlineModel::setTree(OutlineTree outline)
 {
     beginResetModel();
-    tree = std::move(outline);
+    std::swap(tree, outline);
     endResetModel();
+    if (outline.nodes.size() > FreedHere)
+        QThreadPool::globalInstance()->start([old = std::move(outline)] {});
 }
 
 QModelIndex OutlineModel::indexOfNode(int node) const

@@ -18,6 +18,9 @@ public:
 
     explicit OutlineModel(QObject *parent = nullptr);
 
+    // A tree of up to this many nodes is freed where it is replaced.
+    static constexpr size_t FreedHere = 1000;
+
     void setTree(OutlineTree tree);
     const OutlineTree &outline() const { return tree; }
     QModelIndex indexOfKey(const QString &key) const;

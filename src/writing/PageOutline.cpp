@@ -3,17 +3,25 @@
 
 #include "platform/Memo.h"
 #include "writing/OutlineModel.h"
+#include "writing/TextChanges.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace {
 
 // Above this many headings new ones stay closed, so that a first look at a large page does
 // not lay out thousands of rows.
 constexpr size_t HeadingsOpenedAtFirst = 500;
+// The copy of a large page's text is taken this many bytes at a time, for about this long at
+// each turn of the event loop: copying 50 MB at once keeps the GUI from its events too long.
+constexpr qsizetype CopySlice = qsizetype(1024) * 1024;
+constexpr qint64 CopyTurnNanoseconds = 4'000'000;
 
 OutlineTree readOutline(const QByteArray &text)
 {
@@ -48,6 +56,8 @@ PageOutline::PageOutline(QWidget *parent)
     settle.setSingleShot(true);
     settle.setInterval(SettleDelay);
     connect(&settle, &QTimer::timeout, this, &PageOutline::update);
+    copying.setInterval(0);
+    connect(&copying, &QTimer::timeout, this, &PageOutline::copySlices);
     connect(&reading, &QFutureWatcher<OutlineTree>::finished, this, [this] {
         if (page && !changedWhileReading)
             install(reading.future().takeResult());
@@ -71,6 +81,8 @@ void PageOutline::setMemo(Memo *memo)
         return;
     if (page)
         disconnect(page, nullptr, this, nullptr);
+    disconnect(edits);
+    stopCopy();
     page = memo;
     firstOfPage = true;
     expandedKeys.clear();
@@ -82,6 +94,8 @@ void PageOutline::setMemo(Memo *memo)
         return;
     }
     connect(page, &Memo::changed, this, &PageOutline::scheduleUpdate);
+    // A copy being taken is out of date at the first change; changed() brings a new one.
+    edits = TextChanges::watch(*page, this, [this](qsizetype) { stopCopy(); });
     update();
 }
 
@@ -98,35 +112,66 @@ void PageOutline::update()
         changedWhileReading = true;
         return;
     }
+    stopCopy();
     if (page->documentBytes() < BackgroundFrom) {
         install(OutlineTree::build(scanOutline(page->documentUtf8())));
         return;
     }
-    QByteArray copy;
-    page->appendDocumentTo(copy);
-    reading.setFuture(QtConcurrent::run(readOutline, std::move(copy)));
+    copy.reserve(page->documentBytes());
+    copying.start();
+}
+
+void PageOutline::stopCopy()
+{
+    copying.stop();
+    copy = QByteArray();
+}
+
+// Slices that end at the caret, where the control's gap stands after typing, and start there:
+// reading a range across the gap would move text.
+void PageOutline::copySlices()
+{
+    if (!page) {
+        stopCopy();
+        return;
+    }
+    const qsizetype length = page->documentBytes();
+    const qsizetype caret = page->caretByte();
+    QElapsedTimer turn;
+    turn.start();
+    while (copy.size() < length && turn.nsecsElapsed() < CopyTurnNanoseconds) {
+        const qsizetype from = copy.size();
+        qsizetype to = qMin(from + CopySlice, length);
+        if (from < caret && caret < to)
+            to = caret;
+        copy.append(page->documentRange(from, to));
+    }
+    if (copy.size() < length)
+        return;
+    copying.stop();
+    reading.setFuture(QtConcurrent::run(readOutline, std::exchange(copy, QByteArray())));
 }
 
 // The new tree replaces the old; what was expanded and selected is found again by its key.
 void PageOutline::install(OutlineTree result)
 {
     const QString selected = tree->currentIndex().data(OutlineModel::KeyRole).toString();
+    const bool freshPage = firstOfPage;
     if (firstOfPage) {
         firstOfPage = false;
-        knownKeys.clear();
         expandedKeys
             = { QStringLiteral("group 0"), QStringLiteral("group 1"), QStringLiteral("group 2") };
     }
-    // A heading not seen before opens, unless there are too many to lay out at once.
-    const bool openNew = result.nodes[0].children.size() <= HeadingsOpenedAtFirst;
-    QSet<QString> seen;
-    for (size_t n = 3; n < result.nodes.size(); ++n) {
-        const QString &key = result.nodes[n].key;
-        seen.insert(key);
-        if (openNew && !result.nodes[n].children.empty() && !knownKeys.contains(key))
-            expandedKeys.insert(key);
+    // A heading not seen before opens, unless there are too many to lay out at once; the keys
+    // of the outline shown tell which are new.
+    if (result.nodes[0].children.size() <= HeadingsOpenedAtFirst) {
+        const QHash<QString, int> &known = outline->outline().byKey;
+        for (size_t n = 3; n < result.nodes.size(); ++n) {
+            const OutlineTree::Node &node = result.nodes[n];
+            if (!node.children.empty() && (freshPage || !known.contains(node.key)))
+                expandedKeys.insert(node.key);
+        }
     }
-    knownKeys = seen;
     const QSet<QString> keep = expandedKeys;
     outline->setTree(std::move(result));
     for (const QString &key : keep) {

@@ -15,7 +15,8 @@ class QTreeView;
 
 // The outline of one page at a time: its headings, anchors and images as a tree. It follows
 // the page's text a moment after the typing stops; a large page is read off the GUI thread
-// from a copy of its text. A click on an entry, or Enter, puts the page's caret there.
+// from a copy of its text, taken a slice at a time between the GUI's events. A click on an entry,
+// or Enter, puts the page's caret there.
 class PageOutline : public QWidget
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ Q_SIGNALS:
 private:
     void scheduleUpdate();
     void update();
+    void copySlices();
+    void stopCopy();
     void install(OutlineTree result);
     void goToEntry(const QModelIndex &index, bool focusPage);
 
@@ -48,11 +51,13 @@ private:
     QTreeView *tree;
     OutlineModel *outline;
     QTimer settle;
+    // The copy of a large page's text for the reading, taken in slices.
+    QTimer copying;
+    QByteArray copy;
+    QMetaObject::Connection edits;
     QFutureWatcher<OutlineTree> reading;
     // The text changed while a copy was being read: read again once it is done.
     bool changedWhileReading = false;
     bool firstOfPage = true;
     QSet<QString> expandedKeys;
-    // The keys of the outline shown, to tell the entries that are new.
-    QSet<QString> knownKeys;
 };

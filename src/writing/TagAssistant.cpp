@@ -5,10 +5,13 @@
 #include "writing/ElementRules.h"
 #include "writing/ElementScan.h"
 #include "writing/TagScan.h"
+#include "writing/TextChanges.h"
 #include "writing/WritingOptions.h"
 
 #include <QEvent>
 #include <QPalette>
+
+#include <utility>
 
 namespace {
 
@@ -19,6 +22,12 @@ constexpr qsizetype TagWindow = qsizetype(64) * 1024;
 // How far the marks look for a tag's partner: the search runs at every caret move, so an
 // element larger than this (BODY in a large page) shows no partner until asked for.
 constexpr qsizetype PartnerWindow = qsizetype(1024) * 1024;
+// The open-element index reads the page this many bytes at a time; as much as a few
+// milliseconds' worth at each turn of the event loop, and up to some more for a key typed
+// where it has not yet read.
+constexpr qsizetype IndexSlice = qsizetype(256) * 1024;
+constexpr qsizetype IndexTurnBytes = qsizetype(1024) * 1024;
+constexpr qsizetype IndexKeyBytes = qsizetype(4) * 1024 * 1024;
 
 // A byte range of the document and the text in it.
 struct Window
@@ -65,6 +74,12 @@ TagAssistant::TagAssistant(Memo &memo, const WritingOptions &options)
     typingPause.setSingleShot(true);
     typingPause.setInterval(TypingPause);
     connect(&typingPause, &QTimer::timeout, this, &TagAssistant::updateMarks);
+    TextChanges::watch(memo, this, [this](qsizetype byte) {
+        openElements.forgetFrom(byte);
+        deferred.reset();
+    });
+    indexing.setInterval(0);
+    connect(&indexing, &QTimer::timeout, this, &TagAssistant::readIndexOn);
 }
 
 TagAssistant *TagAssistant::of(Memo &memo)
@@ -90,6 +105,29 @@ bool TagAssistant::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void TagAssistant::readIndexOn()
+{
+    const qsizetype caret = memo.caretByte();
+    if (!readIndexTowards(caret, IndexTurnBytes))
+        return;
+    indexing.stop();
+    const std::optional<DeferredKey> waiting = std::exchange(deferred, std::nullopt);
+    if (waiting && waiting->caret == caret)
+        characterTyped(waiting->character);
+}
+
+// Where the index has not read as far as the caret and cannot in the time of a key, the key
+// waits for the reading between events: its tag comes then, unless the text changes first.
+bool TagAssistant::indexReady(char32_t character)
+{
+    const qsizetype caret = memo.caretByte();
+    if (readIndexTowards(caret, IndexKeyBytes))
+        return true;
+    deferred = DeferredKey { character, caret };
+    indexing.start();
+    return false;
+}
+
 void TagAssistant::characterTyped(char32_t character)
 {
     if (character == U'/' && options.completeClosingTags)
@@ -107,18 +145,20 @@ void TagAssistant::insertAtCaret(const QString &text, qsizetype caretAfter)
     memo.setSelectionStart(at + caretAfter);
 }
 
+// What comes before the caret is read back to the index's last point before it: a range that
+// ends where the typing is moves no text.
 void TagAssistant::completeEndTag()
 {
     const qsizetype caret = memo.caretByte();
-    // What comes before the caret, as far back as the page goes: a range that ends where
-    // the typing is moves no text.
-    const QByteArrayView before = memo.documentRange(0, caret);
-    if (!before.endsWith("</"))
-        return;
     const qsizetype lt = caret - 2;
-    if (TagScan::insideMarkup(before, lt))
+    if (lt < 0 || memo.documentRange(lt, caret) != "</")
         return;
-    const std::optional<Tag> open = ElementScan::innermostOpen(before, lt);
+    if (!indexReady(U'/'))
+        return;
+    const qsizetype from = openElements.pointBefore(lt).at;
+    if (TagScan::insideMarkup(memo.documentRange(from, caret), lt - from))
+        return;
+    const std::optional<Tag> open = openElementAt(lt);
     if (!open || ElementRules::isCode(open->name))
         return;
     const QString name = QString::fromLatin1(open->name) + u'>';
@@ -134,14 +174,66 @@ void TagAssistant::closeStartTag()
     if (!tag || !tag->isStart() || !tag->finished || tag->end != at || tag->selfClosing
         || ElementRules::isVoid(tag->name) || TagScan::inComment(window.text, tag->start))
         return;
-    const QByteArrayView before = memo.documentRange(0, caret);
-    if (TagScan::rawTextAround(before, tag->start + window.base))
+    const qsizetype tagStart = tag->start + window.base;
+    if (!indexReady(U'>'))
+        return;
+    const qsizetype from = openElements.pointBefore(tagStart).at;
+    // No raw text runs across a point of the index.
+    if (TagScan::rawTextAround(memo.documentRange(from, caret), tagStart - from))
         return;
     const QByteArray endTag = "</" + tag->name.toByteArray() + '>';
     const QByteArrayView after = window.text.sliced(at);
     if (after.size() >= endTag.size() && ElementRules::sameName(after.first(endTag.size()), endTag))
         return;
     insertAtCaret(QString::fromLatin1(endTag), 0);
+}
+
+// The end tags met on the way back to the index's point that closed nothing there close the
+// innermost start tags of their names open at the point; of the rest, the nearest that no tag
+// since has ended the way a browser ends it is the one.
+std::optional<Tag> TagAssistant::openElementAt(qsizetype byte)
+{
+    const OpenElementIndex::Point &point = openElements.pointBefore(byte);
+    const Window back = windowOf(memo, point.at, byte);
+    QHash<QByteArray, int> ended;
+    if (const auto open = ElementScan::innermostOpen(back.text, byte - back.base, &ended))
+        return shifted(*open, back.base);
+    OpenElementIndex::OpenStarts starts = openElements.openAt(point, ended);
+    while (const std::optional<qsizetype> start = starts.next()) {
+        const Window element = windowOf(memo, *start, byte);
+        const std::optional<Tag> tag = TagScan::parseTag(element.text, 0);
+        if (!tag || !tag->isStart())
+            continue;
+        if (ElementRules::hasOptionalEnd(tag->name)
+            && ElementScan::endOf(element.text, *tag, element.text.size(), false).state
+                != ElementEnd::State::Unknown)
+            continue;
+        return shifted(*tag, element.base);
+    }
+    return std::nullopt;
+}
+
+// Reads no further than target, where the typing is, so that no range read crosses the
+// control's gap.
+bool TagAssistant::readIndexTowards(qsizetype target, qsizetype bytes)
+{
+    const qsizetype length = memo.documentBytes();
+    target = qMin(target, length);
+    const qsizetype stop = openElements.readTo() + bytes;
+    qsizetype slice = IndexSlice;
+    while (openElements.readTo() + OpenElementIndex::Spacing < target) {
+        if (openElements.readTo() >= stop)
+            return false;
+        const qsizetype from = openElements.readTo();
+        const qsizetype to = qMin(from + slice, target);
+        if (openElements.read(memo.documentRange(from, to), to == length))
+            slice = IndexSlice;
+        else if (to == target)
+            break;
+        else
+            slice *= 2;
+    }
+    return true;
 }
 
 void TagAssistant::clearMarks()
@@ -158,6 +250,9 @@ void TagAssistant::clearMarks()
 // one at every key would read the whole partner window each time.
 void TagAssistant::caretMoved(bool textChanged)
 {
+    if ((options.completeClosingTags || options.closeTagsAutomatically) && !indexing.isActive()
+        && openElements.readTo() + 2 * OpenElementIndex::Spacing < memo.caretByte())
+        indexing.start();
     if (textChanged) {
         clearMarks();
         typingPause.start();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "writing/OpenElementIndex.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -52,6 +54,13 @@ private:
     void markCaretTag();
     void clearMarks();
     void defineMarks();
+    // The start tag of the innermost element open at byte.
+    std::optional<Tag> openElementAt(qsizetype byte);
+    // Reads the page into the index up to about target, some bytes more; whether it got
+    // there.
+    bool readIndexTowards(qsizetype target, qsizetype bytes);
+    void readIndexOn();
+    bool indexReady(char32_t character);
     // Where the element of a start tag ends, the whole page read if need be; in bytes.
     std::optional<qsizetype> elementEnd(QByteArrayView text, const Tag &start) const;
 
@@ -59,4 +68,14 @@ private:
     const WritingOptions &options;
     bool marked = false;
     QTimer typingPause;
+    // The elements open through the page, read up to the caret between events.
+    OpenElementIndex openElements;
+    QTimer indexing;
+    // A key that waits for the index, and where the caret stood after it.
+    struct DeferredKey
+    {
+        char32_t character;
+        qsizetype caret;
+    };
+    std::optional<DeferredKey> deferred;
 };

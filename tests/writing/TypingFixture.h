@@ -9,9 +9,18 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// A page made from a text in which "|" stands for the caret, and read back the same way, so
-// that a table row shows the text and the caret before and after the keys.
+// Typing into a page of the test frame: a page made from a text in which "|" stands for the
+// caret, and read back the same way, so that a table row shows the text and the caret before
+// and after the keys.
 namespace TypingFixture {
+
+// The frame shown and active, so that the keys typed reach the page with the focus.
+inline bool activateFrame()
+{
+    testFrame().show();
+    testFrame().activateWindow();
+    return QTest::qWaitForWindowActive(&testFrame());
+}
 
 inline PageWindow *pageWithCaret(const QString &marked)
 {

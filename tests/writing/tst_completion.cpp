@@ -1,11 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestMain.h"
 #include "TypingFixture.h"
+#include "writing/ElementScan.h"
 
 #include <QAction>
 #include <QTest>
 
 using namespace TypingFixture;
+
+namespace {
+
+// A page of many sections, some left open, with paragraphs and list items whose end tags are
+// left out, comments and scripts holding tags, stray end tags and tables: large enough that
+// the completion reads back only part of it.
+QString longPage(int sections)
+{
+    QString page = QStringLiteral("<HTML><BODY>\r\n");
+    for (int i = 0; i < sections; ++i) {
+        page += QStringLiteral(
+                    "<DIV CLASS=s%1>\r\n<H2>Title %1</H2>\r\n<P>para <B>bold</B> <I>it\r\n"
+                    "<P>second<BR>\r\n<UL>\r\n<LI>one\r\n<LI>two <A HREF=\"x>y\">a</A>\r\n"
+                    "</UL>\r\n<!-- <DIV> -->\r\n<SCRIPT>if (a<b) s = '</div>';</SCRIPT>\r\n"
+                    "</I>\r\n<TABLE><TR><TD>a<TD>b\r\n</TABLE>\r\n")
+                    .arg(i);
+        if (i % 3 != 0)
+            page += QStringLiteral("</DIV>\r\n");
+        if (i % 7 == 0)
+            page += QStringLiteral("</SPAN>\r\n");
+    }
+    return page;
+}
+
+// A page of bytes or more whose sections are all closed: only BODY and HTML are open at its
+// end.
+QString closedPage(qsizetype bytes)
+{
+    const QString section = QStringLiteral("<DIV><P>some <B>text</B></P></DIV>\r\n");
+    return QStringLiteral("<HTML><BODY>\r\n") + section.repeated(int(bytes / section.size()) + 1);
+}
+
+// What "</" typed at position brings, as reading the whole text back finds it.
+QString completionByWholeText(const QString &page, qsizetype position)
+{
+    const QByteArray text = page.toUtf8();
+    const auto open = ElementScan::innermostOpen(text, position);
+    if (!open || open->name.compare("script", Qt::CaseInsensitive) == 0
+        || open->name.compare("style", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("</");
+    return "</" + QString::fromLatin1(open->name) + u'>';
+}
+
+QString typedAt(Memo &memo, qsizetype position, qsizetype length)
+{
+    return memo.memoText().mid(position, length);
+}
+
+} // namespace
 
 // End tags completed as the user types them: "</" brings the innermost open element's end
 // tag, and with the second switch a start tag's ">" brings its end tag after the caret.
@@ -14,12 +64,7 @@ class CompletionTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        testFrame().show();
-        testFrame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&testFrame()));
-    }
+    void init() { QVERIFY(activateFrame()); }
     void cleanup()
     {
         setSwitches(true, false);
@@ -129,6 +174,79 @@ private Q_SLOTS:
         PageWindow *page = pageWithCaret("<B>x|");
         QTest::keyClicks(page->memo, "</");
         QCOMPARE(textWithCaret(*page->memo), "<B>x</|");
+    }
+
+    // On a page long enough that only its last part is read back, "</" brings what reading
+    // back the whole text finds, at line starts all through it.
+    void longPageLikeTheWholeText()
+    {
+        const QString text = longPage(1200);
+        PageWindow *page = pageWithCaret(text);
+        Memo &memo = *page->memo;
+        const qsizetype lines = memo.lineCount();
+        for (qsizetype line = 1; line < lines; line += lines / 60) {
+            const qsizetype at = memo.lineIndex(line);
+            const QString expected = completionByWholeText(text, at);
+            memo.setSelectionStart(at);
+            QTest::keyClicks(&memo, "</");
+            QCOMPARE(typedAt(memo, at, expected.size()), expected);
+            memo.undo();
+            if (expected.size() > 2)
+                memo.undo();
+            QCOMPARE(memo.memoText().size(), text.size());
+        }
+    }
+
+    // An edit far back changes what is open further on; undoing it changes it back.
+    void editFarBack()
+    {
+        const QString text = closedPage(400 * 1024);
+        PageWindow *page = pageWithCaret(text);
+        Memo &memo = *page->memo;
+        const qsizetype end = text.size();
+        memo.setSelectionStart(end);
+        QTest::keyClicks(&memo, "</");
+        QCOMPARE(memo.memoText().mid(end), "</BODY>");
+        memo.undo();
+        memo.undo();
+        memo.setSelectionStart(QStringLiteral("<HTML><BODY>\r\n").size());
+        QTest::keyClicks(&memo, "<SECTION>");
+        memo.setSelectionStart(memo.textLength());
+        QTest::keyClicks(&memo, "</");
+        QCOMPARE(memo.memoText().right(10), "</SECTION>");
+        memo.undo();
+        memo.undo();
+        memo.undo();
+        QCOMPARE(memo.memoText(), text);
+        memo.setSelectionStart(end);
+        QTest::keyClicks(&memo, "</");
+        QCOMPARE(memo.memoText().mid(end), "</BODY>");
+    }
+
+    // Where the page has not been read as far as the caret, the end tag comes a moment later,
+    // between events; unless the typing goes on first.
+    void completedOnceRead_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("completed") << "</"
+                                   << "</BODY>";
+        QTest::newRow("typing went on") << "</x"
+                                        << "</x";
+    }
+    void completedOnceRead()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, ending);
+        const QString text = closedPage(8 * 1024 * 1024);
+        PageWindow *page = pageWithCaret(text);
+        Memo &memo = *page->memo;
+        memo.setSelectionStart(text.size());
+        QTest::keyClicks(&memo, typed);
+        QVERIFY(memo.memoText().endsWith(typed));
+        QTRY_VERIFY(memo.memoText().endsWith(ending));
+        QTest::qWait(100);
+        QVERIFY(memo.memoText().endsWith(ending));
     }
 
     // Ctrl+Z takes back the completion alone, and then the typing.

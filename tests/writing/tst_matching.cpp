@@ -47,12 +47,7 @@ class MatchingTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        testFrame().show();
-        testFrame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&testFrame()));
-    }
+    void init() { QVERIFY(activateFrame()); }
     void cleanup() { PageFixture::closeAllPages(); }
 
     void marks_data()

@@ -86,9 +86,7 @@ class OutlineTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        testFrame().show();
-        testFrame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&testFrame()));
+        QVERIFY(activateFrame());
         auto *item = PageFixture::frameControl<QAction>("pageOutlineItem");
         QVERIFY(!item->isChecked());
         QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
