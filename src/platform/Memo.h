@@ -258,7 +258,7 @@ private:
     void settleIndex() const;
     void useControlIndex();
     void flushChange();
-    void widenScrollTo(qsizetype columns);
+    void widenScrollTo(qsizetype columns, qsizetype ahead = 0);
     void wakeCaret();
     void keepStreamSelections();
     // The page's colours come from the palette: every style on its base colour, the text
