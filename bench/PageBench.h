@@ -86,10 +86,11 @@ template<typename Measure> int measurePages(int argc, char **argv, Measure measu
     return 0;
 }
 
-// Sends count presses and releases of key to the memo, as the user's typing reaches it, and
-// gives the milliseconds one took, with afterEach (such as drawing the page again) counted in.
+// Sends count presses and releases of key to target (a memo, or the bare control), as the
+// user's typing reaches it, and gives the milliseconds one took, with afterEach (such as
+// drawing the page again) counted in.
 template<typename AfterEach>
-double millisecondsPerKey(Memo &memo, Qt::Key key, const QString &text, int count,
+double millisecondsPerKey(QWidget &target, Qt::Key key, const QString &text, int count,
                           AfterEach afterEach)
 {
     QElapsedTimer clock;
@@ -97,14 +98,14 @@ double millisecondsPerKey(Memo &memo, Qt::Key key, const QString &text, int coun
     for (int i = 0; i < count; ++i) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&memo, &press);
-        QCoreApplication::sendEvent(&memo, &release);
+        QCoreApplication::sendEvent(&target, &press);
+        QCoreApplication::sendEvent(&target, &release);
         afterEach();
     }
     return double(clock.nsecsElapsed()) / 1e6 / count;
 }
 
-inline double millisecondsPerKey(Memo &memo, Qt::Key key, const QString &text, int count)
+inline double millisecondsPerKey(QWidget &target, Qt::Key key, const QString &text, int count)
 {
-    return millisecondsPerKey(memo, key, text, count, [] {});
+    return millisecondsPerKey(target, key, text, count, [] {});
 }

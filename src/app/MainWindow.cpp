@@ -108,6 +108,13 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
     selectionGroup = resolveGroup({ "cutItem", "copyItem" });
     createCommandButtons();
     pasteItem = resolveGroup({ "pasteItem" });
+    // Asking the clipboard what it holds is a round trip to the display server, too slow for
+    // every key release: it is asked again once it has changed, or once the program is back
+    // in front (for a display server that does not tell of changes).
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { clipboardHoldsText.reset(); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this] { clipboardHoldsText.reset(); });
 
     acceptFileDrops(*this);
 
@@ -525,8 +532,11 @@ void MainWindow::updateEditMenus()
     PageWindow *page = activePage();
     if (!page)
         return;
-    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
-    pasteItem.setEnabled(pageCount() > 0 && clipboard && clipboard->hasText());
+    if (!clipboardHoldsText) {
+        const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+        clipboardHoldsText = clipboard && clipboard->hasText();
+    }
+    pasteItem.setEnabled(pageCount() > 0 && *clipboardHoldsText);
     selectionGroup.setEnabled(page->memo->selectionLength() != 0);
 }
 

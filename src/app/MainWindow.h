@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class BevelLine;
 class EditingItems;
@@ -149,6 +150,8 @@ private:
     ControlGroup pageGroup;
     ControlGroup selectionGroup;
     ControlGroup pasteItem;
+    // What the clipboard held when last asked; empty once it may have changed.
+    std::optional<bool> clipboardHoldsText;
     QMdiArea *pageArea = nullptr;
     QMainWindow *pageDocks = nullptr;
     QFileDialog *openDialog = nullptr;

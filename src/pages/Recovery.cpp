@@ -544,7 +544,7 @@ void PageRecovery::prepare()
         return;
     // Room for the header, the text and some growth.
     Job job;
-    job.prepare = page.memo->documentUtf8().size() * 9 / 8 + 65536;
+    job.prepare = page.memo->documentBytes() * 9 / 8 + 65536;
     Writer::instance().put(id, std::move(job));
     prepared = true;
 }

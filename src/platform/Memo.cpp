@@ -322,8 +322,14 @@ void Memo::flushChange()
         const long lineEnd = control->SendScintilla(Sci::SCI_GETLINEENDPOSITION, caretLine);
         const long lineWidth = control->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0L, lineEnd)
             + control->SendScintilla(Sci::SCI_GETXOFFSET);
-        widenScrollTo(lineWidth
-                      / control->SendScintilla(Sci::SCI_TEXTWIDTH, long(Sci::STYLE_DEFAULT), "M"));
+        // Typing at the end of the widest line would change the range, and so repaint the
+        // scroll bar, on every key, at several times the cost of the key itself: the range
+        // grows some columns ahead of the line, about as far as the control lets the view run
+        // past the caret when it scrolls.
+        constexpr qsizetype TypingAheadColumns = 8;
+        widenScrollTo(
+            lineWidth / control->SendScintilla(Sci::SCI_TEXTWIDTH, long(Sci::STYLE_DEFAULT), "M"),
+            TypingAheadColumns);
         Q_EMIT changed();
     }
 }
@@ -332,15 +338,15 @@ void Memo::flushChange()
 // replaced, and widened when an edit makes the caret's line wider. The control's own width
 // tracking lays out every line it draws to measure it, which made a page of long lines load
 // half again as slowly.
-void Memo::widenScrollTo(qsizetype columns)
+void Memo::widenScrollTo(qsizetype columns, qsizetype ahead)
 {
     if (columns <= scrollColumns)
         return;
-    scrollColumns = columns;
+    scrollColumns = columns + ahead;
     const long charWidth
         = control->SendScintilla(Sci::SCI_TEXTWIDTH, long(Sci::STYLE_DEFAULT), "M");
     control->SendScintilla(Sci::SCI_SETSCROLLWIDTH,
-                           long(qMin<qsizetype>((columns + 1) * charWidth, 1 << 30)));
+                           long(qMin<qsizetype>((scrollColumns + 1) * charWidth, 1 << 30)));
 }
 
 Memo::ChangeBatch::ChangeBatch(Memo &memo) : memo(memo)
@@ -1243,6 +1249,11 @@ void Memo::setDocumentUtf8(const QByteArray &document)
     ownIndexInUse = false;
     pendingChangeLength = 0;
     control->SendScintilla(Sci::SCI_CLEARALL);
+    // Room for typing behind the text: the control would leave a gap of a few bytes, and a
+    // few keys into typing copy the whole text and its styles into new buffers, a pause of a
+    // tenth of a second on a large page.
+    const qsizetype typingRoom = document.size() / 64 + 65536;
+    control->SendScintilla(Sci::SCI_ALLOCATE, long(document.size() + typingRoom));
     control->SendScintilla(Sci::SCI_APPENDTEXT, long(document.size()), document.constData());
     scrollColumns = 0;
     widenScrollTo(widestLineColumns(document, control->tabWidth()));

@@ -259,7 +259,7 @@ private:
     void noteGroupChange();
     void useControlIndex();
     void flushChange();
-    void widenScrollTo(qsizetype columns);
+    void widenScrollTo(qsizetype columns, qsizetype ahead = 0);
     void wakeCaret();
     void keepStreamSelections();
     // The page's colours come from the palette: every style on its base colour, the text

@@ -270,6 +270,19 @@ private Q_SLOTS:
         memo->setSelectionStart(memo->lineIndex(1));
         memo->replaceSelectedText(QString(250, u'\t'));
         QVERIFY(rangeOf() >= 250 * 8 * charWidth);
+
+        // Key by key at the end of the widest line, the range keeps covering it as drawn.
+        QsciScintillaBase *control = memo->scintilla();
+        memo->setSelectionStart(memo->lineIndex(2) - 2);
+        for (int typed = 1; typed <= 40; ++typed) {
+            QTest::keyClick(memo, Qt::Key_X);
+            const long lineEnd
+                = control->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 1L);
+            const long drawnWidth
+                = control->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, lineEnd)
+                + control->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
+            QVERIFY2(rangeOf() >= drawnWidth, qPrintable(QString::number(typed)));
+        }
     }
 
     void keyAndMouseReleasesAreReported()
