@@ -21,29 +21,53 @@
 #include "markup/LineBreakDialog.h"
 #include "pages/NewPageDialog.h"
 #include "pages/SaveReminderDialog.h"
+#include "platform/DialogButtons.h"
+
+namespace {
+// Room between two dialogs made after the first paint, so that the window system, the window
+// manager and any key the user presses get the processor in between.
+constexpr int BuildStep = 50;
+} // namespace
 
 FrameDialogs::FrameDialogs(QWidget *frame)
 {
-    make<LocalAnchorsDialog>(frame);
-    make<HeadingDialog>(frame);
-    make<LinkEditorDialog>(frame);
-    make<NewAnchorDialog>(frame);
-    make<NewPageDialog>(frame);
-    make<OtherServiceDialog>(frame);
-    make<ItemListDialog>(frame);
-    make<ImageDialog>(frame);
-    make<RuledLineDialog>(frame);
-    make<AnchorNameDialog>(frame);
-    make<DefinitionListDialog>(frame);
-    make<LineBreakDialog>(frame);
-    auto &fontSize = make<FontSizeDialog>(frame);
+    plan<LocalAnchorsDialog>(frame);
+    plan<HeadingDialog>(frame);
+    plan<LinkEditorDialog>(frame);
+    plan<NewAnchorDialog>(frame);
+    plan<NewPageDialog>(frame);
+    plan<OtherServiceDialog>(frame);
+    plan<ItemListDialog>(frame);
+    plan<ImageDialog>(frame);
+    plan<RuledLineDialog>(frame);
+    plan<AnchorNameDialog>(frame);
+    plan<DefinitionListDialog>(frame);
+    plan<LineBreakDialog>(frame);
+    plan<FontSizeDialog>(frame);
     // A base size chosen relabels the relative sizes at once, even when it is then cancelled.
-    QObject::connect(&make<BaseFontDialog>(frame), &BaseFontDialog::baseSizeChosen, &fontSize,
-                     &FontSizeDialog::setBaseSize);
-    make<ExtendedCharacterDialog>(frame);
-    make<AboutDialog>(frame);
-    make<SaveReminderDialog>(frame);
-    make<PageColoursDialog>(frame);
-    make<MoreWindowsDialog>(frame);
-    make<GoToLineDialog>(frame);
+    plan<BaseFontDialog>(frame, [this](BaseFontDialog &baseFont) {
+        QObject::connect(&baseFont, &BaseFontDialog::baseSizeChosen, &get<FontSizeDialog>(),
+                         &FontSizeDialog::setBaseSize);
+    });
+    plan<ExtendedCharacterDialog>(frame);
+    plan<AboutDialog>(frame);
+    plan<SaveReminderDialog>(frame);
+    plan<PageColoursDialog>(frame);
+    plan<MoreWindowsDialog>(frame);
+    plan<GoToLineDialog>(frame);
+
+    buildTimer.setInterval(BuildStep);
+    // The help glyph comes last: it is the one step that reads files.
+    QObject::connect(&buildTimer, &QTimer::timeout, &buildTimer, [this, frame] {
+        if (buildNext())
+            return;
+        loadHelpGlyph(frame->style());
+        buildTimer.stop();
+    });
+}
+
+void FrameDialogs::buildAfterFirstPaint()
+{
+    if (!isBuilt())
+        buildTimer.start();
 }

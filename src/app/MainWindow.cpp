@@ -797,6 +797,7 @@ void MainWindow::firstPaint()
         [this] {
             FileCommands::firstPaint(*this, commandLineFiles);
             firstPaintDone = true;
+            dialogSet->buildAfterFirstPaint();
             Q_EMIT firstPainted();
         },
         Qt::QueuedConnection);

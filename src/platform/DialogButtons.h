@@ -7,6 +7,7 @@
 class QDialog;
 class QWidget;
 class QPushButton;
+class QStyle;
 class QVBoxLayout;
 
 // The buttons that close or explain a dialog. OK is the default button and accepts, after
@@ -30,6 +31,9 @@ DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const 
 
 // OK, Cancel and Help one under the other, kept at the top of the column.
 QVBoxLayout *makeButtonColumn(const DialogButtons &buttons);
+
+// Looks the help glyph of help picture buttons up now, which they do when first drawn otherwise.
+void loadHelpGlyph(QStyle *style);
 
 // A button that presses only when clicked, or by Enter while it is the dialog's default
 // button: it never becomes the default by taking the focus.

@@ -1,17 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DialogSet.h"
 
-QDialog *DialogSet::find(std::type_index type) const
+#include <algorithm>
+
+QDialog *DialogSet::find(std::type_index type)
 {
-    for (const auto &[made, dialog] : dialogs) {
-        if (made == type)
-            return dialog;
+    for (Entry &entry : entries) {
+        if (entry.type == type)
+            return entry.dialog ? entry.dialog : build(entry);
     }
-    // Every dialog is made with the set, so a missing one is a fault of the program.
+    // Every dialog is planned with the set, so a missing one is a fault of the program.
     qFatal("no dialog of type %s in the set", type.name());
 }
 
-void DialogSet::add(std::type_index type, QDialog *dialog)
+// What a dialog does once made may ask for another (the base font dialog relabels the font
+// size dialog), which is then made first; the list itself does not change after planning.
+QDialog *DialogSet::build(Entry &entry)
 {
-    dialogs.emplace_back(type, dialog);
+    entry.dialog = entry.make();
+    return entry.dialog;
+}
+
+bool DialogSet::buildNext()
+{
+    for (Entry &entry : entries) {
+        if (!entry.dialog) {
+            build(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+void DialogSet::buildAll()
+{
+    while (buildNext()) { }
+}
+
+bool DialogSet::isBuilt() const
+{
+    return std::all_of(entries.begin(), entries.end(),
+                       [](const Entry &entry) { return entry.dialog != nullptr; });
+}
+
+void DialogSet::add(std::type_index type, std::function<QDialog *()> make)
+{
+    entries.push_back({ type, std::move(make) });
 }

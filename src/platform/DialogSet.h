@@ -2,15 +2,17 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <typeindex>
-#include <utility>
 #include <vector>
 
 class QWidget;
 
-// The dialogs a frame makes once, at start-up, and keeps for the run with the values the user
-// last gave them. A command in any layer finds its dialog by type, through the page's host or
-// an argument, so no layer has to know the one above that made it.
+// The dialogs a frame keeps for the run with the values the user last gave them. A command in
+// any layer finds its dialog by type, through the page's host or an argument, so no layer has
+// to know the one above that made it. The set knows at start how to make each dialog and makes
+// them one at a time later (buildNext), so start-up does not wait for them; a dialog asked for
+// before its turn is made at once, so to its callers every dialog is always there.
 class DialogSet
 {
 public:
@@ -19,23 +21,37 @@ public:
     DialogSet &operator=(const DialogSet &) = delete;
     virtual ~DialogSet() = default;
 
-    template<typename Dialog> Dialog &get() const
-    {
-        return *static_cast<Dialog *>(find(typeid(Dialog)));
-    }
+    template<typename Dialog> Dialog &get() { return *static_cast<Dialog *>(find(typeid(Dialog))); }
+
+    // Makes the first dialog not yet made, in the order they were planned; false once every
+    // dialog is made.
+    bool buildNext();
+    void buildAll();
+    bool isBuilt() const;
 
 protected:
-    // Makes a dialog owned by parent and keeps it under its type.
-    template<typename Dialog> Dialog &make(QWidget *parent)
+    // Plans a dialog owned by parent, kept under its type; made runs once it is made.
+    template<typename Dialog> void plan(QWidget *parent, std::function<void(Dialog &)> made = {})
     {
-        auto *dialog = new Dialog(parent);
-        add(typeid(Dialog), dialog);
-        return *dialog;
+        add(typeid(Dialog), [parent, made = std::move(made)]() -> QDialog * {
+            auto *dialog = new Dialog(parent);
+            if (made)
+                made(*dialog);
+            return dialog;
+        });
     }
 
 private:
-    QDialog *find(std::type_index type) const;
-    void add(std::type_index type, QDialog *dialog);
+    struct Entry
+    {
+        std::type_index type;
+        std::function<QDialog *()> make;
+        QDialog *dialog = nullptr;
+    };
 
-    std::vector<std::pair<std::type_index, QDialog *>> dialogs;
+    QDialog *find(std::type_index type);
+    QDialog *build(Entry &entry);
+    void add(std::type_index type, std::function<QDialog *()> make);
+
+    std::vector<Entry> entries;
 };
