@@ -212,6 +212,10 @@ void RecoveryTest::storedFormIsRead_data()
     QTest::newRow("with length, Windows-1252")
         << recoveryFile(3, "windows-1252", "1") << TextEncoding::Windows1252 << LineEnding::Lf
         << true;
+    // Line ends for more lines than the document has: the page is there, without the map.
+    QTest::newRow("with length, line ends that do not fit")
+        << recoveryFile(3, "utf-8", "0").chopped(1) + bytes("01\0") << TextEncoding::Utf8
+        << LineEnding::CrLf << false;
     // Cut short after the document: the page is there, without digest or map.
     QTest::newRow("with length, cut after the document")
         << recoveryFile(3, "utf-8", "0").chopped(2) << TextEncoding::Utf8 << LineEnding::CrLf
