@@ -3,6 +3,8 @@
 
 #include "markup/Wrap.h"
 
+#include <QCoreApplication>
+
 QString quotedReference(const QString &reference)
 {
     QString result = reference;
@@ -14,15 +16,17 @@ QString quotedReference(const QString &reference)
 const QList<ImageAlignment> &imageAlignments()
 {
     static const QList<ImageAlignment> alignments {
-        { QStringLiteral("Left"), QStringLiteral("left") },
-        { QStringLiteral("Right"), QStringLiteral("right") },
-        { QStringLiteral("Top"), QStringLiteral("top") },
-        { QStringLiteral("Text Top"), QStringLiteral("texttop") },
-        { QStringLiteral("Middle"), QStringLiteral("middle") },
-        { QStringLiteral("Absolute Middle"), QStringLiteral("absmiddle") },
-        { QStringLiteral("Baseline"), QStringLiteral("baseline") },
-        { QStringLiteral("Absolute Bottom"), QStringLiteral("absbottom") },
-        { QStringLiteral("Bottom"), QString() },
+        { QCoreApplication::translate("InsertTags", "Left"), QStringLiteral("left") },
+        { QCoreApplication::translate("InsertTags", "Right"), QStringLiteral("right") },
+        { QCoreApplication::translate("InsertTags", "Top"), QStringLiteral("top") },
+        { QCoreApplication::translate("InsertTags", "Text Top"), QStringLiteral("texttop") },
+        { QCoreApplication::translate("InsertTags", "Middle"), QStringLiteral("middle") },
+        { QCoreApplication::translate("InsertTags", "Absolute Middle"),
+          QStringLiteral("absmiddle") },
+        { QCoreApplication::translate("InsertTags", "Baseline"), QStringLiteral("baseline") },
+        { QCoreApplication::translate("InsertTags", "Absolute Bottom"),
+          QStringLiteral("absbottom") },
+        { QCoreApplication::translate("InsertTags", "Bottom"), QString() },
     };
     return alignments;
 }

@@ -317,7 +317,7 @@ QList<Left> leftRecoveryFiles(const QString &folder, QStringList &kept)
             : RecoveryContent::Damaged;
         if (content == RecoveryContent::UnknownEncoding) {
             keep();
-            kept.append(QStringLiteral("%1 (%2, encoding \"%3\")")
+            kept.append(QCoreApplication::translate("Recovery", "%1 (%2, encoding \"%3\")")
                             .arg(pagePath, shownName(page), QString::fromUtf8(encoding.left(40))));
             continue;
         }
@@ -389,7 +389,9 @@ PageWindow *openRecovered(PageHost &frame, const RecoveredPage &recovered)
     page->memo->setDocumentUtf8(recovered.document);
     page->fileName = recovered.fileName;
     page->fileFormat = recovered.format;
-    page->setCaption(recovered.caption.isEmpty() ? QStringLiteral("New Page") : recovered.caption);
+    page->setCaption(recovered.caption.isEmpty()
+                         ? QCoreApplication::translate("Recovery", "New Page")
+                         : recovered.caption);
     page->memo->setSelectionStart(0);
     page->memo->setModified(true);
     page->saveTimer->start();
@@ -631,9 +633,11 @@ LeftAnswer askAboutLeftPages(const QList<Left> &left)
     for (;;) {
         const auto answer = Modal::message(
             Modal::MessageKind::Confirmation,
-            QStringLiteral("KRO did not end properly last time. These pages had changes that "
-                           "were not saved:\n")
-                + names.join(u'\n') + QStringLiteral("\nOpen them again?"),
+            QCoreApplication::translate(
+                "Recovery",
+                "KRO did not end properly last time. These pages had changes that "
+                "were not saved:\n")
+                + names.join(u'\n') + QCoreApplication::translate("Recovery", "\nOpen them again?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
             { { QMessageBox::Yes, QCoreApplication::translate("Recovery", "Open Them") },
               { QMessageBox::Cancel, QCoreApplication::translate("Recovery", "Decide Later") },
@@ -666,12 +670,14 @@ void offerLeftPages(PageHost &frame)
     QStringList kept;
     const QList<Left> left = leftRecoveryFiles(folder, kept) + leftCopies();
     if (!kept.isEmpty()) {
-        Modal::message(Modal::MessageKind::Warning,
-                       QStringLiteral("These recovery files name an encoding that this version "
-                                      "of KRO does not know, so their pages are not offered. "
-                                      "The files are kept:\n")
-                           + kept.join(u'\n'),
-                       QMessageBox::Ok);
+        Modal::message(
+            Modal::MessageKind::Warning,
+            QCoreApplication::translate("Recovery",
+                                        "These recovery files name an encoding that this version "
+                                        "of KRO does not know, so their pages are not offered. "
+                                        "The files are kept:\n")
+                + kept.join(u'\n'),
+            QMessageBox::Ok);
     }
     if (left.isEmpty())
         return;
