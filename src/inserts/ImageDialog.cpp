@@ -113,7 +113,7 @@ ImageDialog::ImageDialog(QWidget *parent) : QDialog(parent)
     alignmentList = new QListWidget(alignmentGroup);
     alignmentList->setObjectName(QStringLiteral("alignmentList"));
     for (const ImageAlignment &alignment : imageAlignments())
-        alignmentList->addItem(alignment.caption);
+        alignmentList->addItem(tr(alignment.caption));
     // One entry tall: the frame and one row; the arrows of its scroll bar step through the
     // entries.
     alignmentList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -195,9 +195,9 @@ void ImageDialog::buildAlignmentArea()
         picture->setFocusPolicy(Qt::NoFocus);
         picture->setIconSize(QSize(32, 32));
         picture->setIcon(QIcon(alignmentPicture(i)));
-        picture->setAccessibleName(alignments[i].caption);
+        picture->setAccessibleName(tr(alignments[i].caption));
         picture->setGeometry(x, y, 36, 36);
-        auto *button = new QRadioButton(alignments[i].caption, this);
+        auto *button = new QRadioButton(tr(alignments[i].caption), this);
         button->setObjectName(QStringLiteral("alignmentButton%1").arg(i + 1));
         const int right = i % 2 ? WideWidth - 4 : x + 128;
         button->setGeometry(x + 38, y + 7, right - (x + 38), 22);

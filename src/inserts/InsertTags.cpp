@@ -3,8 +3,6 @@
 
 #include "markup/Wrap.h"
 
-#include <QCoreApplication>
-
 QString quotedReference(const QString &reference)
 {
     QString result = reference;
@@ -16,17 +14,15 @@ QString quotedReference(const QString &reference)
 const QList<ImageAlignment> &imageAlignments()
 {
     static const QList<ImageAlignment> alignments {
-        { QCoreApplication::translate("InsertTags", "Left"), QStringLiteral("left") },
-        { QCoreApplication::translate("InsertTags", "Right"), QStringLiteral("right") },
-        { QCoreApplication::translate("InsertTags", "Top"), QStringLiteral("top") },
-        { QCoreApplication::translate("InsertTags", "Text Top"), QStringLiteral("texttop") },
-        { QCoreApplication::translate("InsertTags", "Middle"), QStringLiteral("middle") },
-        { QCoreApplication::translate("InsertTags", "Absolute Middle"),
-          QStringLiteral("absmiddle") },
-        { QCoreApplication::translate("InsertTags", "Baseline"), QStringLiteral("baseline") },
-        { QCoreApplication::translate("InsertTags", "Absolute Bottom"),
-          QStringLiteral("absbottom") },
-        { QCoreApplication::translate("InsertTags", "Bottom"), QString() },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Left"), QStringLiteral("left") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Right"), QStringLiteral("right") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Top"), QStringLiteral("top") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Text Top"), QStringLiteral("texttop") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Middle"), QStringLiteral("middle") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Absolute Middle"), QStringLiteral("absmiddle") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Baseline"), QStringLiteral("baseline") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Absolute Bottom"), QStringLiteral("absbottom") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Bottom"), QString() },
     };
     return alignments;
 }
