@@ -16,7 +16,8 @@ public:
     Translations(const Translations &) = delete;
     Translations &operator=(const Translations &) = delete;
 
-    // The language the program's texts are shown in, such as "de"; empty for its own English.
+    // The language of the translation taken, as its file names it ("de_DE"); empty for the
+    // program's own English.
     QString language() const { return chosen; }
     bool hasToolkitTranslation() const { return !toolkit.isEmpty(); }
 
