@@ -9,11 +9,14 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -50,6 +53,21 @@ QHash<QString, QString> itemTexts(const MainWindow &frame)
         }
     }
     return texts;
+}
+
+// What of a text a translation must keep: its placeholders (%1, %n) and whether it marks a
+// key (a single "&" before a letter).
+QString kept(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
+    static const QRegularExpression keyMark(QStringLiteral("(?<!&)&(?=[^&\\s#])"));
+    QStringList marks;
+    for (const auto &match : placeholder.globalMatch(text))
+        marks.append(match.captured());
+    marks.sort();
+    if (text.contains(keyMark))
+        marks.append(QStringLiteral("&"));
+    return marks.join(u' ');
 }
 
 } // namespace
@@ -167,6 +185,36 @@ private Q_SLOTS:
         // Whether the caption carries a key mark is the platform theme's choice.
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove(u'&'),
                  QStringLiteral("Abbrechen"));
+    }
+
+    // A translation that lost a placeholder would show "%1" or drop a file name; one that lost
+    // its key mark leaves an item without a key.
+    void translationsKeepPlaceholdersAndKeyMarks()
+    {
+        const QStringList files = QStringLiteral(KRO_TRANSLATIONS).split(u';');
+        QVERIFY(!files.isEmpty());
+        for (const QString &path : files) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            QXmlStreamReader ts(&file);
+            QString source;
+            bool plural = false;
+            int translations = 0;
+            while (!ts.atEnd()) {
+                if (ts.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (ts.name() == u"message") {
+                    plural = ts.attributes().value(QStringLiteral("numerus")) == u"yes";
+                } else if (ts.name() == u"source") {
+                    source = ts.readElementText();
+                } else if (ts.name() == (plural ? u"numerusform" : u"translation")) {
+                    ++translations;
+                    QCOMPARE(kept(ts.readElementText()), kept(source));
+                }
+            }
+            QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+            QVERIFY(translations > 0);
+        }
     }
 
     void cleanup() { Modal::resetForTest(); }
