@@ -104,6 +104,20 @@ private Q_SLOTS:
                  language.isEmpty());
     }
 
+    // The language the program takes at start, from LANGUAGE and LANG as the user's session
+    // sets them: the runs of this test under a German and an English environment say which
+    // translation they expect (tests/CMakeLists.txt); a plain run has nothing to expect.
+    void systemLanguageFromTheEnvironment()
+    {
+        if (!qEnvironmentVariableIsSet("KRO_EXPECTED_LANGUAGE"))
+            QSKIP("run by the tests that set LANG and LANGUAGE");
+        const Translations translations(QLocale::system());
+        QCOMPARE(translations.language(), qEnvironmentVariable("KRO_EXPECTED_LANGUAGE"));
+        const MainWindow frame(commandTable());
+        const QString file = frame.findChild<QMenu *>(QStringLiteral("fileMenu"))->title();
+        QCOMPARE(file == u"&File", translations.language().isEmpty());
+    }
+
     void germanFrameTranslatesEveryMenuItem()
     {
         QHash<QString, QString> english;
