@@ -9,9 +9,10 @@ build=${BUILD_DIR:-$top/build}
 cd "$top"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 # The licence line at the head of every source, script and data file that can hold a comment
-# (the Debian copyright and changelog formats cannot; patches and fuzz seeds are others').
+# (the Debian copyright and changelog formats cannot, nor a translation, which lupdate writes
+# anew without comments; patches and fuzz seeds are others').
 missing=$(git ls-files -- . ':!LICENSE' ':!third_party/qscintilla/LICENSE' ':!*.patch' \
-              ':!fuzz/corpus' ':!data/copyright' ':!data/changelog' ':!*.png' |
+              ':!fuzz/corpus' ':!data/copyright' ':!data/changelog' ':!*.png' ':!translations/*.ts' |
           while read -r file; do
               head -n 3 "$file" | grep -q 'SPDX-License-Identifier:' || echo "$file"
           done)

@@ -10,8 +10,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # and building and checking the Debian package take; fonts-liberation2 is one of the fonts
 # bench_longline measures (nothing else needs it); libtidy-dev is the library Check Page
 # reports through and tidy the command its benchmark measures it against; the distribution's
-# QScintilla is the unpatched bare control start-up and loading are measured against.
+# QScintilla is the unpatched bare control start-up and loading are measured against; the
+# qt6-tools and qt6-l10n-tools packages bring lupdate and lrelease, which keep and compile the
+# program's translations, and qt6-translations-l10n Qt's own, which its standard buttons use.
 packages=(cmake ninja-build g++ clang-format clang-tidy qt6-base-dev qt6-base-dev-tools
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
           libgl-dev xvfb xauth dbus-daemon fonts-dejavu-core dpkg-dev patch clang libclang-rt-14-dev
           librsvg2-bin desktop-file-utils appstream mandoc file
           lintian binutils

@@ -13,7 +13,7 @@ AboutDialog::AboutDialog(QWidget *parent)
                   | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About Kromark"));
+    setWindowTitle(tr("About Kromark"));
     setFixedSize(298, 181);
 
     auto *inner = new Panel(this);
@@ -31,7 +31,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     product->setFont(bold);
     product->setAlignment(Qt::AlignCenter);
 
-    auto *version = new QLabel(QStringLiteral("V 1.1 b4, September 12, 1995"), inner);
+    auto *version = new QLabel(tr("V 1.1 b4, September 12, 1995"), inner);
     version->setObjectName(QStringLiteral("version"));
     version->setAlignment(Qt::AlignCenter);
 
@@ -52,7 +52,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     bottom->setBevelOuter(Panel::Bevel::None);
     bottom->setGeometry(0, 140, 298, 41);
 
-    okButton = new QPushButton(QStringLiteral("OK"), bottom);
+    okButton = new QPushButton(tr("OK"), bottom);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(111, 7, 77, 27);
     okButton->setDefault(true);

@@ -27,32 +27,28 @@ EditingItems::EditingItems(MainWindow &frame, QMenu &editMenu) : QObject(&frame)
               return item;
           };
     editMenu.addSeparator()->setObjectName(QStringLiteral("undoSeparator"));
-    undoItem = addItem("undoItem", QStringLiteral("&Undo"), QStringLiteral("Undo the last change"),
-                       { QKeySequence::Undo }, &EditingItems::undo);
+    undoItem = addItem("undoItem", tr("&Undo"), tr("Undo the last change"), { QKeySequence::Undo },
+                       &EditingItems::undo);
     redoItem = addItem(
-        "redoItem", QStringLiteral("&Redo"), QStringLiteral("Redo the last undone change"),
+        "redoItem", tr("&Redo"), tr("Redo the last undone change"),
         { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) },
         &EditingItems::redo);
     editMenu.addSeparator()->setObjectName(QStringLiteral("findSeparator"));
-    findItem = addItem("findItem", QStringLiteral("Find..."),
-                       QStringLiteral("Find text in the current page"),
+    findItem = addItem("findItem", tr("Find..."), tr("Find text in the current page"),
                        { QKeySequence(Qt::CTRL | Qt::Key_F) }, &EditingItems::find);
-    findNextItem = addItem("findNextItem", QStringLiteral("Find Next"),
-                           QStringLiteral("Find the next place of the text"),
+    findNextItem = addItem("findNextItem", tr("Find Next"), tr("Find the next place of the text"),
                            { QKeySequence(Qt::Key_F3) }, &EditingItems::findNext);
-    findPreviousItem
-        = addItem("findPreviousItem", QStringLiteral("Find Previous"),
-                  QStringLiteral("Find the previous place of the text"),
-                  { QKeySequence(Qt::SHIFT | Qt::Key_F3) }, &EditingItems::findPrevious);
-    replaceItem = addItem("replaceItem", QStringLiteral("Replace..."),
-                          QStringLiteral("Replace text in the current page"),
+    findPreviousItem = addItem(
+        "findPreviousItem", tr("Find Previous"), tr("Find the previous place of the text"),
+        { QKeySequence(Qt::SHIFT | Qt::Key_F3) }, &EditingItems::findPrevious);
+    replaceItem = addItem("replaceItem", tr("Replace..."), tr("Replace text in the current page"),
                           { QKeySequence(Qt::CTRL | Qt::Key_H) }, &EditingItems::replace);
-    goToLineItem = addItem("goToLineItem", QStringLiteral("Go to Line..."),
-                           QStringLiteral("Move the cursor to a line of the current page"),
+    goToLineItem = addItem("goToLineItem", tr("Go to Line..."),
+                           tr("Move the cursor to a line of the current page"),
                            { QKeySequence(Qt::CTRL | Qt::Key_G) }, &EditingItems::goToLine);
     editMenu.addSeparator()->setObjectName(QStringLiteral("colourSeparator"));
-    colourItem = addItem("colourItem", QStringLiteral("Colour Markup"),
-                         QStringLiteral("Show tags, attributes and entities in colour"), {},
+    colourItem = addItem("colourItem", tr("Colour Markup"),
+                         tr("Show tags, attributes and entities in colour"), {},
                          &EditingItems::switchColouring);
     colourItem->setCheckable(true);
 

@@ -51,8 +51,8 @@ constexpr int ExtraCellStep = 24;
 constexpr int ExtraPanelMargin = 4;
 constexpr int ButtonSize = 25;
 
-const QString MoreButtonsHint = QStringLiteral("Display More Buttons");
-const QString FewerButtonsHint = QStringLiteral("Display Fewer Buttons");
+const char *const MoreButtonsHint = QT_TRANSLATE_NOOP("MainWindow", "Display More Buttons");
+const char *const FewerButtonsHint = QT_TRANSLATE_NOOP("MainWindow", "Display Fewer Buttons");
 
 } // namespace
 
@@ -60,7 +60,7 @@ MainWindow::MainWindow(const CommandTable &commands, QWidget *parent)
     : QMainWindow(parent), table(commands)
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(QStringLiteral("KRO - Kromark"));
+    setWindowTitle(tr("KRO - Kromark"));
     QFont frameFont(QStringLiteral("Sans Serif"), 8);
     frameFont.setStyleHint(QFont::SansSerif);
     frameFont.setBold(true);
@@ -207,7 +207,7 @@ void MainWindow::route(SpeedButton *button, const PageCommand &command)
 void MainWindow::createCommandButtons()
 {
     for (const PageCommand *command : table) {
-        const QString hint = QString::fromLatin1(command->hint);
+        const QString hint = QCoreApplication::translate("PageCommand", command->hint);
         const QIcon glyph = glyphIcon(command->glyph);
         SpeedButton *button;
         if (command->bar == ButtonBar::SpeedBar) {
@@ -239,15 +239,15 @@ void MainWindow::createToolbar()
         const char *hint;
     };
     static const Button buttons[] = {
-        { "newButton", 4, "Create New Page" },
-        { "openButton", 28, "Open Existing Page" },
-        { "saveButton", 52, "Save Current Page" },
-        { "closeButton", 76, "Close Current Page" },
-        { "saveAllButton", 100, "Save all Open Files" },
+        { "newButton", 4, QT_TR_NOOP("Create New Page") },
+        { "openButton", 28, QT_TR_NOOP("Open Existing Page") },
+        { "saveButton", 52, QT_TR_NOOP("Save Current Page") },
+        { "closeButton", 76, QT_TR_NOOP("Close Current Page") },
+        { "saveAllButton", 100, QT_TR_NOOP("Save all Open Files") },
         { "helpButton", 568, "" },
     };
     for (const auto &b : buttons) {
-        auto *button = addButton(toolbar, b.name, b.x, 4, QString::fromLatin1(b.hint),
+        auto *button = addButton(toolbar, b.name, b.x, 4, tr(b.hint),
                                  frameGlyph(QString::fromLatin1(b.name)));
         button->setEnabled(!qstrcmp(b.name, "newButton") || !qstrcmp(b.name, "openButton")
                            || !qstrcmp(b.name, "helpButton"));
@@ -258,7 +258,7 @@ void MainWindow::createToolbar()
     fileButtonsSeparator->setGeometry(129, 4, 4, 25);
 
     auto *help = toolbar->findChild<SpeedButton *>(QStringLiteral("helpButton"));
-    help->setAccessibleName(QStringLiteral("Help"));
+    help->setAccessibleName(tr("Help"));
     auto clicked = [this](const char *name, void (MainWindow::*handler)()) {
         auto *button = toolbar->findChild<SpeedButton *>(QString::fromLatin1(name));
         connect(button, &QToolButton::clicked, this, handler);
@@ -274,8 +274,9 @@ void MainWindow::createToolbar()
     extraPanelButtonHolder = new Panel(toolbar);
     extraPanelButtonHolder->setObjectName(QStringLiteral("extraPanelButtonHolder"));
     extraPanelButtonHolder->setBevelOuter(Panel::Bevel::None);
-    extraPanelButton = addButton(extraPanelButtonHolder, "extraPanelButton", 2, 4, MoreButtonsHint,
-                                 frameGlyph(QStringLiteral("extraPanelButton")));
+    extraPanelButton
+        = addButton(extraPanelButtonHolder, "extraPanelButton", 2, 4, tr(MoreButtonsHint),
+                    frameGlyph(QStringLiteral("extraPanelButton")));
     extraPanelButton->setGroupIndex(1);
     extraPanelButton->setAllowAllUp(true);
     connect(extraPanelButton, &QToolButton::clicked, this, &MainWindow::toggleExtraPanel);
@@ -317,7 +318,7 @@ void MainWindow::createStatusLine()
     QFont regular = font();
     regular.setBold(false);
     statusLine->setFont(regular);
-    statusLine->setAccessibleLabel(QStringLiteral("Status line"));
+    statusLine->setAccessibleLabel(tr("Status line"));
 
     modifiedSeparator = new BevelLine(statusLine);
     modifiedSeparator->setObjectName(QStringLiteral("modifiedSeparator"));
@@ -332,8 +333,8 @@ void MainWindow::createStatusLine()
     encodingPanel = new Panel(statusLine);
     encodingPanel->setObjectName(QStringLiteral("encodingPanel"));
     encodingPanel->setAccessibleLabel(tr("Encoding"));
-    modifiedPanel->setAccessibleLabel(QStringLiteral("Not modified"));
-    caretPositionPanel->setAccessibleLabel(QStringLiteral("Caret position"));
+    modifiedPanel->setAccessibleLabel(tr("Not modified"));
+    caretPositionPanel->setAccessibleLabel(tr("Caret position"));
     for (auto *panel : { modifiedPanel, caretPositionPanel, encodingPanel }) {
         panel->setBevelOuter(Panel::Bevel::None);
         panel->setFont(regular);
@@ -342,65 +343,66 @@ void MainWindow::createStatusLine()
 
 void MainWindow::createMenus()
 {
-    auto addItem = [](QMenu *menu, const char *name, const char *caption, const char *hint,
+    auto addItem = [](QMenu *menu, const char *name, const QString &caption, const QString &hint,
                       const QList<QKeySequence> &keys = {}) {
-        auto *item = menu->addAction(QString::fromLatin1(caption));
+        auto *item = menu->addAction(caption);
         item->setObjectName(QString::fromLatin1(name));
-        item->setStatusTip(QString::fromLatin1(hint));
+        item->setStatusTip(hint);
         item->setShortcuts(keys);
         return item;
     };
-    auto addMenu = [this](const char *name, const char *caption) {
-        auto *menu = menuBar()->addMenu(QString::fromLatin1(caption));
+    auto addMenu = [this](const char *name, const QString &caption) {
+        auto *menu = menuBar()->addMenu(caption);
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
         return menu;
     };
     menuBar()->setObjectName(QStringLiteral("menuBar"));
 
-    auto *file = addMenu("fileMenu", "&File");
-    connect(addItem(file, "newItem", "&New", "Create a new file", FrameKeys::newPage()),
+    auto *file = addMenu("fileMenu", tr("&File"));
+    connect(addItem(file, "newItem", tr("&New"), tr("Create a new file"), FrameKeys::newPage()),
             &QAction::triggered, this, &MainWindow::newFile);
-    connect(addItem(file, "openItem", "&Open...", "Open an existing file", FrameKeys::open()),
-            &QAction::triggered, this, &MainWindow::openFile);
-    connect(addItem(file, "saveItem", "&Save", "Save current file", FrameKeys::save()),
+    connect(
+        addItem(file, "openItem", tr("&Open..."), tr("Open an existing file"), FrameKeys::open()),
+        &QAction::triggered, this, &MainWindow::openFile);
+    connect(addItem(file, "saveItem", tr("&Save"), tr("Save current file"), FrameKeys::save()),
             &QAction::triggered, this, [this] { saveFile(); });
-    connect(addItem(file, "saveAsItem", "Save &As...", "Save current file under a new name",
+    connect(addItem(file, "saveAsItem", tr("Save &As..."), tr("Save current file under a new name"),
                     FrameKeys::saveAs()),
             &QAction::triggered, this, [this] { saveFileAs(); });
     // Save All Files does what the toolbar's Save All does.
-    connect(addItem(file, "saveAllItem", "Save All Files", ""), &QAction::triggered, this,
-            &MainWindow::saveAllFiles);
-    connect(addItem(file, "saveCopyAsItem", "Save &Copy As...", ""), &QAction::triggered, this,
-            &MainWindow::saveCopyAs);
-    connect(addItem(file, "closeItem", "Close", "", FrameKeys::close()), &QAction::triggered, this,
-            &MainWindow::closeActivePage);
+    connect(addItem(file, "saveAllItem", tr("Save All Files"), QString()), &QAction::triggered,
+            this, &MainWindow::saveAllFiles);
+    connect(addItem(file, "saveCopyAsItem", tr("Save &Copy As..."), QString()), &QAction::triggered,
+            this, &MainWindow::saveCopyAs);
+    connect(addItem(file, "closeItem", tr("Close"), QString(), FrameKeys::close()),
+            &QAction::triggered, this, &MainWindow::closeActivePage);
     file->addSeparator()->setObjectName(QStringLiteral("printSeparator"));
-    connect(addItem(file, "printItem", "&Print", "Print current file", FrameKeys::print()),
+    connect(addItem(file, "printItem", tr("&Print"), tr("Print current file"), FrameKeys::print()),
             &QAction::triggered, this, &MainWindow::printPages);
-    connect(addItem(file, "printSetupItem", "P&rint Setup...", "Change printer setup"),
+    connect(addItem(file, "printSetupItem", tr("P&rint Setup..."), tr("Change printer setup")),
             &QAction::triggered, this, &MainWindow::printSetup);
     file->addSeparator()->setObjectName(QStringLiteral("exitSeparator"));
-    connect(addItem(file, "exitItem", "E&xit", "Exit this application", FrameKeys::quit()),
+    connect(addItem(file, "exitItem", tr("E&xit"), tr("Exit this application"), FrameKeys::quit()),
             &QAction::triggered, this, &MainWindow::exitProgram);
     new EncodingItems(*this, *file);
 
-    auto *edit = addMenu("editMenu", "&Edit");
-    connect(addItem(edit, "cutItem", "Cu&t", "Delete selected item"), &QAction::triggered, this,
-            &MainWindow::cut);
-    connect(addItem(edit, "copyItem", "&Copy", "Copy selected item to clipboard"),
+    auto *edit = addMenu("editMenu", tr("&Edit"));
+    connect(addItem(edit, "cutItem", tr("Cu&t"), tr("Delete selected item")), &QAction::triggered,
+            this, &MainWindow::cut);
+    connect(addItem(edit, "copyItem", tr("&Copy"), tr("Copy selected item to clipboard")),
             &QAction::triggered, this, &MainWindow::copy);
-    connect(addItem(edit, "pasteItem", "&Paste", "Paste contents of clipboard"),
+    connect(addItem(edit, "pasteItem", tr("&Paste"), tr("Paste contents of clipboard")),
             &QAction::triggered, this, &MainWindow::paste);
     editingItems = new EditingItems(*this, *edit);
     edit->menuAction()->setEnabled(false);
 
-    windowMenu = addMenu("windowMenu", "&Window");
-    connect(addItem(windowMenu, "tileItem", "&Tile", "Tile all windows"), &QAction::triggered, this,
-            &MainWindow::tileWindows);
-    connect(addItem(windowMenu, "cascadeItem", "&Cascade", "Cascade all windows"),
+    windowMenu = addMenu("windowMenu", tr("&Window"));
+    connect(addItem(windowMenu, "tileItem", tr("&Tile"), tr("Tile all windows")),
+            &QAction::triggered, this, &MainWindow::tileWindows);
+    connect(addItem(windowMenu, "cascadeItem", tr("&Cascade"), tr("Cascade all windows")),
             &QAction::triggered, this, &MainWindow::cascadeWindows);
-    connect(addItem(windowMenu, "arrangeItem", "&Arrange All", "Arrange minimized windows"),
+    connect(addItem(windowMenu, "arrangeItem", tr("&Arrange All"), tr("Arrange minimized windows")),
             &QAction::triggered, this, &MainWindow::arrangeMinimisedWindows);
     windowMenu->menuAction()->setEnabled(false);
     connect(windowMenu, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
@@ -420,15 +422,17 @@ void MainWindow::createMenus()
 
     new CheckItems(*this);
 
-    auto *help = addMenu("helpMenu", "&Help");
-    connect(addItem(help, "contentsItem", "&Contents", "Display the help contents screen"),
+    auto *help = addMenu("helpMenu", tr("&Help"));
+    connect(addItem(help, "contentsItem", tr("&Contents"), tr("Display the help contents screen")),
             &QAction::triggered, this, &MainWindow::showHelpContents);
-    connect(addItem(help, "searchItem", "&Search for Help On...", "Search help file for a topic"),
+    connect(addItem(help, "searchItem", tr("&Search for Help On..."),
+                    tr("Search help file for a topic")),
             &QAction::triggered, this, &MainWindow::searchHelp);
-    connect(addItem(help, "helpOnHelpItem", "&How to Use Help", "Help on using the help system"),
+    connect(addItem(help, "helpOnHelpItem", tr("&How to Use Help"),
+                    tr("Help on using the help system")),
             &QAction::triggered, this, &MainWindow::showHelpOnHelp);
     help->addSeparator()->setObjectName(QStringLiteral("aboutSeparator"));
-    connect(addItem(help, "aboutItem", "&About...", "Show program information"),
+    connect(addItem(help, "aboutItem", tr("&About..."), tr("Show program information")),
             &QAction::triggered, this, &MainWindow::showAbout);
 }
 
@@ -458,7 +462,7 @@ void MainWindow::updateWindowMenu()
         windowListActions.append(entry);
     }
     if (listed.size() < open.size()) {
-        auto *more = windowMenu->addAction(QStringLiteral("&More Windows..."));
+        auto *more = windowMenu->addAction(tr("&More Windows..."));
         more->setObjectName(QStringLiteral("moreWindowsItem"));
         connect(more, &QAction::triggered, this, &MainWindow::chooseWindow);
         windowListActions.append(more);
@@ -565,7 +569,7 @@ PageWindow *MainWindow::newPage()
 void MainWindow::showPageStatus(qsizetype line, qsizetype column, bool modified)
 {
     caretPositionPanel->setCaption(QStringLiteral("%1:%2").arg(line).arg(column));
-    modifiedPanel->setCaption(modified ? QStringLiteral("Modified") : QString());
+    modifiedPanel->setCaption(modified ? tr("Modified") : QString());
     if (auto *page = qobject_cast<PageWindow *>(sender()))
         encodingPanel->setCaption(TextCodec::displayName(page->fileFormat));
 }
@@ -757,12 +761,12 @@ void MainWindow::toggleExtraPanel()
         extraPanelEdge->raise();
         extraPanel->raise();
         extraPanelButton->setDown(true);
-        extraPanelButton->setHint(FewerButtonsHint);
+        extraPanelButton->setHint(tr(FewerButtonsHint));
     } else {
         extraPanel->hide();
         extraPanelEdge->hide();
         extraPanelButton->setDown(false);
-        extraPanelButton->setHint(MoreButtonsHint);
+        extraPanelButton->setHint(tr(MoreButtonsHint));
     }
 }
 

@@ -11,18 +11,18 @@ MoreWindowsDialog::MoreWindowsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("moreWindowsDialog"));
-    setWindowTitle(QStringLiteral("Select Window"));
+    setWindowTitle(tr("Select Window"));
 
     windowList = new QListWidget(this);
     windowList->setObjectName(QStringLiteral("windowList"));
-    windowList->setAccessibleName(QStringLiteral("Open pages"));
-    auto *label = new QLabel(QStringLiteral("&Select Window:"), this);
+    windowList->setAccessibleName(tr("Open pages"));
+    auto *label = new QLabel(tr("&Select Window:"), this);
     label->setBuddy(windowList);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

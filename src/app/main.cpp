@@ -4,6 +4,7 @@
 #include "app/CommandTable.h"
 #include "app/InstanceService.h"
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "help/Help.h"
 #include "pages/Recovery.h"
 #include "platform/FileNames.h"
@@ -50,6 +51,8 @@ int main(int argc, char **argv)
         Application::finish();
         return 0;
     }
+    // The user's language, from LANGUAGE and LANG, for every text from here on.
+    const Translations translations(QLocale::system());
     QIcon icon;
     for (const int size : { 16, 32, 48, 64 })
         icon.addFile(QStringLiteral(":/icon/%1/" KRO_APP_ID ".png").arg(size), QSize(size, size));

@@ -13,7 +13,7 @@
 GoToLineDialog::GoToLineDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("goToLineDialog"));
-    setWindowTitle(QStringLiteral("Go to Line"));
+    setWindowTitle(tr("Go to Line"));
 
     lineSpin = new QSpinBox(this);
     lineSpin->setObjectName(QStringLiteral("lineSpin"));
@@ -46,7 +46,7 @@ void GoToLineDialog::prepare(qsizetype lineCount, qsizetype currentLine)
     const int last = int(std::clamp<qsizetype>(lineCount, 1, intMax));
     lineSpin->setMaximum(std::numeric_limits<int>::max());
     lineSpin->setValue(int(std::clamp<qsizetype>(currentLine, 1, last)));
-    rangeLabel->setText(QStringLiteral("&Line number (1 - %1):").arg(last));
+    rangeLabel->setText(tr("&Line number (1 - %1):").arg(last));
     lineSpin->selectAll();
     lineSpin->setFocus();
 }

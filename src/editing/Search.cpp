@@ -113,14 +113,14 @@ SearchOutcome replaceNext(Memo &memo, const SearchOptions &options)
 
 QString notFoundNote(const QString &pattern)
 {
-    return QStringLiteral("\"%1\" was not found.").arg(pattern);
+    return QCoreApplication::translate("Search", "\"%1\" was not found.").arg(pattern);
 }
 
 QString wrappedNote(SearchDirection direction)
 {
     return direction == SearchDirection::Forward
-        ? QStringLiteral("Search went on from the top of the page.")
-        : QStringLiteral("Search went on from the bottom of the page.");
+        ? QCoreApplication::translate("Search", "Search went on from the top of the page.")
+        : QCoreApplication::translate("Search", "Search went on from the bottom of the page.");
 }
 
 QString endReachedNote(SearchDirection direction)
@@ -135,7 +135,7 @@ QString endReachedNote(SearchDirection direction)
 QString replacedNote(qsizetype count)
 {
     if (count == 0)
-        return QStringLiteral("Nothing was replaced.");
-    return count == 1 ? QStringLiteral("1 replacement made.")
-                      : QStringLiteral("%1 replacements made.").arg(count);
+        return QCoreApplication::translate("Search", "Nothing was replaced.");
+    return count == 1 ? QCoreApplication::translate("Search", "1 replacement made.")
+                      : QCoreApplication::translate("Search", "%1 replacements made.").arg(count);
 }

@@ -76,7 +76,7 @@ HelpViewer::HelpViewer(QWidget *owner) : QWidget(nullptr, Qt::Window), owner(own
     setAttribute(Qt::WA_QuitOnClose, false);
     Modal::keepBesideDialogs(this);
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(QStringLiteral("Kromark Help"));
+    setWindowTitle(tr("Kromark Help"));
     resize(620, 480);
 
     contentsButton = makeButton(this, "contentsButton", tr("&Contents"));

@@ -6,13 +6,15 @@
 #include "platform/ExistingFileDialog.h"
 #include "platform/Modal.h"
 
+#include <QCoreApplication>
+
 ExistingFileDialog *makePictureDialog(QWidget *owner, const QStringList &filters,
                                       const QString &pageFullPath)
 {
     auto *dialog = new ExistingFileDialog(owner);
     dialog->setObjectName(QStringLiteral("OpenDialog"));
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setWindowTitle(QStringLiteral("Open"));
+    dialog->setWindowTitle(QCoreApplication::translate("BrowseReference", "Open"));
     dialog->setNameFilters(filters);
     dialog->setDirectory(FilePaths::directoryForDialog(pageFullPath));
     return dialog;

@@ -20,20 +20,18 @@
 DefinitionListDialog::DefinitionListDialog(QWidget *parent) : SelectionListDialog(parent)
 {
     setObjectName(QStringLiteral("definitionListDialog"));
-    setWindowTitle(QStringLiteral("Definition List"));
+    setWindowTitle(tr("Definition List"));
 
     QHBoxLayout *lineButtons = buildListControls(
         {
-            { makeTermButton, "makeTermButton", QStringLiteral("Make Term"), ListKey::Left,
+            { makeTermButton, "makeTermButton", tr("Make Term"), ListKey::Left,
               [this] { makeTerm(); } },
-            { makeDefinitionButton, "makeDefinitionButton", QStringLiteral(" Make Def. "),
-              ListKey::Right, [this] { makeDefinition(); } },
-            { addButton, "addButton", QStringLiteral("  Add Item  "), ListKey::Add,
-              [this] { addItem(); } },
-            { deleteButton, "deleteButton", QStringLiteral("Delete Item"), ListKey::Delete,
+            { makeDefinitionButton, "makeDefinitionButton", tr(" Make Def. "), ListKey::Right,
+              [this] { makeDefinition(); } },
+            { addButton, "addButton", tr("  Add Item  "), ListKey::Add, [this] { addItem(); } },
+            { deleteButton, "deleteButton", tr("Delete Item"), ListKey::Delete,
               [this] { deleteLine(); } },
-            { editButton, "editButton", QStringLiteral(" Edit Item  "), ListKey::Edit,
-              [this] { editItem(); } },
+            { editButton, "editButton", tr(" Edit Item  "), ListKey::Edit, [this] { editItem(); } },
         },
         [this] { dropTrailingEmptyLines(); });
     lineList->setItemHeight(15);
@@ -41,7 +39,7 @@ DefinitionListDialog::DefinitionListDialog(QWidget *parent) : SelectionListDialo
 
     termEdit = new QLineEdit(this);
     termEdit->setObjectName(QStringLiteral("termEdit"));
-    termLabel = new QLabel(QStringLiteral("Term"), this);
+    termLabel = new QLabel(tr("Term"), this);
     termLabel->setObjectName(QStringLiteral("termLabel"));
     termLabel->setBuddy(termEdit);
     definitionEdit = new QPlainTextEdit(this);
@@ -50,7 +48,7 @@ DefinitionListDialog::DefinitionListDialog(QWidget *parent) : SelectionListDialo
     definitionEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     definitionEdit->setTabChangesFocus(true);
     definitionEdit->setFixedHeight(72);
-    definitionLabel = new QLabel(QStringLiteral("Definition"), this);
+    definitionLabel = new QLabel(tr("Definition"), this);
     definitionLabel->setObjectName(QStringLiteral("definitionLabel"));
     definitionLabel->setBuddy(definitionEdit);
 

@@ -74,52 +74,46 @@ QSpinBox *makeSpinBox(QGroupBox *group, const char *name, const QString &caption
 ImageDialog::ImageDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("imageDialog"));
-    setWindowTitle(QStringLiteral("Image Selection"));
+    setWindowTitle(tr("Image Selection"));
 
-    fileNameGroup
-        = makeGroup(this, "fileNameGroup", QStringLiteral("File Name:"), { 8, 4, 324, 58 });
+    fileNameGroup = makeGroup(this, "fileNameGroup", tr("File Name:"), { 8, 4, 324, 58 });
     imageFileEdit = makeLineEdit(fileNameGroup, "imageFileEdit", { 10, 24, 224, 24 });
-    browseButton = new QPushButton(QStringLiteral("Browse"), fileNameGroup);
+    browseButton = new QPushButton(tr("Browse"), fileNameGroup);
     browseButton->setObjectName(QStringLiteral("browseButton"));
     browseButton->setAutoDefault(false);
     browseButton->setGeometry(240, 23, 74, 26);
     connect(browseButton, &QPushButton::clicked, this, &ImageDialog::browseForImage);
 
-    alternativeTextGroup = makeGroup(this, "alternativeTextGroup",
-                                     QStringLiteral("Alternative Text:"), { 8, 66, 324, 58 });
-    alternativeTextGroup->setToolTip(QStringLiteral(
-        "Browsers that can't display images will show this text in the image's place."));
+    alternativeTextGroup
+        = makeGroup(this, "alternativeTextGroup", tr("Alternative Text:"), { 8, 66, 324, 58 });
+    alternativeTextGroup->setToolTip(
+        tr("Browsers that can't display images will show this text in the image's place."));
     alternativeTextEdit
         = makeLineEdit(alternativeTextGroup, "alternativeTextEdit", { 10, 24, 304, 24 });
 
-    sizeGroup = makeGroup(this, "sizeGroup", QStringLiteral("Image Size"), { 8, 128, 160, 80 });
+    sizeGroup = makeGroup(this, "sizeGroup", tr("Image Size"), { 8, 128, 160, 80 });
     sizeCheck = addGroupCheck(sizeGroup, "sizeCheck");
-    widthSpin = makeSpinBox(sizeGroup, "widthSpin", QStringLiteral("Width"), 0, 1, 100);
-    heightSpin = makeSpinBox(sizeGroup, "heightSpin", QStringLiteral("Height"), 1, 1, 100);
+    widthSpin = makeSpinBox(sizeGroup, "widthSpin", tr("Width"), 0, 1, 100);
+    heightSpin = makeSpinBox(sizeGroup, "heightSpin", tr("Height"), 1, 1, 100);
     connect(sizeCheck, &QCheckBox::toggled, this, &ImageDialog::enableSizeFields);
 
-    spaceGroup = makeGroup(this, "spaceGroup", QStringLiteral("Space Around Image"),
-                           { 172, 128, 160, 80 });
+    spaceGroup = makeGroup(this, "spaceGroup", tr("Space Around Image"), { 172, 128, 160, 80 });
     spaceCheck = addGroupCheck(spaceGroup, "spaceCheck");
-    horizontalSpaceSpin
-        = makeSpinBox(spaceGroup, "horizontalSpaceSpin", QStringLiteral("Horz."), 0, 0, 10);
-    verticalSpaceSpin
-        = makeSpinBox(spaceGroup, "verticalSpaceSpin", QStringLiteral("Vertical"), 1, 0, 10);
+    horizontalSpaceSpin = makeSpinBox(spaceGroup, "horizontalSpaceSpin", tr("Horz."), 0, 0, 10);
+    verticalSpaceSpin = makeSpinBox(spaceGroup, "verticalSpaceSpin", tr("Vertical"), 1, 0, 10);
     connect(spaceCheck, &QCheckBox::toggled, this, &ImageDialog::enableSpaceFields);
 
-    borderGroup
-        = makeGroup(this, "borderGroup", QStringLiteral("Border Thickness"), { 8, 212, 140, 54 });
+    borderGroup = makeGroup(this, "borderGroup", tr("Border Thickness"), { 8, 212, 140, 54 });
     borderCheck = addGroupCheck(borderGroup, "borderCheck");
-    borderSpin = makeSpinBox(borderGroup, "borderSpin", QStringLiteral("Pixels"), 0, 0, 10);
+    borderSpin = makeSpinBox(borderGroup, "borderSpin", tr("Pixels"), 0, 0, 10);
     connect(borderCheck, &QCheckBox::toggled, this, &ImageDialog::enableBorderField);
 
-    alignmentGroup
-        = makeGroup(this, "alignmentGroup", QStringLiteral("Allignment"), { 152, 212, 180, 54 });
+    alignmentGroup = makeGroup(this, "alignmentGroup", tr("Allignment"), { 152, 212, 180, 54 });
     alignmentCheck = addGroupCheck(alignmentGroup, "alignmentCheck");
     alignmentList = new QListWidget(alignmentGroup);
     alignmentList->setObjectName(QStringLiteral("alignmentList"));
     for (const ImageAlignment &alignment : imageAlignments())
-        alignmentList->addItem(alignment.caption);
+        alignmentList->addItem(tr(alignment.caption));
     // One entry tall: the frame and one row; the arrows of its scroll bar step through the
     // entries.
     alignmentList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -133,7 +127,7 @@ ImageDialog::ImageDialog(QWidget *parent) : QDialog(parent)
     setFieldEnabled(alignmentList, false);
     connect(alignmentList, &QListWidget::currentRowChanged, this,
             &ImageDialog::followAlignmentList);
-    infoButton = new QPushButton(QStringLiteral("Info..."), alignmentGroup);
+    infoButton = new QPushButton(tr("Info..."), alignmentGroup);
     infoButton->setObjectName(QStringLiteral("infoButton"));
     infoButton->setAutoDefault(false);
     constexpr int infoWidth = 48;
@@ -186,7 +180,7 @@ QCheckBox *ImageDialog::addGroupCheck(QGroupBox *group, const char *name)
 void ImageDialog::buildAlignmentArea()
 {
     constexpr int AreaX = CompactWidth + 4;
-    alignmentPicturesLabel = new QLabel(QStringLiteral("Allignment Selection"), this);
+    alignmentPicturesLabel = new QLabel(tr("Allignment Selection"), this);
     alignmentPicturesLabel->setObjectName(QStringLiteral("alignmentPicturesLabel"));
     alignmentPicturesLabel->setGeometry(AreaX, 6, 288, 20);
     auto *choices = new QButtonGroup(this);
@@ -201,9 +195,9 @@ void ImageDialog::buildAlignmentArea()
         picture->setFocusPolicy(Qt::NoFocus);
         picture->setIconSize(QSize(32, 32));
         picture->setIcon(QIcon(alignmentPicture(i)));
-        picture->setAccessibleName(alignments[i].caption);
+        picture->setAccessibleName(tr(alignments[i].caption));
         picture->setGeometry(x, y, 36, 36);
-        auto *button = new QRadioButton(alignments[i].caption, this);
+        auto *button = new QRadioButton(tr(alignments[i].caption), this);
         button->setObjectName(QStringLiteral("alignmentButton%1").arg(i + 1));
         const int right = i % 2 ? WideWidth - 4 : x + 128;
         button->setGeometry(x + 38, y + 7, right - (x + 38), 22);
@@ -248,9 +242,8 @@ QString ImageDialog::imageTag() const
 void ImageDialog::browseForImage()
 {
     if (!openDialog) {
-        openDialog = makePictureDialog(
-            this, { QStringLiteral("JPG,GIF (*.JPG *.GIF)"), QStringLiteral("All Files (*)") },
-            pagePath);
+        openDialog = makePictureDialog(this, { tr("JPG,GIF (*.JPG *.GIF)"), tr("All Files (*)") },
+                                       pagePath);
     }
     if (const auto reference = browseReference(openDialog, pagePath))
         imageFileEdit->setText(*reference);

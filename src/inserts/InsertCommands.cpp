@@ -7,6 +7,7 @@
 #include "inserts/PageColoursDialog.h"
 #include "inserts/RuledLineDialog.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -20,9 +21,9 @@ namespace {
 const PageCommand rows[] = {
     {
         .item = "insertImageItem",
-        .caption = "Insert Image",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Insert Image"),
         .button = "imageButton",
-        .hint = "Insert an Image into the Page",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Insert an Image into the Page"),
         .bar = ButtonBar::SpeedBar,
         .place = 488,
         .group = EnableGroup::Page,
@@ -43,10 +44,12 @@ const PageCommand rows[] = {
     },
     {
         .item = "insertRuledLineItem",
-        .caption = "Insert Ruled Line",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Insert Ruled Line"),
         .button = "ruledLineButton",
-        .hint = "Left Button: Insert a Ruled Line Across the Page.  Right Button: Edit Default "
-                "Line Attributes",
+        .hint = QT_TRANSLATE_NOOP(
+            "PageCommand",
+            "Left Button: Insert a Ruled Line Across the Page.  Right Button: Edit Default "
+            "Line Attributes"),
         .bar = ButtonBar::SpeedBar,
         .place = 512,
         .group = EnableGroup::Page,
@@ -65,9 +68,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "createDefinitionListItem",
-        .caption = "Create Definition List",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Create Definition List"),
         .button = "definitionListButton",
-        .hint = "Make the Selected Text into a Definition List",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Make the Selected Text into a Definition List"),
         .bar = ButtonBar::ExtraPanel,
         .place = 0,
         .group = EnableGroup::Page,
@@ -80,10 +83,11 @@ const PageCommand rows[] = {
     },
     {
         .item = "createItemListItem",
-        .caption = "Create Item List",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Create Item List"),
         .button = "itemListButton",
-        .hint
-        = "Make the Selected Text into an Unnumbered, Numbered or Directory List, or into a Menu",
+        .hint = QT_TRANSLATE_NOOP("PageCommand",
+                                  "Make the Selected Text into an Unnumbered, Numbered or "
+                                  "Directory List, or into a Menu"),
         .bar = ButtonBar::ExtraPanel,
         .place = 1,
         .group = EnableGroup::Page,
@@ -100,7 +104,8 @@ const PageCommand rows[] = {
     },
     {
         .button = "pageColoursButton",
-        .hint = "Change the Colour of the Background, Text and Links",
+        .hint
+        = QT_TRANSLATE_NOOP("PageCommand", "Change the Colour of the Background, Text and Links"),
         .bar = ButtonBar::SpeedBar,
         .place = 464,
         .group = EnableGroup::Page,

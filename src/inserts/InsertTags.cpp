@@ -14,15 +14,15 @@ QString quotedReference(const QString &reference)
 const QList<ImageAlignment> &imageAlignments()
 {
     static const QList<ImageAlignment> alignments {
-        { QStringLiteral("Left"), QStringLiteral("left") },
-        { QStringLiteral("Right"), QStringLiteral("right") },
-        { QStringLiteral("Top"), QStringLiteral("top") },
-        { QStringLiteral("Text Top"), QStringLiteral("texttop") },
-        { QStringLiteral("Middle"), QStringLiteral("middle") },
-        { QStringLiteral("Absolute Middle"), QStringLiteral("absmiddle") },
-        { QStringLiteral("Baseline"), QStringLiteral("baseline") },
-        { QStringLiteral("Absolute Bottom"), QStringLiteral("absbottom") },
-        { QStringLiteral("Bottom"), QString() },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Left"), QStringLiteral("left") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Right"), QStringLiteral("right") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Top"), QStringLiteral("top") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Text Top"), QStringLiteral("texttop") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Middle"), QStringLiteral("middle") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Absolute Middle"), QStringLiteral("absmiddle") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Baseline"), QStringLiteral("baseline") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Absolute Bottom"), QStringLiteral("absbottom") },
+        { QT_TRANSLATE_NOOP("ImageDialog", "Bottom"), QString() },
     };
     return alignments;
 }

@@ -13,11 +13,11 @@
 // so they are written percent-encoded.
 QString quotedReference(const QString &reference);
 
-// One image alignment: its caption in the dialog and the ALIGN value written for it (empty
-// for Bottom, the browsers' own default).
+// One image alignment: its caption in the dialog (in English; the dialog shows it translated)
+// and the ALIGN value written for it (empty for Bottom, the browsers' own default).
 struct ImageAlignment
 {
-    QString caption;
+    const char *caption;
     QString value;
 };
 // The alignments in the order the dialog lists them.

@@ -10,6 +10,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +58,7 @@ SpeedButton *makeBulletButton(QWidget *parent, const char *name, Bullet bullet, 
 {
     auto *button = new SpeedButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setHint(QLatin1String(hint));
+    button->setHint(QCoreApplication::translate("ItemListDialog", hint));
     button->setIconSize(QSize(12, 12));
     button->setIcon(bulletImage(bullet));
     button->hide();
@@ -69,19 +70,17 @@ SpeedButton *makeBulletButton(QWidget *parent, const char *name, Bullet bullet, 
 ItemListDialog::ItemListDialog(QWidget *parent) : SelectionListDialog(parent)
 {
     setObjectName(QStringLiteral("itemListDialog"));
-    setWindowTitle(QStringLiteral("List Creation"));
+    setWindowTitle(tr("List Creation"));
 
     QHBoxLayout *lineButtons = buildListControls({
-        { moveRightButton, "moveRightButton", QStringLiteral("Move Right"), ListKey::Right,
+        { moveRightButton, "moveRightButton", tr("Move Right"), ListKey::Right,
           [this] { moveLineRight(); } },
-        { moveLeftButton, "moveLeftButton", QStringLiteral(" Move Left "), ListKey::Left,
+        { moveLeftButton, "moveLeftButton", tr(" Move Left "), ListKey::Left,
           [this] { moveLineLeft(); } },
-        { addButton, "addButton", QStringLiteral("  Add Line  "), ListKey::Add,
-          [this] { addLine(); } },
-        { deleteButton, "deleteButton", QStringLiteral("Delete Line"), ListKey::Delete,
+        { addButton, "addButton", tr("  Add Line  "), ListKey::Add, [this] { addLine(); } },
+        { deleteButton, "deleteButton", tr("Delete Line"), ListKey::Delete,
           [this] { deleteLine(); } },
-        { editButton, "editButton", QStringLiteral("  Edit Line  "), ListKey::Edit,
-          [this] { editLine(); } },
+        { editButton, "editButton", tr("  Edit Line  "), ListKey::Edit, [this] { editLine(); } },
     });
     lineList->setItemHeight(16);
     lineList->setOwnerDraw(true);
@@ -91,19 +90,18 @@ ItemListDialog::ItemListDialog(QWidget *parent) : SelectionListDialog(parent)
 
     listTypeGroup = new RadioGroup(this);
     listTypeGroup->setObjectName(QStringLiteral("listTypeGroup"));
-    listTypeGroup->setTitle(QStringLiteral("List Type Selection"));
-    listTypeGroup->setItems({ QStringLiteral("Unnumbered List"), QStringLiteral("Numbered List"),
-                              QStringLiteral("Directory List"), QStringLiteral("Menu") });
+    listTypeGroup->setTitle(tr("List Type Selection"));
+    listTypeGroup->setItems(
+        { tr("Unnumbered List"), tr("Numbered List"), tr("Directory List"), tr("Menu") });
     listTypeGroup->setItemIndex(0);
     connect(listTypeGroup, &RadioGroup::itemClicked, this, &ItemListDialog::changeListType);
 
     countTypeGroup = new RadioGroup(this);
     countTypeGroup->setObjectName(QStringLiteral("countTypeGroup"));
-    countTypeGroup->setTitle(QStringLiteral("Count Type"));
-    countTypeGroup->setItems(
-        { QStringLiteral("Numbers      1..2..3"), QStringLiteral("Letters         A..B..C"),
-          QStringLiteral("Letters         a..b..c"), QStringLiteral("Roman         I..II..III"),
-          QStringLiteral("Roman         i..ii..iii") });
+    countTypeGroup->setTitle(tr("Count Type"));
+    countTypeGroup->setItems({ tr("Numbers      1..2..3"), tr("Letters         A..B..C"),
+                               tr("Letters         a..b..c"), tr("Roman         I..II..III"),
+                               tr("Roman         i..ii..iii") });
     countTypeGroup->setItemIndex(0);
     countTypeGroup->setEnabled(false);
     connect(countTypeGroup, &RadioGroup::itemClicked, this, &ItemListDialog::changeCountType);
@@ -111,17 +109,20 @@ ItemListDialog::ItemListDialog(QWidget *parent) : SelectionListDialog(parent)
     lineEdit = new QLineEdit(this);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
 
-    indexCaptionLabel = new QLabel(QStringLiteral("Current Index :  "), this);
+    indexCaptionLabel = new QLabel(tr("Current Index :  "), this);
     indexCaptionLabel->setObjectName(QStringLiteral("indexCaptionLabel"));
     indexNumberLabel = new QLabel(QStringLiteral("1"), this);
     indexNumberLabel->setObjectName(QStringLiteral("indexNumberLabel"));
     indexNumberLabel->setMinimumWidth(60);
 
-    discButton = makeBulletButton(this, "discButton", Bullet::Disc, "Bullet of the outermost list");
+    discButton
+        = makeBulletButton(this, "discButton", Bullet::Disc,
+                           QT_TRANSLATE_NOOP("ItemListDialog", "Bullet of the outermost list"));
     circleButton
-        = makeBulletButton(this, "circleButton", Bullet::Circle, "Bullet of a second-level list");
-    squareButton
-        = makeBulletButton(this, "squareButton", Bullet::Square, "Bullet of a deeper list");
+        = makeBulletButton(this, "circleButton", Bullet::Circle,
+                           QT_TRANSLATE_NOOP("ItemListDialog", "Bullet of a second-level list"));
+    squareButton = makeBulletButton(this, "squareButton", Bullet::Square,
+                                    QT_TRANSLATE_NOOP("ItemListDialog", "Bullet of a deeper list"));
 
     auto *index = new QHBoxLayout;
     index->addWidget(indexCaptionLabel);

@@ -102,7 +102,7 @@ QColor fontColour(const Panel *panel)
 PageColoursDialog::PageColoursDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("pageColoursDialog"));
-    setWindowTitle(QStringLiteral("Colour Selection"));
+    setWindowTitle(tr("Colour Selection"));
 
     swatchPanel = new Panel(this);
     swatchPanel->setObjectName(QStringLiteral("swatchPanel"));
@@ -121,7 +121,7 @@ PageColoursDialog::PageColoursDialog(QWidget *parent) : QDialog(parent)
     buildBars();
     buildExamples();
 
-    backgroundImageCheck = new QCheckBox(QStringLiteral("Use Image in Background"), this);
+    backgroundImageCheck = new QCheckBox(tr("Use Image in Background"), this);
     backgroundImageCheck->setObjectName(QStringLiteral("backgroundImageCheck"));
     backgroundImageCheck->setGeometry(8, 232, 260, 22);
     connect(backgroundImageCheck, &QCheckBox::toggled, this,
@@ -129,7 +129,7 @@ PageColoursDialog::PageColoursDialog(QWidget *parent) : QDialog(parent)
     imageFileEdit = new QLineEdit(this);
     imageFileEdit->setObjectName(QStringLiteral("imageFileEdit"));
     imageFileEdit->setGeometry(8, 258, 272, 24);
-    browseButton = new QPushButton(QStringLiteral("Browse"), this);
+    browseButton = new QPushButton(tr("Browse"), this);
     browseButton->setObjectName(QStringLiteral("browseButton"));
     browseButton->setAutoDefault(false);
     browseButton->setGeometry(286, 257, 78, 26);
@@ -192,7 +192,7 @@ void PageColoursDialog::buildBars()
     barFocus->setObjectName(QStringLiteral("barFocus"));
     mixedColourPanel = new ClickPanel(this, [this] { applyMixedColour(); });
     mixedColourPanel->setObjectName(QStringLiteral("mixedColourPanel"));
-    mixedColourPanel->setAccessibleLabel(QStringLiteral("Mixed colour"));
+    mixedColourPanel->setAccessibleLabel(tr("Mixed colour"));
     mixedColourPanel->setBevelOuter(Panel::Bevel::Lowered);
     mixedColourPanel->setColor(Qt::black);
     mixedColourPanel->setGeometry(164, 98, 200, 40);
@@ -217,21 +217,26 @@ void PageColoursDialog::buildExamples()
     };
     const ExampleRow rows[] = {
         { "backgroundExample",
-          "Background",
+          QT_TR_NOOP("Background"),
           backgroundExample,
           0x000000,
           false,
           { 8, 8, 108, 26 } },
-        { "textExample", "Body Text", textExample, 0x000000, false, { 124, 8, 108, 26 } },
-        { "linkExample", "Link", linkExample, 0x0000FF, true, { 240, 8, 108, 26 } },
+        { "textExample",
+          QT_TR_NOOP("Body Text"),
+          textExample,
+          0x000000,
+          false,
+          { 124, 8, 108, 26 } },
+        { "linkExample", QT_TR_NOOP("Link"), linkExample, 0x0000FF, true, { 240, 8, 108, 26 } },
         { "visitedLinkExample",
-          "Visited Link",
+          QT_TR_NOOP("Visited Link"),
           visitedLinkExample,
           0x800080,
           true,
           { 66, 42, 108, 26 } },
         { "activeLinkExample",
-          "Active Link",
+          QT_TR_NOOP("Active Link"),
           activeLinkExample,
           0xFF0000,
           true,
@@ -241,7 +246,7 @@ void PageColoursDialog::buildExamples()
     for (const ExampleRow &row : rows) {
         auto *panel = new ClickPanel(examplePanel, [this, number] { selectExample(number); });
         panel->setObjectName(QString::fromLatin1(row.name));
-        panel->setCaption(QString::fromLatin1(row.caption));
+        panel->setCaption(tr(row.caption));
         panel->setProperty("tag", number);
         panel->setGeometry(row.geometry);
         panel->setFocusPolicy(Qt::StrongFocus);
@@ -427,9 +432,8 @@ void PageColoursDialog::enableBackgroundImage()
 void PageColoursDialog::browseForImage()
 {
     if (!openDialog) {
-        openDialog = makePictureDialog(
-            this, { QStringLiteral("JPGs,GIFs (*.JPG *.GIF)"), QStringLiteral("All Files (*)") },
-            pagePath);
+        openDialog = makePictureDialog(this, { tr("JPGs,GIFs (*.JPG *.GIF)"), tr("All Files (*)") },
+                                       pagePath);
     }
     if (const auto reference = browseReference(openDialog, pagePath))
         imageFileEdit->setText(*reference);

@@ -45,15 +45,15 @@ QLabel *makeLabel(QWidget *parent, const QString &caption, QWidget *buddy)
 RuledLineDialog::RuledLineDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ruledLineDialog"));
-    setWindowTitle(QStringLiteral("Rule Selection"));
+    setWindowTitle(tr("Rule Selection"));
 
-    auto *sizeFrame = new QGroupBox(QStringLiteral("Rule Size"), this);
+    auto *sizeFrame = new QGroupBox(tr("Rule Size"), this);
     sizeFrame->setObjectName(QStringLiteral("ruleSizeGroup"));
     sizeSpin = makeSpinBox(sizeFrame, "sizeSpin", 1, 50, 4);
     widthSpin = makeSpinBox(sizeFrame, "widthSpin", 1, 100000, 100);
-    pixelsButton = new QRadioButton(QStringLiteral("Pixels"), sizeFrame);
+    pixelsButton = new QRadioButton(tr("Pixels"), sizeFrame);
     pixelsButton->setObjectName(QStringLiteral("pixelsButton"));
-    percentButton = new QRadioButton(QStringLiteral("Percent"), sizeFrame);
+    percentButton = new QRadioButton(tr("Percent"), sizeFrame);
     percentButton->setObjectName(QStringLiteral("percentButton"));
     percentButton->setChecked(true);
     // One pair of its own, whatever else the frame holds.
@@ -63,8 +63,8 @@ RuledLineDialog::RuledLineDialog(QWidget *parent) : QDialog(parent)
     connect(percentButton, &QRadioButton::clicked, this, &RuledLineDialog::limitPercentWidth);
 
     auto *sizeGrid = new QGridLayout(sizeFrame);
-    sizeGrid->addWidget(makeLabel(sizeFrame, QStringLiteral("Height"), sizeSpin), 0, 0);
-    sizeGrid->addWidget(makeLabel(sizeFrame, QStringLiteral("Width"), widthSpin), 0, 1);
+    sizeGrid->addWidget(makeLabel(sizeFrame, tr("Height"), sizeSpin), 0, 0);
+    sizeGrid->addWidget(makeLabel(sizeFrame, tr("Width"), widthSpin), 0, 1);
     sizeGrid->addWidget(sizeSpin, 1, 0);
     sizeGrid->addWidget(widthSpin, 1, 1);
     auto *units = new QVBoxLayout;
@@ -75,15 +75,14 @@ RuledLineDialog::RuledLineDialog(QWidget *parent) : QDialog(parent)
     sizeGrid->setColumnMinimumWidth(0, 70);
     sizeGrid->setColumnMinimumWidth(1, 90);
 
-    noShadeCheck = new QCheckBox(QStringLiteral("Solid Bar (No Shadow)"), this);
+    noShadeCheck = new QCheckBox(tr("Solid Bar (No Shadow)"), this);
     noShadeCheck->setObjectName(QStringLiteral("noShadeCheck"));
 
     alignmentGroup = new RadioGroup(this);
     alignmentGroup->setObjectName(QStringLiteral("alignmentGroup"));
-    alignmentGroup->setTitle(QStringLiteral("Allignment"));
+    alignmentGroup->setTitle(tr("Allignment"));
     alignmentGroup->setItemsSideBySide(true);
-    alignmentGroup->setItems(
-        { QStringLiteral("Left"), QStringLiteral("Centre"), QStringLiteral("Right") });
+    alignmentGroup->setItems({ tr("Left"), tr("Centre"), tr("Right") });
     alignmentGroup->setItemIndex(1);
 
     const DialogButtons buttons = makeDialogButtons(

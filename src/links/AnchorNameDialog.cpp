@@ -20,10 +20,10 @@
 AnchorNameDialog::AnchorNameDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("anchorNameDialog"));
-    setWindowTitle(QStringLiteral("Anchor Name"));
+    setWindowTitle(tr("Anchor Name"));
 
     nameCombo = makeHistoryCombo(this, QStringLiteral("nameCombo"));
-    promptLabel = new QLabel(QStringLiteral("Please enter a Name for the Anchor"), this);
+    promptLabel = new QLabel(tr("Please enter a Name for the Anchor"), this);
     promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
     const DialogButtons buttons

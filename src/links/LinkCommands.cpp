@@ -4,6 +4,7 @@
 #include "links/AnchorNameDialog.h"
 #include "links/LinkEditorDialog.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -17,9 +18,9 @@ namespace {
 const PageCommand rows[] = {
     {
         .item = "makeAnchorItem",
-        .caption = "Make Anchor",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Anchor"),
         .button = "makeAnchorButton",
-        .hint = "Make Selected Text an Anchor",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Make Selected Text an Anchor"),
         .bar = ButtonBar::SpeedBar,
         .place = 408,
         .group = EnableGroup::Selection,
@@ -44,10 +45,11 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeLinkItem",
-        .caption = "Make Link",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Link"),
         .button = "makeLinkButton",
-        .hint
-        = "Create a Link to Another Document, a Local Anchor, or to an Animation or Sound File",
+        .hint = QT_TRANSLATE_NOOP(
+            "PageCommand",
+            "Create a Link to Another Document, a Local Anchor, or to an Animation or Sound File"),
         .bar = ButtonBar::SpeedBar,
         .place = 432,
         .group = EnableGroup::Selection,

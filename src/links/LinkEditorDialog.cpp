@@ -53,41 +53,40 @@ template<typename Dialog> Dialog *dialogOf(PageWindow *page)
 LinkEditorDialog::LinkEditorDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("linkEditorDialog"));
-    setWindowTitle(QStringLiteral("Link Editor"));
+    setWindowTitle(tr("Link Editor"));
 
     typeGroup = new RadioGroup(this);
     typeGroup->setObjectName(QStringLiteral("typeGroup"));
-    typeGroup->setTitle(QStringLiteral("Type"));
-    typeGroup->setItems({ QStringLiteral("WWW Link"), QStringLiteral("File"),
-                          QStringLiteral("Local Anchor"), QStringLiteral("Send Email"),
-                          QStringLiteral("Other Service") });
+    typeGroup->setTitle(tr("Type"));
+    typeGroup->setItems(
+        { tr("WWW Link"), tr("File"), tr("Local Anchor"), tr("Send Email"), tr("Other Service") });
     typeGroup->setItemIndex(0);
     connect(typeGroup, &RadioGroup::itemClicked, this, &LinkEditorDialog::applyChosenType);
 
-    serverGroup = new QGroupBox(QStringLiteral("Server"), this);
+    serverGroup = new QGroupBox(tr("Server"), this);
     serverGroup->setObjectName(QStringLiteral("serverGroup"));
     serverCombo = makeHistoryCombo(serverGroup, QStringLiteral("serverCombo"));
-    serverCombo->setAccessibleName(QStringLiteral("Server"));
+    serverCombo->setAccessibleName(tr("Server"));
     connect(serverCombo, &QComboBox::editTextChanged, this, &LinkEditorDialog::composeAddress);
-    localCheck = new QCheckBox(QStringLiteral("Local To My Hard Disk"), serverGroup);
+    localCheck = new QCheckBox(tr("Local To My Hard Disk"), serverGroup);
     localCheck->setObjectName(QStringLiteral("localCheck"));
     connect(localCheck, &QCheckBox::toggled, this, &LinkEditorDialog::followLocalCheck);
     auto *serverLayout = new QVBoxLayout(serverGroup);
     serverLayout->addWidget(serverCombo);
     serverLayout->addWidget(localCheck);
 
-    pathGroup = new QGroupBox(QStringLiteral("Path"), this);
+    pathGroup = new QGroupBox(tr("Path"), this);
     pathGroup->setObjectName(QStringLiteral("pathGroup"));
     pathEdit = makeEdit(pathGroup, QStringLiteral("pathEdit"));
-    pathEdit->setAccessibleName(QStringLiteral("Path"));
+    pathEdit->setAccessibleName(tr("Path"));
     pathEdit->installEventFilter(this);
     connect(pathEdit, &QLineEdit::textChanged, this, &LinkEditorDialog::composeAddress);
     fileNameEdit = makeEdit(pathGroup, QStringLiteral("fileNameEdit"));
     connect(fileNameEdit, &QLineEdit::textChanged, this, &LinkEditorDialog::composeAddress);
-    auto *fileNameLabel = new QLabel(QStringLiteral("File Name:"), pathGroup);
+    auto *fileNameLabel = new QLabel(tr("File Name:"), pathGroup);
     fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
     fileNameLabel->setBuddy(fileNameEdit);
-    browseButton = new QPushButton(QStringLiteral("Browse"), pathGroup);
+    browseButton = new QPushButton(tr("Browse"), pathGroup);
     browseButton->setObjectName(QStringLiteral("browseButton"));
     browseButton->setAutoDefault(false);
     connect(browseButton, &QPushButton::clicked, this, &LinkEditorDialog::browseForFile);
@@ -98,16 +97,16 @@ LinkEditorDialog::LinkEditorDialog(QWidget *parent) : QDialog(parent)
     pathLayout->addWidget(browseButton, 1, 2);
     pathLayout->setColumnStretch(1, 1);
 
-    emailGroup = new QGroupBox(QStringLiteral("Email Address"), this);
+    emailGroup = new QGroupBox(tr("Email Address"), this);
     emailGroup->setObjectName(QStringLiteral("emailGroup"));
     emailCombo = makeHistoryCombo(emailGroup, QStringLiteral("emailCombo"));
-    emailCombo->setAccessibleName(QStringLiteral("Email Address"));
+    emailCombo->setAccessibleName(tr("Email Address"));
     connect(emailCombo, &QComboBox::editTextChanged, this, &LinkEditorDialog::composeEmailAddress);
     auto *emailLayout = new QVBoxLayout(emailGroup);
     emailLayout->addWidget(emailCombo);
 
     fullAddressCombo = makeHistoryCombo(this, QStringLiteral("fullAddressCombo"));
-    auto *fullAddressLabel = new QLabel(QStringLiteral("Full Address:"), this);
+    auto *fullAddressLabel = new QLabel(tr("Full Address:"), this);
     fullAddressLabel->setObjectName(QStringLiteral("fullAddressLabel"));
     fullAddressLabel->setBuddy(fullAddressCombo);
 
@@ -161,10 +160,9 @@ void LinkEditorDialog::makeBrowseDialog(const QString &directory)
     browseDialog = new ExistingFileDialog(this);
     browseDialog->setObjectName(QStringLiteral("browseDialog"));
     browseDialog->setOption(QFileDialog::HideNameFilterDetails);
-    browseDialog->setWindowTitle(QStringLiteral("Open"));
-    const QStringList filters { QStringLiteral("All Files (*)"),
-                                QStringLiteral("HTML Pages (*.htm)"),
-                                QStringLiteral("Documents (*.txt *.doc)") };
+    browseDialog->setWindowTitle(tr("Open"));
+    const QStringList filters { tr("All Files (*)"), tr("HTML Pages (*.htm)"),
+                                tr("Documents (*.txt *.doc)") };
     browseDialog->setNameFilters(filters);
     browseDialog->selectNameFilter(filters.at(1));
     browseDialog->setDirectory(directory);

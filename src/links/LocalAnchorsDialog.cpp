@@ -20,7 +20,7 @@
 LocalAnchorsDialog::LocalAnchorsDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("localAnchorsDialog"));
-    setWindowTitle(QStringLiteral("Local Anchors"));
+    setWindowTitle(tr("Local Anchors"));
 
     anchorList = new QListWidget(this);
     anchorList->setObjectName(QStringLiteral("anchorList"));
@@ -31,11 +31,11 @@ LocalAnchorsDialog::LocalAnchorsDialog(QWidget *parent) : QDialog(parent)
     connect(anchorList, &QListWidget::itemDoubleClicked, this,
             &LocalAnchorsDialog::pickDoubleClicked);
 
-    addButton = new QPushButton(QStringLiteral("  Add  "), this);
+    addButton = new QPushButton(tr("  Add  "), this);
     addButton->setObjectName(QStringLiteral("addButton"));
     addButton->setAutoDefault(false);
     connect(addButton, &QPushButton::clicked, this, &LocalAnchorsDialog::addAnchor);
-    deleteButton = new QPushButton(QStringLiteral("Delete"), this);
+    deleteButton = new QPushButton(tr("Delete"), this);
     deleteButton->setObjectName(QStringLiteral("deleteButton"));
     deleteButton->setAutoDefault(false);
     connect(deleteButton, &QPushButton::clicked, this, &LocalAnchorsDialog::deleteAnchor);
@@ -109,10 +109,9 @@ void LocalAnchorsDialog::deleteAnchor()
 {
     if (anchorList->count() == 0)
         return;
-    const auto answer
-        = Modal::message(Modal::MessageKind::Confirmation,
-                         QStringLiteral("Are you sure you want to delete\nthis Anchor?"),
-                         QMessageBox::Yes | QMessageBox::No);
+    const auto answer = Modal::message(Modal::MessageKind::Confirmation,
+                                       tr("Are you sure you want to delete\nthis Anchor?"),
+                                       QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         if (QListWidgetItem *item = anchorList->currentItem(); item && item->isSelected())
             delete item;

@@ -10,11 +10,11 @@
 NewAnchorDialog::NewAnchorDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("newAnchorDialog"));
-    setWindowTitle(QStringLiteral("Add Anchor"));
+    setWindowTitle(tr("Add Anchor"));
 
     nameEdit = new QLineEdit(this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    promptLabel = new QLabel(QStringLiteral("New Anchor Name"), this);
+    promptLabel = new QLabel(tr("New Anchor Name"), this);
     promptLabel->setObjectName(QStringLiteral("promptLabel"));
 
     const DialogButtons buttons

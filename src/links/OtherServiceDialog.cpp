@@ -29,18 +29,18 @@ constexpr std::array<Service, 5> Services { {
 OtherServiceDialog::OtherServiceDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("otherServiceDialog"));
-    setWindowTitle(QStringLiteral("Other Service"));
+    setWindowTitle(tr("Other Service"));
 
     serviceGroup = new RadioGroup(this);
     serviceGroup->setObjectName(QStringLiteral("serviceGroup"));
-    serviceGroup->setTitle(QStringLiteral("Service"));
+    serviceGroup->setTitle(tr("Service"));
     QStringList captions;
     for (const Service &service : Services)
         captions.append(QString::fromLatin1(service.caption));
     serviceGroup->setItems(captions);
     serviceGroup->setItemIndex(0);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);

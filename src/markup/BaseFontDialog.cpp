@@ -13,7 +13,7 @@
 BaseFontDialog::BaseFontDialog(QWidget *parent) : SizeScaleDialog(parent)
 {
     setObjectName(QStringLiteral("baseFontDialog"));
-    setWindowTitle(QStringLiteral("Base Font Size"));
+    setWindowTitle(tr("Base Font Size"));
     connect(sizeScale, &RadioGroup::itemClicked, this,
             [this] { Q_EMIT baseSizeChosen(sizeScale->itemIndex()); });
 

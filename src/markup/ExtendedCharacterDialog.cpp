@@ -102,7 +102,7 @@ QIcon pictureOf(const QString &character, const QSize &size, const QFont &font)
 ExtendedCharacterDialog::ExtendedCharacterDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("extendedCharacterDialog"));
-    setWindowTitle(QStringLiteral("Extended Character Selection"));
+    setWindowTitle(tr("Extended Character Selection"));
 
     QFont characterFont = font();
     characterFont.setPixelSize(15);
@@ -119,8 +119,8 @@ ExtendedCharacterDialog::ExtendedCharacterDialog(QWidget *parent) : QDialog(pare
         const QString character = QString::fromUtf16(entry.character);
         if (entry.number == NoneButton) {
             button->setFixedSize(2 * ButtonSize, ButtonSize);
-            button->setText(QStringLiteral("None"));
-            button->setAccessibleName(QStringLiteral("None"));
+            button->setText(tr("None"));
+            button->setAccessibleName(tr("None"));
         } else {
             button->setFont(characterFont);
             button->setAccessibleName(character);

@@ -34,14 +34,14 @@ QRadioButton *makeCaptionedRadio(QDialog *dialog, const char *name, const char *
 FontSizeDialog::FontSizeDialog(QWidget *parent) : SizeScaleDialog(parent)
 {
     setObjectName(QStringLiteral("fontSizeDialog"));
-    setWindowTitle(QStringLiteral("Font Size"));
+    setWindowTitle(tr("Font Size"));
     sizeScale->setEnabled(false);
 
     constexpr int RelativeX = 190;
     const SizeScale relative = makeSizeScale(
-        this, RelativeX, QStringLiteral("Relative"), relativeSizeCaptions(2),
+        this, RelativeX, tr("Relative"), relativeSizeCaptions(2),
         { "relativeScale", "relativeSmallestLabel", "baseLabel", "relativeLargestLabel" },
-        QStringLiteral("Base Font Size"));
+        tr("Base Font Size"));
     relativeScale = relative.group;
     relativeSmallestLabel = relative.first;
     baseLabel = relative.third;
@@ -50,16 +50,15 @@ FontSizeDialog::FontSizeDialog(QWidget *parent) : SizeScaleDialog(parent)
 
     // The mode buttons sit under their scales, with "Or..." between them.
     const int modeY = sizeScale->geometry().bottom() + 10;
-    absoluteButton
-        = makeCaptionedRadio(this, "absoluteButton", "absoluteLabel", QStringLiteral("Set Size"),
-                             absoluteLabel, QPoint(SizeScaleX + 4, modeY));
-    relativeButton = makeCaptionedRadio(this, "relativeButton", "relativeLabel",
-                                        QStringLiteral("Relative to Base"), relativeLabel,
-                                        QPoint(RelativeX + 4, modeY));
+    absoluteButton = makeCaptionedRadio(this, "absoluteButton", "absoluteLabel", tr("Set Size"),
+                                        absoluteLabel, QPoint(SizeScaleX + 4, modeY));
+    relativeButton
+        = makeCaptionedRadio(this, "relativeButton", "relativeLabel", tr("Relative to Base"),
+                             relativeLabel, QPoint(RelativeX + 4, modeY));
     relativeButton->setChecked(true);
     connect(absoluteButton, &QRadioButton::clicked, this, &FontSizeDialog::useAbsoluteSize);
     connect(relativeButton, &QRadioButton::clicked, this, &FontSizeDialog::useRelativeSize);
-    orLabel = makeSizeLabel(this, "orLabel", QStringLiteral("Or..."));
+    orLabel = makeSizeLabel(this, "orLabel", tr("Or..."));
     orLabel->setAlignment(Qt::AlignCenter);
     orLabel->setGeometry(absoluteLabel->geometry().right(), modeY,
                          RelativeX - absoluteLabel->geometry().right(), absoluteButton->height());

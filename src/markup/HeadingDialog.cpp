@@ -18,15 +18,14 @@
 HeadingDialog::HeadingDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("headingDialog"));
-    setWindowTitle(QStringLiteral("Headings"));
+    setWindowTitle(tr("Headings"));
 
     levelGroup = new RadioGroup(this);
     levelGroup->setObjectName(QStringLiteral("levelGroup"));
-    levelGroup->setTitle(QStringLiteral("Heading Type"));
-    levelGroup->setItems({ QStringLiteral("Heading Size 1   (Largest)"),
-                           QStringLiteral("Heading Size 2"), QStringLiteral("Heading Size 3"),
-                           QStringLiteral("Heading Size 4"), QStringLiteral("Heading Size 5"),
-                           QStringLiteral("Heading Size 6   (Smallest)") });
+    levelGroup->setTitle(tr("Heading Type"));
+    levelGroup->setItems({ tr("Heading Size 1   (Largest)"), tr("Heading Size 2"),
+                           tr("Heading Size 3"), tr("Heading Size 4"), tr("Heading Size 5"),
+                           tr("Heading Size 6   (Smallest)") });
     levelGroup->setItemIndex(1);
 
     const DialogButtons buttons = makeDialogButtons(

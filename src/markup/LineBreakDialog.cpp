@@ -21,9 +21,9 @@
 
 namespace {
 
-QRadioButton *makeMargin(Panel *panel, const char *name, const char *caption)
+QRadioButton *makeMargin(Panel *panel, const char *name, const QString &caption)
 {
-    auto *button = new QRadioButton(QString::fromLatin1(caption), panel);
+    auto *button = new QRadioButton(caption, panel);
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
@@ -33,31 +33,30 @@ QRadioButton *makeMargin(Panel *panel, const char *name, const char *caption)
 LineBreakDialog::LineBreakDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("lineBreakDialog"));
-    setWindowTitle(QStringLiteral("Line Break Type"));
+    setWindowTitle(tr("Line Break Type"));
 
-    floatingImagesLabel = new QLabel(
-        QStringLiteral("Use Line Break with 'Floating Images'? (Image Allignment = 'left' or "
-                       "'right')"),
-        this);
+    floatingImagesLabel
+        = new QLabel(tr("Use Line Break with 'Floating Images'? (Image Allignment = 'left' or "
+                        "'right')"),
+                     this);
     floatingImagesLabel->setObjectName(QStringLiteral("floatingImagesLabel"));
     floatingImagesLabel->setWordWrap(true);
     useClearBox = new QCheckBox(this);
     useClearBox->setObjectName(QStringLiteral("useClearBox"));
-    useClearBox->setAccessibleName(QStringLiteral("Use Line Break with Floating Images"));
+    useClearBox->setAccessibleName(tr("Use Line Break with Floating Images"));
     floatingImagesLabel->setBuddy(useClearBox);
     connect(useClearBox, &QCheckBox::clicked, this, &LineBreakDialog::updateMarginsEnabled);
 
-    marginLabel
-        = new QLabel(QStringLiteral("Move Text down to below an Image on which margin?"), this);
+    marginLabel = new QLabel(tr("Move Text down to below an Image on which margin?"), this);
     marginLabel->setObjectName(QStringLiteral("marginLabel"));
 
     marginPanel = new Panel(this);
     marginPanel->setObjectName(QStringLiteral("marginPanel"));
     marginPanel->setBevelOuter(Panel::Bevel::Lowered);
     marginPanel->setBorderWidth(1);
-    leftMarginButton = makeMargin(marginPanel, "leftMarginButton", "Left");
-    rightMarginButton = makeMargin(marginPanel, "rightMarginButton", "Right");
-    bothMarginsButton = makeMargin(marginPanel, "bothMarginsButton", "Both");
+    leftMarginButton = makeMargin(marginPanel, "leftMarginButton", tr("Left"));
+    rightMarginButton = makeMargin(marginPanel, "rightMarginButton", tr("Right"));
+    bothMarginsButton = makeMargin(marginPanel, "bothMarginsButton", tr("Both"));
     leftMarginButton->setChecked(true);
     auto *margins = new QHBoxLayout(marginPanel);
     margins->setContentsMargins(12, 6, 12, 6);

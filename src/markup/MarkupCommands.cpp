@@ -9,6 +9,7 @@
 #include "markup/SimpleTags.h"
 #include "markup/StripTags.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -22,9 +23,9 @@ namespace {
 const PageCommand rows[] = {
     {
         .item = "insertLineBreakItem",
-        .caption = "Insert Line Break",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Insert Line Break"),
         .button = "insertLineBreakButton",
-        .hint = "Insert a Line Break (CR) at Cursor",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Insert a Line Break (CR) at Cursor"),
         .bar = ButtonBar::SpeedBar,
         .place = 136,
         .group = EnableGroup::Page,
@@ -35,9 +36,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "insertParagraphItem",
-        .caption = "Insert Paragraph",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Insert Paragraph"),
         .button = "insertParagraphButton",
-        .hint = "Insert a Paragraph Break (Empty Line) at Cursor",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Insert a Paragraph Break (Empty Line) at Cursor"),
         .bar = ButtonBar::SpeedBar,
         .place = 160,
         .group = EnableGroup::Page,
@@ -50,10 +51,12 @@ const PageCommand rows[] = {
     },
     {
         .item = "createHeadingItem",
-        .caption = "Create Heading",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Create Heading"),
         .button = "createHeadingButton",
-        .hint = "Left Button: Make Selected Text into a Heading.  Right Button: Edit Default "
-                "Heading Size",
+        .hint = QT_TRANSLATE_NOOP(
+            "PageCommand",
+            "Left Button: Make Selected Text into a Heading.  Right Button: Edit Default "
+            "Heading Size"),
         .bar = ButtonBar::SpeedBar,
         .place = 192,
         .group = EnableGroup::Selection,
@@ -64,9 +67,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "centerTextItem",
-        .caption = "Center Text",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Center Text"),
         .button = "centerTextButton",
-        .hint = "Show the Selected Text Centered on the page",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text Centered on the page"),
         .bar = ButtonBar::SpeedBar,
         .place = 216,
         .group = EnableGroup::Selection,
@@ -86,9 +89,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeBoldItem",
-        .caption = "Make Bold",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Bold"),
         .button = "makeBoldButton",
-        .hint = "Show the Selected Text in Bold Type",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text in Bold Type"),
         .bar = ButtonBar::SpeedBar,
         .place = 248,
         .group = EnableGroup::Selection,
@@ -100,9 +103,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeItalicsItem",
-        .caption = "Make Italics",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Italics"),
         .button = "makeItalicsButton",
-        .hint = "Show the Selected Text in Italics Type",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text in Italics Type"),
         .bar = ButtonBar::SpeedBar,
         .place = 272,
         .group = EnableGroup::Selection,
@@ -116,9 +119,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeUnderlineItem",
-        .caption = "Make Underline",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Underline"),
         .button = "makeUnderlineButton",
-        .hint = "Show the Selected Text in Underline Type",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text in Underline Type"),
         .bar = ButtonBar::SpeedBar,
         .place = 296,
         .group = EnableGroup::Selection,
@@ -134,9 +137,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeFlashingTextItem",
-        .caption = "Make Flashing Text",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Flashing Text"),
         .button = "makeFlashingTextButton",
-        .hint = "Show the Selected Text as Flashing Text",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text as Flashing Text"),
         .bar = ButtonBar::ExtraPanel,
         .place = 14,
         .group = EnableGroup::Selection,
@@ -158,9 +161,10 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeCodeItem",
-        .caption = "Make Code",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Code"),
         .button = "makeCodeButton",
-        .hint = "Show the Selected Text as an Example of Code. (Monospaced font)",
+        .hint = QT_TRANSLATE_NOOP(
+            "PageCommand", "Show the Selected Text as an Example of Code. (Monospaced font)"),
         .bar = ButtonBar::ExtraPanel,
         .place = 15,
         .group = EnableGroup::Selection,
@@ -175,9 +179,10 @@ const PageCommand rows[] = {
     },
     {
         .item = "makePreformattedItem",
-        .caption = "Make Preformatted",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Preformatted"),
         .button = "makePreformattedButton",
-        .hint = "Make the Selected Text into Preformatted, monospaced text",
+        .hint = QT_TRANSLATE_NOOP("PageCommand",
+                                  "Make the Selected Text into Preformatted, monospaced text"),
         .bar = ButtonBar::SpeedBar,
         .place = 328,
         .group = EnableGroup::Selection,
@@ -201,9 +206,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeQuoteItem",
-        .caption = "Make Quote",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Quote"),
         .button = "makeQuoteButton",
-        .hint = "Show the Selected Text as a Quotation",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text as a Quotation"),
         .bar = ButtonBar::SpeedBar,
         .place = 352,
         .group = EnableGroup::Selection,
@@ -229,9 +234,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeAddressItem",
-        .caption = "Make Address",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Address"),
         .button = "makeAddressButton",
-        .hint = "Show the Selected Text as a mail Address",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text as a mail Address"),
         .bar = ButtonBar::SpeedBar,
         .place = 384,
         .group = EnableGroup::Selection,
@@ -251,9 +256,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "stripTagsItem",
-        .caption = "Strip Tags",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Strip Tags"),
         .button = "stripTagsButton",
-        .hint = "Remove HTML Tags from the Selected Text",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Remove HTML Tags from the Selected Text"),
         .bar = ButtonBar::SpeedBar,
         .place = 544,
         .group = EnableGroup::Selection,
@@ -271,9 +276,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeEmphasizedItem",
-        .caption = "Make Emphasized",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Emphasized"),
         .button = "makeEmphasizedButton",
-        .hint = "Show the Selected Text as Emphasied Text",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text as Emphasied Text"),
         .bar = ButtonBar::ExtraPanel,
         .place = 8,
         .group = EnableGroup::Selection,
@@ -288,9 +293,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeStrongItem",
-        .caption = "Make Strong",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Strong"),
         .button = "makeStrongButton",
-        .hint = "Show the Selected Text as Strong Text",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text as Strong Text"),
         .bar = ButtonBar::ExtraPanel,
         .place = 9,
         .group = EnableGroup::Selection,
@@ -304,9 +309,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeSampleItem",
-        .caption = "Make Sample",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Sample"),
         .button = "makeSampleButton",
-        .hint = "Show the Selected Text as Sample Text",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text as Sample Text"),
         .bar = ButtonBar::ExtraPanel,
         .place = 10,
         .group = EnableGroup::Selection,
@@ -326,9 +331,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeVariableItem",
-        .caption = "Make Variable",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Variable"),
         .button = "makeVariableButton",
-        .hint = "Show the Selected Text as a Variable",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text as a Variable"),
         .bar = ButtonBar::ExtraPanel,
         .place = 11,
         .group = EnableGroup::Selection,
@@ -343,9 +348,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeTypewriterStyleItem",
-        .caption = "Make Typewriter-Style",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Typewriter-Style"),
         .button = "makeTypewriterStyleButton",
-        .hint = "Show the Selected Text as Typewriter Text",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Show the Selected Text as Typewriter Text"),
         .bar = ButtonBar::ExtraPanel,
         .place = 12,
         .group = EnableGroup::Selection,
@@ -357,9 +362,10 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeCitationItem",
-        .caption = "Make Citation",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Citation"),
         .button = "makeCitationButton",
-        .hint = "Show the Selected Text as a Name or Title of a cited work",
+        .hint = QT_TRANSLATE_NOOP("PageCommand",
+                                  "Show the Selected Text as a Name or Title of a cited work"),
         .bar = ButtonBar::ExtraPanel,
         .place = 6,
         .group = EnableGroup::Selection,
@@ -382,10 +388,11 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeCommentItem",
-        .caption = "Make Comment",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make Comment"),
         .button = "makeCommentButton",
-        .hint
-        = "Make the Selected Text into a Comment.  The Web Browser will not display Commented Text",
+        .hint = QT_TRANSLATE_NOOP("PageCommand",
+                                  "Make the Selected Text into a Comment.  The Web Browser will "
+                                  "not display Commented Text"),
         .bar = ButtonBar::ExtraPanel,
         .place = 7,
         .group = EnableGroup::Selection,
@@ -399,9 +406,11 @@ const PageCommand rows[] = {
     },
     {
         .item = "makeNoBreaksItem",
-        .caption = "Make No-Breaks",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Make No-Breaks"),
         .button = "makeNoBreaksButton",
-        .hint = "Force the Selected Text to be displayed Without any Line Breaks (No-Breaks)",
+        .hint = QT_TRANSLATE_NOOP(
+            "PageCommand",
+            "Force the Selected Text to be displayed Without any Line Breaks (No-Breaks)"),
         .bar = ButtonBar::ExtraPanel,
         .place = 4,
         .group = EnableGroup::Selection,
@@ -420,9 +429,9 @@ const PageCommand rows[] = {
     },
     {
         .item = "insertWordBreakItem",
-        .caption = "Insert Word-Break",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Insert Word-Break"),
         .button = "insertWordBreakButton",
-        .hint = "Insert an optional line break (CR).",
+        .hint = QT_TRANSLATE_NOOP("PageCommand", "Insert an optional line break (CR)."),
         .bar = ButtonBar::ExtraPanel,
         .place = 5,
         .group = EnableGroup::Page,
@@ -438,9 +447,10 @@ const PageCommand rows[] = {
     },
     {
         .item = "changeFontSizeItem",
-        .caption = "Change Font Size",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Change Font Size"),
         .button = "changeFontSizeButton",
-        .hint = "Change the Font Size of the text following this point",
+        .hint
+        = QT_TRANSLATE_NOOP("PageCommand", "Change the Font Size of the text following this point"),
         .bar = ButtonBar::ExtraPanel,
         .place = 2,
         .group = EnableGroup::Page,
@@ -456,9 +466,10 @@ const PageCommand rows[] = {
     },
     {
         .item = "changeBaseFontSizeItem",
-        .caption = "Change Base Font Size",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Change Base Font Size"),
         .button = "changeBaseFontSizeButton",
-        .hint = "Change the Base (default) Font Size of the text folowing this point",
+        .hint = QT_TRANSLATE_NOOP(
+            "PageCommand", "Change the Base (default) Font Size of the text folowing this point"),
         .bar = ButtonBar::ExtraPanel,
         .place = 3,
         .group = EnableGroup::Page,
@@ -475,10 +486,12 @@ const PageCommand rows[] = {
     },
     {
         .item = "insertExtendedCharacterItem",
-        .caption = "Insert Extended Character",
+        .caption = QT_TRANSLATE_NOOP("PageCommand", "Insert Extended Character"),
         .button = "insertExtendedCharacterButton",
-        .hint = "Left Button: Insert a Extended Character into the text.  Right Button: Change "
-                "current Extended Character",
+        .hint = QT_TRANSLATE_NOOP(
+            "PageCommand",
+            "Left Button: Insert a Extended Character into the text.  Right Button: Change "
+            "current Extended Character"),
         .bar = ButtonBar::ExtraPanel,
         .place = 13,
         .group = EnableGroup::Page,

@@ -4,6 +4,7 @@
 #include "help/Help.h"
 #include "platform/RadioGroup.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -54,9 +55,11 @@ SizeScale makeSizeScale(QDialog *dialog, int x, const QString &title, const QStr
     scale.group->setGeometry(x, top, SizeScaleWidth, bottom - top);
 
     const int labelX = x + SizeScaleWidth + SizeLabelGap;
-    scale.first = makeSizeLabel(dialog, names.first, QStringLiteral("Smallest"));
+    scale.first = makeSizeLabel(dialog, names.first,
+                                QCoreApplication::translate("SizeScaleDialog", "Smallest"));
     scale.third = makeSizeLabel(dialog, names.third, thirdCaption);
-    scale.last = makeSizeLabel(dialog, names.last, QStringLiteral("Largest"));
+    scale.last = makeSizeLabel(dialog, names.last,
+                               QCoreApplication::translate("SizeScaleDialog", "Largest"));
     for (QLabel *label : { scale.first, scale.third, scale.last })
         label->setGeometry(labelX, 0, SizeLabelWidth, SizeRowHeight);
     placeBesideRow(scale.first, 0);
@@ -78,8 +81,8 @@ QString relativeSizeCaption(int step)
 SizeScaleDialog::SizeScaleDialog(QWidget *parent) : QDialog(parent)
 {
     const SizeScale scale = makeSizeScale(
-        this, SizeScaleX, QStringLiteral("Size"), absoluteSizeCaptions(),
-        { "sizeScale", "smallestLabel", "normalLabel", "largestLabel" }, QStringLiteral("Normal"));
+        this, SizeScaleX, tr("Size"), absoluteSizeCaptions(),
+        { "sizeScale", "smallestLabel", "normalLabel", "largestLabel" }, tr("Normal"));
     sizeScale = scale.group;
     smallestLabel = scale.first;
     normalLabel = scale.third;

@@ -62,8 +62,10 @@ bool notRegular(TextFileError &error, const QString &fileName, mode_t mode)
 {
     error.fileName = fileName;
     error.code = S_ISDIR(mode) ? EISDIR : EINVAL;
-    error.reason = S_ISDIR(mode) ? QStringLiteral("It is a folder, not a file.")
-                                 : QStringLiteral("It is a device or a pipe, not a regular file.");
+    error.reason = S_ISDIR(mode)
+        ? QCoreApplication::translate("DurableFile", "It is a folder, not a file.")
+        : QCoreApplication::translate("DurableFile",
+                                      "It is a device or a pipe, not a regular file.");
     return false;
 }
 
@@ -100,7 +102,8 @@ bool resolveLinks(const QString &path, QString &target, TextFileError &error)
         QByteArray link(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(file.constData(), link.data(), link.size());
         if (length < 0)
-            return fail(error, path, errno, QStringLiteral("The link could not be read"));
+            return fail(error, path, errno,
+                        QCoreApplication::translate("DurableFile", "The link could not be read"));
         link.truncate(length);
         current = link.startsWith('/') ? link : file.left(directoryLength) + link;
     }
@@ -378,27 +381,42 @@ Replace replaceAtomically(const QString &target, const struct stat *old, QByteAr
         return Replace::Failed;
     };
     if (!createBeside(targetName, file))
-        return abandon(errno, old ? QString() : QStringLiteral("The file could not be created"));
+        return abandon(
+            errno,
+            old ? QString()
+                : QCoreApplication::translate("DurableFile", "The file could not be created"));
     if (old) {
         // A replacement that cannot keep the owner and group would hand the file to us.
         if (::fchown(file.fd.get(), old->st_uid, old->st_gid) != 0)
             return abandon(0, {});
         if (!copyAttributes(targetName, file.fd.get()))
-            return abandon(errno, QStringLiteral("The file's attributes could not be kept"));
+            return abandon(errno,
+                           QCoreApplication::translate("DurableFile",
+                                                       "The file's attributes could not be kept"));
     }
     if (!writeAll(file.fd.get(), bytes))
-        return abandon(errno, QStringLiteral("The file could not be written"));
+        return abandon(errno,
+                       QCoreApplication::translate("DurableFile", "The file could not be written"));
     // After the owner and the content: changing the owner clears the setuid and setgid
     // bits, and so does an unprivileged process's write.
     if (::fchmod(file.fd.get(), old ? (old->st_mode & 07777) : creationMode()) != 0)
-        return abandon(errno, QStringLiteral("The file's permissions could not be kept"));
+        return abandon(
+            errno,
+            QCoreApplication::translate("DurableFile", "The file's permissions could not be kept"));
     if (DurableFile::hooks().fsync(file.fd.get()) != 0)
-        return abandon(errno, QStringLiteral("The file could not be flushed to disk"));
+        return abandon(
+            errno,
+            QCoreApplication::translate("DurableFile", "The file could not be flushed to disk"));
     if (!nameFile(targetName, file))
-        return abandon(errno, old ? QString() : QStringLiteral("The file could not be created"));
+        return abandon(
+            errno,
+            old ? QString()
+                : QCoreApplication::translate("DurableFile", "The file could not be created"));
     if (DurableFile::hooks().rename(file.name.constData(), targetName.constData()) != 0)
-        return abandon(errno,
-                       old ? QString() : QStringLiteral("The file could not be put in place"));
+        return abandon(
+            errno,
+            old ? QString()
+                : QCoreApplication::translate("DurableFile", "The file could not be put in place"));
     // The content is on disk already; the lock goes with the descriptor.
     file.fd.reset();
     syncDirectory(directoryOf(targetName));
@@ -518,14 +536,16 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
     const QByteArray name = encodedName(target);
     Descriptor fd(::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
     if (!fd.valid())
-        return fail(error, target, errno,
-                    QStringLiteral("The file could not be opened for writing"));
+        return fail(
+            error, target, errno,
+            QCoreApplication::translate("DurableFile", "The file could not be opened for writing"));
     // Reserving room and writing clear the setuid and setgid bits for an unprivileged
     // process; they are put back afterwards.
     struct stat st;
     if (::fstat(fd.get(), &st) != 0)
-        return fail(error, target, errno,
-                    QStringLiteral("The file could not be opened for writing"));
+        return fail(
+            error, target, errno,
+            QCoreApplication::translate("DurableFile", "The file could not be opened for writing"));
     Backup backup;
     if (!makeBackup(name, fd.get(), st.st_size, contentDigest(bytes), backup)) {
         const int code = errno;
@@ -537,15 +557,18 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
             const int reserved = DurableFile::hooks().fallocate(fd.get(), 0, off_t(content.size()));
             if (reserved != 0) {
                 errno = reserved;
-                return QStringLiteral("There is no room for the new content");
+                return QCoreApplication::translate("DurableFile",
+                                                   "There is no room for the new content");
             }
         }
         if (!writeAll(fd.get(), content) || ::ftruncate(fd.get(), off_t(content.size())) != 0)
-            return QStringLiteral("The file could not be written");
+            return QCoreApplication::translate("DurableFile", "The file could not be written");
         if ((st.st_mode & (S_ISUID | S_ISGID)) && ::fchmod(fd.get(), st.st_mode & 07777) != 0)
-            return QStringLiteral("The file's permissions could not be kept");
+            return QCoreApplication::translate("DurableFile",
+                                               "The file's permissions could not be kept");
         if (DurableFile::hooks().fsync(fd.get()) != 0)
-            return QStringLiteral("The file could not be flushed to disk");
+            return QCoreApplication::translate("DurableFile",
+                                               "The file could not be flushed to disk");
         return {};
     };
     const QString failedStep = rewrite(bytes);
@@ -568,8 +591,8 @@ bool writeInPlace(const QString &target, QByteArrayView bytes, TextFileError &er
     }
     backup.recordFd.reset();
     fail(error, target, code, failedStep);
-    error.reason
-        += QStringLiteral("\nThe old content is kept in %1.").arg(FileNames::decode(backup.copy));
+    error.reason += QCoreApplication::translate("DurableFile", "\nThe old content is kept in %1.")
+                        .arg(FileNames::decode(backup.copy));
     return false;
 }
 
@@ -734,7 +757,9 @@ bool read(const QString &path, QByteArray &bytes, FileIdentity &identity, TextFi
         const int created
             = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (created < 0)
-            return fail(error, path, errno, QStringLiteral("The file could not be created"));
+            return fail(
+                error, path, errno,
+                QCoreApplication::translate("DurableFile", "The file could not be created"));
         ::close(created);
         *missingCreated = true;
         identity = identityOf(path);
@@ -752,7 +777,8 @@ bool read(const QString &path, QByteArray &bytes, FileIdentity &identity, TextFi
     }
     if (st.st_size > MaximumSize) {
         ::close(fd);
-        error = { path, QStringLiteral("The file is too large."), EFBIG };
+        error
+            = { path, QCoreApplication::translate("DurableFile", "The file is too large."), EFBIG };
         return false;
     }
     constexpr qsizetype Chunk = qsizetype(8) << 20;
@@ -769,7 +795,9 @@ bool read(const QString &path, QByteArray &bytes, FileIdentity &identity, TextFi
                 if (bytes.size() >= MaximumSize) {
                     ::close(fd);
                     bytes.clear();
-                    error = { path, QStringLiteral("The file is too large."), EFBIG };
+                    error = { path,
+                              QCoreApplication::translate("DurableFile", "The file is too large."),
+                              EFBIG };
                     return false;
                 }
                 bytes.resize(qMin(bytes.size() + Chunk, MaximumSize));
@@ -794,7 +822,8 @@ bool read(const QString &path, QByteArray &bytes, FileIdentity &identity, TextFi
     } catch (const std::bad_alloc &) {
         ::close(fd);
         bytes.clear();
-        error = { path, QStringLiteral("The file is too large."), EFBIG };
+        error
+            = { path, QCoreApplication::translate("DurableFile", "The file is too large."), EFBIG };
         return false;
     }
     identity = identityFrom(st);
@@ -817,7 +846,8 @@ bool write(const QString &path, QByteArrayView bytes, FileIdentity &identity, Te
     // A file the user may not write stays as it is, even where its folder would let a new
     // file take its place.
     if (exists && ::access(encodedName(target).constData(), W_OK) != 0)
-        return fail(error, path, errno, QStringLiteral("The file may not be written"));
+        return fail(error, path, errno,
+                    QCoreApplication::translate("DurableFile", "The file may not be written"));
 
     // Further hard links must keep seeing the file, so it is rewritten, not replaced.
     Replace outcome = exists && st.st_nlink > 1

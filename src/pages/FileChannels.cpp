@@ -7,6 +7,7 @@
 #include "platform/Modal.h"
 #include "platform/PendingMessages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -33,8 +34,10 @@ bool refuseIrregular(const QString &path, TextFileError &error)
     if (::stat(FileNames::encode(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return false;
     error = { path,
-              S_ISDIR(st.st_mode) ? QStringLiteral("It is a folder, not a file.")
-                                  : QStringLiteral("It is a device or a pipe, not a regular file."),
+              S_ISDIR(st.st_mode)
+                  ? QCoreApplication::translate("FileChannels", "It is a folder, not a file.")
+                  : QCoreApplication::translate("FileChannels",
+                                                "It is a device or a pipe, not a regular file."),
               EINVAL };
     return true;
 }
@@ -217,7 +220,9 @@ void openChannel(const QString &fileName, const QString &name, quint8 kind, quin
     } else if (error) {
         *error = failure.failed()
             ? failure
-            : TextFileError { fileName, QStringLiteral("Unknown kind."), EINVAL };
+            : TextFileError { fileName,
+                              QCoreApplication::translate("FileChannels", "Unknown kind."),
+                              EINVAL };
     }
     list.cursor = list.head;
 }

@@ -34,7 +34,8 @@ namespace {
 const QString SourceFile = QStringLiteral("SourceFile");
 const QString DefaultExtension = QStringLiteral("htm");
 const QString AddedExtension = QStringLiteral(".HTM");
-const QString TooLarge = QStringLiteral(
+const char *const TooLarge = QT_TRANSLATE_NOOP(
+    "FileCommands",
     "Sorry - this file is too large for KRO to display at this time.  Try splitting the "
     "file into smaller pieces, then working on each piece seperatly.");
 const char *const RememberedName = "rememberedFileName";
@@ -45,12 +46,16 @@ QString uncolouredNote(const PageSettings &settings, bool small)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     if (small) {
-        return QStringLiteral("This page has a line over %1 characters and shows its markup "
-                              "uncoloured (Edit, Colour Markup).")
+        return QCoreApplication::translate(
+                   "FileCommands",
+                   "This page has a line over %1 characters and shows its markup "
+                   "uncoloured (Edit, Colour Markup).")
             .arg(english.toString(settings.longLineLimit));
     }
-    return QStringLiteral("This page is over %1 MB and shows its markup uncoloured (Edit, Colour "
-                          "Markup).")
+    return QCoreApplication::translate(
+               "FileCommands",
+               "This page is over %1 MB and shows its markup uncoloured (Edit, Colour "
+               "Markup).")
         .arg(english.toString(settings.colouringSizeLimit >> 20));
 }
 
@@ -93,7 +98,8 @@ QStringList nameFilters(const QString &filter)
 
 const QStringList &fileFilters()
 {
-    static const QStringList filters = nameFilters(QStringLiteral(
+    static const QStringList filters = nameFilters(QCoreApplication::translate(
+        "FileCommands",
         "(*.*)     All files|*.*|(*.htm) HTML Page|*.htm|(*.txt)   Text|*.txt;*.doc"));
     return filters;
 }
@@ -155,7 +161,8 @@ bool confirmReplace(const QString &path)
     const auto answer = Modal::message(
         Modal::MessageKind::Warning,
         FileNames::readable(path)
-            + QStringLiteral("\nThis file already exists.\nReplace existing file?"),
+            + QCoreApplication::translate("FileCommands",
+                                          "\nThis file already exists.\nReplace existing file?"),
         QMessageBox::Yes | QMessageBox::Cancel);
     return answer == QMessageBox::Yes;
 }
@@ -166,12 +173,14 @@ bool confirmChangedOnDisk(const PageWindow &page, const QString &path)
 {
     if (!fileChangedOnDisk(page, path))
         return true;
-    const auto answer = Modal::message(
-        Modal::MessageKind::Warning,
-        FileNames::readable(path)
-            + QStringLiteral("\nThis file has been changed by another program since "
-                             "it was opened or last saved.\nReplace it with this page?"),
-        QMessageBox::Yes | QMessageBox::Cancel);
+    const auto answer
+        = Modal::message(Modal::MessageKind::Warning,
+                         FileNames::readable(path)
+                             + QCoreApplication::translate(
+                                 "FileCommands",
+                                 "\nThis file has been changed by another program since "
+                                 "it was opened or last saved.\nReplace it with this page?"),
+                         QMessageBox::Yes | QMessageBox::Cancel);
     return answer == QMessageBox::Yes;
 }
 
@@ -213,7 +222,7 @@ bool loadInto(const QString &fileName, PageWindow &page)
     PageHost &frame = page.host();
     Memo &memo = *page.memo;
     page.fileName = FilePaths::fullPath(fileName);
-    frame.showStatus(QStringLiteral("Loading File..."));
+    frame.showStatus(QCoreApplication::translate("FileCommands", "Loading File..."));
     Platform::dispatchPendingMessages();
 
     // Refused before reading: the file, its text and the memo's copy of it would not fit.
@@ -226,9 +235,9 @@ bool loadInto(const QString &fileName, PageWindow &page)
     auto *channel = static_cast<FileChannels::TextChannel *>(FileChannels::findChannel(SourceFile));
     if (!channel) {
         return failLoad(page,
-                        error.code == EFBIG
-                            ? TooLarge
-                            : error.message(QStringLiteral("This file cannot be opened.")));
+                        error.code == EFBIG ? QCoreApplication::translate("FileCommands", TooLarge)
+                                            : error.message(QCoreApplication::translate(
+                                                "FileCommands", "This file cannot be opened.")));
     }
     QByteArray text = channel->takeDocument();
     page.fileFormat = channel->format();
@@ -265,7 +274,7 @@ bool loadInto(const QString &fileName, PageWindow &page)
     }
     text = QByteArray();
     if (!held)
-        return failLoad(page, TooLarge);
+        return failLoad(page, QCoreApplication::translate("FileCommands", TooLarge));
     if (memo.lineCount() == 0)
         return failLoad(page, QString());
 
@@ -307,7 +316,7 @@ void loadPage(const QString &fileName, bool &ok, PageWindow &page)
 bool savePage(const QString &fileName, PageWindow &page)
 {
     PageHost &frame = page.host();
-    frame.showStatus(QStringLiteral("Saving File..."));
+    frame.showStatus(QCoreApplication::translate("FileCommands", "Saving File..."));
     if (!confirmChangedOnDisk(page, fileName)) {
         frame.showStatus(QString());
         return false;
@@ -320,7 +329,8 @@ bool savePage(const QString &fileName, PageWindow &page)
     TextFileError error;
     if (!DurableFile::write(fileName, bytes, identity, error)) {
         Modal::message(Modal::MessageKind::Error,
-                       error.message(QStringLiteral("This file could not be saved.")),
+                       error.message(QCoreApplication::translate("FileCommands",
+                                                                 "This file could not be saved.")),
                        QMessageBox::Ok);
         return false;
     }
@@ -386,7 +396,7 @@ void prepareOpenDialog(QFileDialog &dialog)
 {
     prepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setWindowTitle(QStringLiteral("Open"));
+    dialog.setWindowTitle(QCoreApplication::translate("FileCommands", "Open"));
     // The dialog would add the default extension to every typed name; openFile adds it only
     // when the name as typed names no file.
     dialog.setDefaultSuffix(QString());
@@ -397,7 +407,7 @@ void prepareSaveDialog(QFileDialog &dialog)
 {
     prepareFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setWindowTitle(QStringLiteral("Save As"));
+    dialog.setWindowTitle(QCoreApplication::translate("FileCommands", "Save As"));
     // The commands ask before replacing a file themselves.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectNameFilter(fileFilters().at(0));
@@ -435,8 +445,10 @@ void openNamedFile(PageHost &frame, const QString &fileName)
         return;
     for (PageWindow *page : frame.pages()) {
         if (FilePaths::sameFile(page->fileName, fileName)) {
-            Modal::message(Modal::MessageKind::Warning,
-                           QStringLiteral("You have already opened this file."), QMessageBox::Ok);
+            Modal::message(
+                Modal::MessageKind::Warning,
+                QCoreApplication::translate("FileCommands", "You have already opened this file."),
+                QMessageBox::Ok);
             // The page the user asked for comes to the front, restored when minimised.
             if (page->isOpen()) {
                 if (page->subWindow()->isMinimized())
@@ -449,7 +461,8 @@ void openNamedFile(PageHost &frame, const QString &fileName)
     if (!FilePaths::exists(fileName)
         && Modal::message(Modal::MessageKind::Confirmation,
                           FileNames::readable(fileName)
-                              + QStringLiteral("\nThis file does not exist.\nCreate the file?"),
+                              + QCoreApplication::translate(
+                                  "FileCommands", "\nThis file does not exist.\nCreate the file?"),
                           QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
         return;
@@ -562,12 +575,13 @@ void printPages(PageHost &frame)
     if (Modal::exec(&dialog) != QDialog::Accepted)
         return;
     if (!FormPrinter::print(*frame.printArea(), *frame.printer())) {
-        Modal::message(Modal::MessageKind::Error,
-                       QStringLiteral("The picture could not be printed.\n%1")
-                           .arg(frame.printer()->outputFileName().isEmpty()
-                                    ? frame.printer()->printerName()
-                                    : frame.printer()->outputFileName()),
-                       QMessageBox::Ok);
+        Modal::message(
+            Modal::MessageKind::Error,
+            QCoreApplication::translate("FileCommands", "The picture could not be printed.\n%1")
+                .arg(frame.printer()->outputFileName().isEmpty()
+                         ? frame.printer()->printerName()
+                         : frame.printer()->outputFileName()),
+            QMessageBox::Ok);
     }
 }
 
@@ -578,11 +592,11 @@ void printSetup(PageHost &frame)
 {
     QPrintDialog dialog(frame.printer(), frame.frameWindow());
     dialog.setObjectName(QStringLiteral("PrintSetupDialog"));
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("FileCommands", "Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
         if (auto *ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("FileCommands", "OK"));
     }
     Modal::exec(&dialog);
 }

@@ -7,6 +7,7 @@
 #include "platform/Memo.h"
 #include "platform/Modal.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,9 +38,9 @@ NewPageDialog::NewPageDialog(QWidget *parent)
                   | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("newPageDialog"));
-    setWindowTitle(QStringLiteral("New Page"));
+    setWindowTitle(tr("New Page"));
 
-    auto *heading = new QLabel(QStringLiteral("Creating a new HTML page..."), this);
+    auto *heading = new QLabel(tr("Creating a new HTML page..."), this);
     heading->setObjectName(QStringLiteral("introLabel"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
@@ -50,15 +51,15 @@ NewPageDialog::NewPageDialog(QWidget *parent)
 
     titleEdit = new QLineEdit(this);
     titleEdit->setObjectName(QStringLiteral("titleEdit"));
-    titleEdit->setAccessibleName(QStringLiteral("Title"));
+    titleEdit->setAccessibleName(tr("Title"));
     headingEdit = new QLineEdit(this);
     headingEdit->setObjectName(QStringLiteral("headingEdit"));
-    headingEdit->setAccessibleName(QStringLiteral("Heading"));
+    headingEdit->setAccessibleName(tr("Heading"));
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(okButton, &QPushButton::clicked, this, &NewPageDialog::acceptWithTitle);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -66,10 +67,9 @@ NewPageDialog::NewPageDialog(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addSpacing(6);
-    addLabelledEdit(layout, QStringLiteral("titleLabel"), QStringLiteral("Please enter the TITLE"),
-                    titleEdit);
-    addLabelledEdit(layout, QStringLiteral("headingLabel"),
-                    QStringLiteral("Please enter the HEADING"), headingEdit);
+    addLabelledEdit(layout, QStringLiteral("titleLabel"), tr("Please enter the TITLE"), titleEdit);
+    addLabelledEdit(layout, QStringLiteral("headingLabel"), tr("Please enter the HEADING"),
+                    headingEdit);
     layout->addSpacing(6);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -97,8 +97,8 @@ void NewPageDialog::acceptWithTitle()
         accept();
         return;
     }
-    Modal::message(Modal::MessageKind::Warning,
-                   QStringLiteral("You must specify a Title for your document"), QMessageBox::Ok);
+    Modal::message(Modal::MessageKind::Warning, tr("You must specify a Title for your document"),
+                   QMessageBox::Ok);
     titleEdit->setFocus(Qt::OtherFocusReason);
 }
 
@@ -130,7 +130,7 @@ void newFile(PageHost &frame)
         return;
 
     auto *page = frame.newPage();
-    page->setCaption(QStringLiteral("New Page"));
+    page->setCaption(QCoreApplication::translate("NewPageDialog", "New Page"));
     const Skeleton text = skeleton(dialog.titleEdit->text(), dialog.headingEdit->text());
 
     Memo &memo = *page->memo;

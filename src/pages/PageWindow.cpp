@@ -43,7 +43,7 @@ PageWindow::PageWindow(PageHost &host) : pageHost(host)
 
     memo = new Memo(host.settings(), memoFrame);
     memo->setObjectName(QStringLiteral("memo"));
-    memo->setAccessibleName(QStringLiteral("Page source"));
+    memo->setAccessibleName(tr("Page source"));
 
     auto fill = [](QWidget *parent, QWidget *child, int margin) {
         auto *layout = new QVBoxLayout(parent);
@@ -90,7 +90,7 @@ PageWindow::PageWindow(PageHost &host) : pageHost(host)
         }
     }
     window->resize(518, 359);
-    setCaption(QStringLiteral("New Page"));
+    setCaption(tr("New Page"));
     window->show();
     memo->setFocus();
 }
@@ -113,7 +113,8 @@ void PageWindow::buildPopupMenu()
     for (const PageCommand *command : pageHost.commands()) {
         if (!command->item)
             continue;
-        auto *item = popupMenu->addAction(QString::fromLatin1(command->caption));
+        auto *item
+            = popupMenu->addAction(QCoreApplication::translate("PageCommand", command->caption));
         item->setObjectName(QString::fromLatin1(command->item));
         item->setVisible(false);
         connect(item, &QAction::triggered, this, [this, command] { runCommand(*command); });
@@ -121,15 +122,15 @@ void PageWindow::buildPopupMenu()
     }
     popupMenu->addSeparator()->setObjectName(QStringLiteral("fixedItemsSeparator"));
     // The fixed items start the frame's file commands on the active page, this one.
-    auto addFixed = [this](const char *name, const char *caption, auto command) {
-        auto *item = popupMenu->addAction(QString::fromLatin1(caption));
+    auto addFixed = [this](const char *name, const QString &caption, auto command) {
+        auto *item = popupMenu->addAction(caption);
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, [this, command] { (pageHost.*command)(); });
     };
-    addFixed("savePageItem", "Save Page", &PageHost::saveFile);
-    addFixed("closePageItem", "Close Page", &PageHost::closeActivePage);
-    addFixed("openNewItem", "Open New", &PageHost::openFile);
-    addFixed("saveAsItem", "Save As...", &PageHost::saveFileAs);
+    addFixed("savePageItem", tr("Save Page"), &PageHost::saveFile);
+    addFixed("closePageItem", tr("Close Page"), &PageHost::closeActivePage);
+    addFixed("openNewItem", tr("Open New"), &PageHost::openFile);
+    addFixed("saveAsItem", tr("Save As..."), &PageHost::saveFileAs);
 }
 
 void PageWindow::runCommand(const PageCommand &command, Qt::MouseButton button)
@@ -223,11 +224,10 @@ bool PageWindow::mayClose()
 {
     bool mayClose = true;
     if (memo->isModified()) {
-        const auto answer
-            = Modal::message(Modal::MessageKind::Confirmation,
-                             QStringLiteral("Do you wish to save changes to document \"")
-                                 + FileNames::readable(fileName) + QLatin1Char('?'),
-                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const auto answer = Modal::message(
+            Modal::MessageKind::Confirmation,
+            tr("Do you wish to save changes to document \"%1?").arg(FileNames::readable(fileName)),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Yes) {
             // Saved through the frame's Save, which asks for a name when the page has none;
             // a cancelled or failed save keeps the page open and modified.

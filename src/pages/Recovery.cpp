@@ -462,7 +462,9 @@ PageWindow *openRecovered(PageHost &frame, const RecoveredPage &recovered)
     page->memo->setDocumentUtf8(recovered.document);
     page->fileName = recovered.fileName;
     page->fileFormat = recovered.format;
-    page->setCaption(recovered.caption.isEmpty() ? QStringLiteral("New Page") : recovered.caption);
+    page->setCaption(recovered.caption.isEmpty()
+                         ? QCoreApplication::translate("Recovery", "New Page")
+                         : recovered.caption);
     page->memo->setSelectionStart(0);
     page->memo->setModified(true);
     page->saveTimer->start();
@@ -728,9 +730,11 @@ LeftAnswer askAboutLeftPages(const QList<Left> &left)
     for (;;) {
         const auto answer = Modal::message(
             Modal::MessageKind::Confirmation,
-            QStringLiteral("KRO did not end properly last time. These pages had changes that "
-                           "were not saved:\n")
-                + names.join(u'\n') + QStringLiteral("\nOpen them again?"),
+            QCoreApplication::translate(
+                "Recovery",
+                "KRO did not end properly last time. These pages had changes that "
+                "were not saved:\n")
+                + names.join(u'\n') + QCoreApplication::translate("Recovery", "\nOpen them again?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
             { { QMessageBox::Yes, QCoreApplication::translate("Recovery", "Open Them") },
               { QMessageBox::Cancel, QCoreApplication::translate("Recovery", "Decide Later") },

@@ -12,7 +12,7 @@ SaveReminderDialog::SaveReminderDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("saveReminderDialog"));
-    setWindowTitle(QStringLiteral("Confirm"));
+    setWindowTitle(tr("Confirm"));
     setFixedSize(317, 101);
 
     question = new QLabel(this);
@@ -24,10 +24,10 @@ SaveReminderDialog::SaveReminderDialog(QWidget *parent)
     question->setMargin(6);
     setMinutes(PageSettings().saveReminderMinutes);
 
-    yesButton = new QPushButton(QStringLiteral("Yes"), this);
+    yesButton = new QPushButton(tr("Yes"), this);
     yesButton->setObjectName(QStringLiteral("yesButton"));
     yesButton->setGeometry(72, 68, 77, 27);
-    noButton = new QPushButton(QStringLiteral("No"), this);
+    noButton = new QPushButton(tr("No"), this);
     noButton->setObjectName(QStringLiteral("noButton"));
     noButton->setGeometry(168, 68, 77, 27);
     // Neither button is the default: Return typed while the reminder is up must not
@@ -42,14 +42,14 @@ SaveReminderDialog::SaveReminderDialog(QWidget *parent)
     // Below the visible client area: it takes the focus but cannot be seen.
     caughtText = new QLineEdit(this);
     caughtText->setObjectName(QStringLiteral("caughtText"));
-    caughtText->setAccessibleName(QStringLiteral("Text typed while the reminder is shown"));
+    caughtText->setAccessibleName(tr("Text typed while the reminder is shown"));
     caughtText->setGeometry(12, 108, 121, 24);
 }
 
 void SaveReminderDialog::setMinutes(int minutes)
 {
-    question->setText(QStringLiteral("It has been at least %1 minutes since you last saved this "
-                                     "file.  Do you wish to save it now?")
+    question->setText(tr("It has been at least %1 minutes since you last saved this "
+                         "file.  Do you wish to save it now?")
                           .arg(minutes));
 }
 

@@ -92,14 +92,16 @@ DialogButtons makeOkCancelButtons(QDialog *dialog, const QString &okName, const 
                                   const std::function<void()> &okClick)
 {
     DialogButtons buttons;
-    buttons.ok = makePlainButton(dialog, okName, QStringLiteral("OK"));
+    buttons.ok
+        = makePlainButton(dialog, okName, QCoreApplication::translate("DialogButtons", "OK"));
     buttons.ok->setDefault(true);
     QObject::connect(buttons.ok, &QPushButton::clicked, dialog, [dialog, okClick] {
         if (okClick)
             okClick();
         dialog->accept();
     });
-    buttons.cancel = makePlainButton(dialog, cancelName, QStringLiteral("Cancel"));
+    buttons.cancel = makePlainButton(dialog, cancelName,
+                                     QCoreApplication::translate("DialogButtons", "Cancel"));
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
 }
@@ -111,7 +113,8 @@ DialogButtons makeDialogButtons(QDialog *dialog, const QString &okName, const QS
     // A picture button carries the help glyph and a mnemonic, as the stock help button does.
     const bool picture = helpLook == HelpButtonLook::Picture;
     buttons.help = makePlainButton(dialog, QStringLiteral("helpButton"),
-                                   picture ? QStringLiteral("&Help") : QStringLiteral("Help"));
+                                   picture ? QCoreApplication::translate("DialogButtons", "&Help")
+                                           : QCoreApplication::translate("DialogButtons", "Help"));
     if (picture)
         buttons.help->setIcon(helpGlyph(dialog->style()));
     return buttons;

@@ -33,13 +33,13 @@ QString captionOf(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("Modal", "Warning");
     case MessageKind::Error:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("Modal", "Error");
     case MessageKind::Information:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("Modal", "Information");
     case MessageKind::Confirmation:
-        return QStringLiteral("Confirm");
+        return QCoreApplication::translate("Modal", "Confirm");
     }
     return {};
 }
