@@ -43,11 +43,30 @@ bool FailingAllocations::failed() const
     return hasFailed;
 }
 
-// The replacements serve the whole executable; array forms and the forms that do not throw
-// call these.
+// The replacements serve the whole executable, every form that allocates with malloc (a
+// sanitizer's own forms would not match these deletes).
 void *operator new(std::size_t size)
 {
     return allocate(size);
+}
+
+void *operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
+void *operator new[](std::size_t size, const std::nothrow_t &tag) noexcept
+{
+    return operator new(size, tag);
 }
 
 void operator delete(void *p) noexcept
@@ -55,7 +74,27 @@ void operator delete(void *p) noexcept
     std::free(p);
 }
 
+void operator delete[](void *p) noexcept
+{
+    std::free(p);
+}
+
 void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void *p, const std::nothrow_t &) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void *p, const std::nothrow_t &) noexcept
 {
     std::free(p);
 }

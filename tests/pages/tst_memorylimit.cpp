@@ -129,21 +129,31 @@ void MemoryLimitTest::survivesEditWithoutMemory(qint64 room)
 void MemoryLimitTest::survivesFailureInsideControl_data()
 {
     QTest::addColumn<QString>("padding");
-    QTest::newRow("a small page") << QString();
-    // Positions counted by the control's own index, which the edit must keep too.
-    QTest::newRow("a large page") << LargePage::padding();
+    QTest::addColumn<QString>("selected");
+    // Deleting it comes first, and is undone when the insertion fails.
+    const QString selected
+        = (QStringLiteral("ab\u00e9") + QChar(0xDC00) + QStringLiteral("\r\n")).repeated(3000);
+    // On the large page positions are counted by the control's own index, which the edit
+    // must keep too.
+    for (const auto &[page, padding] : { std::pair("a small page", QString()),
+                                         std::pair("a large page", LargePage::padding()) }) {
+        QTest::addRow("insertion, %s", page) << padding << QString();
+        QTest::addRow("replaced selection, %s", page) << padding << selected;
+    }
 }
 
 // Each allocation of an edit in turn fails, inside the control or in the memo: the page is
 // as it was, typing works again, and the step before the failed edit is still the one to
 // undo. An edit of many lines with characters outside ASCII and lone surrogates makes every
-// part of the control's bookkeeping grow.
+// part of the control's bookkeeping grow; one that replaces a selection fails after the
+// deletion too.
 void MemoryLimitTest::survivesFailureInsideControl()
 {
     if (qEnvironmentVariableIsSet(UnderLimit))
         QSKIP("run once, in the test's own process");
     QFETCH(QString, padding);
-    const QString start = padding + QStringLiteral("one\r\ntwo");
+    QFETCH(QString, selected);
+    const QString start = padding + QStringLiteral("on") + selected + QStringLiteral("e\r\ntwo");
     auto *page = newPage(start);
     Memo &memo = *page->memo;
     memo.setSelectionStart(start.size());
@@ -157,6 +167,7 @@ void MemoryLimitTest::survivesFailureInsideControl()
     constexpr std::size_t Counted = 4096;
     for (int skipped = 0;; ++skipped) {
         memo.setSelectionStart(at);
+        memo.setSelectionLength(selected.size());
         Modal::respond(Modal::answer(QMessageBox::Ok));
         bool done = false;
         bool failed = false;
@@ -169,7 +180,8 @@ void MemoryLimitTest::survivesFailureInsideControl()
         if (done) {
             // Made whole, the failure (if any) caught where it did no harm.
             Modal::resetForTest();
-            QVERIFY2(memo.memoText() == QString(before).insert(at, inserted), qPrintable(context));
+            QVERIFY2(memo.memoText() == QString(before).replace(at, selected.size(), inserted),
+                     qPrintable(context));
             if (!failed)
                 break;
             memo.undo();

@@ -116,6 +116,34 @@ private Q_SLOTS:
         QCOMPARE(index.byteFromUtf16(2), 4);
     }
 
+    // Bytes that are not well-formed UTF-8 count as the decoder reads them: a lead byte with
+    // all its trail bytes is one character, any other byte one on its own.
+    void malformedBytesCountAsDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("lead without its trail byte") << QByteArray("\xc3"
+                                                                   "A\xe2\x82z");
+        QTest::newRow("lead cut short by the end") << QByteArray("ab\xf0\x9f\x98");
+        QTest::newRow("stray trail bytes") << QByteArray("\x80\xbf"
+                                                         "a\xa0");
+        QTest::newRow("leads that start nothing") << QByteArray("\xc0\x80\xc1\xbf\xf5\x80");
+        QTest::newRow("a kept surrogate cut by a byte") << QByteArray("\xed\xa0"
+                                                                      "a\xed\xb0\x80");
+    }
+    void malformedBytesCountAsDecoded()
+    {
+        QFETCH(QByteArray, document);
+        Utf16Index index;
+        QVERIFY(index.build(document));
+        const qsizetype units = Utf16Index::decode(document).size();
+        QCOMPARE(index.utf16FromByte(document.size()), units);
+        for (qsizetype unit = 0; unit <= units; ++unit) {
+            const qint64 byte = index.byteFromUtf16(unit);
+            QCOMPARE(Utf16Index::decode(document.left(byte)).size(), unit);
+            QCOMPARE(index.utf16FromByte(byte), unit);
+        }
+    }
+
     void tooManyCharactersOutsideAsciiAreRefused()
     {
         Utf16Index index;
