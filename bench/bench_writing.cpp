@@ -102,7 +102,8 @@ int main(int argc, char **argv)
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     return measurePages(argc, argv, [](PageWindow &page, const char *file, double) {
         Memo &memo = *page.memo;
-        QCoreApplication::processEvents();
+        // The frame lays itself out and the page's first lines are coloured.
+        idleGap(500);
         // A line's start in the middle, where the typed letters stay text.
         const qsizetype middle = memo.lineIndex(memo.lineCount() / 2);
         // Rounds with and without the tag help in turn; the best of each.
@@ -154,6 +155,8 @@ int main(int argc, char **argv)
         PageOutline outline;
         outline.resize(300, 600);
         outline.show();
+        // Its first paint is the window's, not the outline's.
+        idleGap(300);
         const auto [first, firstGap] = outlineTimes(outline, memo, false);
         // The last heading selected, which each update finds again and shows.
         const QModelIndex headings = outline.model()->index(0, 0);

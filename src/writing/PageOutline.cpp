@@ -38,6 +38,11 @@ PageOutline::PageOutline(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tree);
     tree->setObjectName(QStringLiteral("outlineTree"));
+    // The frame's captions are bold; a list of headings reads better in the regular weight,
+    // as the status line's text does.
+    QFont regular;
+    regular.setWeight(QFont::Normal);
+    tree->setFont(regular);
     tree->setModel(outline);
     tree->setHeaderHidden(true);
     tree->setUniformRowHeights(true);

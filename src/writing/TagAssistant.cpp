@@ -26,8 +26,8 @@ constexpr qsizetype PartnerWindow = qsizetype(1024) * 1024;
 // milliseconds' worth at each turn of the event loop, and up to some more for a key typed
 // where it has not yet read.
 constexpr qsizetype IndexSlice = qsizetype(256) * 1024;
-constexpr qsizetype IndexTurnBytes = qsizetype(1024) * 1024;
-constexpr qsizetype IndexKeyBytes = qsizetype(4) * 1024 * 1024;
+constexpr qsizetype IndexTurnBytes = qsizetype(512) * 1024;
+constexpr qsizetype IndexKeyBytes = qsizetype(2) * 1024 * 1024;
 
 // A byte range of the document and the text in it.
 struct Window
@@ -77,6 +77,7 @@ TagAssistant::TagAssistant(Memo &memo, const WritingOptions &options)
     TextChanges::watch(memo, this, [this](qsizetype byte) {
         openElements.forgetFrom(byte);
         deferred.reset();
+        textEdited = true;
     });
     indexing.setInterval(0);
     connect(&indexing, &QTimer::timeout, this, &TagAssistant::readIndexOn);
@@ -247,16 +248,21 @@ void TagAssistant::clearMarks()
 }
 
 // Typing only takes the marks away: a tag being typed has no partner yet, and looking for
-// one at every key would read the whole partner window each time.
-void TagAssistant::caretMoved(bool textChanged)
+// one at every key would read the whole partner window each time. The control counts its
+// marks as content too: what changed is told by the text's own change notice, and the marks
+// are made again only where the caret has moved, or each paint would take them away.
+void TagAssistant::caretMoved()
 {
+    const qsizetype caret = memo.caretByte();
     if ((options.completeClosingTags || options.closeTagsAutomatically) && !indexing.isActive()
-        && openElements.readTo() + 2 * OpenElementIndex::Spacing < memo.caretByte())
+        && openElements.readTo() + 2 * OpenElementIndex::Spacing < caret)
         indexing.start();
-    if (textChanged) {
+    const bool moved = caret != markedCaret;
+    markedCaret = caret;
+    if (std::exchange(textEdited, false)) {
         clearMarks();
         typingPause.start();
-    } else if (!typingPause.isActive()) {
+    } else if (moved && !typingPause.isActive()) {
         updateMarks();
     }
 }

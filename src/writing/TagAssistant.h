@@ -49,7 +49,7 @@ private:
     void completeEndTag();
     void closeStartTag();
     void insertAtCaret(const QString &text, qsizetype caretAfter);
-    void caretMoved(bool textChanged);
+    void caretMoved();
     void updateMarks();
     void markCaretTag();
     void clearMarks();
@@ -67,6 +67,10 @@ private:
     Memo &memo;
     const WritingOptions &options;
     bool marked = false;
+    // The text has changed since the caret was last told to have moved.
+    bool textEdited = false;
+    // Where the caret stood then.
+    qsizetype markedCaret = -1;
     QTimer typingPause;
     // The elements open through the page, read up to the caret between events.
     OpenElementIndex openElements;

@@ -10,12 +10,14 @@ using namespace TypingFixture;
 
 namespace {
 
-// A page of many sections, some left open, with paragraphs and list items whose end tags are
-// left out, comments and scripts holding tags, stray end tags and tables: large enough that
-// the completion reads back only part of it.
+// A page of many sections, those of its first third every third left open, with paragraphs
+// and list items whose end tags are left out, comments and scripts holding tags, stray end
+// tags, tables and quotations that span many sections; at three quarters, end tags close the
+// sections left open far back. Large enough that the completion reads back only part of it.
 QString longPage(int sections)
 {
     QString page = QStringLiteral("<HTML><BODY>\r\n");
+    int leftOpen = 0;
     for (int i = 0; i < sections; ++i) {
         page += QStringLiteral(
                     "<DIV CLASS=s%1>\r\n<H2>Title %1</H2>\r\n<P>para <B>bold</B> <I>it\r\n"
@@ -23,10 +25,18 @@ QString longPage(int sections)
                     "</UL>\r\n<!-- <DIV> -->\r\n<SCRIPT>if (a<b) s = '</div>';</SCRIPT>\r\n"
                     "</I>\r\n<TABLE><TR><TD>a<TD>b\r\n</TABLE>\r\n")
                     .arg(i);
-        if (i % 3 != 0)
+        if (i % 3 == 0 && i < sections / 3)
+            ++leftOpen;
+        else
             page += QStringLiteral("</DIV>\r\n");
         if (i % 7 == 0)
             page += QStringLiteral("</SPAN>\r\n");
+        if (i % 400 == 0 && i + 400 <= sections / 2)
+            page += QStringLiteral("<BLOCKQUOTE>\r\n");
+        if (i % 400 == 399 && i < sections / 2)
+            page += QStringLiteral("</BLOCKQUOTE>\r\n");
+        if (i == sections * 3 / 4)
+            page += QStringLiteral("</DIV>\r\n").repeated(leftOpen);
     }
     return page;
 }
@@ -184,7 +194,7 @@ private Q_SLOTS:
         PageWindow *page = pageWithCaret(text);
         Memo &memo = *page->memo;
         const qsizetype lines = memo.lineCount();
-        for (qsizetype line = 1; line < lines; line += lines / 60) {
+        for (qsizetype line = 1; line < lines; line += lines / 150) {
             const qsizetype at = memo.lineIndex(line);
             const QString expected = completionByWholeText(text, at);
             memo.setSelectionStart(at);

@@ -95,6 +95,10 @@ private Q_SLOTS:
         PageWindow *opened = pageWithCaret(page);
         redraw(*opened->memo);
         QCOMPARE(marksOf(*opened->memo), marked);
+        // They stay for the paints that draw them.
+        opened->memo->textArea()->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(marksOf(*opened->memo), marked);
     }
 
     // The marks go when the caret leaves the tag.
