@@ -576,6 +576,12 @@ Datei anlegen?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>
+This name holds � in place of characters that could not be read, so it names no file here, or several. Nothing was opened or saved: type the name as the page&apos;s title shows it.</source>
+        <translation>
+Dieser Name enthält � anstelle von Zeichen, die nicht gelesen werden konnten; er bezeichnet hier daher keine oder mehrere Dateien. Es wurde nichts geöffnet oder gespeichert: Geben Sie den Namen so ein, wie ihn der Titel der Seite zeigt.</translation>
+    </message>
 </context>
 <context>
     <name>FileReplace</name>
@@ -2146,10 +2152,14 @@ Diese Dateien werden gelöscht:
 Löschen?</translation>
     </message>
     <message>
-        <source>These recovery files name an encoding that this version of KRO does not know, so their pages are not offered. The files are kept:
-</source>
-        <translation>Diese Wiederherstellungsdateien nennen eine Zeichenkodierung, die diese Version von KRO nicht kennt; ihre Seiten werden daher nicht angeboten. Die Dateien bleiben erhalten:
-</translation>
+        <source>%1 (written by a later version)</source>
+        <translation>%1 (von einer neueren Version geschrieben)</translation>
+    </message>
+    <message>
+        <source>These recovery files were written by a later version of KRO or name an encoding that this version does not know, so their pages are not offered. The files are kept:
+%1</source>
+        <translation>Diese Wiederherstellungsdateien wurden von einer neueren Version von KRO geschrieben oder nennen eine Zeichenkodierung, die diese Version nicht kennt; ihre Seiten werden daher nicht angeboten. Die Dateien bleiben erhalten:
+%1</translation>
     </message>
 </context>
 <context>
