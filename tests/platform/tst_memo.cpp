@@ -276,6 +276,7 @@ private Q_SLOTS:
             { "wide characters", QStringLiteral("漢字 and かな ") },
             { "blanks after wide characters", QStringLiteral("漢字  (x)かな, ") },
             { "kerning pairs", QStringLiteral("AVA To Wa \"Ty\" L' ") },
+            { "ligatures", QStringLiteral("office fluffy fish (fi) ff.fl, Tiff ") },
         };
         for (std::size_t at = 0; at < std::size(families); ++at)
             for (const auto &[name, unit] : units)
