@@ -72,6 +72,8 @@ template<typename Measure> int measurePages(int argc, char **argv, Measure measu
             QElapsedTimer clock;
             clock.start();
             auto *page = frame.newPage();
+            if (!family.isEmpty())
+                setTextFamily(*page->memo, family);
             bool ok = false;
             FileCommands::loadPage(QString::fromLocal8Bit(argv[i]), ok, *page);
             if (!ok)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times a page that is one very long line, as minified HTML is: opening it until it is drawn,
 // keystrokes at its start, middle and end and the End and Home keys, each until the page is
-// drawn again, and the processor time the page takes while nobody touches it. "--font FAMILY"
-// first measures the pages in that family.
+// drawn again, and the processor time the page takes while nobody touches it: in the first
+// seconds after the last key (when the page's recovery copy is written) and in the seconds
+// after those, when only the caret blinks. "--font FAMILY" first measures the pages in that
+// family.
 #include "PageBench.h"
 
 #include <QTimer>
@@ -47,9 +49,11 @@ int main(int argc, char **argv)
         drawn();
         const double middle = millisecondsPerKey(memo, Qt::Key_C, QStringLiteral("c"), 10, drawn);
         const double idle = idleMillisecondsPerSecond(3);
+        const double idleLater = idleMillisecondsPerSecond(3);
         std::printf("%s: open %.0f ms; key at the start %.1f ms, End %.1f ms, key at the end "
-                    "%.1f ms, Home %.1f ms, key in the middle %.1f ms; idle %.1f ms a second\n",
-                    file, open, atStart, end, atEnd, home, middle, idle);
+                    "%.1f ms, Home %.1f ms, key in the middle %.1f ms; idle %.1f ms a second, "
+                    "then %.1f ms a second\n",
+                    file, open, atStart, end, atEnd, home, middle, idle, idleLater);
         std::fflush(stdout);
     });
 }

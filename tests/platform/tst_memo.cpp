@@ -322,6 +322,7 @@ private Q_SLOTS:
             { "wide characters", QStringLiteral("漢字 and かな ") },
             { "blanks after wide characters", QStringLiteral("漢字  (x)かな, ") },
             { "kerning pairs", QStringLiteral("AVA To Wa \"Ty\" L' ") },
+            { "ligatures", QStringLiteral("office fluffy fish (fi) ff.fl, Tiff ") },
         };
         for (std::size_t at = 0; at < std::size(families); ++at)
             for (const auto &[name, unit] : units)
@@ -388,11 +389,99 @@ private Q_SLOTS:
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QCoreApplication::applicationFilePath(),
                   { QStringLiteral("-class"), QStringLiteral("MemoTest"),
-                    QStringLiteral("longLinePositionsFollowTheFont") });
+                    QStringLiteral("longLinePositionsFollowTheFont"),
+                    QStringLiteral("editedLongLineKeepsItsPositions") });
         QVERIFY(run.waitForFinished(120000));
         const QByteArray output = run.readAll();
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
                  output.constData());
+    }
+
+    // After an edit a long line is laid out again only where it changed: each position must
+    // still be where laying out the whole edited line puts it. Each edit is made at a row of
+    // places a little apart, some of them just after where the line is cut into pieces: a
+    // blank typed there moves where the piece before ends.
+    void editedLongLineKeepsItsPositions_data()
+    {
+        QTest::addColumn<bool>("coloured");
+        QTest::addColumn<double>("at");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("apart");
+        QTest::newRow("key") << false << 0.5 << 0 << QStringLiteral("x") << 400 << 4;
+        QTest::newRow("key at the start") << false << 0.0 << 0 << QStringLiteral("x") << 10 << 1;
+        QTest::newRow("key at the end") << false << 1.0 << 0 << QStringLiteral("x") << 10 << 1;
+        QTest::newRow("blank typed") << false << 0.3 << 0 << QStringLiteral(" ") << 400 << 4;
+        QTest::newRow("word and blanks removed") << false << 0.3 << 9 << QString() << 100 << 13;
+        QTest::newRow("wide characters beside ascii")
+            << false << 0.4 << 0 << QStringLiteral("a漢字b") << 100 << 13;
+        QTest::newRow("replaced by wide characters")
+            << false << 0.4 << 3 << QStringLiteral("かな") << 100 << 13;
+        QTest::newRow("paste longer than a piece")
+            << false << 0.6 << 0 << editedLine(2500) << 10 << 127;
+        QTest::newRow("text across pieces removed") << false << 0.2 << 3000 << QString() << 3 << 1;
+        QTest::newRow("replaced by shorter")
+            << false << 0.7 << 500 << QStringLiteral("<b>") << 10 << 127;
+        QTest::newRow("tab") << false << 0.5 << 0 << QStringLiteral("\t") << 10 << 127;
+        QTest::newRow("key, coloured") << true << 0.5 << 0 << QStringLiteral("x") << 400 << 4;
+        QTest::newRow("markup typed, coloured")
+            << true << 0.5 << 0 << QStringLiteral("<i a=\"") << 100 << 13;
+        QTest::newRow("markup removed, coloured") << true << 0.5 << 40 << QString() << 10 << 127;
+    }
+    void editedLongLineKeepsItsPositions()
+    {
+        QFETCH(bool, coloured);
+        QFETCH(double, at);
+        QFETCH(int, removed);
+        QFETCH(QString, inserted);
+        QFETCH(int, places);
+        QFETCH(int, apart);
+        memo->setColouring(coloured);
+        memo->setMemoText(editedLine(40000));
+        QsciScintillaBase *control = memo->scintilla();
+        const auto xOf = [&](qsizetype position) {
+            return control->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L,
+                                          memo->byteFromPosition(position));
+        };
+        xOf(0);
+
+        const qsizetype first = qsizetype(at * memo->textLength()) - places / 2 * apart;
+        QList<qsizetype> edited;
+        for (int i = 0; i < places; ++i) {
+            const qsizetype place
+                = qBound(qsizetype(0), first + i * apart, memo->textLength() - removed);
+            memo->setSelectionStart(place);
+            memo->setSelectionLength(removed);
+            memo->replaceSelectedText(inserted);
+            xOf(place);
+            edited.append(place);
+        }
+
+        // Positions beside each edit, and across the whole line
+        QList<qsizetype> sampled;
+        for (qsizetype place : edited)
+            for (qsizetype p = qMax(qsizetype(0), place - apart);
+                 p <= qMin(memo->textLength(), place + inserted.size() + apart); ++p)
+                sampled.append(p);
+        for (qsizetype p = 0; p < memo->textLength(); p += 61)
+            sampled.append(p);
+        sampled.append(memo->textLength());
+        QList<long> afterEdits;
+        for (qsizetype p : sampled)
+            afterEdits.append(xOf(p));
+
+        // Changing the layout cache drops what was laid out
+        const long cache = control->SendScintilla(QsciScintillaBase::SCI_GETLAYOUTCACHE);
+        control->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE,
+                               long(QsciScintillaBase::SC_CACHE_NONE));
+        control->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE, cache);
+        for (qsizetype i = 0; i < sampled.size(); ++i)
+            QVERIFY2(xOf(sampled[i]) == afterEdits[i],
+                     qPrintable(QStringLiteral("at %1: %2 after the edits, %3 laid out whole")
+                                    .arg(sampled[i])
+                                    .arg(afterEdits[i])
+                                    .arg(xOf(sampled[i]))));
     }
 
     void unstyledTextCountsAsStyled()
@@ -442,6 +531,29 @@ private Q_SLOTS:
     }
 
 private:
+    // Markup, words, wide characters and accents in an order that does not repeat, as in a
+    // real page (where the pieces laid out after an edit meet those laid out before)
+    static QString editedLine(qsizetype length)
+    {
+        const QString words[] = {
+            QStringLiteral("<p class=\"x\">"),
+            QStringLiteral("</p>"),
+            QStringLiteral("Text"),
+            QStringLiteral("漢字"),
+            QStringLiteral("and"),
+            QStringLiteral("かな,"),
+            QStringLiteral("café."),
+            QStringLiteral("a"),
+            QStringLiteral("<b>bold</b>"),
+            QStringLiteral("longer-word"),
+        };
+        QRandomGenerator pick(20);
+        QString line;
+        while (line.size() < length)
+            line += words[pick.bounded(int(std::size(words)))] + u' ';
+        return line;
+    }
+
     Memo *memo = nullptr;
 };
 
