@@ -10,12 +10,13 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # and building and checking the Debian package take; fonts-liberation2 is one of the fonts
 # bench_longline measures (nothing else needs it); libtidy-dev is the library Check Page
 # reports through and tidy the command its benchmark measures it against; the distribution's
-# QScintilla is the unpatched bare control start-up and loading are measured against.
+# QScintilla is the unpatched bare control start-up and loading are measured against;
+# libssl-dev gives the content digest the processor's SHA instructions.
 packages=(cmake ninja-build g++ clang-format clang-tidy qt6-base-dev qt6-base-dev-tools
           libgl-dev xvfb xauth dbus-daemon fonts-dejavu-core dpkg-dev patch clang libclang-rt-14-dev
           librsvg2-bin desktop-file-utils appstream mandoc file
           lintian binutils
-          fonts-liberation2 libtidy-dev tidy libqscintilla2-qt6-dev)
+          fonts-liberation2 libtidy-dev tidy libqscintilla2-qt6-dev libssl-dev)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
