@@ -35,9 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
         = withCrLfLineEnds(text, addFinal ? FinalLineEnd::Added : FinalLineEnd::AsIs);
     FUZZ_CHECK(converted == model(text, addFinal));
     // Each tab counts a whole tab stop, every other byte of the line one.
+    // The bytes leave the line end out.
     qsizetype widest = 0;
-    for (const QByteArray &line : converted.split('\n'))
+    qsizetype longest = 0;
+    for (const QByteArray &line : converted.split('\n')) {
         widest = qMax(widest, line.size() + line.count('\t') * 7);
+        longest = qMax(longest, line.size() - qsizetype(line.endsWith('\r')));
+    }
+    const LineWidths measured = widestLine(converted, 8);
+    FUZZ_CHECK(measured.columns == widest && measured.bytes == longest);
     FUZZ_CHECK(widestLineColumns(converted, 8) == widest);
     return 0;
 }

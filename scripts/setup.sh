@@ -12,13 +12,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # reports through and tidy the command its benchmark measures it against; the distribution's
 # QScintilla is the unpatched bare control start-up and loading are measured against; the
 # qt6-tools and qt6-l10n-tools packages bring lupdate and lrelease, which keep and compile the
-# program's translations, and qt6-translations-l10n Qt's own, which its standard buttons use.
+# program's translations, and qt6-translations-l10n Qt's own, which its standard buttons use;
+# libssl-dev gives the content digest the processor's SHA instructions.
 packages=(cmake ninja-build g++ clang-format clang-tidy qt6-base-dev qt6-base-dev-tools
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
           libgl-dev xvfb xauth dbus-daemon fonts-dejavu-core dpkg-dev patch clang libclang-rt-14-dev
           librsvg2-bin desktop-file-utils appstream mandoc file
           lintian binutils
-          fonts-liberation2 libtidy-dev tidy libqscintilla2-qt6-dev)
+          fonts-liberation2 libtidy-dev tidy libqscintilla2-qt6-dev libssl-dev)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

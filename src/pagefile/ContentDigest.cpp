@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The digest is SHA-256 through OpenSSL rather than QCryptographicHash: the same value, which
+// recovery files keep, worked out with the processor's SHA instructions about ten times as fast,
+// so a large page's digest is done while the page is still being shown.
 #include "pagefile/ContentDigest.h"
 
 #include "pagefile/DurableFile.h"
 
-#include <QCryptographicHash>
 #include <QObject>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <openssl/evp.h>
+#include <openssl/sha.h>
 
 namespace {
 // Below this a worker costs more than the digest.
@@ -50,7 +55,14 @@ ContentDigest ContentDigest::recorded(const QByteArray &value)
 
 QByteArray ContentDigest::digestOf(QByteArrayView bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    // OpenSSL fails only when it cannot allocate; no digest then reads as a changed file, so
+    // the user is asked before it is replaced.
+    QByteArray digest(SHA256_DIGEST_LENGTH, Qt::Uninitialized);
+    if (EVP_Digest(bytes.data(), size_t(bytes.size()),
+                   reinterpret_cast<unsigned char *>(digest.data()), nullptr, EVP_sha256(), nullptr)
+        != 1)
+        return {};
+    return digest;
 }
 
 QByteArray ContentDigest::value() const

@@ -18,7 +18,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -264,6 +263,13 @@ QByteArray documentForm(QByteArray text, TextFormat &format)
 {
     format.lineEnding = firstLineEnding(text);
     format.lineEnds = LineEndMap::of(text);
+    // Lines that all end alike in CR LF, as most pages' do, are in the document's form but
+    // perhaps for the last one: the map's look found no lone CR or LF, so none is sought again.
+    if (format.lineEnds.isEmpty() && format.lineEnding == LineEnding::CrLf) {
+        if (!text.isEmpty() && !text.endsWith('\n'))
+            text += "\r\n";
+        return text;
+    }
     return withCrLfLineEnds(std::move(text), FinalLineEnd::Added);
 }
 
@@ -384,20 +390,6 @@ QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format, LineEnd
     if (references)
         *references = referenced;
     return text;
-}
-
-qsizetype longestLine(QByteArrayView documentUtf8)
-{
-    const char *p = documentUtf8.data();
-    const char *end = p + documentUtf8.size();
-    qsizetype longest = 0;
-    while (p < end) {
-        const auto *lf = static_cast<const char *>(std::memchr(p, '\n', end - p));
-        const char *lineEnd = lf ? lf : end;
-        longest = std::max<qsizetype>(longest, lineEnd - p - (lf && lf > p && lf[-1] == '\r'));
-        p = lineEnd + 1;
-    }
-    return longest;
 }
 
 QByteArray encodingName(const TextFormat &format)

@@ -52,10 +52,6 @@ bool decodeIn(QByteArray bytes, TextFormat &format, QByteArray &document);
 QByteArray encode(QByteArrayView documentUtf8, const TextFormat &format,
                   LineEndMap *followed = nullptr, qsizetype *references = nullptr);
 
-// The length in bytes of the longest line of document text (CR LF line ends), line end
-// left out.
-qsizetype longestLine(QByteArrayView documentUtf8);
-
 // The encoding's name as files that store it write it ("utf-8", "utf-16le", "utf-16be",
 // "windows-1252", a charset's name in lower case): stable whatever the order of the
 // enumeration.

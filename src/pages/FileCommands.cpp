@@ -242,7 +242,10 @@ bool loadInto(const QString &fileName, PageWindow &page)
     QByteArray text = channel->takeDocument();
     page.fileFormat = channel->format();
     FileChannels::closeChannel(SourceFile);
-    if (const qsizetype longest = TextCodec::longestLine(text); longest > LongestLineLimit) {
+    // The text is measured once for the limits, the colouring and the memo's scroll range.
+    const PageSettings &settings = frame.settings();
+    const LineWidths widest = widestLine(text, settings.tabWidth);
+    if (const qsizetype longest = widest.bytes; longest > LongestLineLimit) {
         return failLoad(
             page,
             QCoreApplication::translate(
@@ -257,18 +260,16 @@ bool loadInto(const QString &fileName, PageWindow &page)
 
     // A large page, or one with a very long line, opens uncoloured: colouring it would slow
     // every scroll and edit.
-    const PageSettings &settings = frame.settings();
-    // Shown, its longest line is laid out whole (a tab stop of one column counts bytes).
-    if (!fitsInMemory(Memo::memoryNeeded(text.size(), widestLineColumns(text, 1))))
+    // Shown, its longest line is laid out whole.
+    if (!fitsInMemory(Memo::memoryNeeded(text.size(), widest.bytes)))
         return failLoad(page, tooLargeForMemory(page.fileName, fileSize));
     const bool small = text.size() <= settings.colouringSizeLimit;
-    const bool coloured
-        = small && widestLineColumns(text, settings.tabWidth) <= settings.longLineLimit;
+    const bool coloured = small && widest.columns <= settings.longLineLimit;
     memo.setColouring(coloured);
     bool held = true;
     try {
         Memo::RepaintHold hold(memo);
-        memo.setDocumentUtf8(text);
+        memo.setDocumentUtf8(text, widest.columns);
     } catch (const std::bad_alloc &) {
         held = false;
     }

@@ -66,21 +66,29 @@ QByteArray withCrLfLineEnds(QByteArray text, FinalLineEnd final)
     return out;
 }
 
-qsizetype widestLineColumns(QByteArrayView crlfText, int tabWidth)
+LineWidths widestLine(QByteArrayView crlfText, int tabWidth)
 {
     const char *d = crlfText.data();
     const char *end = d + crlfText.size();
-    qsizetype widest = 0;
+    LineWidths widest;
     for (const char *line = d; line < end;) {
         const char *lineEnd = static_cast<const char *>(std::memchr(line, '\n', end - line));
         if (!lineEnd)
             lineEnd = end;
+        const qsizetype bytes
+            = lineEnd - line - (lineEnd < end && lineEnd > line && lineEnd[-1] == '\r');
         qsizetype columns = lineEnd - line;
         for (const char *tab = line;
              (tab = static_cast<const char *>(std::memchr(tab, '\t', lineEnd - tab))); ++tab)
             columns += tabWidth - 1;
-        widest = qMax(widest, columns);
+        widest.bytes = qMax(widest.bytes, bytes);
+        widest.columns = qMax(widest.columns, columns);
         line = lineEnd + 1;
     }
     return widest;
+}
+
+qsizetype widestLineColumns(QByteArrayView crlfText, int tabWidth)
+{
+    return widestLine(crlfText, tabWidth).columns;
 }

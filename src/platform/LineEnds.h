@@ -11,6 +11,13 @@ enum class FinalLineEnd { AsIs, Added };
 // pages, is returned without a copy.
 QByteArray withCrLfLineEnds(QByteArray text, FinalLineEnd final);
 
-// The columns of the widest line of a CR LF text, a tab counting as a full tab stop of
-// tabWidth columns and every other byte as one.
+// The widest line of a CR LF text: its bytes without the line end, and its columns, a tab
+// counting as a full tab stop of tabWidth columns and every other byte as one.
+struct LineWidths
+{
+    qsizetype bytes = 0;
+    qsizetype columns = 0;
+};
+LineWidths widestLine(QByteArrayView crlfText, int tabWidth);
+// The columns alone.
 qsizetype widestLineColumns(QByteArrayView crlfText, int tabWidth);

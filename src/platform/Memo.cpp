@@ -1237,6 +1237,11 @@ void Memo::setMemoText(const QString &text)
 
 void Memo::setDocumentUtf8(const QByteArray &document)
 {
+    setDocumentUtf8(document, widestLineColumns(document, control->tabWidth()));
+}
+
+void Memo::setDocumentUtf8(const QByteArray &document, qsizetype widestColumns)
+{
     ChangeBatch batch(*this);
     ensureRoomFor(document.size() - control->SendScintilla(Sci::SCI_GETLENGTH));
     control->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0L);
@@ -1256,7 +1261,7 @@ void Memo::setDocumentUtf8(const QByteArray &document)
     control->SendScintilla(Sci::SCI_ALLOCATE, long(document.size() + typingRoom));
     control->SendScintilla(Sci::SCI_APPENDTEXT, long(document.size()), document.constData());
     scrollColumns = 0;
-    widenScrollTo(widestLineColumns(document, control->tabWidth()));
+    widenScrollTo(widestColumns);
     ownIndexInUse = ownIndex.build(document);
     if (!ownIndexInUse)
         useControlIndex();

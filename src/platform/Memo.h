@@ -74,6 +74,8 @@ public:
     // The same for text already in the document's form (UTF-8, every line end CR LF), as
     // a page file is loaded: the bytes go to the control as they are.
     void setDocumentUtf8(const QByteArray &document);
+    // The same where the columns of its widest line at the settings' tab width are known.
+    void setDocumentUtf8(const QByteArray &document, qsizetype widestColumns);
     void clearMemo();
 
     // Set by every change of the text, cleared by the file commands and the close query, and

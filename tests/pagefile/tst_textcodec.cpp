@@ -49,6 +49,15 @@ void TextCodecTest::roundTrip_data()
         << QStringLiteral("a\r\nb\r\nc\r\nd\r\n");
     QTest::newRow("final line end added") << QByteArray("a\nb") << QByteArray("a\nb\n") << utf8
                                           << LineEnding::Lf << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("CR LF, last line unended")
+        << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n") << utf8 << LineEnding::CrLf
+        << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("CR LF, then a lone CR")
+        << QByteArray("a\r\nb\rc\r\n") << QByteArray("a\r\nb\rc\r\n") << utf8 << LineEnding::CrLf
+        << QStringLiteral("a\r\nb\r\nc\r\n");
+    QTest::newRow("CR LF, last end a lone LF")
+        << QByteArray("a\r\nb\n") << QByteArray("a\r\nb\n") << utf8 << LineEnding::CrLf
+        << QStringLiteral("a\r\nb\r\n");
     QTest::newRow("no line end at all") << QByteArray("abc") << QByteArray("abc\r\n") << utf8
                                         << LineEnding::CrLf << QStringLiteral("abc\r\n");
     QTest::newRow("long line whole")
