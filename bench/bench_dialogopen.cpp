@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the first and a later opening of the heaviest dialogs, from show until the dialog is
 // exposed and painted and the event loop is idle again, right after the frame's first paint
-// (a dialog the build has not reached yet is made on demand), or with --settled once the
+// (each dialog made when first asked for), or with --settled once the
 // frame has been idle for two seconds. --at-start makes every dialog and loads the help
 // picture before the frame is shown, as a start that waits for them would. One frame a run, so no
 // run warms another.
@@ -86,7 +86,7 @@ int main(int argc, char **argv)
         while (!frame.windowHandle() || !frame.windowHandle()->isExposed())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         settle(settled ? 2000 : 20);
-        std::printf("%s, %s:\n", atStart ? "made at start" : "made after the first paint",
+        std::printf("%s, %s:\n", atStart ? "made at start" : "made when first asked for",
                     settled ? "settled" : "soon after the first paint");
         measureAll(frame);
     }

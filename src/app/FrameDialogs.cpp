@@ -21,13 +21,6 @@
 #include "markup/LineBreakDialog.h"
 #include "pages/NewPageDialog.h"
 #include "pages/SaveReminderDialog.h"
-#include "platform/DialogButtons.h"
-
-namespace {
-// Room between two dialogs made after the first paint, so that the window system, the window
-// manager and any key the user presses get the processor in between.
-constexpr int BuildStep = 50;
-} // namespace
 
 FrameDialogs::FrameDialogs(QWidget *frame)
 {
@@ -55,19 +48,4 @@ FrameDialogs::FrameDialogs(QWidget *frame)
     plan<PageColoursDialog>(frame);
     plan<MoreWindowsDialog>(frame);
     plan<GoToLineDialog>(frame);
-
-    buildTimer.setInterval(BuildStep);
-    // The help glyph comes last: it is the one step that reads files.
-    QObject::connect(&buildTimer, &QTimer::timeout, &buildTimer, [this, frame] {
-        if (buildNext())
-            return;
-        loadHelpGlyph(frame->style());
-        buildTimer.stop();
-    });
-}
-
-void FrameDialogs::buildAfterFirstPaint()
-{
-    if (!isBuilt())
-        buildTimer.start();
 }

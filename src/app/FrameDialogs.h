@@ -3,19 +3,11 @@
 
 #include "platform/DialogSet.h"
 
-#include <QTimer>
-
 // Every dialog of the program, with the frame as their parent, in their fixed order; each
-// keeps the values the user last gave it until the frame goes. They are made one at a time
-// once the frame has been painted, or at once when a command asks for one sooner.
+// keeps the values the user last gave it until the frame goes. Each is made when a command
+// first asks for it: most runs open few of them, and one takes a few milliseconds to make.
 class FrameDialogs : public DialogSet
 {
 public:
     explicit FrameDialogs(QWidget *frame);
-
-    // Starts making the dialogs not yet made, one per step of the event loop's timer.
-    void buildAfterFirstPaint();
-
-private:
-    QTimer buildTimer;
 };

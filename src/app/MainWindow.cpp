@@ -801,7 +801,6 @@ void MainWindow::firstPaint()
         [this] {
             FileCommands::firstPaint(*this, commandLineFiles);
             firstPaintDone = true;
-            dialogSet->buildAfterFirstPaint();
             Q_EMIT firstPainted();
         },
         Qt::QueuedConnection);

@@ -21,20 +21,12 @@ QDialog *DialogSet::build(Entry &entry)
     return entry.dialog;
 }
 
-bool DialogSet::buildNext()
-{
-    for (Entry &entry : entries) {
-        if (!entry.dialog) {
-            build(entry);
-            return true;
-        }
-    }
-    return false;
-}
-
 void DialogSet::buildAll()
 {
-    while (buildNext()) { }
+    for (Entry &entry : entries) {
+        if (!entry.dialog)
+            build(entry);
+    }
 }
 
 bool DialogSet::isBuilt() const

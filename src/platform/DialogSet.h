@@ -11,8 +11,8 @@ class QWidget;
 // The dialogs a frame keeps for the run with the values the user last gave them. A command in
 // any layer finds its dialog by type, through the page's host or an argument, so no layer has
 // to know the one above that made it. The set knows at start how to make each dialog and makes
-// them one at a time later (buildNext), so start-up does not wait for them; a dialog asked for
-// before its turn is made at once, so to its callers every dialog is always there.
+// one when it is first asked for, so start-up does not wait for them; to its callers every
+// dialog is always there.
 class DialogSet
 {
 public:
@@ -23,9 +23,8 @@ public:
 
     template<typename Dialog> Dialog &get() { return *static_cast<Dialog *>(find(typeid(Dialog))); }
 
-    // Makes the first dialog not yet made, in the order they were planned; false once every
-    // dialog is made.
-    bool buildNext();
+    // Makes every dialog not yet made, in the order they were planned, as a start that waits
+    // for them would.
     void buildAll();
     bool isBuilt() const;
 

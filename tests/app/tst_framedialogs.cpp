@@ -124,16 +124,15 @@ QString openedLookOf(QDialog &dialog)
 
 } // namespace
 
-// The frame makes its dialogs after its first paint, or when a command asks sooner: each is
-// made once, belongs to the frame, and looks and opens as one made with the frame did.
+// The frame makes each dialog when a command first asks for it: each is made once, belongs to
+// the frame, and looks and opens as one made with the frame did.
 class FrameDialogsTest : public QObject
 {
     Q_OBJECT
 
-    // One frame whose dialogs are all made before it is shown, as at start-up; one whose
-    // dialogs were made by the build after its first paint; one that asks before the build.
+    // One frame whose dialogs are all made before it is shown, as a start that waits for them
+    // would; one shown first that makes each when asked.
     std::unique_ptr<MainWindow> atStart;
-    std::unique_ptr<MainWindow> afterPaint;
     std::unique_ptr<MainWindow> onDemand;
 
 private Q_SLOTS:
@@ -141,10 +140,6 @@ private Q_SLOTS:
     {
         atStart = std::make_unique<MainWindow>(commandTable());
         atStart->dialogs().buildAll();
-        afterPaint = std::make_unique<MainWindow>(commandTable());
-        afterPaint->show();
-        QVERIFY(QTest::qWaitForWindowExposed(afterPaint.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(afterPaint->dialogs().isBuilt(), 60000);
         onDemand = std::make_unique<MainWindow>(commandTable());
         onDemand->show();
         QVERIFY(QTest::qWaitForWindowExposed(onDemand.get()));
@@ -153,7 +148,6 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         atStart.reset();
-        afterPaint.reset();
         onDemand.reset();
     }
 
@@ -170,16 +164,14 @@ private Q_SLOTS:
         QDialog &early = get(atStart->dialogs());
         const QStringList expected = lookOf(early);
         const QString expectedOpened = openedLookOf(early);
-        for (MainWindow *frame : { afterPaint.get(), onDemand.get() }) {
-            QDialog &late = get(frame->dialogs());
-            QCOMPARE(late.parentWidget(), frame);
-            QCOMPARE(&get(frame->dialogs()), &late);
-            QCOMPARE(lookOf(late), expected);
-            QCOMPARE(openedLookOf(late), expectedOpened);
-        }
+        QDialog &late = get(onDemand->dialogs());
+        QCOMPARE(late.parentWidget(), onDemand.get());
+        QCOMPARE(&get(onDemand->dialogs()), &late);
+        QCOMPARE(lookOf(late), expected);
+        QCOMPARE(openedLookOf(late), expectedOpened);
     }
 
-    // Asked for in any order, between steps of the build or not, each dialog is made once.
+    // Asked for in any order, before and after the rest are made, each dialog is made once.
     void eachDialogMadeOnce()
     {
         MainWindow frame(commandTable());
@@ -189,7 +181,7 @@ private Q_SLOTS:
         for (qsizetype i = types.size() - 1; i >= 0; i -= 2)
             made.insert(&types.at(i).second(frame.dialogs()));
         QVERIFY(!frame.dialogs().isBuilt());
-        while (frame.dialogs().buildNext()) { }
+        frame.dialogs().buildAll();
         QVERIFY(frame.dialogs().isBuilt());
         for (const auto &[name, get] : types)
             made.insert(&get(frame.dialogs()));

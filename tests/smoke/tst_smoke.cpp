@@ -15,6 +15,7 @@
 #include "links/LinkEditorDialog.h"
 #include "links/LocalAnchorsDialog.h"
 #include "pages/SaveReminderDialog.h"
+#include "platform/DialogSet.h"
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // The dialogs are found by name below; a command would make each when first asked.
+        testFrame().dialogs().buildAll();
         testFrame().show();
         QVERIFY(QTest::qWaitForWindowExposed(&testFrame()));
     }
