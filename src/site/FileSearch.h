@@ -66,6 +66,8 @@ private:
     QByteArray substitute(QByteArrayView document, const Span &span) const;
 
     QByteArray needle;
+    // Bytes every match of the line by line expression holds; empty when none are known.
+    QByteArray requiredText;
     QByteArray replacement;
     std::wregex expression;
     QRegularExpression crossLineExpression;

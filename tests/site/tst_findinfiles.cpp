@@ -9,6 +9,7 @@
 #include "site/FileSearch.h"
 #include "site/FindInFilesDialog.h"
 #include "site/FindInFilesDock.h"
+#include "site/RequiredLiteral.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -113,6 +114,53 @@ private Q_SLOTS:
         QTest::newRow("outside ASCII before a line end")
             << page << QString::fromUtf8("caf\xc3\xa9s<[^>]+>\\s") << "r"
             << "$";
+        // Expressions whose matches hold a text that lines without it are passed over for:
+        // each reads that text differently, and a wrong reading loses matches.
+        const QString site
+            = QString::fromUtf8("<p>color colour colr</p>\r\n<A HREF=\"a.htm\">abbbc ac abc</a>\r\n"
+                                "\r\n<p>cat Cat CAT c\xc3\xa2t caat a.htm ahtm\r\n"
+                                "x]at AT Kat \xe2\x84\xaa"
+                                "at caf\xc3\xa9 CAF\xc3\x89 cat</p>");
+        const struct
+        {
+            const char *name;
+            const char *pattern;
+            const char *flags;
+            const char *replacement;
+        } requiredTexts[] = {
+            { "an optional letter", "colou?r", "r", "[\\0]" },
+            { "a letter repeated", "ab+c", "r", "-" },
+            { "a count that may be none", "x{0,2}cat", "r", "-" },
+            { "a count of none", "a{0}ca+t", "r", "-" },
+            { "an exact count", "ca{2}t", "r", "-" },
+            { "an optional group", "(ca)?t", "r", "-" },
+            { "a repeated group", "(ab+)+c", "r", "\\1" },
+            { "a group inside the text", "c(a)t", "rc", "\\1" },
+            { "a group of a group", "<(p(>))c", "r", "\\2" },
+            { "alternatives", "colou?r|abc", "r", "-" },
+            { "alternatives in a group", "(c|C)at", "rc", "\\1" },
+            { "a lookahead", "c(?=at)", "r", "-" },
+            { "a negative lookahead", "ca(?!t)", "r", "-" },
+            { "escaped punctuation", "a\\.htm", "r", "-" },
+            { "a character by its number", "\\x61\\.htm", "r", "-" },
+            { "a back-reference", "(b)\\1", "r", "-" },
+            { "brackets with a bracket in them", "[\\]x]at", "r", "-" },
+            { "a named class", "[[:alpha:]]at", "r", "-" },
+            { "any case", "CAT", "r", "dog" },
+            { "any case, with a sign that looks like K", "kat", "r", "-" },
+            { "outside ASCII, any case", "caf\xc3\xa9", "r", "-" },
+            { "outside ASCII, match case", "c\xc3\xa2t", "rc", "-" },
+            { "anchors", "^<p>c", "r", "-" },
+            { "at a line end", "cat</p>$", "r", "-" },
+            { "word boundaries", "\\bcat\\b", "r", "-" },
+            { "whole words", "ca.", "rw", "-" },
+            { "lazy", "a.+?m", "r", "-" },
+            { "nothing required", "[a-c]+", "r", "-" },
+        };
+        for (const auto &row : requiredTexts) {
+            QTest::newRow(row.name)
+                << site << QString::fromUtf8(row.pattern) << row.flags << row.replacement;
+        }
     }
     void findsWhatTheMemoFinds()
     {
@@ -156,6 +204,65 @@ private Q_SLOTS:
         QCOMPARE(found[0].column, 5001);
         QVERIFY(found[0].text.size() < 300);
         QCOMPARE(found[0].text.mid(found[0].markStart, found[0].markLength), QStringLiteral("<b>"));
+    }
+
+    void requiredText_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("required");
+        QTest::newRow("the longest run") << "no(w)here"
+                                         << "nowhere";
+        QTest::newRow("an optional letter ends a run") << "ab?cde"
+                                                       << "cde";
+        QTest::newRow("a repeated letter is held once") << "xab+cde"
+                                                        << "bcde";
+        QTest::newRow("a repeated group") << "(abc)+d"
+                                          << "abc";
+        QTest::newRow("an optional group") << "x(abc)?d"
+                                           << "x";
+        QTest::newRow("a count of none") << "ab{0}c"
+                                         << "a";
+        QTest::newRow("alternatives") << "abc|abd"
+                                      << "";
+        QTest::newRow("alternatives in a group") << "xy(a|b)z"
+                                                 << "xy";
+        QTest::newRow("a lookahead holds nothing") << "(?=abcd)ab"
+                                                   << "ab";
+        QTest::newRow("escapes") << "a\\.h\\dtml"
+                                 << "a.h";
+        QTest::newRow("brackets") << "[(a|b)]cd"
+                                  << "cd";
+        QTest::newRow("a class name in brackets") << "[[:alpha:]x]yz"
+                                                  << "yz";
+        QTest::newRow("line ends break a run") << "ab\r\ncd"
+                                               << "ab";
+        QTest::newRow("an unclosed group") << "(abc"
+                                           << "";
+        QTest::newRow("a bad count") << "ab{x}"
+                                     << "";
+    }
+    void requiredText()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, required);
+        const auto anything = [](wchar_t) { return true; };
+        QCOMPARE(QString::fromStdWString(
+                     RequiredLiteral::longestIn(expression.toStdWString(), anything)),
+                 required);
+        // A character that cannot be looked for as bytes ends a run as a class does.
+        const auto notB = [](wchar_t c) { return c != L'b'; };
+        QCOMPARE(QString::fromStdWString(RequiredLiteral::longestIn(L"abcd", notB)),
+                 QStringLiteral("cd"));
+    }
+
+    // Text that is not UTF-8 is searched as the engine decodes it, without passing over
+    // lines: the bytes C1 81 decode to "A".
+    void textThatIsNotUtf8IsSearchedWhole()
+    {
+        const QList<FileMatch> found
+            = FileSearch(optionsFor("xA", "rc")).findAll("x\xc1\x81 y\r\n");
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].column, 1);
     }
 
     void anInvalidExpressionFindsNothing()
@@ -247,10 +354,36 @@ private Q_SLOTS:
         if (!lockedWritable) {
             QCOMPARE(contents(dir->filePath(QStringLiteral("locked/three.htm"))),
                      QByteArray("old"));
-            QVERIFY(rows.constFirst().startsWith(
-                QStringLiteral("locked/three.htm  skipped: cannot be written")));
+            QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [](const QString &row) {
+                return row.startsWith(
+                    QStringLiteral("locked/three.htm  skipped: cannot be written"));
+            }));
         }
         QVERIFY(rows.contains(QStringLiteral("one.htm  2 replaced")));
+    }
+
+    // Between the count and the answer another program rewrites one file, keeping its size,
+    // and only touches another: the first is left as it now is and named, the second replaced.
+    void replaceSkipsAFileChangedSinceItWasSearched()
+    {
+        const QString changed = dir->filePath(QStringLiteral("one.htm"));
+        const QString touched = dir->filePath(QStringLiteral("mixed.htm"));
+        const QByteArray rewritten("<p>odd</p>\r\n<p>keep</p>\r\n<P>OLD old</P>\r\n");
+        runThroughDialog(true, "old", "new", "c", [&](QDialog *box) {
+            put(QDir(dir->path()), QStringLiteral("one.htm"), rewritten);
+            QFile file(touched);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(60),
+                                     QFileDevice::FileModificationTime));
+            file.close();
+            Modal::answer(QMessageBox::Yes)(box);
+        });
+        QCOMPARE(contents(changed), rewritten);
+        QCOMPARE(contents(touched), QByteArray("new\r\nnew\n"));
+        const QStringList rows = rowsOf(*siteItems().findInFilesDock->resultList);
+        QVERIFY(rows.contains(
+            QStringLiteral("one.htm  skipped: changed by another program since it was searched")));
+        QVERIFY(rows.contains(QStringLiteral("mixed.htm  2 replaced")));
     }
 
     void anOpenPageChangesInItsBufferAsOneUndoStep()
