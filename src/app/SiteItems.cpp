@@ -85,13 +85,23 @@ QString SiteItems::chooseFolder(const QString &caption)
     return chosen;
 }
 
+// A dock shown again takes a third of the frame's height, not what its list would like: the
+// pages stay in sight above it in a frame of its first size.
+void SiteItems::showDock(QDockWidget &dock)
+{
+    if (dock.isHidden()) {
+        dock.show();
+        frame.resizeDocks({ &dock }, { frame.height() / 3 }, Qt::Vertical);
+    }
+    dock.raise();
+}
+
 void SiteItems::checkLinks()
 {
     const QString folder = chooseFolder(tr("Check Links in Folder"));
     if (folder.isEmpty())
         return;
-    linkCheckDock->show();
-    linkCheckDock->raise();
+    showDock(*linkCheckDock);
     linkCheckDock->start(folder);
 }
 
@@ -103,8 +113,7 @@ void SiteItems::findInFiles(bool replace)
     if (Modal::exec(findInFilesDialog) != QDialog::Accepted)
         return;
     lastFolder = findInFilesDialog->folder();
-    findInFilesDock->show();
-    findInFilesDock->raise();
+    showDock(*findInFilesDock);
     if (replace)
         findInFilesDock->replace(lastFolder, findInFilesDialog->filePatterns(),
                                  findInFilesDialog->options());
