@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -327,6 +328,25 @@ private Q_SLOTS:
         QVERIFY(page);
         QCOMPARE(page->memo->selectedText(), QStringLiteral("old"));
         QCOMPARE(page->memo->selectionStart(), page->memo->lineIndex(2) + 7);
+    }
+
+    void theListSortsByAColumnAndIsSavedAsText()
+    {
+        runThroughDialog(false, "old", "");
+        FindInFilesDock &dock = *siteItems().findInFilesDock;
+        QStringList byLine = rowsOf(*dock.resultList);
+        const auto lineOf = [](const QString &row) { return row.section(u' ', 1, 1).toInt(); };
+        std::stable_sort(byLine.begin(), byLine.end(),
+                         [&](const QString &a, const QString &b) { return lineOf(a) < lineOf(b); });
+        Q_EMIT dock.resultList->header()->sectionClicked(1);
+        QCOMPARE(rowsOf(*dock.resultList), byLine);
+        QVERIFY(dock.saveButton->isEnabled());
+        const QString listFile = dir->filePath(QStringLiteral("found.txt"));
+        QVERIFY(dock.saveList(listFile));
+        const QList<QByteArray> lines = contents(listFile).split('\n');
+        QCOMPARE(lines.value(0), dock.progressLabel->text().toUtf8());
+        QCOMPARE(lines.value(1), QByteArray("eof.htm:1:1: old"));
+        QCOMPARE(lines.size(), dock.resultList->topLevelItemCount() + 2);
     }
 
     void replaceKeepsEachFilesFormAndSkipsWhatItCannotWrite()
