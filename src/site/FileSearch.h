@@ -31,7 +31,8 @@ struct FileMatch
 // text folding the case of A to Z, other letters through a class of their cases; regular
 // expressions ECMAScript's, one line at a time, as the control runs them, or over the whole
 // text as the memo runs those that can match a line end; whole words between changes of
-// character class.
+// character class. A line by line expression skips the lines that lack the text all its
+// matches hold (RequiredLiteral), which finds the same at a fraction of the engine's time.
 class FileSearch
 {
 public:
