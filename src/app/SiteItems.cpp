@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,11 +86,19 @@ QString SiteItems::chooseFolder(const QString &caption)
     return chosen;
 }
 
-// A dock shown again takes a third of the frame's height, not what its list would like: the
-// pages stay in sight above it in a frame of its first size.
+// A dock shown again joins, as a tab, a dock already open under the pages rather than halve
+// its width, and takes a third of the frame's height, not what its list would like: in a
+// frame of its first size the pages stay in sight and the list shows whole.
 void SiteItems::showDock(QDockWidget &dock)
 {
     if (dock.isHidden()) {
+        const QList<QDockWidget *> docks = frame.findChildren<QDockWidget *>();
+        const auto open = std::find_if(docks.cbegin(), docks.cend(), [&](QDockWidget *other) {
+            return other != &dock && other->isVisible() && !other->isFloating()
+                && frame.dockWidgetArea(other) == Qt::BottomDockWidgetArea;
+        });
+        if (open != docks.cend() && !frame.tabifiedDockWidgets(*open).contains(&dock))
+            frame.tabifyDockWidget(*open, &dock);
         dock.show();
         frame.resizeDocks({ &dock }, { frame.height() / 3 }, Qt::Vertical);
     }

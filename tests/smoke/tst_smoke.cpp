@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -85,6 +86,16 @@ int distinctColours(const QImage &image)
             colours.insert(image.pixel(x, y));
     }
     return int(colours.size());
+}
+
+// The summary line of the site dock on top shows whole, not squeezed by a dock beside it.
+bool progressShowsWhole()
+{
+    const auto docks = testFrame().findChildren<ResultsDock *>();
+    return std::any_of(docks.cbegin(), docks.cend(), [](const ResultsDock *dock) {
+        return dock->isVisible() && !dock->visibleRegion().isEmpty()
+            && dock->progressLabel->width() >= dock->progressLabel->sizeHint().width();
+    });
 }
 
 } // namespace
@@ -237,6 +248,7 @@ private Q_SLOTS:
              dark ? QStringLiteral("dark-linkCheckDock") : QStringLiteral("linkCheckDock"));
         QCOMPARE(testFrame().frameGeometry(), frame);
         QCOMPARE(toolbar->size(), toolbarSize);
+        QVERIFY(progressShowsWhole());
 
         QSignalSpy found(items->findInFilesDock, &ResultsDock::finished);
         Modal::respond([&dir](QDialog *shown) {
@@ -254,6 +266,7 @@ private Q_SLOTS:
              dark ? QStringLiteral("dark-findInFilesDock") : QStringLiteral("findInFilesDock"));
         QCOMPARE(testFrame().frameGeometry(), frame);
         QCOMPARE(toolbar->size(), toolbarSize);
+        QVERIFY(progressShowsWhole());
         items->linkCheckDock->hide();
         items->findInFilesDock->hide();
         closeAllPages();
