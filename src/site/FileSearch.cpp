@@ -293,10 +293,23 @@ FileSearch::FileSearch(const SearchOptions &options)
         const std::wstring wideSource = source.toStdWString();
         expression.assign(wideSource, flags);
         usable = true;
-        requiredText = QString::fromStdWString(
-                           RequiredLiteral::longestIn(
-                               wideSource, bytesFindable(expression, wideSource, matchCase)))
-                           .toUtf8();
+        const auto findable = bytesFindable(expression, wideSource, matchCase);
+        requiredText
+            = QString::fromStdWString(RequiredLiteral::longestIn(wideSource, findable)).toUtf8();
+        leadingText = RequiredLiteral::leadingIn(wideSource, findable);
+        if (const std::wstring first = RequiredLiteral::firstCharacterIn(wideSource);
+            leadingText.empty() && !first.empty()) {
+            // The step alone, asked once for each character of the first plane; one the
+            // engine refuses alone ("}") is not used.
+            try {
+                firstStep.emplace(first, flags);
+                firstStepMatches.resize(0x10000);
+                for (wchar_t c = 0; c < 0x10000; ++c)
+                    firstStepMatches[std::size_t(c)] = std::regex_match(&c, &c + 1, *firstStep);
+            } catch (const std::regex_error &) {
+                firstStep.reset();
+            }
+        }
     } catch (const std::regex_error &) {
         usable = false;
     }
@@ -356,8 +369,7 @@ void FileSearch::expressionSpans(QByteArrayView document, bool withGroups,
         auto from = line.cbegin();
         std::wsmatch match;
         auto flags = std::regex_constants::match_default;
-        while (from <= line.cend()
-               && std::regex_search(from, line.cend(), match, expression, flags)) {
+        while (from <= line.cend() && nextMatch(line, from, flags, match)) {
             const auto first = std::size_t(match[0].first - line.cbegin());
             const auto last = std::size_t(match[0].second - line.cbegin());
             Span span { offsets[first], offsets[last], {}, {} };
@@ -386,6 +398,40 @@ void FileSearch::expressionSpans(QByteArrayView document, bool withGroups,
             flags = std::regex_constants::match_prev_avail;
         }
         lineStart = next;
+    }
+}
+
+bool FileSearch::mayStartWith(wchar_t c) const
+{
+    if (c >= 0 && std::size_t(c) < firstStepMatches.size())
+        return firstStepMatches[std::size_t(c)];
+    return std::regex_match(&c, &c + 1, *firstStep);
+}
+
+// The engine's search from from: where a match must start with the leading text or the first
+// step, the engine is tried only where that stands, each place as the search would try it.
+bool FileSearch::nextMatch(const std::wstring &line, std::wstring::const_iterator from,
+                           std::regex_constants::match_flag_type flags, std::wsmatch &match) const
+{
+    if (leadingText.empty() && !firstStep)
+        return std::regex_search(from, line.cend(), match, expression, flags);
+    const auto same = [this](wchar_t a, wchar_t b) {
+        return a == b
+            || (!matchCase && a < 0x80 && b < 0x80 && foldAscii(char(a)) == foldAscii(char(b)));
+    };
+    const auto mayStart = [this](wchar_t c) { return mayStartWith(c); };
+    for (;;) {
+        from = leadingText.empty()
+            ? std::find_if(from, line.cend(), mayStart)
+            : std::search(from, line.cend(), leadingText.cbegin(), leadingText.cend(), same);
+        if (from == line.cend())
+            return false;
+        // Past the first place the search looks behind it, as it does when it moves on.
+        const auto here = from == line.cbegin() ? flags : std::regex_constants::match_prev_avail;
+        if (std::regex_search(from, line.cend(), match, expression,
+                              here | std::regex_constants::match_continuous))
+            return true;
+        ++from;
     }
 }
 

@@ -67,6 +67,9 @@ public:
         return steps;
     }
 
+    // The expression's first step when it matches one character and every match takes it.
+    std::wstring_view leadingAtom;
+
 private:
     bool atEnd() const { return at >= text.size(); }
     wchar_t peek(std::size_t ahead = 0) const
@@ -84,15 +87,39 @@ private:
                 alternation = true;
                 continue;
             }
+            const bool first = at == 0;
             Atom atom;
             if (!readAtom(atom))
                 return false;
+            const std::wstring_view atomText = first ? text.substr(0, at) : std::wstring_view();
             std::optional<int> least;
             if (!readQuantifier(least))
                 return false;
+            if (first && (!least || *least > 0) && matchesOneCharacter(atomText))
+                leadingAtom = atomText;
             place(atom, least, steps);
         }
         return true;
+    }
+
+    // A character, an escaped one, a class or a set, which match one character each
+    // wherever they stand; not an assertion, a back-reference nor a group.
+    static bool matchesOneCharacter(std::wstring_view atom)
+    {
+        switch (atom.front()) {
+        case L'^':
+        case L'$':
+        case L'(':
+        case L'\r':
+        case L'\n':
+            return false;
+        case L'\\':
+            return atom.size() == 2
+                && std::wstring_view(L"dDwWsS!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~").find(atom[1])
+                != std::wstring_view::npos;
+        default:
+            return true;
+        }
     }
 
     static void place(Atom &atom, std::optional<int> least, std::vector<Item> &steps)
@@ -273,6 +300,27 @@ std::wstring longestIn(const std::wstring &expression, const std::function<bool(
             longest = std::move(run);
     }
     return longest;
+}
+
+std::wstring firstCharacterIn(const std::wstring &expression)
+{
+    const std::function<bool(wchar_t)> any = [](wchar_t) { return true; };
+    Reader reader(expression, any);
+    return reader.read() ? std::wstring(reader.leadingAtom) : std::wstring();
+}
+
+std::wstring leadingIn(const std::wstring &expression, const std::function<bool(wchar_t)> &usable)
+{
+    const std::optional<std::vector<Item>> steps = Reader(expression, usable).read();
+    std::wstring leading;
+    if (!steps)
+        return leading;
+    for (const Item &step : *steps) {
+        if (step.kind != Item::Kind::Character)
+            break;
+        leading.push_back(step.character);
+    }
+    return leading;
 }
 
 } // namespace RequiredLiteral

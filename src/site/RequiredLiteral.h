@@ -15,4 +15,11 @@ namespace RequiredLiteral {
 // an alternation at the top, every character optional, or a construct not understood.
 std::wstring longestIn(const std::wstring &expression, const std::function<bool(wchar_t)> &usable);
 
+// The run of usable characters every match starts with; empty when none can be proved.
+std::wstring leadingIn(const std::wstring &expression, const std::function<bool(wchar_t)> &usable);
+
+// The expression's first step, as its text, when that matches one character ("a", "\\d",
+// "[a-z]", ".") and every match starts with it; empty otherwise.
+std::wstring firstCharacterIn(const std::wstring &expression);
+
 } // namespace RequiredLiteral

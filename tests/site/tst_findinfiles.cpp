@@ -156,7 +156,15 @@ private Q_SLOTS:
             { "word boundaries", "\\bcat\\b", "r", "-" },
             { "whole words", "ca.", "rw", "-" },
             { "lazy", "a.+?m", "r", "-" },
+            { "a leading text where a match does not start first", "ca+t ", "r", "-" },
+            { "a leading text, any case, where the first is not a whole word", "ca", "rw", "-" },
             { "nothing required", "[a-c]+", "r", "-" },
+            { "a first set", "[^a-z ]at", "r", "-" },
+            { "a first set, any case", "[C]a+t", "r", "-" },
+            { "a first class", "\\w+@?", "r", "-" },
+            { "any first character", ".a", "r", "[\\0]" },
+            { "a first set outside ASCII", "[\xc3\xa2\xe2\x84\xaa]a?t", "r", "-" },
+            { "a first step repeated", "\\s+<", "r", "-" },
         };
         for (const auto &row : requiredTexts) {
             QTest::newRow(row.name)
@@ -209,47 +217,57 @@ private Q_SLOTS:
 
     void requiredText_data()
     {
+        // The longest run every match holds, the run every match starts with, and the step
+        // matching one character that every match starts with.
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("required");
-        QTest::newRow("the longest run") << "no(w)here"
-                                         << "nowhere";
-        QTest::newRow("an optional letter ends a run") << "ab?cde"
-                                                       << "cde";
-        QTest::newRow("a repeated letter is held once") << "xab+cde"
-                                                        << "bcde";
-        QTest::newRow("a repeated group") << "(abc)+d"
-                                          << "abc";
-        QTest::newRow("an optional group") << "x(abc)?d"
-                                           << "x";
-        QTest::newRow("a count of none") << "ab{0}c"
-                                         << "a";
-        QTest::newRow("alternatives") << "abc|abd"
-                                      << "";
-        QTest::newRow("alternatives in a group") << "xy(a|b)z"
-                                                 << "xy";
-        QTest::newRow("a lookahead holds nothing") << "(?=abcd)ab"
-                                                   << "ab";
-        QTest::newRow("escapes") << "a\\.h\\dtml"
-                                 << "a.h";
-        QTest::newRow("brackets") << "[(a|b)]cd"
-                                  << "cd";
-        QTest::newRow("a class name in brackets") << "[[:alpha:]x]yz"
-                                                  << "yz";
-        QTest::newRow("line ends break a run") << "ab\r\ncd"
-                                               << "ab";
-        QTest::newRow("an unclosed group") << "(abc"
-                                           << "";
-        QTest::newRow("a bad count") << "ab{x}"
-                                     << "";
+        QTest::addColumn<QString>("leading");
+        QTest::addColumn<QString>("firstStep");
+        const struct
+        {
+            const char *name;
+            const char *expression;
+            const char *required;
+            const char *leading;
+            const char *firstStep;
+        } rows[] = {
+            { "the longest run", "no(w)here", "nowhere", "nowhere", "n" },
+            { "an optional letter ends a run", "ab?cde", "cde", "a", "a" },
+            { "a repeated letter is held once", "xab+cde", "bcde", "xab", "x" },
+            { "a repeated group", "(abc)+d", "abc", "", "" },
+            { "an optional group", "x(abc)?d", "x", "x", "x" },
+            { "a count of none", "ab{0}c", "a", "a", "a" },
+            { "alternatives", "abc|abd", "", "", "" },
+            { "alternatives in a group", "xy(a|b)z", "xy", "xy", "x" },
+            { "a lookahead holds nothing", "(?=abcd)ab", "ab", "", "" },
+            { "escapes", "a\\.h\\dtml", "a.h", "a.h", "a" },
+            { "brackets", "[(a|b)]cd", "cd", "", "[(a|b)]" },
+            { "a class name in brackets", "[[:alpha:]x]yz", "yz", "", "[[:alpha:]x]" },
+            { "line ends break a run", "ab\r\ncd", "ab", "ab", "a" },
+            { "an unclosed group", "(abc", "", "", "" },
+            { "a bad count", "ab{x}", "", "", "" },
+            { "a class first", "\\d+px", "px", "", "\\d" },
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name)
+                << row.expression << row.required << row.leading << row.firstStep;
     }
     void requiredText()
     {
         QFETCH(QString, expression);
         QFETCH(QString, required);
+        QFETCH(QString, leading);
+        QFETCH(QString, firstStep);
         const auto anything = [](wchar_t) { return true; };
         QCOMPARE(QString::fromStdWString(
                      RequiredLiteral::longestIn(expression.toStdWString(), anything)),
                  required);
+        QCOMPARE(QString::fromStdWString(
+                     RequiredLiteral::leadingIn(expression.toStdWString(), anything)),
+                 leading);
+        QCOMPARE(
+            QString::fromStdWString(RequiredLiteral::firstCharacterIn(expression.toStdWString())),
+            firstStep);
         // A character that cannot be looked for as bytes ends a run as a class does.
         const auto notB = [](wchar_t c) { return c != L'b'; };
         QCOMPARE(QString::fromStdWString(RequiredLiteral::longestIn(L"abcd", notB)),
