@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,13 +86,31 @@ QString SiteItems::chooseFolder(const QString &caption)
     return chosen;
 }
 
+// A dock shown again joins, as a tab, a dock already open under the pages rather than halve
+// its width, and takes a third of the frame's height, not what its list would like: in a
+// frame of its first size the pages stay in sight and the list shows whole.
+void SiteItems::showDock(QDockWidget &dock)
+{
+    if (dock.isHidden()) {
+        const QList<QDockWidget *> docks = frame.findChildren<QDockWidget *>();
+        const auto open = std::find_if(docks.cbegin(), docks.cend(), [&](QDockWidget *other) {
+            return other != &dock && other->isVisible() && !other->isFloating()
+                && frame.dockWidgetArea(other) == Qt::BottomDockWidgetArea;
+        });
+        if (open != docks.cend() && !frame.tabifiedDockWidgets(*open).contains(&dock))
+            frame.tabifyDockWidget(*open, &dock);
+        dock.show();
+        frame.resizeDocks({ &dock }, { frame.height() / 3 }, Qt::Vertical);
+    }
+    dock.raise();
+}
+
 void SiteItems::checkLinks()
 {
     const QString folder = chooseFolder(tr("Check Links in Folder"));
     if (folder.isEmpty())
         return;
-    linkCheckDock->show();
-    linkCheckDock->raise();
+    showDock(*linkCheckDock);
     linkCheckDock->start(folder);
 }
 
@@ -103,8 +122,7 @@ void SiteItems::findInFiles(bool replace)
     if (Modal::exec(findInFilesDialog) != QDialog::Accepted)
         return;
     lastFolder = findInFilesDialog->folder();
-    findInFilesDock->show();
-    findInFilesDock->raise();
+    showDock(*findInFilesDock);
     if (replace)
         findInFilesDock->replace(lastFolder, findInFilesDialog->filePatterns(),
                                  findInFilesDialog->options());

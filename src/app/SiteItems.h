@@ -7,6 +7,7 @@ class FindInFilesDialog;
 class FindInFilesDock;
 class LinkCheckDock;
 class MainWindow;
+class QDockWidget;
 class QAction;
 class QFileDialog;
 class QMenu;
@@ -31,6 +32,7 @@ public:
 private:
     void checkLinks();
     void findInFiles(bool replace);
+    void showDock(QDockWidget &dock);
     // Asks for a folder; empty when the user cancelled.
     QString chooseFolder(const QString &caption);
 

@@ -358,8 +358,11 @@ bool savePage(const QString &fileName, PageWindow &page)
 
 bool fileChangedOnDisk(const PageWindow &page, const QString &path)
 {
-    const QString file = path.isEmpty() ? page.fileName : path;
-    const TextFileFormat &format = page.fileFormat;
+    return fileChangedOnDisk(page.fileFormat, path.isEmpty() ? page.fileName : path);
+}
+
+bool fileChangedOnDisk(const TextFileFormat &format, const QString &file)
+{
     if (!format.identity.known || file.isEmpty()
         || FilePaths::fullPath(format.identityPath) != FilePaths::fullPath(file))
         return false;

@@ -7,6 +7,7 @@
 class QFileDialog;
 class PageWindow;
 class PageHost;
+struct TextFileFormat;
 
 // Reading pages from files and writing them back; the frame's file commands.
 namespace FileCommands {
@@ -28,6 +29,9 @@ QString pageFullPath(const PageWindow &page);
 // even if it put the size and modification time back. False when the file is unchanged,
 // only touched, missing, or the page has never read or written it.
 bool fileChangedOnDisk(const PageWindow &page, const QString &path = {});
+// The same for a file read or written with format, which need not be a page's: the site
+// tools' files. Safe on any thread.
+bool fileChangedOnDisk(const TextFileFormat &format, const QString &path);
 
 // Set the frame's Open and Save dialogs up (filters, default extension) once, as they are
 // made.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "site/FileReplace.h"
 
+#include "pages/FileCommands.h"
 #include "site/PageFileText.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ QString changedOnDisk()
 } // namespace
 
 FileFound searchFile(const QString &path, const FileSearch &search,
-                     const QList<OpenBuffer> &openBuffers)
+                     const QList<OpenBuffer> &openBuffers, Purpose purpose)
 {
     FileFound found;
     found.path = path;
@@ -34,7 +35,7 @@ FileFound searchFile(const QString &path, const FileSearch &search,
     for (const OpenBuffer &buffer : openBuffers) {
         if (sameFile(buffer.identity, identity)) {
             found.open = true;
-            found.identity = identity;
+            found.format.identity = identity;
             found.matches = search.findAll(buffer.document, ListedPerFile, &found.count);
             return found;
         }
@@ -44,8 +45,10 @@ FileFound searchFile(const QString &path, const FileSearch &search,
         found.problem = tr("cannot be read: %1").arg(file.error.reason);
         return found;
     }
-    found.identity = file.format.identity;
+    found.format = file.format;
     found.matches = search.findAll(file.document, ListedPerFile, &found.count);
+    if (purpose == Purpose::Replace && found.count > 0)
+        found.format.digest = ContentDigest::of(file.bytes);
     return found;
 }
 
@@ -57,7 +60,7 @@ Outcome replaceInFile(const FileFound &found, const FileSearch &search)
         outcome.problem = tr("skipped: cannot be read: %1").arg(file.error.reason);
         return outcome;
     }
-    if (file.format.identity != found.identity) {
+    if (FileCommands::fileChangedOnDisk(found.format, found.path)) {
         outcome.problem = changedOnDisk();
         return outcome;
     }
@@ -70,8 +73,9 @@ Outcome replaceInFile(const FileFound &found, const FileSearch &search)
     if (count == 0)
         return outcome;
     const QByteArray bytes = file.encode(replaced);
-    // The check Save makes: another program may have written the file meanwhile.
-    if (DurableFile::identityOf(found.path) != found.identity) {
+    // The check Save makes: another program may have written the file since it was read.
+    file.format.digest = ContentDigest::of(file.bytes);
+    if (FileCommands::fileChangedOnDisk(file.format, found.path)) {
         outcome.problem = changedOnDisk();
         return outcome;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "pagefile/DurableFile.h"
+#include "pagefile/TextFileFormat.h"
 #include "site/FileSearch.h"
 
 #include <QByteArray>
@@ -25,8 +25,9 @@ struct FileFound
     // The first matches of the file, and how many it holds.
     QList<FileMatch> matches;
     qsizetype count = 0;
-    // The file as it was read, for the changed-on-disk check before it is written.
-    FileIdentity identity;
+    // The file as it was read, for the changed-on-disk check before it is written; its
+    // digest is known when the file may be written.
+    TextFileFormat format;
     bool open = false;
     // Why the file was not searched; empty when it was.
     QString problem;
@@ -35,8 +36,11 @@ struct FileFound
 // A file lists this many matches at most; the rest are only counted.
 inline constexpr qsizetype ListedPerFile = 1000;
 
+// What a search is for: a replace keeps the digest of each file with matches.
+enum class Purpose { Find, Replace };
+
 FileFound searchFile(const QString &path, const FileSearch &search,
-                     const QList<OpenBuffer> &openBuffers);
+                     const QList<OpenBuffer> &openBuffers, Purpose purpose);
 
 struct Outcome
 {
@@ -48,8 +52,8 @@ struct Outcome
 
 // Decodes the file as Save would write it, replaces every match and writes it back with the
 // durable write: its encoding, byte-order mark and line ends kept, the other bytes as they
-// were. Nothing is written when the file changed since found, cannot be decoded without loss
-// or cannot be written.
+// were. Nothing is written when the file's content changed since found (as Save tells it: a
+// file only touched is still replaced), cannot be decoded without loss or cannot be written.
 Outcome replaceInFile(const FileFound &found, const FileSearch &search);
 
 } // namespace FileReplace

@@ -4,9 +4,11 @@
 #include "platform/CrossLineSearch.h"
 #include "platform/LineEnds.h"
 #include "platform/Utf16Index.h"
+#include "site/RequiredLiteral.h"
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -14,6 +16,115 @@ namespace {
 char foldAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// Where a run of bytes stands in a text, A to Z folded when case does not matter.
+class BytesFinder
+{
+public:
+    BytesFinder(QByteArrayView pattern, bool matchCase)
+        : pattern(pattern.data(), std::size_t(pattern.size()))
+    {
+        if (matchCase)
+            exact.emplace(this->pattern.begin(), this->pattern.end());
+        else
+            folded.emplace(this->pattern.begin(), this->pattern.end(), hashFolded, equalFolded);
+    }
+    // The offset of the first place at or after from, or -1.
+    qsizetype indexIn(QByteArrayView text, qsizetype from) const
+    {
+        const std::string_view haystack(text.data(), std::size_t(text.size()));
+        const auto start = haystack.begin() + from;
+        const auto at = exact ? std::search(start, haystack.end(), *exact)
+                              : std::search(start, haystack.end(), *folded);
+        return at == haystack.end() ? -1 : qsizetype(at - haystack.begin());
+    }
+
+private:
+    static bool equalFolded(char a, char b) { return foldAscii(a) == foldAscii(b); }
+    static std::size_t hashFolded(char c) { return std::hash<char>()(foldAscii(c)); }
+    using Iterator = std::string_view::const_iterator;
+
+    std::string_view pattern;
+    std::optional<std::boyer_moore_horspool_searcher<Iterator>> exact;
+    std::optional<
+        std::boyer_moore_horspool_searcher<Iterator, decltype(&hashFolded), decltype(&equalFolded)>>
+        folded;
+};
+
+// True when the text is UTF-8 throughout: only there does every character the search decodes
+// stand as its own bytes.
+bool isUtf8(QByteArrayView text)
+{
+    const auto *byte = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *end = byte + text.size();
+    while (byte < end) {
+        if (*byte < 0x80) {
+            ++byte;
+            continue;
+        }
+        const int length = *byte >= 0xC2 && *byte < 0xE0 ? 2
+            : *byte >= 0xE0 && *byte < 0xF0              ? 3
+            : *byte >= 0xF0 && *byte < 0xF5              ? 4
+                                                         : 0;
+        if (length == 0 || end - byte < length)
+            return false;
+        char32_t c = *byte & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            if ((byte[k] & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (byte[k] & 0x3F);
+        }
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+            return false;
+        byte += length;
+    }
+    return true;
+}
+
+// Which characters of the expression a search for their bytes finds wherever the engine
+// matches them: all when case matters, else those the engine's case folding (its locale's
+// lower case, as it compares) equates with none but their A to Z other case.
+std::function<bool(wchar_t)> bytesFindable(const std::wregex &expression,
+                                           const std::wstring &source, bool matchCase)
+{
+    const auto scalar
+        = [](wchar_t c) { return c >= 0 && c <= 0x10FFFF && (c < 0xD800 || c >= 0xE000); };
+    if (matchCase)
+        return scalar;
+    std::regex_traits<wchar_t> traits;
+    traits.imbue(expression.getloc());
+    // Every character that folds as one of the source's does, by what it folds to.
+    std::vector<std::pair<wchar_t, std::vector<wchar_t>>> classes;
+    for (const wchar_t c : source) {
+        const wchar_t folded = traits.translate_nocase(c);
+        if (std::none_of(classes.cbegin(), classes.cend(),
+                         [folded](const auto &entry) { return entry.first == folded; }))
+            classes.push_back({ folded, {} });
+    }
+    for (wchar_t x = 0; x <= 0x10FFFF; ++x) {
+        if (!scalar(x))
+            continue;
+        const wchar_t folded = traits.translate_nocase(x);
+        for (auto &[key, members] : classes) {
+            if (key == folded)
+                members.push_back(x);
+        }
+    }
+    return [scalar, traits, classes = std::move(classes)](wchar_t c) {
+        if (!scalar(c))
+            return false;
+        const wchar_t folded = traits.translate_nocase(c);
+        for (const auto &[key, members] : classes) {
+            if (key != folded)
+                continue;
+            return std::all_of(members.cbegin(), members.cend(), [c](wchar_t x) {
+                return x == c || (x < 0x80 && c < 0x80 && foldAscii(char(x)) == foldAscii(char(c)));
+            });
+        }
+        return false;
+    };
 }
 
 // The character classes whose changes bound a whole word, as the edit control tells them.
@@ -179,8 +290,26 @@ FileSearch::FileSearch(const SearchOptions &options)
         auto flags = std::regex::ECMAScript;
         if (!matchCase)
             flags |= std::regex::icase;
-        expression.assign(source.toStdWString(), flags);
+        const std::wstring wideSource = source.toStdWString();
+        expression.assign(wideSource, flags);
         usable = true;
+        const auto findable = bytesFindable(expression, wideSource, matchCase);
+        requiredText
+            = QString::fromStdWString(RequiredLiteral::longestIn(wideSource, findable)).toUtf8();
+        leadingText = RequiredLiteral::leadingIn(wideSource, findable);
+        if (const std::wstring first = RequiredLiteral::firstCharacterIn(wideSource);
+            leadingText.empty() && !first.empty()) {
+            // The step alone, asked once for each character of the first plane; one the
+            // engine refuses alone ("}") is not used.
+            try {
+                firstStep.emplace(first, flags);
+                firstStepMatches.resize(0x10000);
+                for (wchar_t c = 0; c < 0x10000; ++c)
+                    firstStepMatches[std::size_t(c)] = std::regex_match(&c, &c + 1, *firstStep);
+            } catch (const std::regex_error &) {
+                firstStep.reset();
+            }
+        }
     } catch (const std::regex_error &) {
         usable = false;
     }
@@ -188,25 +317,17 @@ FileSearch::FileSearch(const SearchOptions &options)
 
 void FileSearch::plainSpans(QByteArrayView document, std::vector<Span> &out) const
 {
-    const std::string_view text(document.data(), std::size_t(document.size()));
-    const std::string_view pattern(needle.constData(), std::size_t(needle.size()));
-    const auto equalFolded = [](char a, char b) { return foldAscii(a) == foldAscii(b); };
-    const auto hashFolded = [](char c) { return std::hash<char>()(foldAscii(c)); };
-    const std::boyer_moore_horspool_searcher folded(pattern.begin(), pattern.end(), hashFolded,
-                                                    equalFolded);
-    const std::boyer_moore_horspool_searcher exact(pattern.begin(), pattern.end());
-    for (auto from = text.begin();;) {
-        const auto at = matchCase ? std::search(from, text.end(), exact)
-                                  : std::search(from, text.end(), folded);
-        if (at == text.end())
+    const BytesFinder finder(needle, matchCase);
+    for (qsizetype from = 0;;) {
+        const qsizetype start = finder.indexIn(document, from);
+        if (start < 0)
             return;
-        const qsizetype start = at - text.begin();
         const qsizetype end = start + needle.size();
         if (!checkWords || (isWordStart(document, start) && isWordEnd(document, end))) {
             out.push_back({ start, end, {}, {} });
-            from = text.begin() + end;
+            from = end;
         } else {
-            from = text.begin() + nextCharacter(document, start);
+            from = nextCharacter(document, start);
         }
     }
 }
@@ -216,9 +337,22 @@ void FileSearch::expressionSpans(QByteArrayView document, bool withGroups,
 {
     std::wstring line;
     std::vector<qsizetype> offsets;
+    // Every match holds the required text, within its line: lines without it are passed
+    // over unread.
+    std::optional<BytesFinder> required;
+    if (!requiredText.isEmpty() && isUtf8(document))
+        required.emplace(requiredText, matchCase);
+    qsizetype nextRequired = -1;
     // The text after the last line end is a line too, empty in a page that ends with one,
     // as the control counts lines.
     for (qsizetype lineStart = 0; lineStart <= document.size();) {
+        if (required) {
+            if (nextRequired < lineStart)
+                nextRequired = required->indexIn(document, lineStart);
+            if (nextRequired < 0)
+                return;
+            lineStart = document.first(nextRequired).lastIndexOf('\n') + 1;
+        }
         qsizetype lineEnd = document.indexOf('\n', lineStart);
         const qsizetype next = lineEnd < 0 ? document.size() + 1 : lineEnd + 1;
         lineEnd = lineEnd < 0 ? document.size() : lineEnd;
@@ -235,8 +369,7 @@ void FileSearch::expressionSpans(QByteArrayView document, bool withGroups,
         auto from = line.cbegin();
         std::wsmatch match;
         auto flags = std::regex_constants::match_default;
-        while (from <= line.cend()
-               && std::regex_search(from, line.cend(), match, expression, flags)) {
+        while (from <= line.cend() && nextMatch(line, from, flags, match)) {
             const auto first = std::size_t(match[0].first - line.cbegin());
             const auto last = std::size_t(match[0].second - line.cbegin());
             Span span { offsets[first], offsets[last], {}, {} };
@@ -265,6 +398,40 @@ void FileSearch::expressionSpans(QByteArrayView document, bool withGroups,
             flags = std::regex_constants::match_prev_avail;
         }
         lineStart = next;
+    }
+}
+
+bool FileSearch::mayStartWith(wchar_t c) const
+{
+    if (c >= 0 && std::size_t(c) < firstStepMatches.size())
+        return firstStepMatches[std::size_t(c)];
+    return std::regex_match(&c, &c + 1, *firstStep);
+}
+
+// The engine's search from from: where a match must start with the leading text or the first
+// step, the engine is tried only where that stands, each place as the search would try it.
+bool FileSearch::nextMatch(const std::wstring &line, std::wstring::const_iterator from,
+                           std::regex_constants::match_flag_type flags, std::wsmatch &match) const
+{
+    if (leadingText.empty() && !firstStep)
+        return std::regex_search(from, line.cend(), match, expression, flags);
+    const auto same = [this](wchar_t a, wchar_t b) {
+        return a == b
+            || (!matchCase && a < 0x80 && b < 0x80 && foldAscii(char(a)) == foldAscii(char(b)));
+    };
+    const auto mayStart = [this](wchar_t c) { return mayStartWith(c); };
+    for (;;) {
+        from = leadingText.empty()
+            ? std::find_if(from, line.cend(), mayStart)
+            : std::search(from, line.cend(), leadingText.cbegin(), leadingText.cend(), same);
+        if (from == line.cend())
+            return false;
+        // Past the first place the search looks behind it, as it does when it moves on.
+        const auto here = from == line.cbegin() ? flags : std::regex_constants::match_prev_avail;
+        if (std::regex_search(from, line.cend(), match, expression,
+                              here | std::regex_constants::match_continuous))
+            return true;
+        ++from;
     }
 }
 

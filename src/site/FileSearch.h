@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <optional>
 #include <regex>
+#include <string>
 
 // One match in a file, as the results list shows it.
 struct FileMatch
@@ -31,7 +33,9 @@ struct FileMatch
 // text folding the case of A to Z, other letters through a class of their cases; regular
 // expressions ECMAScript's, one line at a time, as the control runs them, or over the whole
 // text as the memo runs those that can match a line end; whole words between changes of
-// character class.
+// character class. A line by line expression skips the lines that lack the text all its
+// matches hold, and tries the engine only where the text they all start with stands
+// (RequiredLiteral): it finds the same at a fraction of the engine's time.
 class FileSearch
 {
 public:
@@ -61,11 +65,22 @@ private:
     std::vector<Span> spans(QByteArrayView document, bool withGroups) const;
     void plainSpans(QByteArrayView document, std::vector<Span> &out) const;
     void expressionSpans(QByteArrayView document, bool withGroups, std::vector<Span> &out) const;
+    bool mayStartWith(wchar_t c) const;
+    bool nextMatch(const std::wstring &line, std::wstring::const_iterator from,
+                   std::regex_constants::match_flag_type flags, std::wsmatch &match) const;
     void crossLineSpans(QByteArrayView document, bool withReplacements,
                         std::vector<Span> &out) const;
     QByteArray substitute(QByteArrayView document, const Span &span) const;
 
     QByteArray needle;
+    // Bytes every match of the line by line expression holds; empty when none are known.
+    QByteArray requiredText;
+    // The characters every match of it starts with: only where they stand can one start.
+    std::wstring leadingText;
+    // Else the one-character step every match starts with, and which of the characters up to
+    // U+FFFF it matches.
+    std::optional<std::wregex> firstStep;
+    std::vector<bool> firstStepMatches;
     QByteArray replacement;
     std::wregex expression;
     QRegularExpression crossLineExpression;

@@ -9,24 +9,12 @@
 #include "site/SitePlaces.h"
 
 #include <QDir>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <QtConcurrent>
 
 namespace {
-
-enum Column { FileColumn, LineColumn, TextColumn };
-enum Role { PathRole = Qt::UserRole, ColumnRole, LengthRole };
-
-QString count(qsizetype n)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
-}
 
 // The confirmation lists this many files before it sums up the rest.
 constexpr qsizetype ListedFiles = 20;
@@ -36,33 +24,14 @@ constexpr int ListedMatches = 10000;
 } // namespace
 
 FindInFilesDock::FindInFilesDock(PageHost &frame, QWidget *parent)
-    : QDockWidget(parent), frame(frame)
+    : ResultsDock(frame, { tr("File"), tr("Line"), tr("Text") }, QStringLiteral("found.txt"),
+                  parent)
 {
     setObjectName(QStringLiteral("findInFilesDock"));
     setWindowTitle(tr("Found in Files"));
-    auto *body = new QWidget(this);
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(4, 4, 4, 4);
-    auto *row = new QHBoxLayout;
-    progressLabel = new QLabel(body);
-    progressLabel->setObjectName(QStringLiteral("progressLabel"));
-    cancelButton = new QPushButton(tr("Cancel"), body);
     cancelButton->setObjectName(QStringLiteral("cancelSearchButton"));
-    cancelButton->setEnabled(false);
-    row->addWidget(progressLabel, 1);
-    row->addWidget(cancelButton);
-    layout->addLayout(row);
-    resultList = new QTreeWidget(body);
-    resultList->setObjectName(QStringLiteral("resultList"));
-    resultList->setRootIsDecorated(false);
-    resultList->setUniformRowHeights(true);
-    resultList->setHeaderLabels({ tr("File"), tr("Line"), tr("Text") });
     resultList->setItemDelegateForColumn(TextColumn, new MarkedTextDelegate(resultList));
-    layout->addWidget(resultList);
-    setWidget(body);
 
-    connect(cancelButton, &QPushButton::clicked, this, &FindInFilesDock::cancel);
-    connect(resultList, &QTreeWidget::itemActivated, this, &FindInFilesDock::showPlace);
     connect(&walkWatcher, &QFutureWatcher<FolderFiles>::finished, this,
             &FindInFilesDock::filesListed);
     connect(&searchWatcher, &QFutureWatcher<FileReplace::FileFound>::progressValueChanged, this,
@@ -112,18 +81,15 @@ void FindInFilesDock::start(const QString &folder, const QString &filePatterns,
                             const SearchOptions &options, bool replace)
 {
     stopAll();
-    root = QDir::cleanPath(folder);
     patterns = filePatterns;
     searchOptions = options;
     search = std::make_shared<const FileSearch>(options);
     replacing = replace;
-    busy = true;
     cancelled = false;
     walkCancelled = false;
     toReplace.clear();
     openOutcomes.clear();
-    resultList->clear();
-    cancelButton->setEnabled(true);
+    begin(folder);
     // Open pages are searched as they stand in the frame, not as last saved.
     openBuffers.clear();
     for (const PageWindow *page : frame.pages()) {
@@ -132,16 +98,17 @@ void FindInFilesDock::start(const QString &folder, const QString &filePatterns,
         if (identity.known)
             openBuffers.append({ identity, page->memo->documentUtf8().toByteArray() });
     }
-    progressLabel->setText(tr("Listing the files in %1...").arg(QDir::toNativeSeparators(root)));
+    progressLabel->setText(
+        tr("Listing the files in %1...").arg(QDir::toNativeSeparators(this->folder())));
     walkWatcher.setFuture(QtConcurrent::run(
-        [folder = root, list = FolderWalk::patternList(patterns), flag = &walkCancelled] {
-            return FolderWalk::filesBelow(folder, list, flag);
+        [top = this->folder(), list = FolderWalk::patternList(patterns), flag = &walkCancelled] {
+            return FolderWalk::filesBelow(top, list, flag);
         }));
 }
 
 void FindInFilesDock::cancel()
 {
-    if (!busy)
+    if (!running())
         return;
     cancelled = true;
     walkCancelled = true;
@@ -158,8 +125,10 @@ void FindInFilesDock::filesListed()
         addRow(folder, tr("this folder cannot be read"));
     progressLabel->setText(tr("Searched %1 of %2 files").arg(count(0), count(fileCount)));
     std::function<FileReplace::FileFound(const QString &)> searchOne
-        = [searcher = search, buffers = openBuffers](const QString &file) {
-              return FileReplace::searchFile(file, *searcher, buffers);
+        = [searcher = search, buffers = openBuffers,
+           purpose = replacing ? FileReplace::Purpose::Replace
+                               : FileReplace::Purpose::Find](const QString &file) {
+              return FileReplace::searchFile(file, *searcher, buffers, purpose);
           };
     searchWatcher.setFuture(
         QtConcurrent::mapped(cancelled ? QStringList() : listed.files, searchOne));
@@ -168,17 +137,11 @@ void FindInFilesDock::filesListed()
 void FindInFilesDock::addRow(const QString &path, const QString &text, int line, int column,
                              int length, int markStart, int markLength)
 {
-    auto *item = new QTreeWidgetItem(resultList);
-    item->setText(FileColumn, QDir::toNativeSeparators(QDir(root).relativeFilePath(path)));
-    item->setData(FileColumn, PathRole, path);
-    if (line > 0) {
-        item->setData(LineColumn, Qt::DisplayRole, line);
-        item->setData(FileColumn, ColumnRole, column);
-        item->setData(FileColumn, LengthRole, length);
-    }
+    QTreeWidgetItem *item = newRow(path, line, column, length);
     item->setText(TextColumn, text);
     item->setData(TextColumn, MarkedTextDelegate::MarkStartRole, markStart);
     item->setData(TextColumn, MarkedTextDelegate::MarkLengthRole, markLength);
+    resultList->addTopLevelItem(item);
 }
 
 void FindInFilesDock::listMatches(const QList<FileReplace::FileFound> &found)
@@ -249,7 +212,7 @@ bool FindInFilesDock::confirmReplace(const QList<FileReplace::FileFound> &found)
         matches += file.count;
         if (++files <= ListedFiles) {
             text += tr("%1: %2").arg(
-                        QDir::toNativeSeparators(QDir(root).relativeFilePath(file.path)),
+                        QDir::toNativeSeparators(QDir(folder()).relativeFilePath(file.path)),
                         count(file.count))
                 + u'\n';
         }
@@ -316,21 +279,7 @@ void FindInFilesDock::filesReplaced()
     end(cancelled ? tr("Cancelled: %1").arg(summary) : summary);
 }
 
-void FindInFilesDock::end(const QString &summary)
+QString FindInFilesDock::rowText(const QTreeWidgetItem &item) const
 {
-    for (int column = FileColumn; column < TextColumn; ++column)
-        resultList->resizeColumnToContents(column);
-    progressLabel->setText(summary);
-    cancelButton->setEnabled(false);
-    busy = false;
-    Q_EMIT finished();
-}
-
-void FindInFilesDock::showPlace(QTreeWidgetItem *item)
-{
-    const QString path = item->data(FileColumn, PathRole).toString();
-    if (QFileInfo(path).isFile())
-        SitePlaces::show(frame, path, item->data(LineColumn, Qt::DisplayRole).toInt(),
-                         item->data(FileColumn, ColumnRole).toInt(),
-                         item->data(FileColumn, LengthRole).toInt());
+    return placeOf(item) + QStringLiteral(": ") + item.text(TextColumn);
 }

@@ -9,9 +9,11 @@
 #include "site/FileSearch.h"
 #include "site/FindInFilesDialog.h"
 #include "site/FindInFilesDock.h"
+#include "site/RequiredLiteral.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +115,61 @@ private Q_SLOTS:
         QTest::newRow("outside ASCII before a line end")
             << page << QString::fromUtf8("caf\xc3\xa9s<[^>]+>\\s") << "r"
             << "$";
+        // Expressions whose matches hold a text that lines without it are passed over for:
+        // each reads that text differently, and a wrong reading loses matches.
+        const QString site
+            = QString::fromUtf8("<p>color colour colr</p>\r\n<A HREF=\"a.htm\">abbbc ac abc</a>\r\n"
+                                "\r\n<p>cat Cat CAT c\xc3\xa2t caat a.htm ahtm\r\n"
+                                "x]at AT Kat \xe2\x84\xaa"
+                                "at caf\xc3\xa9 CAF\xc3\x89 cat</p>");
+        const struct
+        {
+            const char *name;
+            const char *pattern;
+            const char *flags;
+            const char *replacement;
+        } requiredTexts[] = {
+            { "an optional letter", "colou?r", "r", "[\\0]" },
+            { "a letter repeated", "ab+c", "r", "-" },
+            { "a count that may be none", "x{0,2}cat", "r", "-" },
+            { "a count of none", "a{0}ca+t", "r", "-" },
+            { "an exact count", "ca{2}t", "r", "-" },
+            { "an optional group", "(ca)?t", "r", "-" },
+            { "a repeated group", "(ab+)+c", "r", "\\1" },
+            { "a group inside the text", "c(a)t", "rc", "\\1" },
+            { "a group of a group", "<(p(>))c", "r", "\\2" },
+            { "alternatives", "colou?r|abc", "r", "-" },
+            { "alternatives in a group", "(c|C)at", "rc", "\\1" },
+            { "a lookahead", "c(?=at)", "r", "-" },
+            { "a negative lookahead", "ca(?!t)", "r", "-" },
+            { "escaped punctuation", "a\\.htm", "r", "-" },
+            { "a character by its number", "\\x61\\.htm", "r", "-" },
+            { "a back-reference", "(b)\\1", "r", "-" },
+            { "brackets with a bracket in them", "[\\]x]at", "r", "-" },
+            { "a named class", "[[:alpha:]]at", "r", "-" },
+            { "any case", "CAT", "r", "dog" },
+            { "any case, with a sign that looks like K", "kat", "r", "-" },
+            { "outside ASCII, any case", "caf\xc3\xa9", "r", "-" },
+            { "outside ASCII, match case", "c\xc3\xa2t", "rc", "-" },
+            { "anchors", "^<p>c", "r", "-" },
+            { "at a line end", "cat</p>$", "r", "-" },
+            { "word boundaries", "\\bcat\\b", "r", "-" },
+            { "whole words", "ca.", "rw", "-" },
+            { "lazy", "a.+?m", "r", "-" },
+            { "a leading text where a match does not start first", "ca+t ", "r", "-" },
+            { "a leading text, any case, where the first is not a whole word", "ca", "rw", "-" },
+            { "nothing required", "[a-c]+", "r", "-" },
+            { "a first set", "[^a-z ]at", "r", "-" },
+            { "a first set, any case", "[C]a+t", "r", "-" },
+            { "a first class", "\\w+@?", "r", "-" },
+            { "any first character", ".a", "r", "[\\0]" },
+            { "a first set outside ASCII", "[\xc3\xa2\xe2\x84\xaa]a?t", "r", "-" },
+            { "a first step repeated", "\\s+<", "r", "-" },
+        };
+        for (const auto &row : requiredTexts) {
+            QTest::newRow(row.name)
+                << site << QString::fromUtf8(row.pattern) << row.flags << row.replacement;
+        }
     }
     void findsWhatTheMemoFinds()
     {
@@ -156,6 +213,75 @@ private Q_SLOTS:
         QCOMPARE(found[0].column, 5001);
         QVERIFY(found[0].text.size() < 300);
         QCOMPARE(found[0].text.mid(found[0].markStart, found[0].markLength), QStringLiteral("<b>"));
+    }
+
+    void requiredText_data()
+    {
+        // The longest run every match holds, the run every match starts with, and the step
+        // matching one character that every match starts with.
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("required");
+        QTest::addColumn<QString>("leading");
+        QTest::addColumn<QString>("firstStep");
+        const struct
+        {
+            const char *name;
+            const char *expression;
+            const char *required;
+            const char *leading;
+            const char *firstStep;
+        } rows[] = {
+            { "the longest run", "no(w)here", "nowhere", "nowhere", "n" },
+            { "an optional letter ends a run", "ab?cde", "cde", "a", "a" },
+            { "a repeated letter is held once", "xab+cde", "bcde", "xab", "x" },
+            { "a repeated group", "(abc)+d", "abc", "", "" },
+            { "an optional group", "x(abc)?d", "x", "x", "x" },
+            { "a count of none", "ab{0}c", "a", "a", "a" },
+            { "alternatives", "abc|abd", "", "", "" },
+            { "alternatives in a group", "xy(a|b)z", "xy", "xy", "x" },
+            { "a lookahead holds nothing", "(?=abcd)ab", "ab", "", "" },
+            { "escapes", "a\\.h\\dtml", "a.h", "a.h", "a" },
+            { "brackets", "[(a|b)]cd", "cd", "", "[(a|b)]" },
+            { "a class name in brackets", "[[:alpha:]x]yz", "yz", "", "[[:alpha:]x]" },
+            { "line ends break a run", "ab\r\ncd", "ab", "ab", "a" },
+            { "an unclosed group", "(abc", "", "", "" },
+            { "a bad count", "ab{x}", "", "", "" },
+            { "a class first", "\\d+px", "px", "", "\\d" },
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name)
+                << row.expression << row.required << row.leading << row.firstStep;
+    }
+    void requiredText()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, required);
+        QFETCH(QString, leading);
+        QFETCH(QString, firstStep);
+        const auto anything = [](wchar_t) { return true; };
+        QCOMPARE(QString::fromStdWString(
+                     RequiredLiteral::longestIn(expression.toStdWString(), anything)),
+                 required);
+        QCOMPARE(QString::fromStdWString(
+                     RequiredLiteral::leadingIn(expression.toStdWString(), anything)),
+                 leading);
+        QCOMPARE(
+            QString::fromStdWString(RequiredLiteral::firstCharacterIn(expression.toStdWString())),
+            firstStep);
+        // A character that cannot be looked for as bytes ends a run as a class does.
+        const auto notB = [](wchar_t c) { return c != L'b'; };
+        QCOMPARE(QString::fromStdWString(RequiredLiteral::longestIn(L"abcd", notB)),
+                 QStringLiteral("cd"));
+    }
+
+    // Text that is not UTF-8 is searched as the engine decodes it, without passing over
+    // lines: the bytes C1 81 decode to "A".
+    void textThatIsNotUtf8IsSearchedWhole()
+    {
+        const QList<FileMatch> found
+            = FileSearch(optionsFor("xA", "rc")).findAll("x\xc1\x81 y\r\n");
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].column, 1);
     }
 
     void anInvalidExpressionFindsNothing()
@@ -222,6 +348,25 @@ private Q_SLOTS:
         QCOMPARE(page->memo->selectionStart(), page->memo->lineIndex(2) + 7);
     }
 
+    void theListSortsByAColumnAndIsSavedAsText()
+    {
+        runThroughDialog(false, "old", "");
+        FindInFilesDock &dock = *siteItems().findInFilesDock;
+        QStringList byLine = rowsOf(*dock.resultList);
+        const auto lineOf = [](const QString &row) { return row.section(u' ', 1, 1).toInt(); };
+        std::stable_sort(byLine.begin(), byLine.end(),
+                         [&](const QString &a, const QString &b) { return lineOf(a) < lineOf(b); });
+        Q_EMIT dock.resultList->header()->sectionClicked(1);
+        QCOMPARE(rowsOf(*dock.resultList), byLine);
+        QVERIFY(dock.saveButton->isEnabled());
+        const QString listFile = dir->filePath(QStringLiteral("found.txt"));
+        QVERIFY(dock.saveList(listFile));
+        const QList<QByteArray> lines = contents(listFile).split('\n');
+        QCOMPARE(lines.value(0), dock.progressLabel->text().toUtf8());
+        QCOMPARE(lines.value(1), QByteArray("eof.htm:1:1: old"));
+        QCOMPARE(lines.size(), dock.resultList->topLevelItemCount() + 2);
+    }
+
     void replaceKeepsEachFilesFormAndSkipsWhatItCannotWrite()
     {
         QFile::setPermissions(dir->filePath(QStringLiteral("locked")),
@@ -247,10 +392,36 @@ private Q_SLOTS:
         if (!lockedWritable) {
             QCOMPARE(contents(dir->filePath(QStringLiteral("locked/three.htm"))),
                      QByteArray("old"));
-            QVERIFY(rows.constFirst().startsWith(
-                QStringLiteral("locked/three.htm  skipped: cannot be written")));
+            QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [](const QString &row) {
+                return row.startsWith(
+                    QStringLiteral("locked/three.htm  skipped: cannot be written"));
+            }));
         }
         QVERIFY(rows.contains(QStringLiteral("one.htm  2 replaced")));
+    }
+
+    // Between the count and the answer another program rewrites one file, keeping its size,
+    // and only touches another: the first is left as it now is and named, the second replaced.
+    void replaceSkipsAFileChangedSinceItWasSearched()
+    {
+        const QString changed = dir->filePath(QStringLiteral("one.htm"));
+        const QString touched = dir->filePath(QStringLiteral("mixed.htm"));
+        const QByteArray rewritten("<p>odd</p>\r\n<p>keep</p>\r\n<P>OLD old</P>\r\n");
+        runThroughDialog(true, "old", "new", "c", [&](QDialog *box) {
+            put(QDir(dir->path()), QStringLiteral("one.htm"), rewritten);
+            QFile file(touched);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(60),
+                                     QFileDevice::FileModificationTime));
+            file.close();
+            Modal::answer(QMessageBox::Yes)(box);
+        });
+        QCOMPARE(contents(changed), rewritten);
+        QCOMPARE(contents(touched), QByteArray("new\r\nnew\n"));
+        const QStringList rows = rowsOf(*siteItems().findInFilesDock->resultList);
+        QVERIFY(rows.contains(
+            QStringLiteral("one.htm  skipped: changed by another program since it was searched")));
+        QVERIFY(rows.contains(QStringLiteral("mixed.htm  2 replaced")));
     }
 
     void anOpenPageChangesInItsBufferAsOneUndoStep()

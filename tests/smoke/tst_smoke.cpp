@@ -2,8 +2,10 @@
 #include "Palettes.h"
 #include "TestMain.h"
 
+#include "../site/SiteFixture.h"
 #include "PageFixture.h"
 #include "app/AboutDialog.h"
+#include "app/SiteItems.h"
 #include "check/CheckPanel.h"
 #include "editing/SearchBar.h"
 #include "help/Help.h"
@@ -20,22 +22,29 @@
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"
+#include "site/FindInFilesDialog.h"
+#include "site/FindInFilesDock.h"
+#include "site/LinkCheckDock.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 using namespace PageFixture;
 
@@ -78,6 +87,16 @@ int distinctColours(const QImage &image)
             colours.insert(image.pixel(x, y));
     }
     return int(colours.size());
+}
+
+// The summary line of the site dock on top shows whole, not squeezed by a dock beside it.
+bool progressShowsWhole()
+{
+    const auto docks = testFrame().findChildren<ResultsDock *>();
+    return std::any_of(docks.cbegin(), docks.cend(), [](const ResultsDock *dock) {
+        return dock->isVisible() && !dock->visibleRegion().isEmpty()
+            && dock->progressLabel->width() >= dock->progressLabel->sizeHint().width();
+    });
 }
 
 } // namespace
@@ -191,6 +210,69 @@ private Q_SLOTS:
              dark ? QStringLiteral("dark-checked-page") : QStringLiteral("checked-page"));
         outline->trigger();
         page->memo->setModified(false);
+    }
+
+    // The docks of the site tools, filled through the Tools menu on a small folder, in a light
+    // and a dark palette: the frame keeps its size and its toolbar shows whole.
+    void siteDocks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void siteDocks()
+    {
+        QFETCH(bool, dark);
+        const Palettes::Scope scope(dark ? Palettes::dark() : Palettes::light());
+        closeAllPages();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QDir site(dir.path());
+        SiteFixture::put(site, QStringLiteral("index.htm"),
+                         "<HTML><BODY>\r\n<A HREF=\"about.htm\">About</A>\r\n"
+                         "<A HREF=\"gone.htm\">Gone</A> <A HREF=\"about.htm#staff\">Staff</A>\r\n"
+                         "</BODY></HTML>\r\n");
+        SiteFixture::put(site, QStringLiteral("about.htm"),
+                         "<HTML><BODY>\r\n<H1>About us</H1>\r\n<P>Who we are.\r\n"
+                         "</BODY></HTML>\r\n");
+        const QRect frame = testFrame().frameGeometry();
+        auto *items = testFrame().findChild<SiteItems *>();
+        QVERIFY(items);
+        auto *toolbar = PageFixture::frameControl<Panel>("toolbar");
+        const QSize toolbarSize = toolbar->size();
+
+        QSignalSpy checked(items->linkCheckDock, &ResultsDock::finished);
+        SiteFixture::chooseFolderNext(dir.path());
+        items->checkLinksItem->trigger();
+        QVERIFY(checked.wait(60000));
+        QCOMPARE(items->linkCheckDock->resultList->topLevelItemCount(), 2);
+        QTest::qWait(200);
+        save(onScreen(&testFrame()),
+             dark ? QStringLiteral("dark-linkCheckDock") : QStringLiteral("linkCheckDock"));
+        QCOMPARE(testFrame().frameGeometry(), frame);
+        QCOMPARE(toolbar->size(), toolbarSize);
+        QVERIFY(progressShowsWhole());
+
+        QSignalSpy found(items->findInFilesDock, &ResultsDock::finished);
+        Modal::respond([&dir](QDialog *shown) {
+            auto *dialog = qobject_cast<FindInFilesDialog *>(shown);
+            QVERIFY(dialog);
+            dialog->folderEdit->setText(dir.path());
+            dialog->findTextEdit->setText(QStringLiteral("about"));
+            dialog->okButton->click();
+        });
+        items->findInFilesItem->trigger();
+        QVERIFY(found.wait(60000));
+        QVERIFY(items->findInFilesDock->resultList->topLevelItemCount() >= 3);
+        QTest::qWait(200);
+        save(onScreen(&testFrame()),
+             dark ? QStringLiteral("dark-findInFilesDock") : QStringLiteral("findInFilesDock"));
+        QCOMPARE(testFrame().frameGeometry(), frame);
+        QCOMPARE(toolbar->size(), toolbarSize);
+        QVERIFY(progressShowsWhole());
+        items->linkCheckDock->hide();
+        items->findInFilesDock->hide();
+        closeAllPages();
     }
 
     void aboutBox()
