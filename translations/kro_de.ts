@@ -684,10 +684,6 @@ Dies ist kein gültiger regulärer Ausdruck.</translation>
         <translation>In Dateien gefunden</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1150,14 +1146,6 @@ Dies ist kein gültiger regulärer Ausdruck.</translation>
         <translation>Links</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;Save List...</source>
-        <translation>Liste &amp;speichern …</translation>
-    </message>
-    <message>
         <source>Page</source>
         <translation>Seite</translation>
     </message>
@@ -1220,22 +1208,6 @@ Dies ist kein gültiger regulärer Ausdruck.</translation>
     <message>
         <source>Cancelled: %1</source>
         <translation>Abgebrochen: %1</translation>
-    </message>
-    <message>
-        <source>Save List As</source>
-        <translation>Liste speichern unter</translation>
-    </message>
-    <message>
-        <source>Text (*.txt)</source>
-        <translation>Text (*.txt)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>The list could not be saved.</source>
-        <translation>Die Liste konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2149,33 @@ Copies kept before stay as they were.</source>
 %1
 %2
 Zuvor angelegte Kopien bleiben, wie sie waren.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDock</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Save List...</source>
+        <translation>Liste &amp;speichern …</translation>
+    </message>
+    <message>
+        <source>Save List As</source>
+        <translation>Liste speichern unter</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Die Liste konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -92,15 +92,16 @@ QString SiteItems::chooseFolder(const QString &caption)
 void SiteItems::showDock(QDockWidget &dock)
 {
     if (dock.isHidden()) {
-        const QList<QDockWidget *> docks = frame.findChildren<QDockWidget *>();
+        QMainWindow &host = frame.dockHost();
+        const QList<QDockWidget *> docks = host.findChildren<QDockWidget *>();
         const auto open = std::find_if(docks.cbegin(), docks.cend(), [&](QDockWidget *other) {
             return other != &dock && other->isVisible() && !other->isFloating()
-                && frame.dockWidgetArea(other) == Qt::BottomDockWidgetArea;
+                && host.dockWidgetArea(other) == Qt::BottomDockWidgetArea;
         });
-        if (open != docks.cend() && !frame.tabifiedDockWidgets(*open).contains(&dock))
-            frame.tabifyDockWidget(*open, &dock);
+        if (open != docks.cend() && !host.tabifiedDockWidgets(*open).contains(&dock))
+            host.tabifyDockWidget(*open, &dock);
         dock.show();
-        frame.resizeDocks({ &dock }, { frame.height() / 3 }, Qt::Vertical);
+        host.resizeDocks({ &dock }, { frame.height() / 3 }, Qt::Vertical);
     }
     dock.raise();
 }
