@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageFixture.h"
+#include "SearchRows.h"
 #include "TestMain.h"
 
 #include "editing/EditCommands.h"
@@ -20,20 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Flags of a table row: c match case, w whole word, r regular expression, n no wrapping.
-SearchOptions optionsFor(const QString &pattern, const QString &flags,
-                         const QString &replacement = QString())
-{
-    SearchOptions options;
-    options.pattern = pattern;
-    options.replacement = replacement;
-    options.matchCase = flags.contains(u'c');
-    options.wholeWord = flags.contains(u'w');
-    options.regularExpression = flags.contains(u'r');
-    options.wrapAround = !flags.contains(u'n');
-    return options;
-}
 
 SearchBar &searchBar()
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageFixture.h"
+#include "SearchRows.h"
 #include "SiteFixture.h"
 #include "TestMain.h"
 
@@ -27,19 +28,6 @@ using SiteFixture::contents;
 using SiteFixture::put;
 
 namespace {
-
-// Flags of a table row: c match case, w whole word, r regular expression.
-SearchOptions optionsFor(const QString &pattern, const QString &flags,
-                         const QString &replacement = QString())
-{
-    SearchOptions options;
-    options.pattern = pattern;
-    options.replacement = replacement;
-    options.matchCase = flags.contains(u'c');
-    options.wholeWord = flags.contains(u'w');
-    options.regularExpression = flags.contains(u'r');
-    return options;
-}
 
 SiteItems &siteItems()
 {
