@@ -7,10 +7,21 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "TestMain.h"
+#include "app/MainWindow.h"
+#include "app/SiteItems.h"
 #include "platform/Modal.h"
 
 // Small folder trees made by a test, and the folder dialog answered as a user would.
 namespace SiteFixture {
+
+// The site tools of the test's frame.
+inline SiteItems &siteItems()
+{
+    auto *items = testFrame().findChild<SiteItems *>();
+    Q_ASSERT(items);
+    return *items;
+}
 
 inline void put(const QDir &dir, const QString &name, const QByteArray &bytes)
 {

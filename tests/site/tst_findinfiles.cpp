@@ -26,15 +26,9 @@
 
 using SiteFixture::contents;
 using SiteFixture::put;
+using SiteFixture::siteItems;
 
 namespace {
-
-SiteItems &siteItems()
-{
-    auto *items = testFrame().findChild<SiteItems *>();
-    Q_ASSERT(items);
-    return *items;
-}
 
 QStringList rowsOf(const QTreeWidget &list)
 {

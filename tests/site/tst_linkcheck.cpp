@@ -19,15 +19,9 @@
 #include <unistd.h>
 
 using SiteFixture::put;
+using SiteFixture::siteItems;
 
 namespace {
-
-SiteItems &siteItems()
-{
-    auto *items = testFrame().findChild<SiteItems *>();
-    Q_ASSERT(items);
-    return *items;
-}
 
 // The dock's rows as "page line:column reference | problem".
 QStringList rowsOf(const QTreeWidget &list)
